@@ -1,0 +1,44 @@
+# One test program for each top folder of tests/, and one test for each play script and each
+# test file of the content tools.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+cathedrion_glob(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC playtest GTest::gmock GTest::gtest GTest::gtest_main)
+target_precompile_headers(test_support PRIVATE ${CATHEDRION_STANDARD_HEADERS} <gtest/gtest.h>)
+add_dependencies(test_support generated_code)
+
+cathedrion_glob(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "^tests/support/")
+list(TRANSFORM test_sources REPLACE "^tests/([^/]+)/.*" "\\1" OUTPUT_VARIABLE areas)
+list(REMOVE_DUPLICATES areas)
+foreach(area IN LISTS areas)
+  set(sources ${test_sources})
+  list(FILTER sources INCLUDE REGEX "^tests/${area}/")
+  add_executable(${area}_tests ${sources})
+  target_link_libraries(${area}_tests PRIVATE game test_support)
+  target_precompile_headers(${area}_tests REUSE_FROM test_support)
+  add_dependencies(${area}_tests content)
+  gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 600)
+endforeach()
+
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+foreach(script IN LISTS play_scripts)
+  cmake_path(GET script STEM name)
+  add_test(NAME play.${name} COMMAND cathedrion-playtest script ${script}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+  set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
+endforeach()
+
+file(GLOB_RECURSE tool_tests CONFIGURE_DEPENDS tests/*_test.py)
+foreach(script IN LISTS tool_tests)
+  cmake_path(GET script STEM name)
+  add_test(NAME tools.${name} COMMAND ${CATHEDRION_PYTHON} ${script})
+  set_tests_properties(tools.${name} PROPERTIES LABELS tools TIMEOUT 600 ENVIRONMENT
+    "PYTHONPATH=${CATHEDRION_TOOLS_DIR};CATHEDRION_ICONS_JSON=${CATHEDRION_ICONS_JSON}")
+endforeach()

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cathedrion {
+
+struct SkillState {
+  std::array<bool, 6> emySelSetChkTbl{};
+  std::array<int16_t, 24> steal_item_no{};
+  std::array<int8_t, 12> active_taiki{};
+  std::array<bool, 12> hajaUseFlg{};
+  std::array<std::array<int16_t, 6>, 10> btl_keep_card_data{};
+  std::array<std::array<bool, 7>, 6> steal_end_chk{};
+  std::array<bool, 12> action_two_flg{};
+  std::array<std::u16string, 24> steal_msg{};
+  std::array<int16_t, 24> steal_wep_set_idx{};
+  std::array<int16_t, 24> steal_amr_set_idx{};
+  std::array<int32_t, 12> btl_chr_rerays_value{};
+  std::array<int16_t, 12> btl_chr_agl{};
+  std::array<int16_t, 12> btl_chr_agl2{};
+  std::array<int16_t, 12> btl_chr_skill{};
+  std::array<int16_t, 12> btl_chr_add_agl{};
+  std::array<std::array<float, 3>, 12> btl_chr_scale{};
+  std::array<std::array<float, 3>, 12> btl_nakama_scale{};
+  std::array<int8_t, 12> btl_chr_skill_tag{};
+  std::array<int8_t, 12> btl_chr_vector{};
+  std::array<int8_t, 12> skl_count{};
+  std::array<std::array<bool, 6>, 12> nor_atk_hit_flg{};
+  std::array<std::array<bool, 6>, 12> nor_atk_cri_flg{};
+  std::array<int32_t, 12> tag_idx{};
+  std::array<bool, 12> btlCriticalFlgKeep{};
+  std::array<bool, 12> btlCriticalDrawReqFlg{};
+  std::array<bool, 12> btlJakutenDrawReqFlg{};
+  std::array<int16_t, 12> btl_random_tag_tbl{};
+  std::array<int64_t, 12> btl_chr_drain_damage{};
+  std::array<bool, 12> btlSkillKoukaChk{};
+  std::array<int32_t, 12> btl_act_que_time_cnt{};
+  std::array<int16_t, 12> btl_req_wait_time{};
+  std::array<int16_t, 12> btl_req_reflect_wait{};
+  std::array<bool, 12> btl_req_wait_time_chk{};
+  std::array<bool, 6> emy_steal_gold_flg{};
+  std::array<int32_t, 12> next_turn_dam{};
+  std::array<int32_t, 5> power_replace_tbl{};
+  std::array<bool, 12> TurnHusiFlg{};
+  std::array<bool, 6> btl_emy_tefuda_delete_flg{};
+  std::array<int32_t, 12> chr_keiyaku_tag{};
+  std::array<int32_t, 12> btl_chr_hp_half_keep{};
+  std::array<int16_t, 12> turn_init_dam_num{};
+  std::array<int16_t, 12> turn_init_dam_invoker{};
+  std::array<int8_t, 5> btl_ply_card_draw_time{};
+  std::array<int16_t, 100> btl_ply_bochi_card{};
+  std::array<int16_t, 100> btl_ply_bochi_card_cost_sub{};
+  std::array<int16_t, 100> btl_ply_bochi_card_lv_sub{};
+  std::array<int16_t, 1000> btl_ply_jyogai_card{};
+  std::array<int16_t, 1000> btl_ply_jyogai_card_lv_sub{};
+  std::array<int16_t, 5> btl_ply_tefuda_card{};
+  std::array<int16_t, 5> btl_ply_tefuda_card_power_sub{};
+  std::array<int16_t, 5> btl_ply_tefuda_card_lv_sub{};
+  std::array<int32_t, 5> tefuda_card_flg{};
+  std::array<int32_t, 100> btl_deck_card_flg{};
+  std::array<int32_t, 100> btl_bochi_card_flg{};
+  std::array<int32_t, 5> btl_tefuda_lock_cnt{};
+  std::array<int32_t, 5> tefuda_card_no_tbl{};
+  std::array<int16_t, 100> btl_kouka_bochi_card{};
+  std::array<int16_t, 5> btl_bochi_hatudou_card{};
+  std::array<int16_t, 5> btl_bochi_hatudou_card_lv{};
+  std::array<int16_t, 5> btl_bochi_hatudou_card_power{};
+  std::array<int16_t, 100> bochi_glow_deck_idx{};
+};
+
+}  // namespace cathedrion

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace cathedrion {
+
+struct StageState {
+  std::array<int16_t, 12> btl_chr_down_x{};
+  std::array<int16_t, 12> btl_chr_down_y{};
+  std::array<int16_t, 12> btl_chr_cen_x{};
+  std::array<int16_t, 12> btl_chr_cen_y{};
+  std::array<int16_t, 12> btl_chr_cen_xd{};
+  std::array<std::array<int8_t, 3>, 28> chr_ani_end_req{};
+  std::array<int32_t, 12> btlEmyTapAreaData{};
+  std::array<int16_t, 12> btldeathTime{};
+  std::array<float, 12> btl_chr_alpha_now{};
+  std::array<int8_t, 6> btl_ply_tex_col{};
+  std::array<int16_t, 12> zSortIdx{};
+  std::array<std::array<int16_t, 5>, 30> btl_chr_alpha_req{};
+  std::array<std::array<int16_t, 4>, 30> btl_chr_destroy_req{};
+  std::array<std::array<int16_t, 7>, 30> btl_chr_color_req{};
+  std::array<std::array<int16_t, 7>, 60> btl_chr_trans_req{};
+  std::array<std::array<int16_t, 4>, 30> btl_chr_rotate_req{};
+  std::array<std::array<int16_t, 4>, 30> btl_chr_scale_req{};
+  std::array<int8_t, 4> shortTimeDrawObjectValue{};
+  std::array<bool, 4> isSTDrawObjLoad{};
+  std::array<int16_t, 13> btl74CenterBoneTransformIdx{};
+  std::array<int32_t, 3> efe_pos{};
+  std::array<int32_t, 6> BtlEmySclPar{};
+  std::array<std::array<bool, 10>, 6> kp_emy_chg_bone_flg{};
+  std::array<int32_t, 6> KabauTargetChr{};
+};
+
+}  // namespace cathedrion

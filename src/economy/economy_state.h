@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace cathedrion {
+
+struct EconomyState {
+  std::array<int16_t, 580> shop_item_list{};
+  std::array<int32_t, 580> shop_price_list{};
+  std::array<int16_t, 580> shop_buy_num_list{};
+  std::array<int16_t, 580> have_item_list{};
+  std::array<int16_t, 150> have_item_list2{};
+  std::array<float, 150> have_item_listF{};
+  std::array<int16_t, 580> have_item_list_keep{};
+  std::array<int16_t, 580> shop_item_list_keep{};
+  std::array<int16_t, 580> shop_buy_num_list_keep{};
+  std::array<int32_t, 580> shop_price_list_keep{};
+  std::array<int16_t, 100> kakin_hensuD{};
+  std::array<int16_t, 100> kakin_hensuD2{};
+  std::array<int16_t, 20> kakin_hensu{};
+  std::array<int16_t, 20> roulette_hensu{};
+  std::array<int16_t, 17> generate_data{};
+  std::array<int16_t, 100> kakin_hensuD3{};
+  std::array<int16_t, 11> renzoku_wep_rare_save{};
+  std::array<int32_t, 11> renzoku_wep_idx_save{};
+  std::array<std::array<int16_t, 20>, 11> renzoku_item_no_save{};
+  std::array<std::array<int16_t, 20>, 11> renzoku_item_num_save{};
+  std::array<int8_t, 20> ticket_hensuD1{};
+  std::array<int8_t, 20> ticket_hensu{};
+  std::array<bool, 11> gatya_icon_show_flg{};
+  std::array<int8_t, 20> ticket_hensuD2{};
+  std::array<int16_t, 4> gatya_box_list_max{};
+  std::array<std::array<int16_t, 50>, 4> gatya_box_list{};
+  std::array<float, 5> gatya_box_per_tbl{};
+};
+
+}  // namespace cathedrion

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace cathedrion {
+
+struct MapState {
+  std::array<std::array<int8_t, 230>, 300> map_emy_data{};
+  std::array<std::array<int16_t, 230>, 300> map_ex_data{};
+  std::array<std::array<int16_t, 230>, 300> map_ex2_data{};
+  std::array<std::array<int16_t, 230>, 300> map_ex_data_hit{};
+  std::array<std::array<int16_t, 230>, 300> map_ex_data2{};
+  std::array<std::array<int16_t, 230>, 300> map_ex_data2_hit{};
+  std::array<std::array<int16_t, 230>, 300> mapMoveData{};
+  std::array<int16_t, 300> mapMoveChkData{};
+  std::array<bool, 300> isMapMoveDataUpdateSkip{};
+  std::array<int32_t, 2> v2_scr_x{};
+  std::array<int32_t, 2> v2_scr_y{};
+  std::array<int32_t, 2> v2_scr_min_x{};
+  std::array<int32_t, 2> v2_scr_min_y{};
+  std::array<int32_t, 2> v2_scr_max_x{};
+  std::array<int32_t, 2> v2_scr_max_y{};
+  std::array<int32_t, 2> v2_scr_put_size_x{};
+  std::array<int32_t, 2> v2_scr_put_size_y{};
+  std::array<int32_t, 2> v2_scr_ofs_x{};
+  std::array<int32_t, 2> v2_scr_ofs_y{};
+  std::array<int32_t, 2> v2_scr_put_dot_size_x{};
+  std::array<int32_t, 2> v2_scr_put_dot_size_y{};
+  std::array<int32_t, 2> v2_mini_scr_x{};
+  std::array<int32_t, 2> v2_mini_scr_y{};
+  std::array<int32_t, 2> v2_mini_scr_put_size_x{};
+  std::array<int32_t, 2> v2_mini_scr_put_size_y{};
+  std::array<int32_t, 2> v2_mini_scr_put_dot_size_x{};
+  std::array<int32_t, 2> v2_mini_scr_put_dot_size_y{};
+  std::array<std::array<int16_t, 4>, 50> scr_stop{};
+  std::array<std::array<int8_t, 11>, 102> map_worp{};
+  std::array<int16_t, 233> chr_sort_tbl{};
+  std::array<std::array<int32_t, 230>, 300> map_data{};
+  std::array<std::array<int32_t, 230>, 300> map_data_put{};
+  std::array<std::array<int8_t, 230>, 300> map_atr_cnt{};
+  std::array<std::array<int8_t, 230>, 300> map_dat_height{};
+  std::array<std::array<int8_t, 230>, 300> map_dat_heightMLC{};
+  std::array<int32_t, 2> v2_scr_now_x{};
+  std::array<int32_t, 2> v2_scr_now_y{};
+  std::array<int32_t, 2> v2_add_scr_x{};
+  std::array<int32_t, 2> v2_add_scr_y{};
+  std::array<int32_t, 2> v2_old_scr_x{};
+  std::array<int32_t, 2> v2_old_scr_y{};
+  std::array<int16_t, 5000> atrWlkSta{};
+  std::array<int16_t, 5000> chgWlk{};
+  std::array<int16_t, 5000> atrWlkCnt{};
+};
+
+}  // namespace cathedrion

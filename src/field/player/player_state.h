@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace cathedrion {
+
+struct PlayerState {
+  std::array<int32_t, 229> gchr_atr_size_x{};
+  std::array<int32_t, 229> gchr_atr_size_y{};
+  std::array<int32_t, 229> gchr_flg{};
+  std::array<int32_t, 229> gchr_flg2{};
+  std::array<int16_t, 229> gchr_x{};
+  std::array<int16_t, 229> gchr_y{};
+  std::array<int16_t, 229> gchr_ofy{};
+  std::array<int8_t, 229> gchr_ofy_tim{};
+  std::array<int16_t, 229> gchr_add_pru{};
+  std::array<int16_t, 229> gchr_kubifuri_cnt{};
+  std::array<int16_t, 229> gchr_kubifuri_wait{};
+  std::array<int16_t, 229> gchr_kubifuri_ptn{};
+  std::array<int32_t, 229> gchr_pyon_wait{};
+  std::array<int32_t, 229> gchr_pyon_wait_add{};
+  std::array<int8_t, 229> gchr_add_pru_cnt{};
+  std::array<int16_t, 229> gchr_image_num{};
+  std::array<int8_t, 229> gchr_muki{};
+  std::array<int32_t, 229> gchr_muki_cnt{};
+  std::array<int32_t, 229> gchr_muki_add{};
+  std::array<int8_t, 229> gchr_ofs_x{};
+  std::array<int8_t, 229> gchr_ofs_y{};
+  std::array<int8_t, 229> gchr_ptn_cnt{};
+  std::array<int8_t, 229> gchr_act_cnt{};
+  std::array<int8_t, 229> gchr_ang{};
+  std::array<int8_t, 229> gchr_blend_add_cnt{};
+  std::array<int8_t, 229> gchr_blend_add_num{};
+  std::array<int32_t, 229> gchr_scale_wait_cnt{};
+  std::array<float, 229> gchr_scaleW{};
+  std::array<float, 229> gchr_scaleW_add{};
+  std::array<float, 229> gchr_scaleH{};
+  std::array<int8_t, 120> worp_flg{};
+  std::array<int16_t, 120> worp_x{};
+  std::array<int16_t, 120> worp_y{};
+  std::array<int32_t, 120> worp_atr_size_x{};
+  std::array<int32_t, 120> worp_atr_size_y{};
+  std::array<int8_t, 120> worp_image_num{};
+  std::array<int8_t, 120> worp_muki{};
+  std::array<int8_t, 120> worp_height{};
+  std::array<int8_t, 120> worp_para_cnt{};
+  std::array<std::array<int32_t, 4>, 120> worp_para{};
+  std::array<int8_t, 120> worp_map_name{};
+  std::array<int8_t, 120> worp_bit_num{};
+  std::array<int8_t, 120> worp_type{};
+  std::array<int32_t, 120> worp_target_atr_size_x{};
+  std::array<int32_t, 120> worp_target_atr_size_y{};
+  std::array<int32_t, 2> top_draw_idx{};
+  std::array<int32_t, 2> top_draw_x{};
+  std::array<int32_t, 2> top_draw_y{};
+  std::array<int16_t, 2> top_draw_pat{};
+  std::array<int32_t, 2> top_draw_alpha{};
+  std::array<int32_t, 2> top_draw_rgb_alpha{};
+  std::array<int32_t, 2> top_draw_kage{};
+  std::array<int16_t, 2> top_draw_mode{};
+  std::array<int16_t, 2> top_draw_img_mode{};
+  std::array<int32_t, 229> gchr_spd_x{};
+  std::array<int32_t, 229> gchr_spd_y{};
+  std::array<int16_t, 229> gchr_stat_idx{};
+  std::array<int8_t, 229> gchr_alpha{};
+  std::array<int8_t, 229> gchr_think_dat{};
+  std::array<int16_t, 2> chr_ptn_lock_wait{};
+  std::array<int16_t, 2> ply_spd_chg{};
+  std::array<int16_t, 2> ply_dam{};
+  std::array<int32_t, 120> worp_x_ofs{};
+  std::array<int32_t, 120> worp_y_ofs{};
+  std::array<int32_t, 10> lift_chr_num{};
+  std::array<int32_t, 10> lift_chr_flg{};
+  std::array<int16_t, 8> gchr_up_disp_img{};
+  std::array<int16_t, 8> gchr_up_disp_pat{};
+  std::array<int16_t, 8> gchr_up_disp_x{};
+  std::array<int16_t, 8> gchr_up_disp_y{};
+  std::array<int16_t, 8> gchr_up_disp_pri{};
+  std::array<int16_t, 8> gchr_up_disp_alp{};
+  std::array<int16_t, 8> gchr_up_disp_zom{};
+  std::array<int16_t, 6> ply_act_mov_sub{};
+  std::array<int32_t, 2> ply_slw_cnt{};
+  std::array<int32_t, 2> draw_fall_line_fall{};
+};
+
+}  // namespace cathedrion

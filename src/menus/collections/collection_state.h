@@ -1,0 +1,10 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace cathedrion {
+
+struct CollectionState {};
+
+}  // namespace cathedrion

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace cathedrion {
+
+struct MenuState {
+  std::array<std::u16string, 50> shousai_draw_kouka{};
+  std::array<std::u16string, 50> shousai_draw_param{};
+  std::array<std::array<int16_t, 136>, 5> sav_tmp_dat{};
+  std::array<std::array<std::u16string, 8>, 5> sav_tmp_dat_name{};
+  std::array<int16_t, 5> keep_wep_tbl{};
+  std::array<int16_t, 5> keep_amr_tbl{};
+  std::array<int16_t, 5> keep_helm_tbl{};
+  std::array<int16_t, 5> keep_ace_tbl{};
+  std::array<int16_t, 5> keep_ace2_tbl{};
+  std::array<int16_t, 5> keep_ace3_tbl{};
+  std::array<int16_t, 6> menuActTime{};
+  std::array<int16_t, 6> menuActTimeWait{};
+  std::array<int16_t, 6> menuActTimeEnd{};
+  std::array<std::u16string, 580> menu_one_page_data{};
+  std::array<int8_t, 3> opt_sound_chg_flg{};
+};
+
+}  // namespace cathedrion

@@ -1,0 +1,1 @@
+// Neutral bodies of functions that are declared and still to be built.

@@ -17,9 +17,6 @@ struct MenuState {
   std::array<int16_t, 5> keep_ace_tbl{};
   std::array<int16_t, 5> keep_ace2_tbl{};
   std::array<int16_t, 5> keep_ace3_tbl{};
-  std::array<int16_t, 6> menuActTime{};
-  std::array<int16_t, 6> menuActTimeWait{};
-  std::array<int16_t, 6> menuActTimeEnd{};
   std::array<std::u16string, 580> menu_one_page_data{};
   std::array<int8_t, 3> opt_sound_chg_flg{};
 };

@@ -28,6 +28,7 @@
 #include "labyrinth/run/run_state.h"
 #include "labyrinth/services/service_state.h"
 #include "menus/collections/collection_state.h"
+#include "menus/driver_state.h"
 #include "menus/menu_state.h"
 #include "menus/settings/settings_state.h"
 #include "platform/device/device_state.h"
@@ -70,6 +71,7 @@ struct GameLib : CardState,
                  RunState,
                  ServiceState,
                  CollectionState,
+                 MenuDriverState,
                  MenuState,
                  SettingsState,
                  DeviceState,

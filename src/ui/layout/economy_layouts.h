@@ -1,0 +1,474 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/layout/layout_types.h"
+#include "ui/layout/list_layouts.h"
+
+namespace cathedrion {
+
+// The description of a sticker among the gacha results.
+struct GatyaResultStickerDescriptionLayoutData {
+  LayoutRect main;
+  int str_y = 0;
+  int str_margin_y = 0;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, str_y, str_margin_y)
+};
+
+// The first panel of the gacha.
+struct GatyaTopLayoutData {
+  LayoutRect main;
+  int tab_y = 0;
+  LayoutRect line;
+  LayoutPoint title_pos;
+  LayoutPoint name_pos;
+  LayoutPoint rate_str_pos;
+  LayoutPoint rate_num_pos;
+  LayoutPoint info_pos;
+  LayoutPoint str_pos;
+  LayoutPoint str_tbl_pos;
+  int str_margin_y = 0;
+  LayoutPoint ptn_pos;
+  int ptn_scale = 0;
+  LayoutPoint btn;
+  int btn_margin_y = 0;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int title_x() const { return title_pos.x; }
+  int title_y() const { return title_pos.y; }
+  int name_x() const { return name_pos.x; }
+  int name_y() const { return name_pos.y; }
+  int rate_str_x() const { return rate_str_pos.x; }
+  int rate_str_y() const { return rate_str_pos.y; }
+  int rate_num_x() const { return rate_num_pos.x; }
+  int rate_num_y() const { return rate_num_pos.y; }
+  int info_x() const { return info_pos.x; }
+  int info_y() const { return info_pos.y; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+  int str_tbl_x() const { return str_tbl_pos.x; }
+  int str_tbl_y() const { return str_tbl_pos.y; }
+  int ptn_x() const { return ptn_pos.x; }
+  int ptn_y() const { return ptn_pos.y; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, tab_y, line, title_pos, name_pos, rate_str_pos, rate_num_pos,
+                           info_pos, str_pos, str_tbl_pos, str_margin_y, ptn_pos, ptn_scale, btn,
+                           btn_margin_y)
+};
+
+// The panel beside the list of rarities.
+struct GatyaSubLayoutData {
+  LayoutRect win;
+  LayoutPoint str_pos;
+  LayoutPoint num_pos;
+  LayoutPoint item_pos;
+  int item_margin_y = 0;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+  int num_x() const { return num_pos.x; }
+  int num_y() const { return num_pos.y; }
+  int item_x() const { return item_pos.x; }
+  int item_y() const { return item_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, str_pos, num_pos, item_pos, item_margin_y)
+};
+
+// One row of the list of rarities.
+struct GatyaRareLayoutData {
+  LayoutPoint rare_pos;
+  LayoutPoint name_pos;
+  LayoutPoint str_pos;
+  LayoutPoint num_pos;
+  LayoutPoint max_pos;
+  LayoutRect line;
+
+  int rare_x() const { return rare_pos.x; }
+  int rare_y() const { return rare_pos.y; }
+  int name_x() const { return name_pos.x; }
+  int name_y() const { return name_pos.y; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+  int num_x() const { return num_pos.x; }
+  int num_y() const { return num_pos.y; }
+  int max_x() const { return max_pos.x; }
+  int max_y() const { return max_pos.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+
+  CATHEDRION_LAYOUT_FIELDS(rare_pos, name_pos, str_pos, num_pos, max_pos, line)
+};
+
+// One draw button.
+struct GatyaButtonLayoutData {
+  LayoutRect win;
+  int num_x = 0;
+  int num_x2 = 0;
+  int num_scale = 0;
+  int icon_scale = 0;
+  int icon_x = 0;
+  LayoutPoint str_pos;
+  int str_x2 = 0;
+  LayoutPoint point_pos;
+
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+  int point_x() const { return point_pos.x; }
+  int point_y() const { return point_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, num_x, num_x2, num_scale, icon_scale, icon_x, str_pos, str_x2,
+                           point_pos)
+};
+
+// The gacha's help page.
+struct GatyaHelpLayoutData {
+  LayoutRect win;
+  int str_y = 0;
+  int str_margin_y = 0;
+  int str_offset_y = 0;
+  std::vector<int> title_tbl;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, str_y, str_margin_y, str_offset_y, title_tbl)
+};
+
+// The gacha screens. `main_win` is the result window and `skip` the button below it.
+struct GatyaMenuLayoutData {
+  GatyaResultStickerDescriptionLayoutData stickerData;
+  LayoutRect main_win;
+  int line_y = 0;
+  int line_y2 = 0;
+  int line_w = 0;
+  int str_y = 0;
+  int str_margin_y = 0;
+  int title_y = 0;
+  LayoutPoint btn_win;
+  int btn_margin_y = 0;
+  LayoutRect tab_win;
+  int tab_margin_x = 0;
+  LayoutPoint point_win;
+  LayoutPoint point_num;
+  int kakin_y = 0;
+  LayoutRect skip;
+  LayoutRect result_dialog;
+  int result_item_win_y = 0;
+  int result_line_y = 0;
+  int result_line_w = 0;
+  int result_dialog_name_y = 0;
+  int result_dialog_description_y = 0;
+  int result_dialog_description_margin_y = 0;
+  GatyaTopLayoutData topData;
+  GatyaSubLayoutData subData;
+  GatyaRareLayoutData rareData;
+  GatyaButtonLayoutData buttonData;
+  GatyaHelpLayoutData helpData;
+
+  int main_win_x() const { return main_win.x; }
+  int main_win_y() const { return main_win.y; }
+  int main_win_w() const { return main_win.w; }
+  int main_win_h() const { return main_win.h; }
+  int btn_win_x() const { return btn_win.x; }
+  int btn_win_y() const { return btn_win.y; }
+  int tab_win_x() const { return tab_win.x; }
+  int tab_win_y() const { return tab_win.y; }
+  int tab_win_w() const { return tab_win.w; }
+  int tab_win_h() const { return tab_win.h; }
+  int point_x() const { return point_win.x; }
+  int point_y() const { return point_win.y; }
+  int point_num_x() const { return point_num.x; }
+  int point_num_y() const { return point_num.y; }
+  int skip_y() const { return skip.y; }
+  int skip_w() const { return skip.w; }
+  int skip_h() const { return skip.h; }
+  int result_dialog_win_x() const { return result_dialog.x; }
+  int result_dialog_win_y() const { return result_dialog.y; }
+  int result_dialog_win_w() const { return result_dialog.w; }
+  int result_dialog_win_h() const { return result_dialog.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(stickerData, main_win, line_y, line_y2, line_w, str_y, str_margin_y,
+                           title_y, btn_win, btn_margin_y, tab_win, tab_margin_x, point_win,
+                           point_num, kakin_y, skip, result_dialog, result_item_win_y,
+                           result_line_y, result_line_w, result_dialog_name_y,
+                           result_dialog_description_y, result_dialog_description_margin_y, topData,
+                           subData, rareData, buttonData, helpData)
+};
+
+// The window that counts what is left in a box.
+struct GatyaNumWinLayoutData {
+  LayoutRect main;
+  int icon_x = 0;
+  int icon_scale = 0;
+  int str_x = 0;
+  int num_x = 0;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, icon_x, icon_scale, str_x, num_x)
+};
+
+// The view of a gacha box.
+struct GatyaBoxMenuLayoutData {
+  LayoutRect rank_win;
+  LayoutPoint rank_win2;
+  LayoutPoint rank_win3;
+  GatyaNumWinLayoutData numWinData;
+
+  int rank_win_x() const { return rank_win.x; }
+  int rank_win_y() const { return rank_win.y; }
+  int rank_win_w() const { return rank_win.w; }
+  int rank_win_h() const { return rank_win.h; }
+  int rank_win_x2() const { return rank_win2.x; }
+  int rank_win_y2() const { return rank_win2.y; }
+  int rank_win_x3() const { return rank_win3.x; }
+  int rank_win_y3() const { return rank_win3.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(rank_win, rank_win2, rank_win3, numWinData)
+};
+
+// The first panel of the secret room and its explanation window.
+struct HimituTopLayoutData {
+  int str_y = 0;
+  int str_margin_y = 0;
+  LayoutRect line;
+  LayoutRect buy;
+  LayoutRect sub_btn;
+  LayoutRect sub_win;
+  int sub_str_margin_y = 0;
+
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int buy_x() const { return buy.x; }
+  int buy_y() const { return buy.y; }
+  int buy_w() const { return buy.w; }
+  int buy_h() const { return buy.h; }
+  int sub_btn_x() const { return sub_btn.x; }
+  int sub_btn_y() const { return sub_btn.y; }
+  int sub_btn_w() const { return sub_btn.w; }
+  int sub_btn_h() const { return sub_btn.h; }
+  int sub_win_x() const { return sub_win.x; }
+  int sub_win_y() const { return sub_win.y; }
+  int sub_win_w() const { return sub_win.w; }
+  int sub_win_h() const { return sub_win.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(str_y, str_margin_y, line, buy, sub_btn, sub_win, sub_str_margin_y)
+};
+
+// One boost: its switch `btn_win` and its level-up button `open_win`.
+struct HimituButtonLayoutData {
+  LayoutRect btn_win;
+  LayoutRect open_win;
+  LayoutPoint str_pos;
+  int str_sub_x = 0;
+  int icon_scale = 0;
+  int icon_x = 0;
+  int open_str_x = 0;
+
+  int btn_win_x() const { return btn_win.x; }
+  int btn_win_y() const { return btn_win.y; }
+  int btn_win_w() const { return btn_win.w; }
+  int btn_win_h() const { return btn_win.h; }
+  int open_win_x() const { return open_win.x; }
+  int open_win_y() const { return open_win.y; }
+  int open_win_w() const { return open_win.w; }
+  int open_win_h() const { return open_win.h; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(btn_win, open_win, str_pos, str_sub_x, icon_scale, icon_x, open_str_x)
+};
+
+// The dialog that asks how many to exchange.
+struct HimituDialogLayoutData {
+  LayoutRect main;
+  int str_y = 0;
+  int num_y = 0;
+  int arrow_x = 0;
+  int arrow_y = 0;
+  int arrow_margin_x = 0;
+  int arrow_scale = 0;
+  LayoutRect gold_win;
+  LayoutRect line;
+  LayoutRect btn;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int gold_win_y() const { return gold_win.y; }
+  int gold_win_w() const { return gold_win.w; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, str_y, num_y, arrow_x, arrow_y, arrow_margin_x, arrow_scale,
+                           gold_win, line, btn)
+};
+
+// The secret room.
+struct HimituMenuLayoutData {
+  HimituTopLayoutData topData;
+  ScrollLayoutData listData;
+  HimituButtonLayoutData buttonData;
+  HimituDialogLayoutData dialogData;
+
+  CATHEDRION_LAYOUT_FIELDS(topData, listData, buttonData, dialogData)
+};
+
+// The completion rate, and one achievement row.
+struct JissekiMenuData {
+  LayoutPoint progress;
+  LayoutPoint name;
+  LayoutRect line;
+  LayoutPoint reward;
+  LayoutPoint num;
+  LayoutPoint btn;
+
+  int progress_x() const { return progress.x; }
+  int progress_y() const { return progress.y; }
+  int name_x() const { return name.x; }
+  int name_y() const { return name.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int line_h() const { return line.h; }
+  int reward_x() const { return reward.x; }
+  int reward_y() const { return reward.y; }
+  int num_x() const { return num.x; }
+  int num_y() const { return num.y; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(progress, name, line, reward, num, btn)
+};
+
+// The achievements screen.
+struct JissekiMenuLayoutData {
+  ScrollLayoutData listData;
+  JissekiMenuData jissekiData;
+
+  CATHEDRION_LAYOUT_FIELDS(listData, jissekiData)
+};
+
+// The roulette's window and its repeated cells.
+struct RouletteTopLayoutData {
+  LayoutRect main;
+  LayoutRect win;
+  LayoutPoint win_margin;
+  int str_y = 0;
+  LayoutPoint ofs;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int win_margin_x() const { return win_margin.x; }
+  int win_margin_y() const { return win_margin.y; }
+  int ofs_x() const { return ofs.x; }
+  int ofs_y() const { return ofs.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, win, win_margin, str_y, ofs)
+};
+
+// The daily roulette.
+struct RouletteMenuLayoutData {
+  RouletteTopLayoutData topData;
+
+  CATHEDRION_LAYOUT_FIELDS(topData)
+};
+
+// The item shop: buy button, money window and count dialog.
+struct ShopMenuLayoutData {
+  LayoutRect buy_btn;
+  LayoutRect kakin_btn;
+  LayoutRect all_btn;
+  LayoutRect gold_win;
+  int gold_str_x = 0;
+  int gold_icon_x = 0;
+  int gold_icon_scale = 0;
+  int gold_num_x = 0;
+  LayoutRect total_win;
+  int total_icon_x = 0;
+  int total_str_x = 0;
+  int total_num_x = 0;
+  LayoutRect count_dialog;
+  int count_item_y = 0;
+  int count_str_y = 0;
+  LayoutRect count_dialog_num_win;
+  LayoutPoint arrow;
+  int count_dialog_arrow_margin_x = 0;
+  int count_dialog_arrow_scale = 0;
+  int count_dialog_line_y = 0;
+  int count_dialog_line_w = 0;
+  int count_dialog_btn_y = 0;
+  int count_dialog_btn_w = 0;
+
+  int buy_btn_x() const { return buy_btn.x; }
+  int buy_btn_y() const { return buy_btn.y; }
+  int buy_btn_w() const { return buy_btn.w; }
+  int buy_btn_h() const { return buy_btn.h; }
+  int kakin_btn_x() const { return kakin_btn.x; }
+  int kakin_btn_y() const { return kakin_btn.y; }
+  int all_btn_x() const { return all_btn.x; }
+  int all_btn_y() const { return all_btn.y; }
+  int all_btn_w() const { return all_btn.w; }
+  int gold_win_x() const { return gold_win.x; }
+  int gold_win_y() const { return gold_win.y; }
+  int gold_win_w() const { return gold_win.w; }
+  int gold_win_h() const { return gold_win.h; }
+  int total_icon_scale() const { return gold_icon_scale; }
+  int total_win_x() const { return total_win.x; }
+  int total_win_y() const { return total_win.y; }
+  int total_win_w() const { return total_win.w; }
+  int total_win_h() const { return total_win.h; }
+  int count_dialog_x() const { return count_dialog.x; }
+  int count_dialog_y() const { return count_dialog.y; }
+  int count_dialog_w() const { return count_dialog.w; }
+  int count_dialog_h() const { return count_dialog.h; }
+  int count_dialog_num_win_y() const { return count_dialog_num_win.y; }
+  int count_dialog_num_win_w() const { return count_dialog_num_win.w; }
+  int count_dialog_num_win_h() const { return count_dialog_num_win.h; }
+  int count_dialog_arrow_x() const { return arrow.x; }
+  int count_dialog_arrow_y() const { return arrow.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(buy_btn, kakin_btn, all_btn, gold_win, gold_str_x, gold_icon_x,
+                           gold_icon_scale, gold_num_x, total_win, total_icon_x, total_str_x,
+                           total_num_x, count_dialog, count_item_y, count_str_y,
+                           count_dialog_num_win, arrow, count_dialog_arrow_margin_x,
+                           count_dialog_arrow_scale, count_dialog_line_y, count_dialog_line_w,
+                           count_dialog_btn_y, count_dialog_btn_w)
+};
+
+}  // namespace cathedrion

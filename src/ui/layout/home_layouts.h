@@ -1,0 +1,333 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/layout/layout_types.h"
+#include "ui/layout/list_layouts.h"
+
+namespace cathedrion {
+
+// The description of an item; `main` is where the "no items" message stands.
+struct ItemDescriptionLayoutData final : IMainWinData {
+  LayoutRect main;
+  LayoutRect win;
+  int line_y1 = 0;
+  int line_y2 = 0;
+  int line_w = 0;
+  int name_y = 0;
+  LayoutPoint str_pos;
+  int str_margin_y = 0;
+  int str_y2 = 0;
+
+  int main_x() const override { return main.x; }
+  int main_y() const override { return main.y; }
+  int main_w() const override { return main.w; }
+  int main_h() const override { return main.h; }
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int str_y1() const { return str_pos.y; }
+  int str_x() const { return str_pos.x; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, win, line_y1, line_y2, line_w, name_y, str_pos, str_margin_y,
+                           str_y2)
+};
+
+// The item lists and their description window.
+struct ItemMenuLayoutData {
+  ScrollLayoutData listData;
+  ItemButtonLayoutData buttonData;
+  LayoutRect list_win;
+  LayoutRect bar;
+  ItemDescriptionLayoutData descriptionData;
+
+  int list_win_x() const { return list_win.x; }
+  int list_win_y() const { return list_win.y; }
+  int list_win_w() const { return list_win.w; }
+  int list_win_h() const { return list_win.h; }
+  int bar_x() const { return bar.x; }
+  int bar_y() const { return bar.y; }
+  int bar_h() const { return bar.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(listData, buttonData, list_win, bar, descriptionData)
+};
+
+// The save and load screens: slot list, quest panel and party panel.
+struct SaveMenuLayoutData {
+  LayoutRect list_win;
+  LayoutRect btn_win;
+  int btn_margin_y = 0;
+  LayoutPoint btn_name;
+  int btn_line_y = 0;
+  int btn_line_w = 0;
+  LayoutPoint btn_time;
+  LayoutPoint btn_str;
+  LayoutPoint btn_map;
+  LayoutRect quest_win;
+  LayoutPoint quest_pos;
+  LayoutPoint quest_title;
+  int quest_line_y = 0;
+  int quest_line_w = 0;
+  LayoutPoint quest_str;
+  int quest_str_margin_y = 0;
+  LayoutRect info_win;
+  int info_str_y = 0;
+  int chara_y = 0;
+  int chara_margin_x = 0;
+  int chara_ofs_x = 0;
+  LayoutPoint chara_lv;
+  LayoutPoint chara_lv_num;
+  LayoutPoint gold;
+  LayoutPoint guild;
+  LayoutPoint kakin;
+  LayoutRect info_line;
+
+  int list_win_x() const { return list_win.x; }
+  int list_win_y() const { return list_win.y; }
+  int list_win_w() const { return list_win.w; }
+  int list_win_h() const { return list_win.h; }
+  int btn_win_x() const { return btn_win.x; }
+  int btn_win_y() const { return btn_win.y; }
+  int btn_win_w() const { return btn_win.w; }
+  int btn_win_h() const { return btn_win.h; }
+  int btn_name_x() const { return btn_name.x; }
+  int btn_name_y() const { return btn_name.y; }
+  int btn_time_x() const { return btn_time.x; }
+  int btn_time_y() const { return btn_time.y; }
+  int btn_str_x() const { return btn_str.x; }
+  int btn_str_y() const { return btn_str.y; }
+  int btn_map_x() const { return btn_map.x; }
+  int btn_map_y() const { return btn_map.y; }
+  int quest_win_x() const { return quest_win.x; }
+  int quest_win_y() const { return quest_win.y; }
+  int quest_win_w() const { return quest_win.w; }
+  int quest_win_h() const { return quest_win.h; }
+  int quest_x() const { return quest_pos.x; }
+  int quest_y() const { return quest_pos.y; }
+  int quest_title_x() const { return quest_title.x; }
+  int quest_title_y() const { return quest_title.y; }
+  int quest_str_x() const { return quest_str.x; }
+  int quest_str_y() const { return quest_str.y; }
+  int info_win_x() const { return info_win.x; }
+  int info_win_y() const { return info_win.y; }
+  int info_win_w() const { return info_win.w; }
+  int info_win_h() const { return info_win.h; }
+  int chara_lv_x() const { return chara_lv.x; }
+  int chara_lv_y() const { return chara_lv.y; }
+  int chara_lv_num_x() const { return chara_lv_num.x; }
+  int chara_lv_num_y() const { return chara_lv_num.y; }
+  int gold_x() const { return gold.x; }
+  int gold_y() const { return gold.y; }
+  int guild_x() const { return guild.x; }
+  int guild_y() const { return guild.y; }
+  int kakin_x() const { return kakin.x; }
+  int kakin_y() const { return kakin.y; }
+  int info_line_x() const { return info_line.x; }
+  int info_line_y() const { return info_line.y; }
+  int info_line_w() const { return info_line.w; }
+
+  CATHEDRION_LAYOUT_FIELDS(list_win, btn_win, btn_margin_y, btn_name, btn_line_y, btn_line_w,
+                           btn_time, btn_str, btn_map, quest_win, quest_pos, quest_title,
+                           quest_line_y, quest_line_w, quest_str, quest_str_margin_y, info_win,
+                           info_str_y, chara_y, chara_margin_x, chara_ofs_x, chara_lv, chara_lv_num,
+                           gold, guild, kakin, info_line)
+};
+
+// The status screen. `main_add` enlarges the window on the name tab.
+struct StateMenuLayoutData {
+  LayoutRect main;
+  LayoutPoint main_add;
+  LayoutRect line;
+  int line_margin_y = 0;
+  LayoutPoint name;
+  LayoutPoint name_btn;
+  LayoutPoint shougou_str;
+  LayoutPoint stat_str;
+  LayoutPoint stat_num;
+  LayoutPoint stat_margin;
+  LayoutPoint prof_str;
+  int prof_margin_y = 0;
+  LayoutPoint tab;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int main_add_w() const { return main_add.x; }
+  int main_add_h() const { return main_add.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int line_h() const { return line.h; }
+  int name_x() const { return name.x; }
+  int name_y() const { return name.y; }
+  int name_btn_x() const { return name_btn.x; }
+  int name_btn_y() const { return name_btn.y; }
+  int shougou_str_x() const { return shougou_str.x; }
+  int shougou_str_y() const { return shougou_str.y; }
+  int stat_str_x() const { return stat_str.x; }
+  int stat_str_y() const { return stat_str.y; }
+  int stat_num_x() const { return stat_num.x; }
+  int stat_num_y() const { return stat_num.y; }
+  int stat_margin_x() const { return stat_margin.x; }
+  int stat_margin_y() const { return stat_margin.y; }
+  int prof_str_x() const { return prof_str.x; }
+  int prof_str_y() const { return prof_str.y; }
+  int tab_x() const { return tab.x; }
+  int tab_y() const { return tab.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, main_add, line, line_margin_y, name, name_btn, shougou_str,
+                           stat_str, stat_num, stat_margin, prof_str, prof_margin_y, tab)
+};
+
+// The crystal screen. `stone_pos` holds the six stones' offsets from `base_pos`.
+struct SatanMenuLayoutData {
+  LayoutPoint base_pos;
+  std::vector<LayoutPoint> stone_pos;
+  LayoutRect key;
+  LayoutPoint staff_pos;
+  LayoutPoint arrow_pos;
+
+  int base_x() const { return base_pos.x; }
+  int base_y() const { return base_pos.y; }
+  int key_x() const { return key.x; }
+  int key_y() const { return key.y; }
+  int key_w() const { return key.w; }
+  int key_h() const { return key.h; }
+  int staff_x() const { return staff_pos.x; }
+  int staff_y() const { return staff_pos.y; }
+  int arrow_x() const { return arrow_pos.x; }
+  int arrow_y() const { return arrow_pos.y; }
+  int GetStoneX(int stone) const { return stone_pos[stone].x; }
+  int GetStoneY(int stone) const { return stone_pos[stone].y; }
+
+  CATHEDRION_LAYOUT_FIELDS(base_pos, stone_pos, key, staff_pos, arrow_pos)
+};
+
+// One destination row, with the mark that pops up over the story's next destination.
+struct WarpButtonLayoutData {
+  LayoutRect win;
+  int icon_x = 0;
+  int icon_scale = 0;
+  int name_x = 0;
+  int pop_x = 0;
+  int pop_y = 0;
+  int pop_scale = 0;
+
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, icon_x, icon_scale, name_x, pop_x, pop_y, pop_scale)
+};
+
+// The panel of the chosen destination.
+struct WarpDescriptionData {
+  LayoutRect main;
+  int name_y = 0;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  LayoutRect line;
+  LayoutPoint str_pos;
+  int str_margin_y = 0;
+  int str_x2 = 0;
+  LayoutRect btn;
+  int btn_icon_scale = 0;
+  int btn_icon_x = 0;
+  int pop_x = 0;
+  int pop_y = 0;
+  int pop_scale = 0;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, name_y, icon_pos, icon_scale, line, str_pos, str_margin_y, str_x2,
+                           btn, btn_icon_scale, btn_icon_x, pop_x, pop_y, pop_scale)
+};
+
+// The warp menu.
+struct WarpMenuLayoutData {
+  ScrollLayoutData listData;
+  WarpButtonLayoutData buttonData;
+  WarpDescriptionData descriptionData;
+  LayoutRect map;
+  int map_scale = 0;
+
+  int map_x() const { return map.x; }
+  int map_y() const { return map.y; }
+  int map_w() const { return map.w; }
+  int map_h() const { return map.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(listData, buttonData, descriptionData, map, map_scale)
+};
+
+// The description of a skill.
+struct SkillDescriptionLayoutData {
+  LayoutRect win;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  LayoutPoint name_pos;
+  int line_y1 = 0;
+  int line_y2 = 0;
+  int line_w = 0;
+  LayoutPoint str_pos;
+  int str_margin_y = 0;
+  int str_y2 = 0;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+  int name_x() const { return name_pos.x; }
+  int name_y() const { return name_pos.y; }
+  int str_y1() const { return str_pos.y; }
+  int str_x() const { return str_pos.x; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, icon_pos, icon_scale, name_pos, line_y1, line_y2, line_w, str_pos,
+                           str_margin_y, str_y2)
+};
+
+// The skill screen.
+struct SkillMenuLayoutData {
+  LayoutRect list;
+  LayoutPoint description;
+  LayoutPoint mp_num_pos;
+  int ap_x = 0;
+  int ap_margin_x = 0;
+  LayoutPoint wait_num_pos;
+  int wait_scale = 0;
+  int pow_x = 0;
+  int pow_y = 0;
+  int pow_x2 = 0;
+  int rank_size = 0;
+  SkillDescriptionLayoutData descriptionData;
+
+  int list_x() const { return list.x; }
+  int list_y() const { return list.y; }
+  int list_w() const { return list.w; }
+  int list_h() const { return list.h; }
+  int description_x() const { return description.x; }
+  int description_y() const { return description.y; }
+  int mp_num_x() const { return mp_num_pos.x; }
+  int mp_num_y() const { return mp_num_pos.y; }
+  int wait_num_x() const { return wait_num_pos.x; }
+  int wait_num_y() const { return wait_num_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(list, description, mp_num_pos, ap_x, ap_margin_x, wait_num_pos,
+                           wait_scale, pow_x, pow_y, pow_x2, rank_size, descriptionData)
+};
+
+}  // namespace cathedrion

@@ -1,0 +1,679 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/layout/layout_types.h"
+#include "ui/layout/list_layouts.h"
+
+namespace cathedrion {
+
+// The information panel of the theme choice.
+struct JyouhouLayoutData {
+  LayoutPoint win_str;
+  LayoutPoint win_str_margin;
+  LayoutPoint num;
+  LayoutPoint num2;
+
+  int win_str_x() const { return win_str.x; }
+  int win_str_y() const { return win_str.y; }
+  int win_str_margin_x() const { return win_str_margin.x; }
+  int win_str_margin_y() const { return win_str_margin.y; }
+  int num_x() const { return num.x; }
+  int num_y() const { return num.y; }
+  int num2_x() const { return num2.x; }
+  int num2_y() const { return num2.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win_str, win_str_margin, num, num2)
+};
+
+// The choice of theme and deck that starts a labyrinth run.
+struct DeckSelectLayoutData {
+  LayoutRect main;
+  LayoutPoint name;
+  LayoutRect line;
+  LayoutRect line2;
+  LayoutPoint info;
+  LayoutRect info_line;
+  LayoutPoint text;
+  int text_margin_y = 0;
+  LayoutRect win;
+  LayoutPoint ptn;
+  LayoutPoint deck;
+  int deck_margin_x = 0;
+  int deck_scale = 0;
+  LayoutPoint btn;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  JyouhouLayoutData jyouhouData;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int name_x() const { return name.x; }
+  int name_y() const { return name.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int line_h() const { return line.h; }
+  int line2_x() const { return line2.x; }
+  int line2_y() const { return line2.y; }
+  int line2_w() const { return line2.w; }
+  int line2_h() const { return line2.h; }
+  int info_x() const { return info.x; }
+  int info_y() const { return info.y; }
+  int info_line_x() const { return info_line.x; }
+  int info_line_y() const { return info_line.y; }
+  int info_line_w() const { return info_line.w; }
+  int info_line_h() const { return info_line.h; }
+  int text_x() const { return text.x; }
+  int text_y() const { return text.y; }
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int ptn_x() const { return ptn.x; }
+  int ptn_y() const { return ptn.y; }
+  int deck_x() const { return deck.x; }
+  int deck_y() const { return deck.y; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, name, line, line2, info, info_line, text, text_margin_y, win, ptn,
+                           deck, deck_margin_x, deck_scale, btn, icon_pos, icon_scale, jyouhouData)
+};
+
+// The deck and graveyard buttons of a battle.
+struct DungeonDeckLayoutData {
+  LayoutRect btn;
+  LayoutPoint str;
+
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+  int str_x() const { return str.x; }
+  int str_y() const { return str.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(btn, str)
+};
+
+// The blacksmith: the card before the upgrade and, `win_margin_y` lower, after it.
+struct DungeonKajiyaLayoutData {
+  LayoutRect win;
+  int win_margin_y = 0;
+  LayoutPoint skill_no;
+  LayoutPoint name;
+  LayoutRect line;
+  LayoutPoint str;
+  int str_margin_y = 0;
+  LayoutPoint arrow;
+  int arrow_margin_x = 0;
+  LayoutPoint btn;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int skill_no_x() const { return skill_no.x; }
+  int skill_no_y() const { return skill_no.y; }
+  int name_x() const { return name.x; }
+  int name_y() const { return name.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int line_h() const { return line.h; }
+  int str_x() const { return str.x; }
+  int str_y() const { return str.y; }
+  int arrow_x() const { return arrow.x; }
+  int arrow_y() const { return arrow.y; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, win_margin_y, skill_no, name, line, str, str_margin_y, arrow,
+                           arrow_margin_x, btn)
+};
+
+// The panel that sums up the karma effects.
+struct koukaMenuData {
+  LayoutRect win;
+  LayoutPoint str;
+  LayoutPoint name;
+  LayoutPoint name_margin;
+  LayoutPoint bouns;
+  LayoutRect line;
+  int line_margin_y = 0;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int str_x() const { return str.x; }
+  int str_y() const { return str.y; }
+  int name_x() const { return name.x; }
+  int name_y() const { return name.y; }
+  int name_margin_x() const { return name_margin.x; }
+  int name_margin_y() const { return name_margin.y; }
+  int bouns_x() const { return bouns.x; }
+  int bouns_y() const { return bouns.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int line_h() const { return line.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, str, name, name_margin, bouns, line, line_margin_y)
+};
+
+// The karma settings and lists.
+struct DungeonKarmaLayoutData {
+  LayoutRect win;
+  LayoutPoint win_margin;
+  LayoutPoint name;
+  LayoutPoint kouka;
+  LayoutPoint line;
+  LayoutPoint btn;
+  LayoutPoint chk_box;
+  int chk_box_scale = 0;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  koukaMenuData koukaData;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int win_margin_x() const { return win_margin.x; }
+  int win_margin_y() const { return win_margin.y; }
+  int name_x() const { return name.x; }
+  int name_y() const { return name.y; }
+  int kouka_x() const { return kouka.x; }
+  int kouka_y() const { return kouka.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+  int chk_box_x() const { return chk_box.x; }
+  int chk_box_y() const { return chk_box.y; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, win_margin, name, kouka, line, btn, chk_box, chk_box_scale,
+                           icon_pos, icon_scale, koukaData)
+};
+
+// The summary of a run; `x_pos` is the multiplication sign beside each icon.
+struct DungeonResultTopMenuData {
+  LayoutRect main;
+  int str_y = 0;
+  int str_margin_y = 0;
+  int str_y2 = 0;
+  LayoutRect line;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  int icon_margin_x = 0;
+  LayoutPoint x_pos;
+  LayoutPoint icon_num_pos;
+  LayoutRect btn;
+  int btn_margin_x = 0;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+  int x_x() const { return x_pos.x; }
+  int x_y() const { return x_pos.y; }
+  int icon_num_x() const { return icon_num_pos.x; }
+  int icon_num_y() const { return icon_num_pos.y; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, str_y, str_margin_y, str_y2, line, icon_pos, icon_scale,
+                           icon_margin_x, x_pos, icon_num_pos, btn, btn_margin_x)
+};
+
+// One card or relic of the results.
+struct DungeonResultButtonLayoutData {
+  LayoutPoint name_pos;
+  int name_margin_y = 0;
+
+  int name_x() const { return name_pos.x; }
+  int name_y() const { return name_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(name_pos, name_margin_y)
+};
+
+// The results of a labyrinth run.
+struct DungeonResultMenuData {
+  DungeonResultTopMenuData topData;
+  ScrollLayoutData listData;
+  DungeonResultButtonLayoutData buttonData;
+
+  CATHEDRION_LAYOUT_FIELDS(topData, listData, buttonData)
+};
+
+// The altar's panel; `fukidasiX` is the x of its speech balloon.
+struct SaidanTopLayoutData {
+  LayoutRect main;
+  int fukidasiX = 0;
+  int str_y = 0;
+  LayoutRect line;
+  LayoutPoint btn_pos;
+  int btn_margin_x = 0;
+  LayoutPoint card_pos;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int btn_x() const { return btn_pos.x; }
+  int btn_y() const { return btn_pos.y; }
+  int card_x() const { return card_pos.x; }
+  int card_y() const { return card_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, fukidasiX, str_y, line, btn_pos, btn_margin_x, card_pos)
+};
+
+// One offering of the altar.
+struct SaidanButtonLayoutData {
+  LayoutRect win;
+  LayoutPoint sp_win;
+  int name_y = 0;
+  int name_margin_y = 0;
+  int win_scale = 0;
+  LayoutPoint sp_pos;
+  int sp_scale = 0;
+  LayoutPoint num_pos;
+
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int sp_win_x() const { return sp_win.x; }
+  int sp_win_y() const { return sp_win.y; }
+  int sp_x() const { return sp_pos.x; }
+  int sp_y() const { return sp_pos.y; }
+  int num_x() const { return num_pos.x; }
+  int num_y() const { return num_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, sp_win, name_y, name_margin_y, win_scale, sp_pos, sp_scale, num_pos)
+};
+
+// The altar. `efe_pos` holds the places of its three effects.
+struct DungeonSaidanMenuLayoutData {
+  SaidanTopLayoutData topData;
+  SaidanButtonLayoutData buttonData;
+  std::vector<LayoutPoint> efe_pos;
+
+  CATHEDRION_LAYOUT_FIELDS(topData, buttonData, efe_pos)
+};
+
+// The description of a card in the labyrinth shop.
+struct DescriptionLayoutData {
+  LayoutRect win;
+  LayoutPoint win_ofs;
+  LayoutPoint skill_no;
+  LayoutPoint name;
+  LayoutRect line;
+  LayoutPoint str;
+  int str_margin_y = 0;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int win_ofx() const { return win_ofs.x; }
+  int win_ofy() const { return win_ofs.y; }
+  int skill_no_x() const { return skill_no.x; }
+  int skill_no_y() const { return skill_no.y; }
+  int name_x() const { return name.x; }
+  int name_y() const { return name.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int line_h() const { return line.h; }
+  int str_x() const { return str.x; }
+  int str_y() const { return str.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, win_ofs, skill_no, name, line, str, str_margin_y)
+};
+
+// The confirmation of the labyrinth shop.
+struct DialogLayoutData {
+  LayoutRect dialog_win;
+  LayoutPoint str;
+  int str_margin_y = 0;
+  LayoutPoint gold_ptn;
+  LayoutPoint gold_num;
+  LayoutRect line;
+  LayoutRect btn;
+  int btn_margin_x = 0;
+  LayoutPoint btn_str;
+
+  int dialog_win_x() const { return dialog_win.x; }
+  int dialog_win_y() const { return dialog_win.y; }
+  int dialog_win_w() const { return dialog_win.w; }
+  int dialog_win_h() const { return dialog_win.h; }
+  int str_x() const { return str.x; }
+  int str_y() const { return str.y; }
+  int gold_ptn_x() const { return gold_ptn.x; }
+  int gold_ptn_y() const { return gold_ptn.y; }
+  int gold_num_x() const { return gold_num.x; }
+  int gold_num_y() const { return gold_num.y; }
+  int line_x() const { return line.x; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int line_h() const { return line.h; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+  int btn_str_x() const { return btn_str.x; }
+  int btn_str_y() const { return btn_str.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(dialog_win, str, str_margin_y, gold_ptn, gold_num, line, btn,
+                           btn_margin_x, btn_str)
+};
+
+// The labyrinth shop.
+struct DungeonShopMenuLayoutData {
+  LayoutRect main;
+  LayoutPoint option;
+  LayoutPoint list;
+  LayoutPoint list_margin;
+  LayoutPoint gold_ptn;
+  LayoutPoint gold_num;
+  LayoutRect btn_win;
+  LayoutPoint btn_str;
+  LayoutPoint sold_out;
+  LayoutPoint deck;
+  LayoutRect delete_btn;
+  DescriptionLayoutData descriptionData;
+  DialogLayoutData dialogData;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int option_x() const { return option.x; }
+  int option_y() const { return option.y; }
+  int list_x() const { return list.x; }
+  int list_y() const { return list.y; }
+  int list_margin_x() const { return list_margin.x; }
+  int list_margin_y() const { return list_margin.y; }
+  int gold_ptn_x() const { return gold_ptn.x; }
+  int gold_ptn_y() const { return gold_ptn.y; }
+  int gold_num_x() const { return gold_num.x; }
+  int gold_num_y() const { return gold_num.y; }
+  int btn_win_x() const { return btn_win.x; }
+  int btn_win_y() const { return btn_win.y; }
+  int btn_win_w() const { return btn_win.w; }
+  int btn_win_h() const { return btn_win.h; }
+  int btn_str_x() const { return btn_str.x; }
+  int btn_str_y() const { return btn_str.y; }
+  int sold_out_x() const { return sold_out.x; }
+  int sold_out_y() const { return sold_out.y; }
+  int deck_x() const { return deck.x; }
+  int deck_y() const { return deck.y; }
+  int delete_btn_x() const { return delete_btn.x; }
+  int delete_btn_y() const { return delete_btn.y; }
+  int delete_btn_w() const { return delete_btn.w; }
+  int delete_btn_h() const { return delete_btn.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, option, list, list_margin, gold_ptn, gold_num, btn_win, btn_str,
+                           sold_out, deck, delete_btn, descriptionData, dialogData)
+};
+
+// The description of a labyrinth.
+struct DungeonZukanDescriptionLayoutData final : IMainWinData {
+  LayoutRect main;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  int name_y = 0;
+  LayoutRect line;
+  LayoutPoint str_pos;
+  int str_margin_y = 0;
+  int str_x2 = 0;
+  LayoutRect btn;
+
+  int main_x() const override { return main.x; }
+  int main_y() const override { return main.y; }
+  int main_w() const override { return main.w; }
+  int main_h() const override { return main.h; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, icon_pos, icon_scale, name_y, line, str_pos, str_margin_y, str_x2,
+                           btn)
+};
+
+// The karma panel of a labyrinth's entry.
+struct DungeonZukanKarmaLayoutData {
+  LayoutRect main;
+  int name_y = 0;
+  LayoutRect line;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  int btn_scale = 0;
+  int btn_margin_x = 0;
+  LayoutPoint waku_pos;
+  int str_y = 0;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+  int waku_x() const { return waku_pos.x; }
+  int waku_y() const { return waku_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, name_y, line, icon_pos, icon_scale, btn_scale, btn_margin_x,
+                           waku_pos, str_y)
+};
+
+// The labyrinth encyclopedia.
+struct DungeonZukanLayoutData {
+  ScrollLayoutData listData;
+  DungeonZukanDescriptionLayoutData descriptionData;
+  DungeonZukanKarmaLayoutData karmaData;
+
+  CATHEDRION_LAYOUT_FIELDS(listData, descriptionData, karmaData)
+};
+
+// The sheep-card dialog.
+struct SheepCardMenuLayoutData {
+  LayoutRect main;
+  LayoutRect line;
+  int line_y2 = 0;
+  int str_x = 0;
+  int str_y = 0;
+  int str_y2 = 0;
+  int str_margin_y = 0;
+  LayoutPoint card_pos;
+  int card_margin_x = 0;
+  LayoutRect btn;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int card_x() const { return card_pos.x; }
+  int card_y() const { return card_pos.y; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, line, line_y2, str_x, str_y, str_y2, str_margin_y, card_pos,
+                           card_margin_x, btn)
+};
+
+// The description of a relic.
+struct HihouDescriptionLayoutData final : IMainWinData {
+  LayoutRect main;
+  int name_y = 0;
+  LayoutRect line;
+  LayoutPoint str_pos;
+  int str_margin_y = 0;
+  int line_y2 = 0;
+  int str_y2 = 0;
+
+  int main_x() const override { return main.x; }
+  int main_y() const override { return main.y; }
+  int main_w() const override { return main.w; }
+  int main_h() const override { return main.h; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, name_y, line, str_pos, str_margin_y, line_y2, str_y2)
+};
+
+// The relic bar.
+struct HihouIconListLayoutData {
+  LayoutRect main;
+  int main_w2 = 0;
+  LayoutRect clip;
+  LayoutRect btn;
+  LayoutPoint margin;
+  int X_MAX = 0;
+  int DISP_MAX = 0;
+  LayoutRect bar;
+
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int clip_x() const { return clip.x; }
+  int clip_y() const { return clip.y; }
+  int clip_w() const { return clip.w; }
+  int clip_h() const { return clip.h; }
+  int btn_x() const { return btn.x; }
+  int btn_y() const { return btn.y; }
+  int btn_w() const { return btn.w; }
+  int btn_h() const { return btn.h; }
+  int margin_x() const { return margin.x; }
+  int margin_y() const { return margin.y; }
+  int bar_x() const { return bar.x; }
+  int bar_y() const { return bar.y; }
+  int bar_w() const { return bar.w; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, main_w2, clip, btn, margin, X_MAX, DISP_MAX, bar)
+};
+
+// One icon of the relic bar, with its count.
+struct HihouIconButtonLayoutData {
+  LayoutRect win;
+  int icon_scale = 0;
+  LayoutPoint x_pos;
+  int x_scale = 0;
+  LayoutPoint num_pos;
+  int num_ofs_x = 0;
+
+  int win_x() const { return win.x; }
+  int win_y() const { return win.y; }
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+  int x_x() const { return x_pos.x; }
+  int x_y() const { return x_pos.y; }
+  int num_x() const { return num_pos.x; }
+  int num_y() const { return num_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, icon_scale, x_pos, x_scale, num_pos, num_ofs_x)
+};
+
+// The description of the relic on a field tile.
+struct HihouTileLayoutData {
+  LayoutRect main;
+  int name_y = 0;
+  LayoutRect line;
+  int line_y2 = 0;
+  int str_y = 0;
+  int str_margin_y = 0;
+  int str_y2 = 0;
+
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int line_y() const { return line.y; }
+  int line_w() const { return line.w; }
+
+  CATHEDRION_LAYOUT_FIELDS(main, name_y, line, line_y2, str_y, str_margin_y, str_y2)
+};
+
+// Relic lists, descriptions and the icon bar. `win` is the size of a list cell.
+struct HihouMenuLayoutData {
+  LayoutRect win;
+  ScrollLayoutData listData;
+  HihouDescriptionLayoutData descriptionData;
+  HihouIconListLayoutData iconListData;
+  HihouIconButtonLayoutData iconButtonData;
+  HihouTileLayoutData tileData;
+
+  int win_w() const { return win.w; }
+  int win_h() const { return win.h; }
+
+  CATHEDRION_LAYOUT_FIELDS(win, listData, descriptionData, iconListData, iconButtonData, tileData)
+};
+
+// The status list of a battle. `add` is what a second column and each row add to the window.
+struct LiveraMenuLayoutData {
+  LayoutPoint btn_pos;
+  LayoutRect main;
+  LayoutRect add;
+  LayoutPoint win;
+  LayoutPoint margin;
+  LayoutPoint icon_pos;
+  int icon_scale = 0;
+  LayoutPoint str_pos;
+  LayoutPoint chara_pos;
+  int chara_margin_x = 0;
+  int chara_icon_scale = 0;
+  LayoutPoint num_pos;
+  int icon_margin_x = 0;
+
+  int btn_x() const { return btn_pos.x; }
+  int btn_y() const { return btn_pos.y; }
+  int main_x() const { return main.x; }
+  int main_y() const { return main.y; }
+  int main_w() const { return main.w; }
+  int main_h() const { return main.h; }
+  int main_add_w() const { return add.x; }
+  int main_add_h() const { return add.y; }
+  int win_w() const { return win.x; }
+  int win_h() const { return win.y; }
+  int margin_x() const { return margin.x; }
+  int margin_y() const { return margin.y; }
+  int icon_x() const { return icon_pos.x; }
+  int icon_y() const { return icon_pos.y; }
+  int str_x() const { return str_pos.x; }
+  int str_y() const { return str_pos.y; }
+  int chara_x() const { return chara_pos.x; }
+  int chara_y() const { return chara_pos.y; }
+  int num_x() const { return num_pos.x; }
+  int num_y() const { return num_pos.y; }
+
+  CATHEDRION_LAYOUT_FIELDS(btn_pos, main, add, win, margin, icon_pos, icon_scale, str_pos,
+                           chara_pos, chara_margin_x, chara_icon_scale, num_pos, icon_margin_x)
+};
+
+}  // namespace cathedrion

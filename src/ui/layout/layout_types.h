@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+
+// Lists the fields of a layout record, so that a layout file can set them by name.
+#define CATHEDRION_LAYOUT_FIELDS(...)         \
+  template <typename Visitor>                 \
+  void VisitFields(Visitor& visitor) {        \
+    visitor.Visit(#__VA_ARGS__, __VA_ARGS__); \
+  }
+
+namespace cathedrion {
+
+// A point or a pitch, in logical pixels.
+struct LayoutPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// A rectangle in logical pixels.
+struct LayoutRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+
+  // The left and top edges, also when the size is negative.
+  int MinX() const { return std::min(x, x + w); }
+  int MinY() const { return std::min(y, y + h); }
+};
+
+// A layout record that has a main window.
+class IMainWinData {
+ public:
+  virtual int main_x() const = 0;
+  virtual int main_y() const = 0;
+  virtual int main_w() const = 0;
+  virtual int main_h() const = 0;
+
+ protected:
+  ~IMainWinData() = default;
+};
+
+}  // namespace cathedrion

@@ -37,7 +37,10 @@
 #include "platform/sound/sound_state.h"
 #include "script/messages/message_state.h"
 #include "script/script_state.h"
+#include "shell/party/party_state.h"
+#include "shell/phase_state.h"
 #include "shell/reserved_state.h"
+#include "shell/save_arrays.h"
 #include "ui/widget_state.h"
 
 namespace cathedrion {
@@ -81,7 +84,11 @@ struct GameLib : CardState,
                  MessageState,
                  ScriptState,
                  ReservedState,
-                 WidgetState {
+                 WidgetState,
+                 PhaseState,
+                 SaveArrays,
+                 RandomState,
+                 PartyState {
   GameLib();
   ~GameLib();
 };

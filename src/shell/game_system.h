@@ -2,17 +2,21 @@
 
 #include "menus/driver_state.h"
 #include "shell/game_lib.h"
+#include "shell/phase_state.h"
+#include "shell/shared_data.h"
 #include "ui/drag_state.h"
 #include "ui/widget_state.h"
 
 namespace cathedrion {
 
 // The game object, put together from one struct for each topic. It is large: keep it on the heap.
-struct gameSystem : DragState, MenuDriverSystemState, WidgetSystemState {
+struct gameSystem : DragState, MenuDriverSystemState, WidgetSystemState, FrameState, ScreenState {
   gameSystem();
   ~gameSystem();
 
-  GameLib gameLibWork;  // the work record, called `app` wherever it is used
+  GameLib gameLibWork;      // the work record, called `app` wherever it is used
+  SHARED_DATA shared_data;  // flags that input, sound, drawing and effects share
+  GameWork gameWork;        // the start-up mode and raw key state
 };
 
 }  // namespace cathedrion

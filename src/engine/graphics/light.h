@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+enum class LightType { kDirectional, kPoint };
+
+// Lights the lit materials of the layers in its mask. A directional one shines along its z axis.
+class Light : public Component {
+ public:
+  LightType type = LightType::kDirectional;
+  Color color = kWhite;
+  float intensity = 1;
+  float range = 10;  // where a point light has faded to nothing
+  uint32_t culling_mask = ~0u;
+  bool casts_shadows = false;  // remembered only: the device has no real shadows
+
+  void Read(const Data& settings) override;
+};
+
+// What surrounds every lit material.
+struct Atmosphere {
+  Color ambient = kWhite;
+  bool fog = false;
+  Color fog_color{0.5f, 0.5f, 0.5f, 1};
+  float fog_start = 0;  // distances from the camera
+  float fog_end = 300;
+};
+
+Atmosphere& SceneAtmosphere();
+
+}  // namespace engine

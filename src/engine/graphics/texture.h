@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/bytes.h"
+#include "engine/fwd.h"
+
+namespace engine {
+
+// Pixels in memory: rows from the top, four bytes (red, green, blue, alpha) to a pixel.
+struct Image {
+  int width = 0, height = 0;
+  Bytes rgba;
+
+  // The pixel as 0xRRGGBB.
+  int RgbAt(int x, int y) const;
+};
+
+// From PNG or JPEG, and to PNG.
+std::optional<Image> DecodeImage(ByteView encoded);
+Bytes EncodePng(const Image& image);
+
+// What the renderer keeps for an asset. It goes when the asset does.
+struct GpuResource {
+  virtual ~GpuResource() = default;
+};
+
+enum class Filter { kPoint, kBilinear };
+enum class Wrap { kClamp, kRepeat };
+
+// A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1).
+class Texture {
+ public:
+  // From PNG or JPEG; null when it is neither. A PNG is not unpacked until it is first drawn.
+  static TexturePtr Decode(ByteView encoded, Filter filter = Filter::kBilinear);
+  static TexturePtr FromImage(Image image, Filter filter = Filter::kBilinear);
+
+  std::string name;
+  Filter filter = Filter::kBilinear;
+  Wrap wrap = Wrap::kClamp;
+
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  const Image& Pixels();
+  // Copies `patch` in, with its top left corner at (x, y).
+  void Write(int x, int y, const Image& patch);
+
+ private:
+  friend class GpuTextures;
+
+  Image image_;
+  Bytes encoded_;
+  int changed_top_ = 0, changed_bottom_ = 0;  // the rows that the renderer has yet to take
+  std::unique_ptr<GpuResource> gpu_;
+};
+
+// The picture of the last rendered step; black when the engine has no renderer.
+Image CaptureScreen();
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What the device says of itself.
+struct DeviceInfo {
+  std::string platform = "Android";  // the prefix of the named controls
+  std::string model = "Desktop";
+  std::string name = "Desktop";
+  std::string graphics_device = "OpenGL ES 3";
+  std::string package_name = "game.cathedrion";
+  int version_code = 100;
+  int sdk_level = 33;
+  float density = 1;  // pixels to a point
+  bool language_is_japanese = true;
+};
+
+const DeviceInfo& Device();
+
+// Services of a phone that the desktop lacks. Each stand-in logs its call and returns.
+
+// Calls `member` of the plug-in class `class_name`.
+void CallPlugin(std::string_view class_name, std::string_view member,
+                const std::vector<std::string>& arguments = {});
+void OpenUrl(std::string_view url);
+void PlayMovie(std::string_view name);
+void SetAnalyticsEnabled(bool enabled);
+// Shakes the pads that can.
+void Vibrate(int milliseconds);
+
+// A desktop program holds every permission.
+bool HasPermission(std::string_view permission);
+
+}  // namespace engine

@@ -41,6 +41,7 @@
 #include "shell/phase_state.h"
 #include "shell/reserved_state.h"
 #include "shell/save_arrays.h"
+#include "shell/title/title_state.h"
 #include "ui/widget_state.h"
 
 namespace cathedrion {
@@ -88,7 +89,8 @@ struct GameLib : CardState,
                  PhaseState,
                  SaveArrays,
                  RandomState,
-                 PartyState {
+                 PartyState,
+                 TitleState {
   GameLib();
   ~GameLib();
 };

@@ -4,13 +4,19 @@
 #include "shell/game_lib.h"
 #include "shell/phase_state.h"
 #include "shell/shared_data.h"
+#include "shell/title/title_state.h"
 #include "ui/drag_state.h"
 #include "ui/widget_state.h"
 
 namespace cathedrion {
 
 // The game object, put together from one struct for each topic. It is large: keep it on the heap.
-struct gameSystem : DragState, MenuDriverSystemState, WidgetSystemState, FrameState, ScreenState {
+struct gameSystem : DragState,
+                    MenuDriverSystemState,
+                    WidgetSystemState,
+                    FrameState,
+                    ScreenState,
+                    TitleSystemState {
   gameSystem();
   ~gameSystem();
 

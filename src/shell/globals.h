@@ -9,6 +9,13 @@ struct gameSystem;
 // What the main component does with a frame.
 enum class FrameLoopMode : int32_t { kNotStarted = -1, kFirstFrame = 0, kRunning = 2 };
 
+// The graphics quality as the quality file holds it; sys::kQuality numbers it differently.
+namespace quality_level {
+constexpr int kStandard = 0;
+constexpr int kSpeed = 1;
+constexpr int kHigh = 2;
+}  // namespace quality_level
+
 // What the whole system reaches without going through the game object.
 struct GlobalWork {
   gameSystem* game_system = nullptr;  // the one game object, owned by the main component
@@ -16,6 +23,12 @@ struct GlobalWork {
   int32_t rnd_num = 13;      // state of the main component's small generator
   int32_t mv_req_flg = 0;    // a movie has been asked for
   int32_t mv_nexus_flg = 0;  // read by the movie player; nothing sets it
+
+  int32_t qualityLevel = 0;    // a quality_level
+  int32_t defScreenWidth = 0;  // the display's resolution at start-up
+  int32_t defScreenHeight = 0;
+  int32_t setResolutionMode = 0;  // 1 while the reduced resolution is applied
+  bool iphone_wide = false;       // nothing sets it
 };
 
 // The one global record. The main component resets it when its scene ends.

@@ -76,15 +76,17 @@ struct FrameState {
   int8_t coroutine_make_flg = task_request::kNone;  // task to start after this frame's step
   int8_t coroutine_make_flg_req = 0;                // task to ask for after a fade; -1 none
   int8_t coroutine_pha = task_progress::kFinished;  // progress of the map-resource task
-  int32_t map_img_set_flg = 0;     // 0 normal, -1 release asked for, -2 released, 1 rebuilding
-  uint8_t map_img_set_cnt = 0;     // rebuild step, 0 to 5
-  float timeAmplitude = 0;         // seconds of frame time since construction
-  uint8_t camResetCount = 0;       // frames for which the camera zoom is reset
-  uint8_t back_draw_cnt = 0;       // black frames left
-  uint8_t back_enable_flg = 0;     // the back key may open the quit dialog
-  int32_t back_sys_key_mode = -1;  // move-key mode to restore after this step; -1 none
-  int32_t final_gage_len = -1;     // largest download progress shown so far, 16.16
-  bool japan = true;               // texts and pictures are taken in their Japanese form
+  int32_t map_img_set_flg = 0;      // 0 normal, -1 release asked for, -2 released, 1 rebuilding
+  uint8_t map_img_set_cnt = 0;      // rebuild step, 0 to 5
+  bool res_unload_req_flg = false;  // unload unreferenced assets after this pass
+  int32_t scr_zoom = 0;             // 1 while the resolution is reduced
+  float timeAmplitude = 0;          // seconds of frame time since construction
+  uint8_t camResetCount = 0;        // frames for which the camera zoom is reset
+  uint8_t back_draw_cnt = 0;        // black frames left
+  uint8_t back_enable_flg = 0;      // the back key may open the quit dialog
+  int32_t back_sys_key_mode = -1;   // move-key mode to restore after this step; -1 none
+  int32_t final_gage_len = -1;      // largest download progress shown so far, 16.16
+  bool japan = true;                // texts and pictures are taken in their Japanese form
 
   // Scratch texts for whoever builds one within a frame.
   std::u16string fStr;

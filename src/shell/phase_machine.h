@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Rows of `GDAT::get_res_mode_tbl`, counted from 1 as `get_res_mode` does.
+namespace loading_sequence {
+constexpr int8_t kNone = 0;
+constexpr int8_t kStartUp = 1;
+constexpr int8_t kMap = 2;
+}  // namespace loading_sequence
+
+// One logic pass: what must happen whatever the game is doing, then `paint_sub`.
+void paint(gameSystem& game);
+
+// The step of the current phase, between a fixed preamble and a common tail.
+void paint_sub(gameSystem& game);
+
+// Forgets the zoom kept for every camera.
+void cameraReset(gameSystem& game);
+
+// Milliseconds since the application started, in whole seconds.
+int64_t currentTimeMillis();
+
+// Zeroes the key words, so that no key is held, pressed or repeating.
+void ClearKeyWords(gameSystem& game);
+
+// The same for the key buffers and the released keys too.
+void ClearAllKeys(gameSystem& game);
+
+// Empties both soft-key labels and drops their requests.
+void ClearSoftLabels(gameSystem& game);
+
+// Writes the system save to storage.
+void WriteSystemSave(gameSystem& game);
+
+}  // namespace cathedrion

@@ -1,0 +1,59 @@
+"""The compiler of labyrinth scenes."""
+
+import unittest
+
+from scene_checks import SceneError
+from scenes import Speaker, compile_sources
+
+CAST = {"hero": Speaker(0, 1), "monster": Speaker(10)}
+
+
+def compile_event(body):
+    return compile_sources({"a.scene": "event 0\n" + body}, CAST, {"hit": 19}, {})["event", 0]
+
+
+class ScenesTest(unittest.TestCase):
+    def test_a_question_stays_under_its_choices_and_every_answer_ends(self):
+        lines, hints = compile_event("""
+            show hero:left
+            hero smile: 開ける？ / {hero}
+            choice はい
+              hint (宝箱)
+              chest
+            choice いいえ
+              hint (一、
+              hint 二)
+              narrator: [-ＨＰ－７]
+              damage all 7
+        """)
+        self.assertEqual(lines, [
+            r"%BUPHL010000%\K", "%N000%%BUPHL010101%", "開ける？", r"%n0A%\N",
+            r"%N999%%BUPALLGRY%\Pはい", r"\Pいいえ\K",
+            r"\ANS000", r"%TAKA%\K", r"\E",
+            r"\ANS001", "%N999%%BUPALLGRY%", r"%C2%ＨＰ－７\K", r"%DSET(3,7)%\E",
+        ])
+        self.assertEqual(hints, ["(宝箱)", "", "(一、", "二)"])
+
+    def test_what_the_interpreter_cannot_hold_is_refused_with_its_place(self):
+        cases = {
+            "%WARP(1)%": "unknown or malformed tag",
+            "jump 12": "label 12 is defined 0 times",
+            "monster: " + "あ" * 29: "29 characters",
+            "monster: 一 / 二 / 三 / 四": "4 lines of text",
+            "monster: " + " / ".join(["[+金]と[-毒]と"] * 3): "12 runs of colour",
+            "%MOVE_L" + "+".join(["(W1)"] * 21) + "%": "21 motion steps",
+            "hop hero": "hero has not entered",
+            "sound silence": "unknown sound",
+            "gold": "wrong arguments",
+            "chest; gold 5": "must end its line",
+        }
+        for source, reason in cases.items():
+            with self.subTest(source), self.assertRaisesRegex(SceneError, f"^a.scene:2: .*{reason}"):
+                compile_event(source)
+
+    def test_the_tag_that_does_nothing_is_allowed(self):
+        self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/flow/flow_state.h"
 #include "menus/driver_state.h"
 #include "shell/game_lib.h"
 #include "shell/phase_state.h"
@@ -11,7 +12,8 @@
 namespace cathedrion {
 
 // The game object, put together from one struct for each topic. It is large: keep it on the heap.
-struct gameSystem : DragState,
+struct gameSystem : FlowSystemState,
+                    DragState,
                     MenuDriverSystemState,
                     WidgetSystemState,
                     FrameState,

@@ -12,8 +12,6 @@ struct HudState {
   std::array<float, 10> targetAreaEfeDefSizeX{};
   std::array<float, 10> targetAreaEfeDefSizeZ{};
   std::array<int32_t, 6> selAreaPtnID{};
-  std::array<int8_t, 6> btl_ply_mana{};
-  std::array<int8_t, 6> btl_ply_mana_max{};
   std::array<bool, 12> isDamHirumiSet{};
   std::array<bool, 12> dam_bar_write_flg{};
   std::array<int16_t, 2000> btl_tag_set_tbl{};

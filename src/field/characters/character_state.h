@@ -174,7 +174,6 @@ struct CharacterState {
   std::array<int32_t, 30> unlockRoleData{};
   std::array<int16_t, 15> tbox_wep_param{};
   std::array<int16_t, 15> tbox_amr_param{};
-  std::array<int16_t, 4> mst_no_keep_tbl{};
   std::array<std::array<int8_t, 25>, 32> move_pyon_rot_cnt{};
   std::array<int8_t, 25> wk_move_pyon_rot_cnt{};
   std::array<int8_t, 229> gchr_rot_add_cnt{};

@@ -79,7 +79,6 @@ bool IsHaveKyoukaItem(gameSystem&) { return {}; }
 int BtlSoubiKyoukaHoseiGet(gameSystem&, int, int) { return {}; }
 int BtlWeaponGet(int, int, int, int, int, int) { return {}; }
 int BtlArmorGet(int, int, int, int, int, int) { return {}; }
-int MakenLvGet(gameSystem&) { return {}; }
 void soubi_para_draw(int, int, int, int) {}
 int GetSkillShouhi(gameSystem&, int, int) { return {}; }
 bool IsMpShouhiSkill(int) { return {}; }

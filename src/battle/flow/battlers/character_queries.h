@@ -42,8 +42,6 @@ int BtlSoubiKyoukaHoseiGet(gameSystem& game, int enhanced, int mode);
 // The weapon or armour that an enemy drops: always -1, none.
 int BtlWeaponGet(int item, int enemy_level, int rarity, int slot, int mode, int enhancement);
 int BtlArmorGet(int item, int enemy_level, int rarity, int slot, int mode, int enhancement);
-// The level of the magic sword.
-int MakenLvGet(gameSystem& game);
 // Equipment has no parameter window to draw.
 void soubi_para_draw(int character, int item, int mode, int hand_mode);
 

@@ -33,7 +33,7 @@ void BtlStatFlgSet(gameSystem& game, int battler, int32_t bits, int mode);
 void BtlStatusIjyouSet(gameSystem& game, int battler, int bit_number, int chance = 0);
 // The chance of an ailment on a battler, which is the chance given.
 int BtlStatusIjyouRandomValueGet(int battler, int bit_number, int chance);
-// Gives a lowering, for which `amount` is negative, or poison. `kind` is a `stat_change`.
+// Gives a lowering, for which `amount` is negative, or poison. `kind` is a `param_change`.
 void BtlBadStatusSet(gameSystem& game, int battler, int kind, int amount, int chance, int wait,
                      int miss_flag, int extra_count = 0);
 // Makes a battler lose some turns.

@@ -6,7 +6,7 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// Raises a parameter by a `stat_change`, as far as the limit allows.
+// Raises a parameter by a `param_change`, as far as the limit allows.
 void RaiseParameter(gameSystem& game, int battler, int mode, int amount, int wait);
 // Lowers one by a negative amount, unless that is resisted. True when it is reported as a hit.
 bool LowerParameter(gameSystem& game, int battler, int mode, int amount, int wait, int miss_flag);

@@ -186,7 +186,7 @@ constexpr int kFlg3 = 3;
 }  // namespace status_word
 
 // The modes of `BtlStatusChangeCtrl`, which are also the kinds of `BtlBadStatusSet`.
-namespace stat_change {
+namespace param_change {
 constexpr int kSpeedUp = 0;
 constexpr int kStrengthUp = 1;
 constexpr int kDefenceUp = 2;
@@ -198,6 +198,6 @@ constexpr int kDefenceDown = 7;
 constexpr int kPoison = 9;
 
 constexpr int kLimit = 99;  // of a change in either direction
-}  // namespace stat_change
+}  // namespace param_change
 
 }  // namespace cathedrion

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/table_types.h"
+
+// The gacha boxes and their presentation.
+namespace cathedrion::GDAT {
+
+// A prize of a box; a box lists its cards, then its relics, then its stickers.
+struct GachaPrize {
+  int16_t counter;  // n when variable 5200 + n counts the copies drawn, or -1
+  int16_t type;     // 0 card, 1 relic, 2 sticker
+  int16_t item;     // card, relic or item number
+  int16_t copies;
+};
+
+// The box of each theme.
+extern const std::array<List<GachaPrize>, 5> gatya_box_table;
+
+// Horizontal offset of each result of an 11-prize draw.
+inline constexpr std::array<int32_t, 11> gatya_offset_X_11 = {0,    60,  -60,  120, -120, 180,
+                                                              -180, 240, -240, 300, -300};
+
+// Horizontal offset of each result of a 10-prize draw.
+inline constexpr std::array<int32_t, 10> gatya_offset_X_10 = {40,   -40, 120,  -120, 200,
+                                                              -200, 280, -280, 360,  -360};
+
+// Object names of the gacha effects.
+extern const std::array<AssetName, 21> gatya_efe_names;
+
+// Relics that quests and offers unlock.
+inline constexpr std::array<int32_t, 10> questHihouTbl = {8,   12,  15,  14,  19,
+                                                          116, 123, 128, 132, 135};
+
+}  // namespace cathedrion::GDAT

@@ -1,0 +1,117 @@
+"""Checks the references between tables, and the rules that their readers rely on."""
+
+CARDS = range(872)
+THEME_CARDS = range(350)
+RELICS = range(165)
+NO_SKILL = 999
+EMPTY = -1
+USE_SKILL = 108  # the one think action above the action rows that a turn can take
+LAST_ACTION_ROW = 100
+SCENARIO_BATTLES = (15, 19)
+
+
+def leaves(value):
+    """Yields the scalars of a checked value."""
+    if isinstance(value, (list, dict)):
+        for item in value.values() if isinstance(value, dict) else value:
+            yield from leaves(item)
+    else:
+        yield value
+
+
+def refer(values, allowed, what, marker=None):
+    for value in leaves(values):
+        if value != marker and int(value) not in allowed:
+            value.place.fail(f"there is no {what} {value}")
+
+
+def rows_of(table):
+    return range(len(table))
+
+
+def check_monsters(table):
+    monsters, groups = rows_of(table("monster_dat_tbl2")), rows_of(table("monster_group_tbl"))
+    refer(table("monster_group_tbl"), monsters, "monster", EMPTY)
+    refer(table("monster_skill_tbl"), CARDS, "skill", NO_SKILL)
+    for name in ("map_monster_group_tbl", "map_elite_group_tbl", "map_chuu_boss_group_tbl"):
+        refer(table(name), groups, "monster group", EMPTY)
+        for labyrinth, floors in zip(table("dungeonData"), table(name)):
+            if len(floors) < labyrinth.floors or not all(floors):
+                floors.place.fail(f"{name} needs groups for each of {labyrinth.floors} floors")
+    refer(table("map_boss_group_tbl"), groups, "monster group")
+
+    order = table("mon_zukan_narabi_tbl2")
+    refer([entry for entry in order if entry >= 0], monsters, "monster")
+    for position, entry in enumerate(order):
+        if order.index(entry) != position:
+            entry.place.fail(f"{entry} is in the encyclopedia twice")
+    for section, position in enumerate(table("mon_zukan_atama_tbl2")):
+        if order[position] != -2 - section:
+            position.place.fail(f"heading {-2 - section} is not at position {position}")
+
+
+def check_behaviour(table):
+    for think in table("btl_emy_thk_tbl"):
+        refer(think.target_row, rows_of(table("btl_emy_tag_thk_tbl")), "target row")
+        for record in think.records:
+            refer(record.skill, CARDS, "skill")
+            if record.action <= LAST_ACTION_ROW:
+                refer(record.action, rows_of(table("btl_emy_act_tbl")), "action row")
+        last = think.records[-1] if think.records else None
+        if (not last or last.condition or last.extra_condition or last.use_limit
+                or (last.action > LAST_ACTION_ROW and last.action != USE_SKILL)):
+            think.records.place.fail("the last record must be an action that always holds")
+    for choices in [*table("btl_emy_act_tbl"), *table("btl_emy_tag_thk_tbl")]:
+        if not choices or choices[-1].chance != 100:
+            choices.place.fail("the last choice must have a chance of 100")
+
+
+def check_labyrinths(table):
+    refer(table("dungeonKarmaListTbl"), rows_of(table("dungeonKarmaDataTbl")), "karma")
+    refer([table("startUnLockCardIdx"), table("fastFloorPopRndUpCard")], THEME_CARDS, "theme card")
+    refer([table("startUnLockHihouIdx"), table("fastFloorPopRndUpHihou")], RELICS, "relic")
+    for cards, relics in zip(table("fastFloorPopRndUpCard"), table("fastFloorPopRndUpHihou")):
+        if len(cards) != len(relics):
+            relics.place.fail("a theme needs as many favoured relic sets as card sets")
+    for column in (column for labyrinth in table("dungeonPieceData") for column in labyrinth):
+        for square in column.squares:
+            refer(square.type, rows_of(table("pieceStr")), "square type", EMPTY)
+            if square.type in SCENARIO_BATTLES:
+                refer(square.extra, rows_of(table("monster_group_tbl")), "monster group")
+    refer(table("pieceLineDataIdxTbl"), rows_of(table("pieceLineDataTbl")), "line picture")
+    refer(table("lastAreaLineChgTbl"), rows_of(table("pieceLineChgTbl")), "line pattern")
+    for rule in [*table("dungeonStartWarpJyoukenTbl"), *table("dungeonClearWarpJyoukenTbl")]:
+        refer(rule.result, rows_of(table("pinPointWarpTbl")), "warp")
+
+
+def check_economy(table, missions):
+    counters = set()
+    for box in table("gatya_box_table"):
+        for before, prize in zip(box, box[1:]):
+            if prize.type < before.type:
+                prize.type.place.fail("a box lists its cards, then its relics, then its stickers")
+        for prize in box:
+            refer(prize.type, range(3), "prize kind")
+            refer(prize.item, (THEME_CARDS, RELICS, range(400))[prize.type], "prize")
+            if prize.counter in counters - {EMPTY}:
+                prize.counter.place.fail(f"counter {prize.counter} is used twice")
+            counters.add(prize.counter)
+    refer([mission.prerequisite for mission in missions], rows_of(missions), "mission", EMPTY)
+
+
+def check_options(table):
+    for count, names in zip(table("opt_idx_cnt"), table("opt_dat_str")):
+        if any(names) and len(names) < count:
+            names.place.fail(f"the option has {count} values, but {len(names)} names")
+
+
+def check_all(tables):
+    def table(name):
+        return tables[f"GDAT::{name}"]
+
+    check_monsters(table)
+    check_behaviour(table)
+    check_labyrinths(table)
+    check_economy(table, tables["jisseki_data_tbl"])
+    check_options(table)
+    refer([tile.hihouID for tile in tables["tile_hihou_tbl"]], RELICS, "relic")

@@ -33,6 +33,10 @@ struct EconomyState {
   std::array<int16_t, 4> gatya_box_list_max{};
   std::array<std::array<int16_t, 50>, 4> gatya_box_list{};
   std::array<float, 5> gatya_box_per_tbl{};
+  int16_t have_item_list_max = 0;  // entries of `have_item_list`
+  int32_t shop_mode = 0;           // the kind of shop that is open
+  int32_t gatya_mode = 0;          // the gacha box shown
+  bool isGachaEvent = false;       // a script has opened the home menu for the gacha
 };
 
 }  // namespace cathedrion

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/fwd.h"
+
 namespace cathedrion {
 
 struct EffectState {
@@ -16,6 +18,15 @@ struct EffectState {
   std::array<int32_t, 2> e_pos{};
   std::array<std::array<int32_t, 10>, 100> draw_2d_req_efe_tbl{};
   std::array<std::array<int32_t, 8>, 100> draw_3d_req_efe_tbl{};
+  uint8_t efe_draw_flg = 0;  // kind of the running transition; bit 7 once it has ended
+  int8_t efe_wait_pha = 0;   // step of a warp's transition
+  engine::Handle<engine::Light> d_light{};  // the field's directional light
+};
+
+// The part of it that is kept in the game object.
+struct EffectSystemState {
+  int32_t cameraBloomIdx = 0;                  // the map's bloom, or -1
+  std::array<bool, 1> isCameraBloomEnabled{};  // whether it is on
 };
 
 }  // namespace cathedrion

@@ -19,6 +19,7 @@ struct MenuState {
   std::array<int16_t, 5> keep_ace3_tbl{};
   std::array<std::u16string, 580> menu_one_page_data{};
   std::array<int8_t, 3> opt_sound_chg_flg{};
+  bool isKyotenMenuOpen = false;  // the home menu is to open again after a map change
 };
 
 }  // namespace cathedrion

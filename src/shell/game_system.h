@@ -1,7 +1,10 @@
 #pragma once
 
 #include "battle/flow/flow_state.h"
+#include "effects/effect_state.h"
+#include "field/player/player_state.h"
 #include "menus/driver_state.h"
+#include "script/messages/message_state.h"
 #include "shell/game_lib.h"
 #include "shell/phase_state.h"
 #include "shell/shared_data.h"
@@ -18,7 +21,10 @@ struct gameSystem : FlowSystemState,
                     WidgetSystemState,
                     FrameState,
                     ScreenState,
-                    TitleSystemState {
+                    TitleSystemState,
+                    MessageSystemState,
+                    EffectSystemState,
+                    PlayerSystemState {
   gameSystem();
   ~gameSystem();
 

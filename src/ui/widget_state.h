@@ -83,6 +83,7 @@ struct WidgetState {
   int32_t chartWait = 5;         // frames to ignore input after a page turn
 
   std::array<int32_t, 2> zoom_ofs{};  // keeps a pressed, shrunken icon centred
+  int32_t genCnt2 = 0;  // a second general counter; the four-row menu rests while it runs
 };
 
 // What the widgets keep in the game object.

@@ -207,6 +207,8 @@ struct CharacterState {
   std::array<std::array<int8_t, 4>, 229> gchr_height{};
   std::array<int16_t, 2> chr_eve_pos_fall_x{};
   std::array<int16_t, 2> chr_eve_pos_fall_y{};
+  int32_t ship_btn_ctrl_typ = 0;  // the vehicle button offered: 1 get off, 2 airship, 3 ship
+  int16_t chr_make_pos_typ = 0;   // 1 places the player at the warp position
 };
 
 }  // namespace cathedrion

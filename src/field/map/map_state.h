@@ -50,6 +50,8 @@ struct MapState {
   std::array<int16_t, 5000> atrWlkSta{};
   std::array<int16_t, 5000> chgWlk{};
   std::array<int16_t, 5000> atrWlkCnt{};
+  int32_t map_rewrite_flg = 0;  // the view must be drawn afresh
+  int32_t map_effect_mode = 0;  // 1 hides the action button and the pad
 };
 
 }  // namespace cathedrion

@@ -37,6 +37,7 @@ struct MovementState {
   std::array<int32_t, 2> oldMapX{};
   std::array<int32_t, 2> oldMapY{};
   std::array<int16_t, 5000> atrWlk{};
+  int32_t local_map_jmp = 0;  // a warp within the map is under way
 };
 
 }  // namespace cathedrion

@@ -82,6 +82,20 @@ struct PlayerState {
   std::array<int16_t, 6> ply_act_mov_sub{};
   std::array<int32_t, 2> ply_slw_cnt{};
   std::array<int32_t, 2> draw_fall_line_fall{};
+  int32_t plyIdx = 0;          // the player's field character
+  int32_t ply_move_wait = 0;   // frames for which the player still counts as moving
+  int8_t air_ship_addy = 0;    // the airship's climb in a frame
+  int16_t air_ship_obj_x = 0;  // where it is centred before landing
+  int16_t air_ship_obj_y = 0;  // likewise
+  int8_t mini_map_wait = 0;    // frames since the player moved, counting down
+};
+
+// The part of it that is kept in the game object.
+struct PlayerSystemState {
+  int32_t gchr_rinsetu_idx = -1;      // the character next to the player, or -1
+  int32_t tile_hihouID = -1;          // the relic of the tile being examined, or -1
+  bool hitAirShipWorp2Char = false;   // the airship has touched a warp
+  bool statAirShipWorp2Char = false;  // its warp is being completed on the next map
 };
 
 }  // namespace cathedrion

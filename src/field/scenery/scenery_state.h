@@ -16,6 +16,7 @@ struct SceneryState {
   std::array<int32_t, 400> map_top_obj_time{};
   std::array<int16_t, 400> map_top_obj_alpha{};
   std::array<int8_t, 32> tbox_map_idx_tbl{};
+  int16_t ply_next_pos_wait = 0;  // frames for which taps start no route
 };
 
 }  // namespace cathedrion

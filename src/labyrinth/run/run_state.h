@@ -3,12 +3,17 @@
 #include <array>
 #include <cstdint>
 
+#include "labyrinth/run/labyrinth_steps.h"
+
 namespace cathedrion {
 
 struct RunState {
   std::array<bool, 21> isRarePieceEfeLoad{};
   std::array<std::array<bool, 3>, 8> isMovablePiece{};
   std::array<std::array<bool, 9>, 8> isMovableLine{};
+  LabyrinthStep dungeonPha = LabyrinthStep::kFloorMapLoad;  // what the labyrinth is doing
+  bool isBtlZenmetu = false;                                // the party was wiped out
+  bool isDungeonKyouseiEnd = false;                         // the run was forced to end
 };
 
 }  // namespace cathedrion

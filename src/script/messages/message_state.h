@@ -51,6 +51,25 @@ struct MessageState {
   std::array<std::u16string, 10> code_put_work_str{};
   std::array<std::u16string, 10> a_msg{};
   std::array<int16_t, 3> keep_msg_game{};
+  int32_t scr_msg_wait = 0;               // what the message waits for; 0 nothing, 2 a choice
+  uint8_t rireki_disp_flg = 0;            // the message history is shown
+  int8_t top_msg_tbl_cnt = 0;             // messages at the top of the screen
+  bool scr_msg_skip_disp_flg = false;     // the skip button is shown
+  bool mov_next_flg = false;              // scripted moves must be advanced
+  int16_t bup_active_pos = 0;             // the speaker's portrait slot, or -1
+  int8_t scr_msg_win_put_flg = 0;         // the message window stays without a message
+  int8_t mes_quest_data_draw = 0;         // the window shows the quest panel
+  bool msgDrawFlg = false;                // the message window has been drawn
+  int8_t scr_tbox_msg_flg = 0;            // the message is a treasure's
+  int32_t data_FlgHalfDrawAlphaWait = 0;  // frames left of the tint's fade
+  int32_t data_FlgHalfDrawAlphaWork = 0;  // its alpha, times 4096
+  int32_t data_FlgHalfDrawAlphaAdd = 0;   // the step of that
+  int32_t data_FlgHalfDrawAlphaObj = 0;   // the alpha it ends at
+};
+
+// The part of it that is kept in the game object.
+struct MessageSystemState {
+  int8_t double_touch_chk_flg = 0;  // double taps are being detected
 };
 
 }  // namespace cathedrion

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// How many of prize `idx` a full box holds.
+int GetGatyaItemMax(gameSystem& game, int gatyaID, int idx);
+
+// How many of them have been drawn.
+int GetGatyaItemNum(gameSystem& game, int gatyaID, int idx);
+
+}  // namespace cathedrion

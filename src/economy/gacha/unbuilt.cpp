@@ -1,0 +1,20 @@
+#include "economy/gacha/boxes.h"
+#include "economy/gacha/screens.h"
+
+namespace cathedrion {
+
+int GetGatyaItemMax(gameSystem&, int, int) { return 0; }
+
+int GetGatyaItemNum(gameSystem&, int, int) { return 0; }
+
+ItemData GetStickerData(gameSystem&, const ListData&, int) { return {}; }
+
+void gatya_top_draw(gameSystem&) {}
+
+void gatya_result_draw(gameSystem&) {}
+
+void gatya_help_draw(gameSystem&) {}
+
+void gatya_box_draw(gameSystem&) {}
+
+}  // namespace cathedrion

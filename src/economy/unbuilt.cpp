@@ -1,0 +1,31 @@
+#include "economy/achievement_screen.h"
+#include "economy/item_shop.h"
+#include "economy/secret_room.h"
+
+namespace cathedrion {
+
+void jisseki_button_draw(gameSystem&, int, bool, const ButtonData&) {}
+
+void reward_button_draw(gameSystem&, int, const ButtonData&) {}
+
+int GetHimituValue(gameSystem&, int) { return 0; }
+
+bool IsOpenHimitu(gameSystem&, int) { return false; }
+
+int GetHimituLv(gameSystem&, int) { return 0; }
+
+int GetHimituValueMax(gameSystem&, int) { return 0; }
+
+std::u16string GetHimituTitleText(gameSystem&, int) { return {}; }
+
+std::u16string GetHimituButtonText(gameSystem&, int) { return {}; }
+
+void himitu_open_button_draw(gameSystem&, int, const ButtonData&) {}
+
+int GetShopItemColor(gameSystem&, int) { return 100; }
+
+void menu_shop_ctrl(gameSystem&) {}
+
+void menu_shop_draw(gameSystem&) {}
+
+}  // namespace cathedrion

@@ -1,0 +1,10 @@
+#include "effects/image_effects.h"
+#include "effects/transitions.h"
+
+namespace cathedrion {
+
+void efe_draw(gameSystem&) {}
+
+void EnableMapBloom(gameSystem&) {}
+
+}  // namespace cathedrion

@@ -1,0 +1,12 @@
+#include "field/characters/drawing.h"
+#include "field/characters/record.h"
+
+namespace cathedrion {
+
+int chr_pat_get_sub(gameSystem&, int, int, int) { return 0; }
+
+void gchr_draw_chr(gameSystem&, int, int, int, int, int, int, float, float, int, int, int) {}
+
+bool IsDashShoesOn(gameSystem&, bool) { return false; }
+
+}  // namespace cathedrion

@@ -1,0 +1,12 @@
+#include "field/scenery/mini_map.h"
+#include "field/scenery/relic_tiles.h"
+
+namespace cathedrion {
+
+int mini_map_draw(gameSystem&) { return 0; }
+
+void tile_hihou_description_ctrl(gameSystem&) {}
+
+void tile_hihou_description_draw(gameSystem&, int) {}
+
+}  // namespace cathedrion

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/button_data.h"
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Draws a quest's row; answers the press offset.
+int quest_button_draw(gameSystem& game, int questID, const ButtonData& btnData);
+
+// Draws a labyrinth event's row; answers the press offset.
+int event_button_draw(gameSystem& game, int eventID, const ButtonData& btnData);
+
+// Counts the cleared quests again.
+void quest_clear_reset(gameSystem& game);
+
+}  // namespace cathedrion

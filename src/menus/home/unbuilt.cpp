@@ -1,0 +1,27 @@
+#include "menus/home/quests.h"
+#include "menus/home/top_menu.h"
+#include "menus/home/warp_menu.h"
+
+namespace cathedrion {
+
+int quest_button_draw(gameSystem&, int, const ButtonData&) { return 0; }
+
+int event_button_draw(gameSystem&, int, const ButtonData&) { return 0; }
+
+void quest_clear_reset(gameSystem&) {}
+
+int GetWarpIcon(gameSystem&, int) { return 0; }
+
+std::u16string GetWarpName(gameSystem&, int) { return {}; }
+
+bool IsNextMap(gameSystem&, int) { return false; }
+
+int warp_button_draw(gameSystem&, int, std::u16string_view, const ButtonData&) { return 0; }
+
+void menu_warp_draw(gameSystem&) {}
+
+void KyotenMenuCtrl(gameSystem&) {}
+
+void KyotenMenuDraw(gameSystem&) {}
+
+}  // namespace cathedrion

@@ -1,0 +1,7 @@
+#include "menus/items/item_list.h"
+
+namespace cathedrion {
+
+void menu_allow_draw(gameSystem&, int, int, int) {}
+
+}  // namespace cathedrion

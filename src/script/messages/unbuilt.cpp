@@ -1,0 +1,30 @@
+#include "script/messages/history.h"
+#include "script/messages/message_window.h"
+#include "script/messages/names.h"
+#include "script/messages/portraits.h"
+
+namespace cathedrion {
+
+std::u16string get_pname_chg(gameSystem&, std::u16string_view name) { return std::u16string(name); }
+
+void name_input_draw0(gameSystem&, int) {}
+
+void name_input_draw1(gameSystem&, int) {}
+
+void name_input_draw2(gameSystem&, int) {}
+
+void scr_msg_code_set(gameSystem&) {}
+
+void scr_msg_draw(gameSystem&) {}
+
+void scr_name_draw(gameSystem&) {}
+
+void top_msg_draw(gameSystem&) {}
+
+void double_touch_init(gameSystem&, int) {}
+
+void rireki_draw(gameSystem&) {}
+
+void msg_bup_draw(gameSystem&, int, int, int, int, int, int, int, int, int, int) {}
+
+}  // namespace cathedrion

@@ -81,9 +81,9 @@ inline constexpr Text NasuFontButtonStr = u"権利表記について";
 inline constexpr Text eNasuFontButtonStr = u"About License";
 
 // Lines of the font licence.
-extern const std::array<Text, 122> NasuFontLicensesStr;
+extern const List<Text> NasuFontLicensesStr;
 
 // The same in English.
-extern const std::array<Text, 97> eNasuFontLicensesStr;
+extern const List<Text> eNasuFontLicensesStr;
 
 }  // namespace cathedrion::GDAT

@@ -27,6 +27,7 @@ struct Settings {
   uint32_t random_seed = 1;
   std::function<void(LogLevel, std::string_view)> log;  // empty: the standard error stream
   bool record_drawn_text = false;
+  bool flush_writes = true;  // a throw-away data folder need not wait for the disk
 };
 
 class Engine {

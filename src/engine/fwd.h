@@ -15,6 +15,7 @@ class AudioClip;
 class AudioSource;
 class Camera;
 class Component;
+class Data;
 class Font;
 class InputField;
 class Light;

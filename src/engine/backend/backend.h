@@ -31,6 +31,8 @@ class Backend {
 
   virtual void BeginStep() {}
   virtual void Sleep(int milliseconds) = 0;
+  // Called for each poll of a transfer: a clock that outruns real time must give the peer some.
+  virtual void WaitForNetwork() {}
   virtual double SecondsSinceStart() const = 0;
   virtual int64_t UnixMilliseconds() const = 0;
   // How far the local time is ahead of UTC.

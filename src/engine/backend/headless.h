@@ -10,6 +10,7 @@ namespace engine {
 struct HeadlessOptions {
   Size screen{1136, 640};
   int64_t unix_milliseconds = 1'767'236'400'000;  // 2026-01-01, noon in Japan
+  Speaker* speaker = nullptr;  // hears what is played; it must outlive the engine
 };
 
 // A back end with no window and no sound, whose clock moves only with steps and sleeps. It starts

@@ -91,6 +91,8 @@ Vec3 ToEuler(Quat rotation);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 // Along the shorter arc, with `t` held to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
+// The same by a straight blend of the components, normalised.
+Quat Nlerp(Quat from, Quat to, float t);
 
 // Red, green, blue and opacity from 0 to 1.
 struct Color {

@@ -1,22 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/graphics/texture.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 
+// Keeps the result of a pass from one frame to the next.
+struct ImageHistory {
+  std::unique_ptr<GpuResource> gpu;
+};
+
 // Full-screen passes, each drawing the picture so far (as "_MainTex") through a material.
 class ImagePasses {
  public:
-  void Add(MaterialPtr material) { materials_.push_back(std::move(material)); }
-  void Clear() { materials_.clear(); }
-  std::span<const MaterialPtr> materials() const { return materials_; }
+  struct Pass {
+    MaterialPtr material;
+    std::shared_ptr<ImageHistory> history;
+  };
+
+  // With `history` the shader also sees what the pass made in the frame before.
+  void Add(MaterialPtr material, std::shared_ptr<ImageHistory> history = nullptr) {
+    passes_.push_back({std::move(material), std::move(history)});
+  }
+  void Clear() { passes_.clear(); }
+  std::span<const Pass> passes() const { return passes_; }
 
  private:
-  std::vector<MaterialPtr> materials_;
+  std::vector<Pass> passes_;
 };
 
 enum class ClearMode { kSolidColor, kDepthOnly, kNothing };
@@ -36,6 +51,8 @@ class Camera : public Component {
   float near_plane = 0.3f;
   float far_plane = 1000;
 
+  bool Sees(int layer) const { return layer >= 0 && layer < 32 && (culling_mask >> layer & 1); }
+
   // The size of the viewport in screen pixels.
   int PixelWidth() const;
   int PixelHeight() const;
@@ -47,6 +64,9 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec3 point) const;
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
+
+  // Half the width and height of what it sees at that distance.
+  Vec2 HalfView(float distance) const;
 
   void Read(const Data& settings) override;
 };

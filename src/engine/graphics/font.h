@@ -56,6 +56,7 @@ class Font {
   TexturePtr atlas_;
   std::unordered_map<char16_t, Entry> entries_;
   int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
+  int64_t last_request_frame_ = 0;
 };
 
 // Tells play tests of a text that this step draws. Costs nothing when none is listening.

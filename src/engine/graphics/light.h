@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace engine {
 
 enum class LightType { kDirectional, kPoint };
 
-// Lights the lit materials of the layers in its mask. A directional one shines along its z axis.
+// Lights the lit materials of the layers in its mask. All that is lit is flat, so only the tile
+// shader minds which way a directional light shines: along its z axis.
 class Light : public Component {
  public:
   LightType type = LightType::kDirectional;
@@ -21,11 +25,18 @@ class Light : public Component {
 
 // What surrounds every lit material.
 struct Atmosphere {
-  Color ambient = kWhite;
+  Color ambient{0.85f, 0.85f, 0.85f, 1};
   bool fog = false;
   Color fog_color{0.5f, 0.5f, 0.5f, 1};
   float fog_start = 0;  // distances from the camera
   float fog_end = 300;
+
+  // Remembered only: our scenery has its light painted in.
+  struct Lightmap {
+    TexturePtr direction, color;
+  };
+  std::vector<Lightmap> lightmaps;
+  TexturePtr reflection;
 };
 
 Atmosphere& SceneAtmosphere();

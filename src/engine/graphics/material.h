@@ -42,6 +42,10 @@ class Material {
   std::vector<std::pair<std::string, TexturePtr>> textures_;
 };
 
+// From a description such as {"shader": "Lit", "texture": "bg_map/wall"}, or from the name of a
+// resource that holds one. Null when there is no such shader.
+MaterialPtr ReadMaterial(const Data& description);
+
 // A new material of the named shader; null when there is no such shader.
 MaterialPtr MakeMaterial(std::string_view shader_name);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Renderer : public Component {
   std::vector<MaterialPtr> materials;  // one for each sub-mesh; they may be shared with others
   std::string sorting_layer = "Default";
   int sorting_order = 0;
+  std::optional<Color> color;  // replaces the "_Color" of its materials, for this renderer only
   bool casts_shadows = false;  // remembered only: the device has no real shadows
   bool receives_shadows = false;
 

@@ -57,7 +57,7 @@ class Texture {
   std::unique_ptr<GpuResource> gpu_;
 };
 
-// The picture of the last rendered step; black when the engine has no renderer.
+// The picture of the last step. Throws StartupError when a headless engine finds no OpenGL.
 Image CaptureScreen();
 
 }  // namespace engine

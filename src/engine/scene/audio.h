@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class AudioSource : public Component {
 
   // Starts `clip` from its beginning.
   void Play();
+  void PlayDelayed(float seconds);
   void PlayOneShot(const AudioClipPtr& sound);
   void Pause();
   void Resume();
@@ -50,18 +52,22 @@ class AudioSource : public Component {
 
   void Read(const Data& settings) override;
   void OnEnable() override;
+  void OnAnimate() override;
   void OnDisable() override { Stop(); }
 
  private:
   struct Voice {
     int id;
     double end_time;
+    bool one_shot;
   };
 
-  void Start(const AudioClipPtr& sound, bool looped);
+  void Start(const AudioClipPtr& sound, bool one_shot);
+  void StopClip();
 
   std::vector<Voice> voices_;
   float volume_ = 1;
+  std::optional<double> start_time_;  // of a delayed Play
   bool play_when_enabled_ = false;
   bool paused_ = false;
   double paused_at_ = 0;

@@ -12,7 +12,6 @@
 
 namespace engine {
 
-class Data;
 class ImagePasses;
 
 // A piece of behaviour on a scene object. A step calls, on the running components in the order of

@@ -27,6 +27,10 @@ class Template {
 SceneObject* Instantiate(const Template& source, Transform* parent = nullptr);
 SceneObject* Instantiate(const Template& source, Vec3 position, Quat rotation);
 
+// For Component::Read: the object that a setting names, looked for from `near` outwards. A name
+// that the copy lacks counts as a missing asset; an absent setting is just null.
+Transform* FindInCopy(Transform& near, const Data& name);
+
 using ComponentFactory = std::function<std::unique_ptr<Component>()>;
 
 // Lets templates name a component as `type`, for as long as this engine runs.

@@ -34,6 +34,10 @@ class Transform final : public Tracked {
   void LookAt(Vec3 target, Vec3 up = kUp);
   // Turns about its own axes.
   void Rotate(Vec3 degrees) { local_rotation = local_rotation * FromEuler(degrees); }
+  // Turns about an axis of the world that runs through `point`.
+  void RotateAround(Vec3 point, Vec3 axis, float degrees);
+  // Moves along its own axes.
+  void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
 
   // A point from this object's space into the world, and back.
   Vec3 ToWorld(Vec3 point) const;

@@ -7,6 +7,8 @@ namespace engine {
 // Every step stands for this long, whatever the monitor's refresh rate.
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStepSeconds = 1.f / kStepsPerSecond;
+// Sums of steps are not exact: a countdown with less than this left has ended.
+inline constexpr float kTimeTolerance = 1e-4f;
 
 // Steps run since the start.
 int64_t FrameCount();

@@ -20,7 +20,8 @@ struct Touch {
 
 std::span<const Touch> Touches();
 
-// The device's back key is kEscape (also the right mouse button and a pad's Back button).
+// The device's back key is kEscape (also the right mouse button and a pad's Back button), and
+// its menu key kMenu (also Tab and a pad's Start button).
 // clang-format off
 enum class Key {
   kEscape, kMenu, kUp, kDown, kLeft, kRight, kReturn, kSpace, kBackspace, kTab, kPageUp, kPageDown,
@@ -49,8 +50,23 @@ bool ButtonUp(std::string_view name);
 // "LTButton", "RTButton"; and "Mouse ScrollWheel".
 float Axis(std::string_view name);
 
-// The same buttons by the joystick's own numbers.
-enum class JoystickButton { kA, kB, kX, kY, kLeftBumper, kRightBumper, kBack, kStart, kCount };
+// The same buttons by the joystick's own numbers. The keyboard stands in for A (Z, Enter, Space),
+// B (X), X (C), Y (V), the bumpers (Q and E, or Page Up and Page Down) and the sticks' buttons (O,
+// H).
+enum class JoystickButton {
+  kA,
+  kB,
+  kX,
+  kY,
+  kLeftBumper,
+  kRightBumper,
+  kBack,
+  kStart,
+  kLeftStick,
+  kRightStick,
+  kGuide,
+  kCount
+};
 
 bool JoystickHeld(JoystickButton button);
 bool JoystickDown(JoystickButton button);

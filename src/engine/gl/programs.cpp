@@ -1,0 +1,214 @@
+#include "engine/gl/programs.h"
+
+#include <fmt/format.h>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "engine/assets/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVersionLine = "#version 300 es\nprecision highp float;\n";
+
+// Textures are stored top row first, so v is turned over here.
+constexpr std::string_view kMeshVertexSource = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_view_projection;
+uniform vec4 u_tint, u_tiling, u_eye;
+uniform vec2 u_fog_range;
+out vec2 v_uv;
+out vec4 v_color;
+#ifdef SOLID
+out vec3 v_world;
+out float v_fog;
+#endif
+void main() {
+  vec4 position = vec4(a_position, 1.0);
+  gl_Position = u_view_projection * position;
+  vec2 uv = a_uv * u_tiling.xy + u_tiling.zw;
+  v_uv = vec2(uv.x, 1.0 - uv.y);
+  vec4 color = a_color * u_tint;
+  v_color = vec4(color.rgb, 1.0) * clamp(color.a, 0.0, 1.0);
+#ifdef SOLID
+  v_world = a_position;
+  v_fog = (dot(u_eye, position) - u_fog_range.x) * u_fog_range.y;
+#else
+  gl_Position.z = 0.0;
+#endif
+})";
+
+// One triangle that covers the target.
+constexpr std::string_view kImageVertexSource = R"(
+out vec2 v_uv;
+void main() {
+  v_uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFragmentPrelude = R"(
+uniform sampler2D _MainTex;
+uniform float u_time, u_pixel_scale;
+uniform vec3 u_sun;
+in vec2 v_uv;
+out vec4 o_color;
+
+float Hash(vec2 cell) {
+  vec3 mixed = fract(cell.xyx * 0.1031);
+  mixed += dot(mixed, mixed.yzx + 33.33);
+  return fract((mixed.x + mixed.y) * mixed.z);
+}
+
+float Noise(vec2 at) {
+  vec2 cell = floor(at), blend = smoothstep(0.0, 1.0, at - cell);
+  return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), blend.x),
+             mix(Hash(cell + vec2(0, 1)), Hash(cell + vec2(1, 1)), blend.x), blend.y);
+}
+
+#ifdef IMAGE
+vec2 Turned(vec2 uv, vec2 centre, float angle) {
+  vec2 size = vec2(textureSize(_MainTex, 0));
+  return centre + mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * ((uv - centre) * size) / size;
+}
+#else
+in vec4 v_color;
+#endif
+
+#ifdef SOLID
+uniform vec3 u_ambient, u_fog_color, u_light_colors[MAX_LIGHTS];
+uniform vec4 u_light_places[MAX_LIGHTS];
+uniform int u_light_count;
+in vec3 v_world;
+in float v_fog;
+
+vec4 Lit(vec4 color) {
+  vec3 light = u_ambient;
+  for (int i = 0; i < u_light_count; ++i) {
+    float near = max(1.0 - distance(v_world, u_light_places[i].xyz) * u_light_places[i].w, 0.0);
+    light += u_light_colors[i] * (near * near);
+  }
+  return vec4(mix(color.rgb * light, u_fog_color * color.a, clamp(v_fog, 0.0, 1.0)), color.a);
+}
+
+// Below zero where the figure is gone. Nothing goes up to a level of one half, and all at one.
+float Undissolved(float level) {
+  return level <= 0.5 ? 1.0 : Noise(v_world.xy * 7.0) - (level - 0.5) * 2.25 + 0.12;
+}
+#endif
+)";
+
+std::string SourceHeader(const Shader& shader) {
+  const std::string_view kind = shader.kind == Shader::Kind::kSolid   ? "SOLID"
+                                : shader.kind == Shader::Kind::kImage ? "IMAGE"
+                                                                      : "FLAT";
+  return fmt::format("{}#define {}\n#define MAX_LIGHTS {}\n", kVersionLine, kind, kMaxPointLights);
+}
+
+std::string FragmentSource(const Shader& shader) {
+  std::string source = SourceHeader(shader).append(kFragmentPrelude);
+  for (const ShaderProperty& property : shader.properties) {
+    source += fmt::format("uniform vec4 {};\n", property.name);
+  }
+  if (!shader.second_texture.empty()) {
+    source += fmt::format("uniform sampler2D {};\n", shader.second_texture);
+  }
+  return source.append(shader.source).append("\nvoid main() { o_color = Shade(); }\n");
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& source, std::string_view name) {
+  const GLuint object = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(object, 1, &text, nullptr);
+  glCompileShader(object);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    std::array<char, 512> report{};
+    glGetShaderInfoLog(object, report.size(), nullptr, report.data());
+    throw StartupError(fmt::format("the shader {} does not compile: {}", name, report.data()));
+  }
+  glAttachShader(program, object);
+  glDeleteShader(object);
+}
+
+void SetBlend(Blend blend) {
+  if (blend == Blend::kReplace) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, blend == Blend::kAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+GlPrograms::~GlPrograms() {
+  for (const auto& [shader, program] : programs_) glDeleteProgram(program.name);
+}
+
+GlPrograms::Program GlPrograms::Build(const Shader& shader) {
+  Program program{glCreateProgram()};
+  const bool is_image = shader.kind == Shader::Kind::kImage;
+  AttachStage(program.name, GL_VERTEX_SHADER,
+              SourceHeader(shader).append(is_image ? kImageVertexSource : kMeshVertexSource),
+              shader.name);
+  AttachStage(program.name, GL_FRAGMENT_SHADER, FragmentSource(shader), shader.name);
+  glLinkProgram(program.name);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+  if (!linked) throw StartupError(fmt::format("the shader {} does not link", shader.name));
+
+  const auto locate = [&](std::string_view uniform) {
+    return glGetUniformLocation(program.name, std::string(uniform).c_str());
+  };
+  program.tint = locate("u_tint");
+  program.tiling = locate("u_tiling");
+  for (const ShaderProperty& property : shader.properties)
+    program.properties.push_back(locate(property.name));
+  glUseProgram(program.name);
+  if (!shader.second_texture.empty()) glUniform1i(locate(shader.second_texture), 1);
+  return program;
+}
+
+void GlPrograms::SetView(const ViewUniforms& view) {
+  view_ = view;
+  ++view_number_;
+}
+
+void GlPrograms::SendView(GLuint program) const {
+  const auto at = [program](const char* uniform) { return glGetUniformLocation(program, uniform); };
+  glUniformMatrix4fv(at("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_.view_projection));
+  glUniform4fv(at("u_eye"), 1, glm::value_ptr(view_.eye));
+  glUniform3fv(at("u_ambient"), 1, glm::value_ptr(view_.ambient));
+  glUniform3fv(at("u_sun"), 1, glm::value_ptr(view_.sun));
+  glUniform3fv(at("u_fog_color"), 1, glm::value_ptr(view_.fog_color));
+  glUniform2fv(at("u_fog_range"), 1, glm::value_ptr(view_.fog_range));
+  glUniform1i(at("u_light_count"), view_.light_count);
+  glUniform4fv(at("u_light_places"), kMaxPointLights, glm::value_ptr(view_.light_places[0]));
+  glUniform3fv(at("u_light_colors"), kMaxPointLights, glm::value_ptr(view_.light_colors[0]));
+  glUniform1f(at("u_time"), view_.time);
+  glUniform1f(at("u_pixel_scale"), view_.pixel_scale);
+}
+
+void GlPrograms::Use(const Shader& shader, const Material& material,
+                     const std::optional<Color>& color) {
+  auto found = programs_.find(&shader);
+  if (found == programs_.end()) found = programs_.emplace(&shader, Build(shader)).first;
+  Program& program = found->second;
+  glUseProgram(program.name);
+  if (std::exchange(program.view_number, view_number_) != view_number_) SendView(program.name);
+  SetBlend(shader.blend);
+
+  const Color tint = color                                 ? *color
+                     : shader.kind == Shader::Kind::kSolid ? material.GetColor()
+                                                           : kWhite;
+  glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
+  glUniform4f(program.tiling, material.texture_scale.x, material.texture_scale.y,
+              material.texture_offset.x, material.texture_offset.y);
+  for (size_t i = 0; i < shader.properties.size(); ++i) {
+    const Vec4 value = material.GetVector(shader.properties[i].name);
+    glUniform4f(program.properties[i], value.x, value.y, value.z, value.w);
+  }
+}
+
+}  // namespace engine

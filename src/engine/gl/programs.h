@@ -1,0 +1,61 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <glm/glm.hpp>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/shader.h"
+
+namespace engine {
+
+inline constexpr int kMaxPointLights = 4;
+
+// What all that one camera draws has in common.
+struct ViewUniforms {
+  glm::mat4 view_projection{1};
+  glm::vec4 eye{0};      // its dot product with a point is that point's distance in front
+  glm::vec3 ambient{1};  // with the directional lights added
+  glm::vec3 sun{0};      // towards the directional light, times its intensity
+  glm::vec3 fog_color{0};
+  glm::vec2 fog_range{0};  // start, and one over its length; zero for no fog
+  int light_count = 0;
+  std::array<glm::vec4, kMaxPointLights> light_places{};  // position, and one over the range
+  std::array<glm::vec3, kMaxPointLights> light_colors{};
+  float time = 0;
+  float pixel_scale = 1;  // target pixels to a logical one
+};
+
+// Compiles each shader when it is first used.
+class GlPrograms {
+ public:
+  GlPrograms() = default;
+  GlPrograms(const GlPrograms&) = delete;
+  GlPrograms& operator=(const GlPrograms&) = delete;
+  ~GlPrograms();
+
+  void SetView(const ViewUniforms& view);
+  // Makes `shader` current, with its blending and the values of `material`. Textures are not bound.
+  void Use(const Shader& shader, const Material& material, const std::optional<Color>& color = {});
+
+ private:
+  struct Program {
+    GLuint name = 0;
+    GLint tint = -1, tiling = -1;
+    std::vector<GLint> properties;
+    int view_number = -1;
+  };
+
+  static Program Build(const Shader& shader);
+  void SendView(GLuint program) const;
+
+  std::unordered_map<const Shader*, Program> programs_;
+  ViewUniforms view_;
+  int view_number_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/system/device.h"
+
+#include <fmt/format.h>
+
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+void NoteDeviceCall(std::string call) {
+  Log(call);
+  TheRuntime().device_calls.push_back(std::move(call));
+}
+
+}  // namespace
+
+const DeviceInfo& Device() { return TheRuntime().settings.device; }
+
+void CallPlugin(std::string_view class_name, std::string_view member,
+                const std::vector<std::string>& arguments) {
+  NoteDeviceCall(fmt::format("{}.{}({})", class_name, member, fmt::join(arguments, ", ")));
+}
+
+void OpenUrl(std::string_view url) { NoteDeviceCall(fmt::format("OpenUrl({})", url)); }
+
+void PlayMovie(std::string_view name) { NoteDeviceCall(fmt::format("PlayMovie({})", name)); }
+
+// The engine gathers no statistics, so there is nothing to switch.
+void SetAnalyticsEnabled(bool /*enabled*/) {}
+
+void Vibrate(int milliseconds) { TheRuntime().backend->Vibrate(milliseconds); }
+
+bool HasPermission(std::string_view /*permission*/) { return true; }
+
+}  // namespace engine

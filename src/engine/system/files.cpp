@@ -1,0 +1,123 @@
+#include "engine/system/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string last_file_error;
+
+bool FailOn(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
+  last_file_error = path + ": " + error.message();
+  return false;
+}
+
+bool FlushesWrites() {
+  const Runtime* runtime = RuntimeIfAny();
+  return !runtime || runtime->settings.flush_writes;
+}
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags)
+      : number_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (is_open()) close(number_);
+  }
+
+  bool is_open() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+bool WriteToDisk(const std::string& path, ByteView data) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.is_open()) return FailOn(path);
+  while (!data.empty()) {
+    const ssize_t written = write(file.number(), data.data(), data.size());
+    if (written < 0 && errno != EINTR) return FailOn(path);
+    if (written > 0) data = data.subspan(written);
+  }
+  return !FlushesWrites() || fsync(file.number()) == 0 || FailOn(path);
+}
+
+// Some file systems cannot flush a folder; the rename has happened all the same.
+void FlushFolderOf(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  const Descriptor folder(parent.empty() ? "." : parent.string(), O_RDONLY | O_DIRECTORY);
+  if (folder.is_open() && FlushesWrites()) fsync(folder.number());
+}
+
+}  // namespace
+
+const std::string& DataDirectory() { return TheRuntime().settings.data_directory; }
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+std::optional<int64_t> FileSize(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (!error) return static_cast<int64_t>(size);
+  FailOn(path, error);
+  return std::nullopt;
+}
+
+std::optional<Bytes> ReadFile(const std::string& path) {
+  const std::optional<int64_t> size = FileSize(path);
+  if (!size) return std::nullopt;
+
+  const Descriptor file(path, O_RDONLY);
+  Bytes data(*size);
+  size_t filled = 0;
+  bool readable = file.is_open();
+  while (readable && filled < data.size()) {
+    const ssize_t count = read(file.number(), data.data() + filled, data.size() - filled);
+    if (count == 0) data.resize(filled);
+    if (count > 0) filled += count;
+    readable = count >= 0 || errno == EINTR;
+  }
+  if (readable) return data;
+  FailOn(path);
+  return std::nullopt;
+}
+
+bool WriteFile(const std::string& path, ByteView data) {
+  const std::string draft = path + ".tmp";
+  if (WriteToDisk(draft, data) && RenameFile(draft, path)) return true;
+  unlink(draft.c_str());
+  return false;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) return FailOn(to);
+  FlushFolderOf(to);
+  return true;
+}
+
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || FailOn(path); }
+
+bool MakeDirectories(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return !error || FailOn(path, error);
+}
+
+const std::string& LastFileError() { return last_file_error; }
+
+}  // namespace engine

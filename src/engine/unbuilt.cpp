@@ -1,1 +1,0 @@
-// Neutral bodies of functions that are declared and still to be built.

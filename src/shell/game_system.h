@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/flow/flow_state.h"
+#include "draw2d/draw_state.h"
 #include "effects/effect_state.h"
 #include "field/player/player_state.h"
 #include "menus/driver_state.h"
@@ -17,6 +18,7 @@ namespace cathedrion {
 // The game object, put together from one struct for each topic. It is large: keep it on the heap.
 struct gameSystem : FlowSystemState,
                     DragState,
+                    DrawSystemState,
                     MenuDriverSystemState,
                     WidgetSystemState,
                     FrameState,

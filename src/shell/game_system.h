@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/cards/card_state.h"
 #include "battle/flow/flow_state.h"
 #include "draw2d/draw_state.h"
 #include "effects/effect_state.h"
@@ -16,7 +17,8 @@
 namespace cathedrion {
 
 // The game object, put together from one struct for each topic. It is large: keep it on the heap.
-struct gameSystem : FlowSystemState,
+struct gameSystem : CardSystemState,
+                    FlowSystemState,
                     DragState,
                     DrawSystemState,
                     MenuDriverSystemState,

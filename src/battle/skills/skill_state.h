@@ -11,7 +11,6 @@ struct SkillState {
   std::array<bool, 6> emySelSetChkTbl{};
   std::array<int16_t, 24> steal_item_no{};
   std::array<bool, 12> hajaUseFlg{};
-  std::array<std::array<int16_t, 6>, 10> btl_keep_card_data{};
   std::array<std::array<bool, 7>, 6> steal_end_chk{};
   std::array<std::u16string, 24> steal_msg{};
   std::array<int16_t, 24> steal_wep_set_idx{};
@@ -30,27 +29,7 @@ struct SkillState {
   std::array<int16_t, 12> btl_req_reflect_wait{};
   std::array<bool, 12> btl_req_wait_time_chk{};
   std::array<bool, 6> emy_steal_gold_flg{};
-  std::array<int32_t, 5> power_replace_tbl{};
   std::array<bool, 6> btl_emy_tefuda_delete_flg{};
-  std::array<int8_t, 5> btl_ply_card_draw_time{};
-  std::array<int16_t, 100> btl_ply_bochi_card{};
-  std::array<int16_t, 100> btl_ply_bochi_card_cost_sub{};
-  std::array<int16_t, 100> btl_ply_bochi_card_lv_sub{};
-  std::array<int16_t, 1000> btl_ply_jyogai_card{};
-  std::array<int16_t, 1000> btl_ply_jyogai_card_lv_sub{};
-  std::array<int16_t, 5> btl_ply_tefuda_card{};
-  std::array<int16_t, 5> btl_ply_tefuda_card_power_sub{};
-  std::array<int16_t, 5> btl_ply_tefuda_card_lv_sub{};
-  std::array<int32_t, 5> tefuda_card_flg{};
-  std::array<int32_t, 100> btl_deck_card_flg{};
-  std::array<int32_t, 100> btl_bochi_card_flg{};
-  std::array<int32_t, 5> btl_tefuda_lock_cnt{};
-  std::array<int32_t, 5> tefuda_card_no_tbl{};
-  std::array<int16_t, 100> btl_kouka_bochi_card{};
-  std::array<int16_t, 5> btl_bochi_hatudou_card{};
-  std::array<int16_t, 5> btl_bochi_hatudou_card_lv{};
-  std::array<int16_t, 5> btl_bochi_hatudou_card_power{};
-  std::array<int16_t, 100> bochi_glow_deck_idx{};
 };
 
 }  // namespace cathedrion

@@ -12,8 +12,9 @@ constexpr int kMaxCoins = 999'999;
 constexpr int kMaxPremium = 99'999;
 constexpr int kMaxTickets = 99;
 
-// Coins and the premium currency are stored XOR-ed with this, tickets with the offset added.
-constexpr int32_t kCurrencyMask = 0x2C6B5A39;
+// Coins and the premium currency are stored XOR-ed with this, tickets with the offset added. The
+// mask is negative so that storage which was never written unmasks below zero and reads as empty.
+constexpr int32_t kCurrencyMask = -0x2C6B5A39;
 constexpr int kTicketOffset = 23;
 
 // The premium balance, 0 to kMaxPremium.

@@ -22,6 +22,7 @@ constexpr int kCount = 520;    // numbers that have a count in the save
 // Groups of `item_list_make` and `get_item_group`.
 namespace item_group {
 constexpr int kNone = 0;
+constexpr int kEquipment = 1;
 constexpr int kOrdinary = 2;
 constexpr int kAllOrdinary = 4;
 constexpr int kEvent = 5;

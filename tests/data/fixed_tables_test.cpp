@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <vector>
+
+#include "data/animation_curves.h"
+#include "data/battle_tables.h"
+#include "data/chart_tables.h"
+#include "data/enemy_layouts.h"
+#include "data/floor_tables.h"
+#include "data/gacha_tables.h"
+#include "data/item_tables.h"
+#include "data/labyrinth_tables.h"
+#include "data/map_tables.h"
+#include "data/shell_field_tables.h"
+
+namespace cathedrion {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FixedTables, GachaBoxesHoldTheirListedPrizes) {
+  std::vector<int> rows;
+  std::vector<int> copies;
+  std::set<int> counters;
+  for (const auto& box : GDAT::gatya_box_table) {
+    rows.push_back(box.size());
+    copies.push_back(0);
+    for (const auto& prize : box) {
+      copies.back() += prize.copies;
+      if (prize.counter >= 0) counters.insert(prize.counter);
+    }
+  }
+  EXPECT_THAT(rows, ElementsAre(97, 104, 106, 106, 105));
+  EXPECT_EQ(copies[0], 180);
+  EXPECT_EQ(counters.size(), 101u);
+  EXPECT_EQ(*counters.begin(), 7);
+  EXPECT_EQ(*counters.rbegin(), 107);
+}
+
+TEST(FixedTables, EveryThemeCardIsEitherGivenOrInItsBox) {
+  constexpr int kThemeCards = 70;
+  for (int theme = 0; theme < GDAT::kThemeCount; ++theme) {
+    const auto given = GDAT::startUnLockCardIdx[theme];
+    std::vector<int> cards(given.begin(), given.end());
+    for (const auto& prize : GDAT::gatya_box_table[theme]) {
+      if (prize.type == 0) cards.push_back(prize.item);
+    }
+    std::ranges::sort(cards);
+    std::vector<int> all(kThemeCards);
+    std::iota(all.begin(), all.end(), theme * kThemeCards);
+    EXPECT_EQ(cards, all) << "theme " << theme;
+  }
+}
+
+TEST(FixedTables, StoryColumnsLieOnTheFloorsOfTheirLabyrinth) {
+  std::vector<int> floors;
+  for (int labyrinth = 0; labyrinth < GDAT::kLabyrinthCount; ++labyrinth) {
+    floors.push_back(GDAT::dungeonData[labyrinth].floors);
+    for (const auto& column : GDAT::dungeonPieceData[labyrinth]) {
+      EXPECT_LT(column.floor, floors.back()) << "labyrinth " << labyrinth;
+    }
+  }
+  EXPECT_THAT(floors, ElementsAre(1, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 9, 12));
+}
+
+TEST(FixedTables, TheGalleryGivesEachRelicACellOfItsOwn) {
+  std::set<int> relics;
+  std::set<std::pair<int, int>> cells;
+  for (const auto& tile : tile_hihou_tbl) {
+    relics.insert(tile.hihouID);
+    cells.emplace(tile.x, tile.y);
+  }
+  EXPECT_EQ(relics.size(), tile_hihou_tbl.size());
+  EXPECT_EQ(cells.size(), tile_hihou_tbl.size());
+}
+
+TEST(FixedTables, RouletteChancesSumToAHundred) {
+  EXPECT_EQ(std::accumulate(GDAT::rlt_item_tbl.begin(), GDAT::rlt_item_tbl.end(), 0), 100);
+}
+
+TEST(FixedTables, ChartPagesAreWrittenFromTheTop) {
+  int pages = 0;
+  for (const auto& chart : GDAT::MenuChart) {
+    for (const auto& page : chart) {
+      ++pages;
+      EXPECT_FALSE(page.str.front().empty());
+      EXPECT_TRUE(std::ranges::is_partitioned(page.str, [](Text line) { return !line.empty(); }));
+    }
+  }
+  EXPECT_EQ(pages, 57);
+}
+
+TEST(FixedTables, ShortTablesAreNeutralBeyondTheirRows) {
+  EXPECT_EQ(GDAT::item_price_tbl[400], -1);
+  EXPECT_EQ(GDAT::btlItemDataTbl[7].use, -1);
+  EXPECT_EQ(GDAT::wep_str_tbl[-1], 0);
+  EXPECT_EQ(GDAT::mov_efe_no[4], -1);
+  EXPECT_EQ(GDAT::norAtkWait[2][0], 40);
+  EXPECT_EQ(GDAT::norAtkWait[4][2], 0);
+  EXPECT_EQ(GDAT::scrFileNumTable[24], 0);
+  EXPECT_GT(BattleEnemyTable::Get().tbl[57].chara_h(), 0);
+  EXPECT_EQ(BattleEnemyTable::Get().tbl[58].chara_h(), 0);
+}
+
+// A move ends only on its target, so the last value has to be exact.
+TEST(AnimationCurves, RiseSteadilyToExactlyOne) {
+  for (int number : {curve::kMiddleLeg, curve::kEventCamera, curve::kOnlyLeg, curve::kFirstLeg,
+                     curve::kLastLeg}) {
+    SCOPED_TRACE(number);
+    float before = AnimationCurveTable::GetValue(number, 0);
+    EXPECT_EQ(before, 0);
+    for (int frame = 1; frame <= 60; ++frame) {
+      const float value = AnimationCurveTable::GetValue(number, frame / 60.0f);
+      EXPECT_GT(value, before);
+      before = value;
+    }
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(AnimationCurveTable::GetValue(number, 2.5f), 1);
+  }
+  EXPECT_FLOAT_EQ(AnimationCurveTable::GetValue(curve::kMiddleLeg, 0.25f), 0.25f);
+  EXPECT_EQ(AnimationCurveTable::GetValue(8, 1), 0);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -37,6 +37,12 @@ struct BloomPreset {
 // The bloom presets.
 extern const std::array<BloomPreset, 25> bloomDataTbl;
 
+// Vignette preset of each map.
+inline constexpr std::array<int16_t, 24> vignetteUseMapTbl{};
+
+// Light preset of each map.
+inline constexpr std::array<int16_t, 24> lightMapTbl{};
+
 // Settings of the vignette effect.
 struct VignettePreset {
   float vignetting;

@@ -1,3 +1,4 @@
+#include "economy/achievements.h"
 #include "economy/achievement_screen.h"
 #include "economy/item_shop.h"
 #include "economy/secret_room.h"
@@ -27,5 +28,11 @@ int GetShopItemColor(gameSystem&, int) { return 100; }
 void menu_shop_ctrl(gameSystem&) {}
 
 void menu_shop_draw(gameSystem&) {}
+
+void Update_Counter(gameSystem&, int, int) {}
+
+void trophy_data_chk(gameSystem&, int) {}
+
+void PanelMissionCounterSet(gameSystem&, int, int) {}
 
 }  // namespace cathedrion

@@ -5,6 +5,7 @@
 #include "draw2d/draw_state.h"
 #include "effects/effect_state.h"
 #include "field/player/player_state.h"
+#include "economy/economy_state.h"
 #include "menus/driver_state.h"
 #include "script/messages/message_state.h"
 #include "shell/game_lib.h"
@@ -20,6 +21,7 @@ namespace cathedrion {
 struct gameSystem : CardSystemState,
                     FlowSystemState,
                     DragState,
+                    EconomySystemState,
                     DrawSystemState,
                     MenuDriverSystemState,
                     WidgetSystemState,

@@ -30,6 +30,7 @@ struct SkillState {
   std::array<bool, 12> btl_req_wait_time_chk{};
   std::array<bool, 6> emy_steal_gold_flg{};
   std::array<bool, 6> btl_emy_tefuda_delete_flg{};
+  bool isLostGold = false;  // gold was lost during the action
 };
 
 }  // namespace cathedrion

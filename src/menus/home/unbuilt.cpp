@@ -1,3 +1,4 @@
+#include "menus/home/shop_hub.h"
 #include "menus/home/quests.h"
 #include "menus/home/top_menu.h"
 #include "menus/home/warp_menu.h"
@@ -23,5 +24,7 @@ void menu_warp_draw(gameSystem&) {}
 void KyotenMenuCtrl(gameSystem&) {}
 
 void KyotenMenuDraw(gameSystem&) {}
+
+void requestSaveKakinShop(gameSystem&, bool) {}
 
 }  // namespace cathedrion

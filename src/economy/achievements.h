@@ -1,0 +1,20 @@
+#pragma once
+
+// The play counters and the hundred achievements.
+namespace cathedrion {
+
+struct gameSystem;
+
+// Achievement numbers: rows of `jisseki_data_tbl`.
+namespace mission {
+constexpr int kHoardGold = 57;
+}  // namespace mission
+
+// Reports `data` to the play counter kept in script variable `id`.
+void Update_Counter(gameSystem& game, int id, int data);
+// Refreshes the trophy level of a counter, or of all for -1.
+void trophy_data_chk(gameSystem& game, int id);
+// Raises an achievement's progress to `setValue`, at most to its goal.
+void PanelMissionCounterSet(gameSystem& game, int missionNo, int setValue);
+
+}  // namespace cathedrion

@@ -8,7 +8,6 @@
 #include "platform/files/records.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
-#include "shell/phase_machine.h"
 
 namespace cathedrion {
 namespace {
@@ -133,7 +132,7 @@ void AddTicket(gameSystem& game, int value) {
   const int count = SumWithin(GetTicket(game), value, kMaxTickets);
   game.gameLibWork.sys_save[sys::kTickets] = static_cast<int8_t>(count + kTicketOffset);
   SetTicket(game);
-  WriteSystemSave(game);
+  setRecord(game, record::kSystem, game.gameLibWork.sys_save, kSystemSaveSize);
 }
 
 void SetTicket(gameSystem& game) {

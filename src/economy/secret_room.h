@@ -29,4 +29,7 @@ std::u16string GetHimituButtonText(gameSystem& game, int himituID);
 // Draws the exchange button of a boost's row.
 void himitu_open_button_draw(gameSystem& game, int himituID, const ButtonData& btnData);
 
+// Applies what an entry of the secret room unlocks; `lv` has no effect.
+void BuyHimitu(gameSystem& game, int himituID, int lv);
+
 }  // namespace cathedrion

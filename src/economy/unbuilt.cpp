@@ -1,6 +1,8 @@
-#include "economy/achievements.h"
 #include "economy/achievement_screen.h"
+#include "economy/achievements.h"
+#include "economy/daily_bonus.h"
 #include "economy/item_shop.h"
+#include "economy/roulette.h"
 #include "economy/secret_room.h"
 
 namespace cathedrion {
@@ -34,5 +36,11 @@ void Update_Counter(gameSystem&, int, int) {}
 void trophy_data_chk(gameSystem&, int) {}
 
 void PanelMissionCounterSet(gameSystem&, int, int) {}
+
+void BuyHimitu(gameSystem&, int, int) {}
+
+void RouletteDatInit(gameSystem&) {}
+
+void reward_daily_bonus_chk(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -20,13 +20,24 @@ struct EffectState {
   std::array<std::array<int32_t, 8>, 100> draw_3d_req_efe_tbl{};
   uint8_t efe_draw_flg = 0;  // kind of the running transition; bit 7 once it has ended
   int8_t efe_wait_pha = 0;   // step of a warp's transition
-  engine::Handle<engine::Light> d_light{};  // the field's directional light
+  engine::Handle<engine::Light> d_light{};         // the field's directional light
+  engine::Handle<engine::Transform> d_lightTrans;  // where it points
+  int32_t efe_wait_worp_x = 0;                     // centre of a warp's transition, or -1
+  int8_t tefe_lock_cnt = 0;                        // effects that a script waits for
 };
 
 // The part of it that is kept in the game object.
 struct EffectSystemState {
   int32_t cameraBloomIdx = 0;                  // the map's bloom, or -1
   std::array<bool, 1> isCameraBloomEnabled{};  // whether it is on
+  int32_t req_efe_idx = 0;                     // effects still playing
+  bool menuEfeAllDestroyFlg = false;           // asks the menus' effects to end
+  uint8_t star_efe_destroy = 0;                // frames for which star effects are ended
+  int32_t cameraBloomQuality = 0;              // quality that the bloom was set up for, or -1
+  int32_t cameraBloomTblIdx = 0;               // row of the bloom in use, or -1
+  int32_t cameraVignetteTblIdx = 0;            // row of the vignette in use, or -1
+  int32_t mapLightTblIdx = 0;                  // row of the sunlight in use, or -1
+  bool isVignetteActive = false;               // the vignette is on
 };
 
 }  // namespace cathedrion

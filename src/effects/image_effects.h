@@ -7,4 +7,22 @@ struct gameSystem;
 // Enables the map's bloom, `cameraBloom[cameraBloomIdx]`.
 void EnableMapBloom(gameSystem& game);
 
+// Switches the white fog off, if there is one.
+void DisableWhiteFog(gameSystem& game);
+
+// Switches the map's bloom off if it is on, or with `isKyousei` in any case.
+void MapBloomOff(gameSystem& game, bool isKyousei);
+
+// Sets bloom, vignette and sunlight as the current area asks.
+void ImageEffectRset(gameSystem& game);
+
+// Switches every image effect of the camera off.
+void ResetVortex(gameSystem& game);
+
+// Empties the list of running image effects.
+void ResetImageEfeList(gameSystem& game);
+
+// Hides the battle map behind the quit dialog; with `chkFlg`, shows it again in a labyrinth.
+void EndDialogBtlMapChk(gameSystem& game, bool chkFlg);
+
 }  // namespace cathedrion

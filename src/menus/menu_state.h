@@ -20,6 +20,10 @@ struct MenuState {
   std::array<std::u16string, 580> menu_one_page_data{};
   std::array<int8_t, 3> opt_sound_chg_flg{};
   bool isKyotenMenuOpen = false;  // the home menu is to open again after a map change
+  int32_t quest_clear_num = 0;    // quests completed
+  int32_t quest_clear_num2 = 0;   // side quests completed
+  int32_t selectWait = 0;         // frames until a choice counts
+  int8_t zukan_jump_flg = 0;      // an encyclopedia was opened straight from the field
 };
 
 }  // namespace cathedrion

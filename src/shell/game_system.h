@@ -2,12 +2,15 @@
 
 #include "battle/cards/card_state.h"
 #include "battle/flow/flow_state.h"
+#include "battle/stage/stage_state.h"
 #include "draw2d/draw_state.h"
-#include "effects/effect_state.h"
-#include "field/player/player_state.h"
 #include "economy/economy_state.h"
+#include "effects/effect_state.h"
+#include "field/map/map_state.h"
+#include "field/player/player_state.h"
 #include "menus/driver_state.h"
 #include "script/messages/message_state.h"
+#include "script/script_state.h"
 #include "shell/game_lib.h"
 #include "shell/phase_state.h"
 #include "shell/shared_data.h"
@@ -30,7 +33,10 @@ struct gameSystem : CardSystemState,
                     TitleSystemState,
                     MessageSystemState,
                     EffectSystemState,
-                    PlayerSystemState {
+                    PlayerSystemState,
+                    StageSystemState,
+                    MapSystemState,
+                    ScriptSystemState {
   gameSystem();
   ~gameSystem();
 

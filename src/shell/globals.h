@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/fwd.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -20,6 +22,10 @@ constexpr int kHigh = 2;
 struct GlobalWork {
   gameSystem* game_system = nullptr;  // the one game object, owned by the main component
   FrameLoopMode GameMode = FrameLoopMode::kNotStarted;
+  engine::Handle<engine::SceneObject> base_camera;      // the main camera's object
+  engine::Handle<engine::Camera> main_camear;           // its camera
+  engine::Handle<engine::AudioSource> mcamAudioSource;  // its audio source, which plays the music
+  engine::Handle<engine::Component> touch_particle;     // shows sparks where the screen is touched
   int32_t rnd_num = 13;      // state of the main component's small generator
   int32_t mv_req_flg = 0;    // a movie has been asked for
   int32_t mv_nexus_flg = 0;  // read by the movie player; nothing sets it

@@ -1,23 +1,20 @@
 #include "shell/maths.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
+
+#include "data/startup_tables.h"
 
 namespace cathedrion {
 namespace {
 
 constexpr int kFixedHalfPi = search_fixpi / 2;
 
-int32_t Sine90(int degrees) {
-  return static_cast<int32_t>(std::sin(degrees * std::numbers::pi / 180) * 65536);
-}
-
 // The whole degree, 0 to 90, whose 16.16 sine is nearest; a tie goes to the lower one.
 int ArcSineDegrees(int32_t sine) {
   for (int degrees = 0; degrees < 90; ++degrees) {
-    const int32_t below = Sine90(degrees);
-    const int32_t above = Sine90(degrees + 1);
+    const int32_t below = GDAT::sin90_tbl[degrees];
+    const int32_t above = GDAT::sin90_tbl[degrees + 1];
     if (below <= sine && sine <= above) return sine - below > above - sine ? degrees + 1 : degrees;
   }
   return 90;

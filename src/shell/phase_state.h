@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/fwd.h"
 #include "shell/geometry.h"
 #include "shell/vocabulary/phase.h"
 
@@ -93,6 +94,8 @@ struct FrameState {
   std::u16string fStr2;
   std::u16string fStr3;
   std::u16string fStr4;
+  engine::Handle<engine::Camera> camera;            // the main camera, whose size is the display's
+  engine::Handle<engine::SceneObject> eventSystem;  // active only while text is being entered
 };
 
 // The logical screen, as `set_screen_size` computed it.

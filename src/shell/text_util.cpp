@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/base/text.h"
+
 namespace cathedrion {
 namespace {
 
@@ -46,7 +48,7 @@ std::string FloatText(float value) {
 
 std::u16string ToText(int64_t value) { return ToText(std::to_string(value)); }
 std::u16string ToText(float value) { return ToText(FloatText(value)); }
-std::u16string ToText(std::string_view utf8) { return {utf8.begin(), utf8.end()}; }
+std::u16string ToText(std::string_view utf8) { return engine::ToUtf16(utf8); }
 
 std::u16string ZeroFill(int self, int numberOfDigits) {
   return ToText(ZeroFillName(self, numberOfDigits));

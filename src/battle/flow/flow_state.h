@@ -111,10 +111,17 @@ struct FlowState {
   bool syuenEfeReqFlg{};              // its effect has been requested
   int32_t syuenEfeWait{};             // frames until the enemies fall
 
-  bool isDeathChangeChart{};  // a member has fallen in front: the chart about it is due
-  bool isShieldAdd{};         // a shield has changed: likewise
-  bool isAllAtkSet{};         // an enemy plans to hit the whole party: likewise
-  int32_t keySetMode{};       // the key guide being shown
+  bool isDeathChangeChart{};             // a member has fallen in front: the chart about it is due
+  bool isShieldAdd{};                    // a shield has changed: likewise
+  bool isAllAtkSet{};                    // an enemy plans to hit the whole party: likewise
+  int32_t keySetMode{};                  // the key guide being shown
+  bool btl_mayose_next_btl_flg = false;  // a lured battle follows this one
+  int32_t mayose_btl_num = 0;            // lured battles fought in a row
+  int32_t mayose_btl_chk_keep = 0;       // the lure that called them
+  bool mayose_btl_retry_flg = false;     // one of them is being retried
+  int32_t keep_btl_field = 0;            // the battle field in use, or -1
+  bool isBtlBack = false;                // the party has come back from a battle
+  bool isScenarioMode = false;           // the battle belongs to the story
 };
 
 // The battle's fields of the game object itself.
@@ -122,6 +129,7 @@ struct FlowSystemState {
   int64_t battle_auto_cancel{};                     // not 0 asks to leave auto battle
   PerBattler<int32_t> btl_act_que_time_cnt_copy{};  // the time counters, while a forecast runs
   PerBattler<int16_t> btl_act_que_tbl_copy{};       // the action queue, likewise
+  float ply_speed = 0;                              // factor of the battle and effect clocks
 };
 
 }  // namespace cathedrion

@@ -21,6 +21,7 @@ struct HudState {
   std::array<int16_t, 5> btl_tefuda_card_move_x{};
   std::array<int16_t, 5> btl_tefuda_card_move_y{};
   std::array<float, 5> btl_tefuda_card_move_time{};
+  bool isBtlHeaderNonDraw = false;  // the battle header is hidden
 };
 
 }  // namespace cathedrion

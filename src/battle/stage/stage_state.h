@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/fwd.h"
+
 namespace cathedrion {
 
 struct StageState {
@@ -30,6 +32,19 @@ struct StageState {
   std::array<int32_t, 6> BtlEmySclPar{};
   std::array<std::array<bool, 10>, 6> kp_emy_chg_bone_flg{};
   std::array<int32_t, 6> KabauTargetChr{};
+  int32_t ply_fbx_load_idx = 0;  // party position whose model is being loaded
+};
+
+// The part of it that is kept in the game object.
+struct StageSystemState {
+  std::array<bool, 119> cobj_data_del_flg{};      // instances that wait to be deleted
+  bool suspendReleaseModeBtl = false;             // the pause released the models of a battle
+  bool game_btl_flg = false;                      // a battle is running
+  int32_t shadow_use_flg = 0;                     // the device can draw real shadows
+  engine::Handle<engine::Transform> camPosTrans;  // where the battle camera stands
+  const engine::Shader* customStandardSurface = nullptr;  // shaders of models and scenery
+  const engine::Shader* customMobile = nullptr;
+  const engine::Shader* battleBackShader = nullptr;
 };
 
 }  // namespace cathedrion

@@ -207,8 +207,11 @@ struct CharacterState {
   std::array<std::array<int8_t, 4>, 229> gchr_height{};
   std::array<int16_t, 2> chr_eve_pos_fall_x{};
   std::array<int16_t, 2> chr_eve_pos_fall_y{};
-  int32_t ship_btn_ctrl_typ = 0;  // the vehicle button offered: 1 get off, 2 airship, 3 ship
-  int16_t chr_make_pos_typ = 0;   // 1 places the player at the warp position
+  int32_t ship_btn_ctrl_typ = 0;         // the vehicle button offered: 1 get off, 2 airship, 3 ship
+  int16_t chr_make_pos_typ = 0;          // 1 places the player at the warp position
+  int32_t gchr_talk_id = 0;              // character being talked to, or -1
+  bool chr_draw_scale_half_flg = false;  // characters are drawn at half size
+  int8_t fairy_end_flg = 0;              // 1 while the followers gather into the leader
 };
 
 }  // namespace cathedrion

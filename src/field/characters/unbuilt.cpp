@@ -9,4 +9,6 @@ void gchr_draw_chr(gameSystem&, int, int, int, int, int, int, float, float, int,
 
 bool IsDashShoesOn(gameSystem&, bool) { return false; }
 
+void CelMoveCntSet(gameSystem&) {}
+
 }  // namespace cathedrion

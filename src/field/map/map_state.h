@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "field/map/entry_event.h"
+
 namespace cathedrion {
 
 struct MapState {
@@ -50,8 +52,29 @@ struct MapState {
   std::array<int16_t, 5000> atrWlkSta{};
   std::array<int16_t, 5000> chgWlk{};
   std::array<int16_t, 5000> atrWlkCnt{};
-  int32_t map_rewrite_flg = 0;  // the view must be drawn afresh
-  int32_t map_effect_mode = 0;  // 1 hides the action button and the pad
+  int32_t map_rewrite_flg = 0;       // the view must be drawn afresh
+  int32_t map_effect_mode = 0;       // 1 hides the action button and the pad
+  int8_t fldNum = 0;                 // map whose pictures are loaded, or -1
+  int8_t plaNum = 0;                 // its place, or -1
+  bool cameraClearSetFlg = false;    // the field's camera is to clear to a colour again
+  bool earaLordBackDraw = false;     // the backdrop of an area is being loaded
+  bool isKyotenInitThrough = false;  // the next map opens no menu
+  int8_t encounter_init_flg = 0;     // the count towards an encounter starts over
+  int8_t niku_reset_cancel_flg = 0;  // the next map keeps the bait
+  int32_t map_name_idx = 0;          // name on the map's banner
+  int32_t map_name_idx2 = 0;         // its second name
+  int8_t map_name_pha = 0;           // 0 the banner is off, 1 it fades in
+  int32_t map_name_cnt = 0;          // its frame
+  int8_t map_name_cancel = 0;        // suppresses the next banner
+};
+
+// The part of it that is kept in the game object.
+struct MapSystemState {
+  EMapInEveTyp m_MapInEveTyp = EMapInEveTyp::Null;  // entry event of the current map
+  bool m_IsEnableAutoEveFadeOutStart = false;       // its automatic event starts faded out
+  bool zoom_normal_flg = false;                     // an effect zooms the map in this frame
+  int32_t zoom_tx = 0;                              // where the tap target is shown, or -1
+  int32_t zoom_ty = 0;
 };
 
 }  // namespace cathedrion

@@ -1,6 +1,8 @@
 #include "field/map/field_frame.h"
+#include "field/map/loading.h"
 #include "field/map/map_info.h"
 #include "field/map/tile_drawing.h"
+#include "shell/game_system.h"
 
 namespace cathedrion {
 
@@ -9,5 +11,20 @@ void gctrl_v2_ctrl_draw(gameSystem&) {}
 bool Scr_lock_chk(gameSystem&) { return false; }
 
 bool IsNowDungeonMap(gameSystem&) { return false; }
+
+void run_scr(gameSystem&) {}
+
+void paint_scr(gameSystem&) {}
+
+void game_end_chk(gameSystem&) {}
+
+engine::Task coroutine_map_res_read(gameSystem& game) {
+  co_await engine::NextFrame{};
+  game.coroutine_pha = task_progress::kFinished;
+}
+
+float GetMapCameraZoom(gameSystem&) { return 1; }
+
+void init_eve_field_map_tbl(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -82,12 +82,17 @@ struct PlayerState {
   std::array<int16_t, 6> ply_act_mov_sub{};
   std::array<int32_t, 2> ply_slw_cnt{};
   std::array<int32_t, 2> draw_fall_line_fall{};
-  int32_t plyIdx = 0;          // the player's field character
-  int32_t ply_move_wait = 0;   // frames for which the player still counts as moving
-  int8_t air_ship_addy = 0;    // the airship's climb in a frame
-  int16_t air_ship_obj_x = 0;  // where it is centred before landing
-  int16_t air_ship_obj_y = 0;  // likewise
-  int8_t mini_map_wait = 0;    // frames since the player moved, counting down
+  int32_t plyIdx = 0;             // the player's field character
+  int32_t ply_move_wait = 0;      // frames for which the player still counts as moving
+  int8_t air_ship_addy = 0;       // the airship's climb in a frame
+  int16_t air_ship_obj_x = 0;     // where it is centred before landing
+  int16_t air_ship_obj_y = 0;     // likewise
+  int8_t mini_map_wait = 0;       // frames since the player moved, counting down
+  int8_t worpFlg = 0;             // kind of the pending warp: 2 to a place, 4 an escape
+  int8_t worpWalk = 0;            // the player walks in from a quarter as many cells
+  bool isWarpInOff = false;       // the next warp arrives without a transition
+  int8_t escapePosChgTblIdx = 0;  // row of the changed escape position, or -1
+  int32_t ship_chk_cancel = 0;    // 1 while the ship's landing is being tested
 };
 
 // The part of it that is kept in the game object.
@@ -96,6 +101,9 @@ struct PlayerSystemState {
   int32_t tile_hihouID = -1;          // the relic of the tile being examined, or -1
   bool hitAirShipWorp2Char = false;   // the airship has touched a warp
   bool statAirShipWorp2Char = false;  // its warp is being completed on the next map
+  int32_t player_move_flg = 0;        // the player has moved in this frame
+  uint8_t plyKeepSeTime = 0;          // frames until the player's sound may repeat
+  bool nowTapMoveCancelArea = false;  // the touch began where taps do not walk
 };
 
 }  // namespace cathedrion

@@ -1,6 +1,8 @@
-#include "field/scenery/treasure_boxes.h"
+#include "field/scenery/lights.h"
+#include "field/scenery/map_effects.h"
 #include "field/scenery/mini_map.h"
 #include "field/scenery/relic_tiles.h"
+#include "field/scenery/treasure_boxes.h"
 
 namespace cathedrion {
 
@@ -11,5 +13,15 @@ void tile_hihou_description_ctrl(gameSystem&) {}
 void tile_hihou_description_draw(gameSystem&, int) {}
 
 const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(gameSystem&, int, int) { return nullptr; }
+
+void InitMapLightCtrl(gameSystem&) {}
+
+void DestroyMapLightCtrl(gameSystem&) {}
+
+void StepMapLights(gameSystem&) {}
+
+void ClearMapLights(gameSystem&) {}
+
+void DeleteMapEffects(gameSystem&) {}
 
 }  // namespace cathedrion

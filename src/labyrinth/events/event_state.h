@@ -23,6 +23,8 @@ struct LabyrinthEventState {
   std::array<std::array<int32_t, 3>, 5> dEventIfData{};
   std::array<std::array<int32_t, 2>, 5> dEventGetItem{};
   std::array<std::u16string, 3> dEventSelectStr{};
+  int32_t eventShakeX = 0;  // offset of the shaking screen
+  int32_t eventShakeY = 0;
 };
 
 }  // namespace cathedrion

@@ -14,6 +14,10 @@ struct RunState {
   LabyrinthStep dungeonPha = LabyrinthStep::kFloorMapLoad;  // what the labyrinth is doing
   bool isBtlZenmetu = false;                                // the party was wiped out
   bool isDungeonKyouseiEnd = false;                         // the run was forced to end
+  bool map_op_del_flg = false;          // a run's objects exist, and must be deleted on leaving
+  bool isDungeonEndImageReset = false;  // the field's pictures have been restored
+  bool isKyuukeiAction = false;         // the party is resting
+  int32_t tansakuNameAnime = 0;         // frame of the expedition's name
 };
 
 }  // namespace cathedrion

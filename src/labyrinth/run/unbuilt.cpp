@@ -9,4 +9,12 @@ void DungeonMenuRet(gameSystem&) {}
 
 void DungeonMenuDraw(gameSystem&, bool) {}
 
+void DungeonMenuInit(gameSystem&, bool) {}
+
+void DungeonMenuEnd(gameSystem&, bool) {}
+
+void PieceRareEfeAllDelete(gameSystem&) {}
+
+void TBoxOpenEfeDelete(gameSystem&) {}
+
 }  // namespace cathedrion

@@ -10,4 +10,7 @@ void KyotenMenuCtrl(gameSystem& game);
 // Draws the home menu.
 void KyotenMenuDraw(gameSystem& game);
 
+// Opens the home menu; `posSave` keeps where the player stands.
+void KyotenMenuInit(gameSystem& game, bool posSave, bool isEvent);
+
 }  // namespace cathedrion

@@ -1,5 +1,6 @@
-#include "menus/home/shop_hub.h"
 #include "menus/home/quests.h"
+#include "menus/home/save_load.h"
+#include "menus/home/shop_hub.h"
 #include "menus/home/top_menu.h"
 #include "menus/home/warp_menu.h"
 
@@ -26,5 +27,19 @@ void KyotenMenuCtrl(gameSystem&) {}
 void KyotenMenuDraw(gameSystem&) {}
 
 void requestSaveKakinShop(gameSystem&, bool) {}
+
+void KyotenMenuInit(gameSystem&, bool, bool) {}
+
+void menu_load_init(gameSystem&) {}
+
+void menu_load_ctrl(gameSystem&) {}
+
+void menu_load_draw(gameSystem&) {}
+
+void menu_save_init(gameSystem&) {}
+
+void menu_save_ctrl(gameSystem&) {}
+
+void menu_save_draw(gameSystem&) {}
 
 }  // namespace cathedrion

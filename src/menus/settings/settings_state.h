@@ -5,6 +5,10 @@
 
 namespace cathedrion {
 
-struct SettingsState {};
+struct SettingsState {
+  int32_t help_idx = 0;      // chapter under the help's cursor
+  int32_t help_sub_idx = 0;  // its page
+  int32_t help_idx_sta = 0;  // first row shown
+};
 
 }  // namespace cathedrion

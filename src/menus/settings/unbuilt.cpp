@@ -1,3 +1,4 @@
+#include "menus/settings/controller.h"
 #include "menus/settings/help.h"
 #include "menus/settings/options.h"
 
@@ -12,5 +13,21 @@ int GetOptionButtonRGB(gameSystem&, int) { return 100; }
 std::u16string GetInfoText(int) { return {}; }
 
 int64_t JouhouDataGet(gameSystem&, int) { return 0; }
+
+void menu_help_init(gameSystem&) {}
+
+void menu_help_ctrl(gameSystem&) {}
+
+void menu_help_draw(gameSystem&) {}
+
+void menu_config_option_init(gameSystem&) {}
+
+void menu_config_option_ctrl(gameSystem&) {}
+
+void menu_config_option_draw(gameSystem&) {}
+
+void menu_setting_ctrl(gameSystem&) {}
+
+void menu_setting_draw(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -7,4 +7,7 @@ struct gameSystem;
 // Draws and runs the message history.
 void rireki_draw(gameSystem& game);
 
+// Empties the message history.
+void msg_rireki_init(gameSystem& game);
+
 }  // namespace cathedrion

@@ -65,11 +65,26 @@ struct MessageState {
   int32_t data_FlgHalfDrawAlphaWork = 0;  // its alpha, times 4096
   int32_t data_FlgHalfDrawAlphaAdd = 0;   // the step of that
   int32_t data_FlgHalfDrawAlphaObj = 0;   // the alpha it ends at
+  bool bup_not_clr = false;               // the portraits stay for the next page
+  int32_t msgFlg = 0;                     // overlay bits of the current message
+  int16_t msg_not_clr_cnt = 0;            // frames for which the window is kept
+  int16_t uin_cnt = 0;                    // option marks counted in the message
+  int16_t uin_cnt_copy = 0;               // that count while the history is shown
+  int32_t codeStringAlpha = 0;            // opacity of marked-up text, 0 to 255
+  int32_t rainbow_loop = 0;               // phase of rainbow text
+  int32_t rireki_draw_on = 0;             // the history was drawn in this frame
+  int32_t rireki_draw_cnt = 0;            // for how many frames in a row
+  bool menu_memo_jump = false;            // the history lies over a menu
+  int32_t scr_msg_skip_disp_wait = 0;     // frames until the skip button shows
 };
 
 // The part of it that is kept in the game object.
 struct MessageSystemState {
   int8_t double_touch_chk_flg = 0;  // double taps are being detected
+  int32_t msg_show_flg = 0;         // frames for which a message counts as shown
+  bool msg_bust_clr_flg = false;    // clear the portraits once none is
+  int32_t msg_skip_wait = 0;        // frames before a message can be skipped
+  int32_t story_notify_cnt = 0;     // story notices in the queue
 };
 
 }  // namespace cathedrion

@@ -19,4 +19,7 @@ void top_msg_draw(gameSystem& game);
 // Forgets earlier taps, and switches the detection of double taps on (1) or off (0).
 void double_touch_init(gameSystem& game, int mode);
 
+// Decides which parts of the overlay stay between two pages.
+void cptDraw_clr(gameSystem& game, bool bupNotClr);
+
 }  // namespace cathedrion

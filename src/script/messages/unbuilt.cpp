@@ -1,3 +1,4 @@
+#include "script/messages/game_calls.h"
 #include "script/messages/history.h"
 #include "script/messages/message_window.h"
 #include "script/messages/names.h"
@@ -26,5 +27,15 @@ void double_touch_init(gameSystem&, int) {}
 void rireki_draw(gameSystem&) {}
 
 void msg_bup_draw(gameSystem&, int, int, int, int, int, int, int, int, int, int) {}
+
+void clearUpdateBustupPosition(gameSystem&) {}
+
+void bup_set(gameSystem&, int, int) {}
+
+void cptDraw_clr(gameSystem&, bool) {}
+
+void story_notify_ctrl(gameSystem&) {}
+
+void msg_rireki_init(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -38,11 +38,11 @@ constexpr int kMaxMp = 9;
 }  // namespace party_parameter
 
 // What `stat_add_set` does.
-namespace stat_change {
+namespace layer_change {
 constexpr int kSet = 0;
 constexpr int kAdd = 1;
 constexpr int kResetBase = 2;
-}  // namespace stat_change
+}  // namespace layer_change
 
 // What `get_stat` sums.
 namespace stat_sum {
@@ -78,7 +78,7 @@ int lv_base_data_get(int get_stat, int idx, int lv);
 // Recomputes a member's base values for its level, refills its HP and sets the experience step.
 void lvup_dat_set(gameSystem& game, int idx, int exp_flg);
 
-// Changes the added layer of stat `idx` by a stat_change mode, and keeps the sum within its cap.
+// Changes the added layer of stat `idx` by a layer_change mode, and keeps the sum within its cap.
 void stat_add_set(gameSystem& game, int chr, int idx, int num, int mode);
 
 // The source of the bonus layer: a percentage, a flat amount and a minimum for each stat.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/fwd.h"
+
 namespace cathedrion {
 
 constexpr int kStoryOptionRows = 4;
@@ -24,6 +26,8 @@ struct TitleState {
   int32_t movie_loop_cnt = 0;       // seconds since start-up at which the title appeared
   int8_t startOptionIdx = 0;        // row of the story settings under the cursor
   std::array<int8_t, kStoryOptionRows> startOptionData{};  // value chosen in each row
+  engine::Handle<engine::SceneObject> titleLogoObj;        // the title's logo
+  engine::MaterialPtr titleLogoMat;                        // its material
 };
 
 // What the title keeps in the game object.

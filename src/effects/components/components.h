@@ -1,0 +1,11 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// At start-up: puts the particle scripts on "Particle" and "Particle2" and the white fog on
+// "camera 1", and keeps them in `Wk.touch_particle`, `particleReqObj` and `whiteFog`.
+void AttachSceneEffects(gameSystem& game);
+
+}  // namespace cathedrion

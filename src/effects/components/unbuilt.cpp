@@ -1,0 +1,7 @@
+#include "effects/components/components.h"
+
+namespace cathedrion {
+
+void AttachSceneEffects(gameSystem&) {}
+
+}  // namespace cathedrion

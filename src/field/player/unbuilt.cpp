@@ -1,0 +1,7 @@
+#include "field/player/walking.h"
+
+namespace cathedrion {
+
+void clearTapMoveCancelArea(gameSystem&) {}
+
+}  // namespace cathedrion

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Turns the queued story notices into banners.
+void story_notify_ctrl(gameSystem& game);
+
+}  // namespace cathedrion

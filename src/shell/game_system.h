@@ -9,6 +9,10 @@
 #include "field/map/map_state.h"
 #include "field/player/player_state.h"
 #include "menus/driver_state.h"
+#include "platform/device/device_state.h"
+#include "platform/files/file_state.h"
+#include "platform/input/input_state.h"
+#include "platform/sound/sound_state.h"
 #include "script/messages/message_state.h"
 #include "script/script_state.h"
 #include "shell/game_lib.h"
@@ -24,6 +28,10 @@ namespace cathedrion {
 struct gameSystem : CardSystemState,
                     FlowSystemState,
                     DragState,
+                    DeviceSystemState,
+                    FileSystemState,
+                    InputSystemState,
+                    SoundSystemState,
                     EconomySystemState,
                     DrawSystemState,
                     MenuDriverSystemState,

@@ -102,7 +102,6 @@ struct PlayerSystemState {
   bool hitAirShipWorp2Char = false;   // the airship has touched a warp
   bool statAirShipWorp2Char = false;  // its warp is being completed on the next map
   int32_t player_move_flg = 0;        // the player has moved in this frame
-  uint8_t plyKeepSeTime = 0;          // frames until the player's sound may repeat
   bool nowTapMoveCancelArea = false;  // the touch began where taps do not walk
 };
 

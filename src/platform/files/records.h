@@ -2,20 +2,54 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
-// The numbered record files of the data folder.
+// Numbered files that hold an array's bytes and nothing else. A write replaces the file whole or
+// not at all, and never destroys a damaged one.
 namespace cathedrion {
 
 struct gameSystem;
 
 namespace record {
 constexpr int kSystem = 0;
+constexpr int kAutoSave = 5;
 constexpr int kPremium = 6;
+constexpr int kRoulette = 8;
 }  // namespace record
 
-// Writes the first `len` bytes of `data` as a record. Returns `len`, or -1 when that fails.
+// The file of record `num`.
+std::string RecordPath(const gameSystem& game, int num);
+// Renames a damaged file so that nothing overwrites it, and logs that. False if it is still there.
+bool SetAsideDamagedFile(const std::string& path);
+
+// Writes the first `len` bytes of `data`. Answers `len`, or -1.
 int setRecord(gameSystem& game, int num, std::span<const int8_t> data, int len);
-// Reads at most `len` bytes of a record. Returns their number, or -1 when that fails.
+int setRecordB(gameSystem& game, int num, std::span<const uint8_t> data, int len);
+// The same to a named file of the data folder.
+int setRecordName(gameSystem& game, std::string_view name, std::span<const int8_t> data, int len);
+// The same to any path; with `delflg` nothing of a longer file is kept.
+int setRecord_fname(const std::string& fname, std::span<const uint8_t> data, int len, bool delflg);
+
+// Reads up to `len` bytes. Answers how many, or -1 with `data` untouched.
 int getRecord(gameSystem& game, int num, std::span<int8_t> data, int len);
+// The same from a named file of the data folder, into `data` from element `st`.
+int getRecordName(gameSystem& game, std::string_view name, std::span<int8_t> data, int len, int st);
+
+// `setRecord` and `getRecord` with the array first. `pos` is not used.
+int data_idx_save(gameSystem& game, std::span<const int8_t> datap, int id, int pos, int size);
+int data_idx_load(gameSystem& game, std::span<int8_t> datap, int id, int size);
+// Writes `size` elements from `pos`, low byte first. Answers the bytes written, or -1.
+int data_idx_save_short(gameSystem& game, std::span<const int16_t> datap, int id, int pos,
+                        int size);
+// Reads up to `size` bytes of such a record. Answers the elements stored.
+int data_idx_load_short(gameSystem& game, std::span<int16_t> datap, int id, int size);
+
+// Whether there is a whole system save. A damaged one is set aside.
+int initRecordStore(gameSystem& game);
+// Sets the new-install flags by that.
+void _initRecordStore(gameSystem& game);
+// Reads the system save over the defaults in `sys_save`, which stay where a value is out of range.
+void ReadSystemSave(gameSystem& game);
 
 }  // namespace cathedrion

@@ -105,3 +105,12 @@ constexpr int kCardPlay = 92;     // a card is played
 constexpr int kCardDraw = 93;     // a card enters the hand
 
 }  // namespace cathedrion::sound
+
+namespace cathedrion::channel {
+
+constexpr int kMusic = 0;
+constexpr int kEffect = 1;  // the same effect is not started twice within two frames
+constexpr int kEffect2 = 2;
+constexpr int kJingle = 3;  // silences the music while it plays
+
+}  // namespace cathedrion::channel

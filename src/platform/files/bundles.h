@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The data bundles: ZIP files of assets, each with a file that holds its MD5 digest.
+namespace cathedrion {
+
+struct gameSystem;
+
+// "data07.bin" and "data07_hs.bin".
+std::string BundleFileName(int bundle, std::string_view stem = "data");
+std::string DigestFileName(int bundle, std::string_view stem = "data");
+// What goes before either for one part of a bundle: "X02".
+std::string PartPrefix(int part);
+
+// The path of the bundle that holds asset `fname`; nothing for a built-in resource.
+std::optional<std::string> get_data_bundle_name(const gameSystem& game, std::string_view fname);
+// The path of the bundle that holds a piece of music.
+std::string get_bgm_bundle_name(const gameSystem& game, int bgmNo);
+
+// The size of all bundles in megabytes, rounded up.
+int BundleMegabytes();
+// What sys::kDataVersion holds once the bundles are verified. It changes with the program's
+// version and with every build that changes a bundle.
+int DataVersionCode();
+
+}  // namespace cathedrion

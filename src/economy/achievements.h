@@ -17,4 +17,7 @@ void trophy_data_chk(gameSystem& game, int id);
 // Raises an achievement's progress to `setValue`, at most to its goal.
 void PanelMissionCounterSet(gameSystem& game, int missionNo, int setValue);
 
+// Adds to the progress of an achievement.
+void PanelMissionCounterAdd(gameSystem& game, int missionNo, int add);
+
 }  // namespace cathedrion

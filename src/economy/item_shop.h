@@ -13,4 +13,7 @@ void menu_shop_ctrl(gameSystem& game);
 // Draws the shop.
 void menu_shop_draw(gameSystem& game);
 
+// Opens the item shop.
+void menu_shop_init(gameSystem& game, int mode);
+
 }  // namespace cathedrion

@@ -43,4 +43,8 @@ void RouletteDatInit(gameSystem&) {}
 
 void reward_daily_bonus_chk(gameSystem&) {}
 
+void menu_shop_init(gameSystem&, int) {}
+
+void PanelMissionCounterAdd(gameSystem&, int, int) {}
+
 }  // namespace cathedrion

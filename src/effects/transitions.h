@@ -6,10 +6,19 @@ struct gameSystem;
 
 // Kinds of transition, as `efe_draw_flg` holds them.
 namespace transition {
+constexpr int kIrisOpen = 11;
 constexpr int kFadeIn = 13;
 constexpr int kFadeOut = 14;
 constexpr int kEnded = 0x80;  // added to the kind once it has run
 }  // namespace transition
+
+// Steps of a warp's transition, as `efe_wait_pha` holds them.
+namespace warp_transition {
+constexpr int kIdle = 0;
+constexpr int kClosing = 1;
+constexpr int kArrived = 2;  // the screen is covered, and waits to be opened
+constexpr int kOpening = 3;
+}  // namespace warp_transition
 
 // Draws the running screen transitions.
 void efe_draw(gameSystem& game);

@@ -30,4 +30,6 @@ bool disp_efe_ctrl(gameSystem& game) {
   return true;
 }
 
+void efe_wait_set(gameSystem&, int) {}
+
 }  // namespace cathedrion

@@ -31,7 +31,6 @@ struct SaveArrays {
   Variables mem_hensu_btl{};  // the variables at battle set-up, for a retry
   Flags mem_flg_btl{};        // the flags at battle set-up, for a retry
   std::array<int8_t, kFileBufferSize> any_buff{};  // general file and record buffer
-  int8_t scr_unprotect_flg = 0;                    // 1 lets scripts write any element
   int8_t clr_save_flg = 0;                         // set while the story-clear save is made
   int32_t errNum = 0;                              // resource reads fail while it is not 0
 };

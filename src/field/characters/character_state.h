@@ -212,6 +212,14 @@ struct CharacterState {
   int32_t gchr_talk_id = 0;              // character being talked to, or -1
   bool chr_draw_scale_half_flg = false;  // characters are drawn at half size
   int8_t fairy_end_flg = 0;              // 1 while the followers gather into the leader
+  int16_t eveChrCnt = 0;  // slots that belong to the map's events
+  int32_t mst_chr_cnt = 0;  // sub-monsters
+  int32_t obj_chr_cnt = 0;  // sub-objects
+  int32_t kakoi_cnt = 0;  // enclosures
+  int16_t kotei_flo_cnt = 0;  // fixed floors
+  int32_t tboxIdx = -1;  // the slot of the first treasure box
+  int16_t chr_eve_pos_x = 0;  // where the last talk check met something
+  int16_t chr_eve_pos_y = 0;  // likewise
 };
 
 }  // namespace cathedrion

@@ -1,3 +1,5 @@
+#include "field/characters/companion.h"
+#include "field/characters/creation.h"
 #include "field/characters/drawing.h"
 #include "field/characters/record.h"
 
@@ -10,5 +12,13 @@ void gchr_draw_chr(gameSystem&, int, int, int, int, int, int, float, float, int,
 bool IsDashShoesOn(gameSystem&, bool) { return false; }
 
 void CelMoveCntSet(gameSystem&) {}
+
+void gchr_Chara(gameSystem&, int, const CharacterRecipe&) {}
+
+void gchr_Reset(gameSystem&, int) {}
+
+void kotei_flo_init(gameSystem&) {}
+
+void fairy_init(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -13,4 +13,10 @@ float GetMapCameraZoom(gameSystem& game);
 // Forgets the table of field events.
 void init_eve_field_map_tbl(gameSystem& game);
 
+// Stores the party's place on the world map as that of a map.
+void set_map_pos(gameSystem& game, int map);
+
+// The world that a map (-1: the current one) lies in; 0 is the main world.
+int get_now_world_sub(gameSystem& game, int map_idx);
+
 }  // namespace cathedrion

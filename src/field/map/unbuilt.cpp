@@ -1,3 +1,5 @@
+#include "field/map/event_camera.h"
+#include "field/map/view.h"
 #include "field/map/field_frame.h"
 #include "field/map/loading.h"
 #include "field/map/map_info.h"
@@ -26,5 +28,13 @@ engine::Task coroutine_map_res_read(gameSystem& game) {
 float GetMapCameraZoom(gameSystem&) { return 1; }
 
 void init_eve_field_map_tbl(gameSystem&) {}
+
+void chara_worp(gameSystem&, int, int, int) {}
+
+void set_map_pos(gameSystem&, int) {}
+
+int get_now_world_sub(gameSystem&, int) { return {}; }
+
+void ResetEventCamera(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -16,4 +16,7 @@ void StepMapLights(gameSystem& game);
 // Removes every map light.
 void ClearMapLights(gameSystem& game);
 
+// Makes the current map's lights.
+void CreateMapLightCtrl(gameSystem& game);
+
 }  // namespace cathedrion

@@ -24,4 +24,14 @@ void ClearMapLights(gameSystem&) {}
 
 void DeleteMapEffects(gameSystem&) {}
 
+void CreateMapLightCtrl(gameSystem&) {}
+
+int get_map_item_cnt(gameSystem&, int) { return {}; }
+
+void tbox_open(gameSystem&, int, int) {}
+
+int tbox_open_chk(gameSystem&, int, int) { return {}; }
+
+void tbx_open_set(gameSystem&, int) {}
+
 }  // namespace cathedrion

@@ -2,6 +2,8 @@
 
 #include "ui/button_data.h"
 
+#include <string_view>
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -14,5 +16,11 @@ int event_button_draw(gameSystem& game, int eventID, const ButtonData& btnData);
 
 // Counts the cleared quests again.
 void quest_clear_reset(gameSystem& game);
+
+// Whether a quest is listed among the offers.
+bool IsOfferQuest(int questID);
+
+// Queues a notice about the story.
+void story_notify_req(gameSystem& game, std::u16string_view title, std::u16string_view msg);
 
 }  // namespace cathedrion

@@ -42,4 +42,8 @@ void menu_save_ctrl(gameSystem&) {}
 
 void menu_save_draw(gameSystem&) {}
 
+bool IsOfferQuest(int) { return {}; }
+
+void story_notify_req(gameSystem&, std::u16string_view, std::u16string_view) {}
+
 }  // namespace cathedrion

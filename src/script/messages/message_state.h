@@ -76,6 +76,14 @@ struct MessageState {
   int32_t rireki_draw_cnt = 0;            // for how many frames in a row
   bool menu_memo_jump = false;            // the history lies over a menu
   int32_t scr_msg_skip_disp_wait = 0;     // frames until the skip button shows
+  std::array<int32_t, 11> scr_msg_draw_flg{};  // lines that have been drawn
+  int32_t scr_msg_idx = -1;  // where the message is being read; -1 for none
+  int16_t uin_sindo = 0;  // the group of a choice's answers
+  int8_t scr_msg_shop_msg_flg = 0;  // the message is a shop's
+  int32_t item_col_idx = 0;  // colour of the item that a message names
+  int32_t item_col_idx2 = 0;  // its icon
+  int32_t msgSendWait = 0;  // frames before the page can be turned
+  int32_t mes_worp_flg = 0;  // the message has asked for a warp
 };
 
 // The part of it that is kept in the game object.

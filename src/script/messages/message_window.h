@@ -22,4 +22,7 @@ void double_touch_init(gameSystem& game, int mode);
 // Decides which parts of the overlay stay between two pages.
 void cptDraw_clr(gameSystem& game, bool bupNotClr);
 
+// Silences the typing of a treasure message.
+void checkDisableMessageSound(gameSystem& game);
+
 }  // namespace cathedrion

@@ -1,3 +1,6 @@
+#include "script/messages/message_text.h"
+#include "script/messages/message_step.h"
+#include "script/messages/message_reset.h"
 #include "script/messages/game_calls.h"
 #include "script/messages/history.h"
 #include "script/messages/message_window.h"
@@ -37,5 +40,19 @@ void cptDraw_clr(gameSystem&, bool) {}
 void story_notify_ctrl(gameSystem&) {}
 
 void msg_rireki_init(gameSystem&) {}
+
+void ResetMessagesForMap(gameSystem&) {}
+
+void scr_msg_clr(gameSystem&) {}
+
+int scr_go(gameSystem&, int) { return {}; }
+
+int StepMessage(gameSystem&, int) { return {}; }
+
+int chk_scr_msg(gameSystem&, int, int) { return {}; }
+
+void checkDisableMessageSound(gameSystem&) {}
+
+void initMessageGameWait(gameSystem&) {}
 
 }  // namespace cathedrion

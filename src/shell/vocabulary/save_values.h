@@ -8,6 +8,7 @@ namespace event_end {
 constexpr int kNone = 0;
 constexpr int kTitle = 1;
 constexpr int kReloadMap = 2;
+constexpr int kSpecialExit = 3;
 constexpr int kWarp = 6;
 constexpr int kStoryClear = 7;
 constexpr int kEnding = 10;

@@ -1,0 +1,24 @@
+#pragma once
+
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// What `world_ride_pos_set` stores about a vehicle.
+namespace vehicle_mark {
+constexpr int kX = 0;
+constexpr int kY = 1;
+constexpr int kFacing = 2;
+}  // namespace vehicle_mark
+
+// Vehicles stay behind in the main world: in another one, these store nothing and read 0.
+
+// Stores where vehicle `mode` (0 to 2) is parked, or the way it faces.
+void world_ride_pos_set(gameSystem& game, int mode, int pos_mode, int value);
+// Stores whether the vehicle of a `ride` kind is on the world map.
+void world_flg_ride_map_set(gameSystem& game, int mode, int value);
+// Whether it is.
+int world_flg_ride_map_get(gameSystem& game, int mode);
+
+}  // namespace cathedrion

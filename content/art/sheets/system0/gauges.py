@@ -1,0 +1,15 @@
+"""Gauges. They are stretched sideways, so nothing in them varies from left to right."""
+
+from kit import *
+
+
+def filling(tone):
+    return box([tone.light, tone.mid, tone.mid, tone.dark])
+
+
+pattern(202, "kGaugeFrame", 100, 12, box([INK, DUSK], stroke=BRASS.dark, width=1), stretch=True)
+pattern(203, "kHitPointBar", 10, 8, filling(GREEN), stretch=True)
+pattern(204, "kMagicBar", 10, 8, filling(AZURE), stretch=True)
+pattern(672, "kLevelGaugeFrame", 100, 8, box([INK, DUSK], stroke=IRON.dark, width=1), stretch=True, sheet="system1")
+pattern(671, "kLevelBar", 10, 8, filling(GOLD), stretch=True, sheet="system1")
+pattern(362, "kVolumeKnob", 28, 28, medal(), inset(8, gem(AZURE)))

@@ -36,11 +36,11 @@ struct ColouredDigits {
 
 // Digits of colour c, at row c - 1.
 inline constexpr std::array<ColouredDigits, 3> num_col_chg_tbl = {
-    {{13, 24, 25}, {26, 37, 38}, {39, 50, 51}}};
+    {{370, 381, 382}, {383, 394, 395}, {39, 50, 51}}};
 
 // The same for the large image set.
 inline constexpr std::array<ColouredDigits, 3> num_col_chg_tbl_L = {
-    {{13, 24, 25}, {26, 37, 38}, {39, 50, 51}}};
+    {{370, 381, 382}, {383, 394, 395}, {39, 50, 51}}};
 
 // Horizontal offset of each digit, by image set.
 extern const std::array<std::array<int16_t, 10>, 6> miniNumOfsX;

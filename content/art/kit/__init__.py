@@ -1,7 +1,9 @@
 """All that a description needs: `from kit import *`. See docs/pictures.md."""
 
+from .drawings import drawing
 from pictures_model import compose, image, pattern
 
+from kit.drawings import drawing
 from kit.palette import *
 from kit.parts import *
 from kit.pieces import *

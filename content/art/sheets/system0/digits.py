@@ -30,6 +30,6 @@ digits(64, "kLargeDigits", 30, 40)
 digits(74, "kHitPointDigits", 28, 36, Tone(WHITE, PARCHMENT, BRASS.mid, INK))
 signs(11, "", 28, 36)
 signs(241, "Large", 28, 38)
-for first, name, tone in ((13, "Red", CRIMSON), (26, "Blue", AZURE), (39, "Green", GREEN)):
+for first, name, tone in ((370, "Red", CRIMSON), (383, "Blue", AZURE), (39, "Green", GREEN)):
     digits(first, f"k{name}Digits", 30, 40, Tone(tone.light, tone.mid, tone.mid, INK))
     signs(first + 11, name, 28, 38, tone)

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/tween_list.h"
+#include "engine/stage/animator.h"
 #include "engine/system/clock.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ struct Runtime {
 
   LoadedAssets assets;
   ByName<ComponentFactory> component_types;
+  ByName<StateBehaviourFactory> behaviour_types;
   std::vector<std::string> sorting_layers{"Default"};
   Atmosphere atmosphere;
   TweenList tweens;

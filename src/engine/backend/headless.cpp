@@ -53,7 +53,8 @@ class HeadlessBackend final : public Backend {
   Image Capture() override {
     if (!context_) context_.emplace();
     if (!painter_) painter_.emplace();
-    painter_->Paint(options_.screen);
+    painter_->Resize(options_.screen);
+    painter_->Paint();
     return painter_->ReadPicture();
   }
 

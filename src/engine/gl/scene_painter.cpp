@@ -132,8 +132,7 @@ ScenePainter::~ScenePainter() {
   glDeleteBuffers(1, &index_buffer_);
 }
 
-void ScenePainter::Paint(Size size) {
-  pipeline_.Resize(size);
+void ScenePainter::Paint() {
   pipeline_.picture()->Activate();
   ClearTo(kBlack);
   for (const CameraPass& pass : TheRuntime().scene.camera_passes()) {

@@ -15,8 +15,10 @@ class ScenePainter {
   ScenePainter();
   ~ScenePainter();
 
-  // Draws what the last step left, as a picture of that size.
-  void Paint(Size size);
+  // Sets the size of the picture, which must be done before all else.
+  void Resize(Size size) { pipeline_.Resize(size); }
+  // Draws what the last step left.
+  void Paint();
   // Copies the picture into `area` of the window (from its bottom left), with black round it.
   void Present(int x, int y, Size area) const;
   Image ReadPicture() const;

@@ -26,6 +26,12 @@ float Camera::Aspect() const {
   return Ratio(pixels.width, pixels.height);
 }
 
+void Camera::SetViewMatrix(const std::array<float, 16>& matrix) {
+  const auto row = [&matrix](size_t i) { return Vec3{matrix[i], matrix[i + 4], matrix[i + 8]}; };
+  transform().SetRotation(LookRotation(row(2), row(1)));
+  transform().SetPosition(-(row(0) * matrix[12] + row(1) * matrix[13] + row(2) * matrix[14]));
+}
+
 Vec2 Camera::HalfView(float distance) const {
   const float half_height =
       orthographic ? orthographic_size : distance * std::tan(field_of_view * kDegreesToRadians / 2);

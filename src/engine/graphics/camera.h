@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -64,6 +65,10 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec3 point) const;
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
+
+  // Places its object by a world-to-camera matrix, given column by column, that only turns and
+  // moves.
+  void SetViewMatrix(const std::array<float, 16>& matrix);
 
   // Half the width and height of what it sees at that distance.
   Vec2 HalfView(float distance) const;

@@ -9,20 +9,6 @@
 namespace engine {
 namespace {
 
-// A transform boiled down, for use on many points.
-struct Basis {
-  explicit Basis(const Transform& transform)
-      : origin(transform.ToWorld({})),
-        x(transform.ToWorld(kRight) - origin),
-        y(transform.ToWorld(kUp) - origin),
-        z(transform.ToWorld(kForward) - origin) {}
-
-  bool IsIdentity() const { return origin == Vec3{} && x == kRight && y == kUp && z == kForward; }
-  Vec3 operator()(Vec3 point) const { return origin + x * point.x + y * point.y + z * point.z; }
-
-  Vec3 origin, x, y, z;
-};
-
 // Both run from the top left corner, clockwise.
 std::array<Vec3, 4> QuadCorners(const Data& quad) {
   if (const Data& given = quad["corners"]; given.exists()) {

@@ -196,6 +196,7 @@ std::vector<Shader> DescribeShaders(const Shader& outline) {
 
       SolidShader("Unlit", Blend::kAlpha, kTexturedSource),
       SolidShader("Additive", Blend::kAdditive, kTexturedSource),
+      SolidShader("Text", Blend::kAlpha, kGlyphSource),
       SolidShader("Lit", Blend::kAlpha, kLitSource),
       SolidShader("Custom/Mobile-Diffuse", Blend::kAlpha, kLitSource),
       SceneryShader("Custom/Custom Standard Surface"),

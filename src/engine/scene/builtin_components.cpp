@@ -6,6 +6,11 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/audio.h"
 #include "engine/scene/template.h"
+#include "engine/stage/animator.h"
+#include "engine/stage/image_effects.h"
+#include "engine/stage/particles.h"
+#include "engine/stage/text_mesh.h"
+#include "engine/stage/trail.h"
 
 namespace engine {
 
@@ -16,6 +21,18 @@ void RegisterBuiltinComponents() {
   RegisterComponent<Light>("Light");
   RegisterComponent<MeshRenderer>("MeshRenderer");
   RegisterComponent<SortingGroup>("SortingGroup");
+
+  RegisterComponent<Animator>("Animator");
+  RegisterComponent<ParticleSystem>("ParticleSystem");
+  RegisterComponent<TextMesh>("TextMesh");
+  RegisterComponent<TrailRenderer>("TrailRenderer");
+
+  RegisterComponent<BloomEffect>("BloomEffect");
+  RegisterComponent<InvertEffect>("InvertEffect");
+  RegisterComponent<SepiaEffect>("SepiaEffect");
+  RegisterComponent<TwirlEffect>("TwirlEffect");
+  RegisterComponent<VignetteEffect>("VignetteEffect");
+  RegisterComponent<VortexEffect>("VortexEffect");
 }
 
 }  // namespace engine

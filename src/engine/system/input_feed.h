@@ -52,7 +52,9 @@ class InputFeed {
   const Switch& button(JoystickButton button) const {
     return buttons_[static_cast<size_t>(button)];
   }
+  // With the keyboard added and the dead zone taken out; and as the pad gave it.
   float axis(PadAxis axis) const;
+  float raw_axis(PadAxis axis) const { return axes_[static_cast<size_t>(axis)]; }
   float wheel() const { return wheel_; }
   int pad_count() const { return pad_count_; }
   std::u16string_view typed() const { return typed_; }

@@ -1,0 +1,182 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/font.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/shader.h"
+#include "engine/scene/template.h"
+#include "engine/stage/image_effects.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kSmallScreen{160, 90};
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+// A perspective camera at the origin, looking along z.
+class DrawingTest : public testing::Test {
+ protected:
+  MeshRenderer& AddSquare(Vec3 position, Color color, std::string_view shader = "Unlit") {
+    SceneObject& object = *CreateObject("square");
+    object.transform().local_position = position;
+    MeshRenderer& renderer = *object.Add<MeshRenderer>();
+    renderer.Read(*Data::Parse(R"({"quads": [{"size": 2}]})"));
+    renderer.SetMaterial(MakeMaterial(shader));
+    renderer.color = color;
+    return renderer;
+  }
+
+  Image Picture() {
+    engine_.Step();
+    return CaptureScreen();
+  }
+
+  int Middle() { return Picture().RgbAt(kSmallScreen.width / 2, kSmallScreen.height / 2); }
+
+  int Count(int rgb_mask, int wanted) {
+    const Image picture = Picture();
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) count += (picture.RgbAt(x, y) & rgb_mask) == wanted;
+    }
+    return count;
+  }
+
+  cathedrion::TestEngine engine_{{.screen = kSmallScreen}};
+  Camera& camera_ = *CreateObject("camera")->Add<Camera>();
+};
+
+TEST_F(DrawingTest, TheNearerCoversTheFartherUnlessSortedOtherwise) {
+  AddSquare({0, 0, 5}, kRed);
+  MeshRenderer& far = AddSquare({0, 0, 8}, kGreen);
+  EXPECT_EQ(Middle(), 0xFF0000);
+
+  SetSortingLayers({"Default", "Top"});
+  far.object().Add<SortingGroup>()->sorting_layer = "Top";
+  EXPECT_EQ(Middle(), 0x00FF00);
+
+  AddSquare({0, 0, 20}, kBlue, "Additive").object().layer = 2;
+  camera_.culling_mask = 1;
+  Camera& later = *CreateObject("later")->Add<Camera>();
+  later.depth = 1;
+  later.culling_mask = 1 << 2;
+  later.clear_mode = ClearMode::kDepthOnly;
+  EXPECT_EQ(Middle(), 0x00FFFF);
+}
+
+TEST_F(DrawingTest, APointIsDrawnWhereTheCameraSaysAndTexturesStandUpright) {
+  camera_.transform().local_position = {1, 2, 10};
+  camera_.transform().SetLocalEuler({10, 180, 0});
+  MeshRenderer& square = AddSquare({3, 1, 0}, kWhite);
+  square.OwnMaterial()->main_texture =
+      Texture::Decode(EncodePng({1, 2, {255, 0, 0, 255, 0, 0, 255, 255}}), Filter::kPoint);
+
+  const Image picture = Picture();
+  const auto color_at = [&](Vec3 point) {
+    const Vec3 at = camera_.WorldToScreen(point);
+    EXPECT_LT(Distance(camera_.ScreenToWorld(at), point), 1e-3);
+    EXPECT_LT(at.x, kSmallScreen.width / 2);
+    return picture.RgbAt(static_cast<int>(at.x), picture.height - static_cast<int>(at.y));
+  };
+  EXPECT_EQ(color_at({3.6f, 1.6f, 0}), 0xFF0000);
+  EXPECT_EQ(color_at({2.4f, 0.4f, 0}), 0x0000FF);
+  EXPECT_EQ(color_at({4.4f, 1, 0}), 0);
+}
+
+TEST_F(DrawingTest, LightsAndFogActOnLitMaterials) {
+  AddSquare({0, 0, 5}, kWhite, "Lit");
+  SceneAtmosphere().ambient = kBlack;
+  EXPECT_EQ(Middle(), 0);
+
+  Light& light = *CreateObject("light")->Add<Light>();
+  light.type = LightType::kPoint;
+  light.color = kRed;
+  light.intensity = 8;
+  EXPECT_EQ(Middle(), 0xFF0000);
+
+  SceneAtmosphere() = {.fog = true, .fog_color = kBlue, .fog_end = 4};
+  EXPECT_EQ(Middle(), 0x0000FF);
+}
+
+TEST_F(DrawingTest, AFigureDissolvesAndCanBeOutlined) {
+  constexpr int kSide = 16, kDot = (kSide / 2 * kSide + kSide / 2) * 4;
+  SceneAtmosphere().ambient = kWhite;
+  Material& material = *AddSquare({0, 0, 2}, kBlue, "Figure").OwnMaterial();
+  const int whole = Count(0xFFFFFF, 0x0000FF);
+  material.SetFloat("_DissolveLevel", 0.75f);
+  EXPECT_NEAR(Count(0xFFFFFF, 0x0000FF), whole / 2, whole * 0.35);
+  material.SetFloat("_DissolveLevel", 1);
+  EXPECT_EQ(Count(0x0000FF, 0x0000FF), 0);
+
+  Image dot{kSide, kSide, Bytes(kSide * kSide * 4)};
+  std::fill_n(dot.rgba.begin() + kDot, 4, 255);
+  material.main_texture = Texture::FromImage(dot, Filter::kPoint);
+  material.SetFloat("_DissolveLevel", 0);
+  material.SetColor("_OverColor", kRed);
+  material.SetFloat("_LineWeight", 2);
+  EXPECT_EQ(Count(0x800000, 0x800000), 0);
+  material.SetFloat("_LineAlpha", 1);
+  EXPECT_GT(Count(0x800000, 0x800000), 10);
+}
+
+TEST_F(DrawingTest, ImageEffectsChangeThePictureInTurn) {
+  AddSquare({0, 0, 5}, kRed);
+  const int dark = Count(0xFFFFFF, 0);
+  camera_.object().Add<BloomEffect>()->blur_spread = 20;
+  EXPECT_LT(Count(0xFFFFFF, 0), dark);
+  InvertEffect& invert = *camera_.object().Add<InvertEffect>();
+  EXPECT_EQ(Middle(), 0x00FFFF);
+  camera_.object().Add<VignetteEffect>()->intensity = 0.5f;
+  EXPECT_EQ(Picture().RgbAt(0, 0), 0);
+  invert.SetEnabled(false);
+  EXPECT_EQ(Middle() & 0x00FFFF, 0);
+}
+
+class Pass : public Component {
+ public:
+  void OnImage(ImagePasses& passes) override { passes.Add(material, history); }
+
+  MaterialPtr material;
+  std::shared_ptr<ImageHistory> history = std::make_shared<ImageHistory>();
+};
+
+TEST_F(DrawingTest, APassCanSeeItsLastResult) {
+  MeshRenderer& square = AddSquare({0, 0, 5}, kRed);
+  Pass& pass = *camera_.object().Add<Pass>();
+  pass.material = MakeMaterial("Image/Feedback");
+  pass.material->SetFloat("_Blend", 0.2f);
+  EXPECT_EQ(Middle(), 0xFF0000);
+  square.color = kBlue;
+  EXPECT_EQ(Middle(), 0x3300CC);
+}
+
+TEST_F(DrawingTest, EveryShaderDraws) {
+  MeshRenderer& square = AddSquare({0, 0, 5}, kWhite);
+  Pass& pass = *camera_.object().Add<Pass>();
+  for (const Shader& shader : AllShaders()) {
+    const bool is_pass = shader.kind == Shader::Kind::kImage;
+    square.SetMaterial(MakeMaterial(is_pass ? "Unlit" : shader.name));
+    pass.material = is_pass ? MakeMaterial(shader.name) : nullptr;
+    const Image picture = Picture();
+    EXPECT_NE(picture.RgbAt(80, 45), picture.RgbAt(2, 2)) << shader.name;
+  }
+}
+
+TEST_F(DrawingTest, TheFontMakesRoomWhenItsAtlasIsFull) {
+  Font& font = *LoadFont("font/any");
+  EXPECT_EQ(font.Find(u'A'), nullptr);
+  for (char16_t kanji = 0x4E00; kanji < 0x7000; ++kanji) {
+    if (kanji % 256 == 0) engine_.Step();
+    font.Request(u'A');
+    font.Request(kanji);
+    ASSERT_EQ(font.Find(kanji) != nullptr, font.HasCharacter(kanji));
+    ASSERT_NE(font.Find(u'A'), nullptr);
+  }
+  EXPECT_EQ(font.Find(0x4E00), nullptr);
+  EXPECT_EQ(font.Find(u'A')->advance, Font::kNativeSize / 2);
+  EXPECT_LT(font.Find(u'A')->box.height, 0);
+  EXPECT_LT(font.Find(u'A')->uv.height, 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,5 +1,5 @@
 file(GLOB_RECURSE scene_sources CONFIGURE_DEPENDS ${CATHEDRION_CONTENT_DIR}/labyrinth/*.scene)
-set(scene_cast ${CATHEDRION_CONTENT_DIR}/labyrinth/cast.txt)
+set(scene_cast ${CATHEDRION_CONTENT_DIR}/cast.txt)
 set(scene_sounds ${PROJECT_SOURCE_DIR}/src/platform/sound/sound_ids.h)
 set(scene_table ${CATHEDRION_GENERATED_DIR}/labyrinth_scripts.cpp)
 add_custom_command(OUTPUT ${scene_table}

@@ -11,7 +11,7 @@ struct gameSystem;
 // Values of var::kEventRequest: why the common script's loop has work to do.
 namespace event_request {
 constexpr int kNone = 0;
-constexpr int kCharacter = 2;   // talk, touch or warp
+constexpr int kCharacter = 2;  // talk, touch or warp
 constexpr int kMapEntered = 3;
 constexpr int kAfterMove = 4;  // a scripted move has ended
 }  // namespace event_request
@@ -20,6 +20,7 @@ constexpr int kAfterMove = 4;  // a scripted move has ended
 namespace event_kind {
 constexpr int kNone = 0;
 constexpr int kTalk = 4;
+constexpr int kWarp = 6;  // the common script's kind for the warp trigger
 constexpr int kTreasure = 13;
 constexpr int kAutomatic = 22;
 }  // namespace event_kind

@@ -1,0 +1,6 @@
+"""The portraits of all eleven sets."""
+
+from people import portraits
+
+for number in range(len(portraits.PEOPLE)):
+    portraits.declare(number)

@@ -1,0 +1,1 @@
+"""The assembler of event scripts. docs/scripts.md describes its source language."""

@@ -1,1 +1,34 @@
-int main() { return 1; }
+#include <cstdlib>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "engine/assets/resources.h"
+#include "engine/backend/desktop.h"
+#include "engine/system/files.h"
+#include "shell/bootstrap.h"
+
+namespace {
+
+void Launch(const cathedrion::LaunchOptions& options) {
+  const std::string& installed = options.settings.install_directory;
+  if (!engine::FileExists(installed + "/resources/sjis.bin")) {
+    throw engine::StartupError("the game's data is missing from " + installed +
+                               "; ./run.sh builds it");
+  }
+  engine::RunOnDesktop(options.settings, options.window, cathedrion::StartGame);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto command_line = cathedrion::ReadCommandLine(argc, argv);
+  if (const int* exit_code = std::get_if<int>(&command_line)) return *exit_code;
+
+  try {
+    Launch(std::get<cathedrion::LaunchOptions>(command_line));
+  } catch (const engine::StartupError& error) {
+    std::cerr << "cathedrion: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -21,7 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDesignLines = 640;
-constexpr Size kSmallestWindow{320, 180};
 // A machine that cannot keep up draws fewer frames; beyond this the game slows down instead.
 constexpr int kMaxStepsPerDraw = 4;
 
@@ -35,13 +34,10 @@ class SdlSession {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Left to itself, SDL would fall back on a driver whose window nobody can see. The variable
+    // SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToStart("cannot open the display");
-    // With no display SDL falls back on a driver whose window nobody can see.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-      SDL_Quit();
-      throw StartupError("cannot open the display: there is none");
-    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
       LogWarning(std::string("playing without pads: ") + SDL_GetError());
     }
@@ -69,7 +65,7 @@ WindowPtr OpenWindow(const WindowOptions& options) {
                        options.size.width, options.size.height, flags),
       SDL_DestroyWindow);
   if (!window) FailToStart("cannot open a window with OpenGL ES 3");
-  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+  SDL_SetWindowMinimumSize(window.get(), kSmallestScreen.width, kSmallestScreen.height);
   SDL_StopTextInput();
   return window;
 }

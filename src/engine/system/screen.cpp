@@ -1,5 +1,6 @@
 #include "engine/system/screen.h"
 
+#include "engine/base/text.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -10,6 +11,18 @@ Size Resolution() { return TheRuntime().resolution; }
 
 void SetResolution(Size size) {
   if (size.width > 0 && size.height > 0) TheRuntime().resolution = size;
+}
+
+std::optional<Size> ParseScreenSize(std::string_view text) {
+  constexpr int kLongestSide = 8192;
+  const size_t cross = text.find('x');
+  if (cross == text.npos) return std::nullopt;
+  const Size size{ParseInt(text.substr(0, cross)).value_or(0),
+                  ParseInt(text.substr(cross + 1)).value_or(0)};
+  if (size.width < kSmallestScreen.width || size.height < kSmallestScreen.height ||
+      std::max(size.width, size.height) > kLongestSide)
+    return std::nullopt;
+  return size;
 }
 
 void Quit() { TheRuntime().quit_requested = true; }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/base/math.h"
 
 namespace engine {
+
+inline constexpr Size kSmallestScreen{320, 180};
 
 // The screen as cameras and touches know it. It is fixed for the run: a resized window shows the
 // same screen, scaled, between bars.
@@ -11,6 +16,9 @@ Size ScreenSize();
 // The resolution to render at, relative to ScreenSize. It changes the sharpness and nothing else.
 Size Resolution();
 void SetResolution(Size size);
+
+// From "1280x720"; nothing unless it lies between 320x180 and 8192x8192.
+std::optional<Size> ParseScreenSize(std::string_view text);
 
 // Ends the program after this step.
 void Quit();

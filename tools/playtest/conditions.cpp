@@ -1,0 +1,77 @@
+#include "playtest/conditions.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/text.h"
+#include "engine/system/files.h"
+#include "shell/game_system.h"
+
+namespace playtest {
+namespace {
+
+template <class Array>
+Quantity SaveElement(const std::string& kind, Array& array, int index) {
+  if (index < 0 || index >= std::ssize(array))
+    throw Failure(fmt::format("there is no {} {}", kind, index));
+  auto& element = array[index];
+  return {fmt::format("{} {}", kind, index), [&element] { return element; },
+          [&element](int value) { element = static_cast<typename Array::value_type>(value); }};
+}
+
+// -1 when there is no such file.
+Quantity FileSizeOf(const Driver& driver, const std::string& file) {
+  return {"file " + file, [path = driver.data_directory() + "/" + file] {
+            return static_cast<int>(engine::FileSize(path).value_or(-1));
+          }};
+}
+
+Condition TextCondition(const Driver& driver, const std::string& part) {
+  return {
+      [&driver, text = engine::ToUtf16(part)] { return driver.Shows(text); },
+      fmt::format("text \"{}\"", part),
+      [&driver] { return fmt::format("\"{}\"", engine::ToUtf8(driver.engine().drawn_text())); }};
+}
+
+Condition SoftKeyCondition(const Driver& driver, int key) {
+  const auto holds = [&driver, key] { return driver.FindSoftKey(key).has_value(); };
+  return {holds, fmt::format("softkey {}", key),
+          [holds] { return holds() ? "it registered" : "it absent"; }};
+}
+
+Condition Comparison(Driver& driver, Words& words) {
+  const Quantity quantity = ReadQuantity(driver, words);
+  const bool at_least = words.Take(">=");
+  const int value = words.Number();
+  return {[=] { return at_least ? quantity.get() >= value : quantity.get() == value; },
+          fmt::format("{} {}{}", quantity.name, at_least ? ">= " : "", value),
+          [=] { return fmt::format("{} {}", quantity.name, quantity.get()); }};
+}
+
+}  // namespace
+
+Quantity ReadQuantity(Driver& driver, Words& words) {
+  auto& app = driver.game().gameLibWork;
+  const std::string kind = words.Word();
+  if (kind == "var") return SaveElement(kind, app.scr_hensu, words.Number());
+  if (kind == "flag") return SaveElement(kind, app.scr_flg, words.Number());
+  if (kind == "sys") return SaveElement(kind, app.sys_save, words.Number());
+  if (kind == "file") return FileSizeOf(driver, words.Word());
+  if (kind == "music") return {kind, [&driver] { return driver.game().snd_drv.req_now_bgm; }};
+  if (kind == "phase") {
+    return {kind, [&app] { return static_cast<int>(app.gamPha); },
+            [&app](int value) { app.gamPha = static_cast<cathedrion::Phase>(value); }};
+  }
+  throw Failure("expected phase, var, flag, sys, file or music, found " + kind);
+}
+
+Condition ReadCondition(Driver& driver, Words& words) {
+  if (words.Take("not")) {
+    const Condition opposite = ReadCondition(driver, words);
+    return {std::not_fn(opposite.holds), "not " + opposite.expected, opposite.actual};
+  }
+  if (words.Take("text")) return TextCondition(driver, words.Word());
+  if (words.Take("softkey")) return SoftKeyCondition(driver, words.Number());
+  return Comparison(driver, words);
+}
+
+}  // namespace playtest

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless.h"
+#include "engine/engine.h"
+#include "playtest/temporary_folder.h"
+#include "shell/geometry.h"
+
+namespace cathedrion {
+struct gameSystem;
+}
+
+namespace playtest {
+
+using Point = cathedrion::Pos2Int;
+
+// The game did not do what a test expects of it.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  std::string data_directory;  // empty: a temporary one, with the bundles installed
+  std::string download_host;
+  std::string date_host;
+  engine::HeadlessOptions device;
+  uint32_t seed = 0;  // 0 leaves the game's random channels as it starts them
+  bool echo_log = false;
+  bool allow_missing_assets = false;
+};
+
+// Plays the real game, headless, as a player would. Points are in logical pixels, with (0, 0) at
+// the top left of the design area. Every action runs the frames that the game needs to see it.
+class Driver {
+ public:
+  static constexpr int kPatienceFrames = 3600;
+
+  // Starts the game and runs its first frame.
+  explicit Driver(DriverOptions options = {});
+
+  cathedrion::gameSystem& game() const;
+  engine::Engine& engine() const { return *engine_; }
+  const std::string& data_directory() const { return options_.data_directory; }
+  // Every line logged since the first start.
+  const std::vector<std::string>& log() const { return log_; }
+
+  // Throws Failure once the game has asked for an asset that does not exist, or has quit.
+  void Step(int frames = 1);
+  // False when `condition` still does not hold after that many frames.
+  bool StepUntil(const std::function<bool()>& condition, int frames = kPatienceFrames);
+  // Runs after each frame from now on, to watch for what must never happen.
+  void Watch(std::function<void()> check) { watchers_.push_back(std::move(check)); }
+
+  void Tap(Point point);
+  void Drag(Point from, Point to, int frames);
+  // The parts of those two. They run no frame.
+  void TouchDown(Point point);
+  void TouchMove(Point point);
+  void TouchUp(Point point);
+
+  // A point at which a touch reaches that soft key; nothing while it is not registered.
+  std::optional<Point> FindSoftKey(int key) const;
+  // Waits for the key to be registered, and taps it. Throws Failure when it never is.
+  void Press(int key);
+
+  void Hit(engine::Key key, int frames = 1);
+  void Hit(engine::JoystickButton button);
+  void Type(std::u16string_view text);
+
+  // Whether the last frame drew a text that contains `part`.
+  bool Shows(std::u16string_view part) const;
+  // Renders the last frame through OpenGL. Throws Failure when the file cannot be written.
+  void Shot(const std::string& path);
+
+  // Sends the game to the background for that long, and brings it back.
+  void Suspend(int seconds);
+  // Ends the game with no warning, and starts it again on the same folder.
+  void Restart();
+
+ private:
+  void Start();
+  engine::Vec2 ToScreen(Point point) const;
+
+  DriverOptions options_;
+  std::optional<TemporaryFolder> temporary_folder_;
+  std::vector<std::string> log_;
+  std::vector<std::function<void()>> watchers_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace playtest

@@ -36,7 +36,8 @@ inline constexpr std::array<int16_t, 3> hpBarDrawOfsPos = {121, 112, 120};
 // Where a play statistic is kept.
 struct PlayRecordRow {
   int16_t variable;
-  int16_t form;  // 0 plain, 1 a pair, 2 value + 1, 3 three elements
+  int16_t form;         // 0 plain, 1 a pair, 2 value + 1, 3 three elements
+  int16_t maximum = 0;  // shown after the value, unless it is 0
 };
 
 // The rows of the play information.

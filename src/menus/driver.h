@@ -18,6 +18,8 @@ void menu_ctrl(gameSystem& game);
 // Draws the overlays that the `layer::` bits of `flg` ask for; answers those it has dealt with.
 int cock_wrt(gameSystem& game, int flg);
 
+// Starts the slide at whose end the home menu is closed, and stays closed.
+void StartClosingHomeMenu(gameSystem& game);
 // Starts the first `setMax` menu timers, each waiting `actTimeWaitAdd` longer than the one before.
 void MenuActTimeSet(gameSystem& game, int actStart, int actEnd, int actTimeWait, int actTimeWaitAdd,
                     int ActTimeAdd, int setMax);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "ui/button_data.h"
@@ -10,9 +9,6 @@
 namespace cathedrion {
 
 struct gameSystem;
-
-// As a font size: keep the current one.
-inline constexpr int kKeepFontSize = 999;
 
 // Buttons are drawn every frame and register their soft key as they are drawn; key 0 is none.
 // Those that answer a number answer the press offset, by which the caller moves their content.
@@ -101,7 +97,7 @@ int ping_pong_num_get(gameSystem& game, int max, int num, int spd);
 // `expValue` to the power of `nowTime` / `maxTime`, but 0 at time 0: the curve of the slides.
 double ExponentValueGet(double expValue, double nowTime, double maxTime);
 // The width of the widest text.
-int getStringsWidth(gameSystem& game, std::span<const std::u16string> str);
+int getStringsWidth(gameSystem& game, std::span<const std::u16string_view> str);
 // The widths of the consent and licence buttons in the current font size.
 int getWidthButtonEula(gameSystem& game);
 int getWidthButtonNasuFont(gameSystem& game);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "ui/lists/list_control.h"
@@ -24,8 +23,8 @@ int drawDialog(gameSystem& game);
 void sys_dialog_ctrl_init(gameSystem& game);
 
 // A question with two answers, on the keys from `KEY_OFFSET` on.
-void sel_dialog_draw(gameSystem& game, std::span<const std::u16string> str_tbl,
-                     std::span<const std::u16string> ans_tbl, int KEY_OFFSET);
+void sel_dialog_draw(gameSystem& game, std::span<const std::u16string_view> str_tbl,
+                     std::span<const std::u16string_view> ans_tbl, int KEY_OFFSET);
 // Question `idx` of the table of questions.
 void sel_dialog_draw(gameSystem& game, int idx, int KEY_OFFSET);
 // The same at height `dialog_y`, with the answers moved right by `dialog_x`.
@@ -33,7 +32,8 @@ void sel_dialog_draw(gameSystem& game, int dialog_x, int dialog_y, int idx, int 
 // A message to confirm, made of `diaStr` and the lines after it.
 void menu_dialog_draw(gameSystem& game, int KEY_OFFSET, int font_color);
 // A message of several lines on the narrow layout.
-void menu_dialog_draw(gameSystem& game, std::span<const std::u16string> str_tbl, int OK_KEY_OFFSET);
+void menu_dialog_draw(gameSystem& game, std::span<const std::u16string_view> str_tbl,
+                      int OK_KEY_OFFSET);
 // A message of one line over a dimmed screen.
 void menu_dialog_draw(gameSystem& game, std::u16string_view str_tbl, int KEY_OFFSET);
 // A message of one line that fades in; a tap anywhere is `key`, unless that is 0.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shell/geometry.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -30,6 +32,14 @@ inline constexpr int kHorizontal = 0;
 inline constexpr int kVertical = 1;
 }  // namespace drum
 
+// What a drag slot reports in one frame.
+struct DragReport {
+  int result = gesture::kNone;
+  Pos2Int movement;       // since the touch, once it is a drag
+  Pos2Int place{-1, -1};  // of the finger within the start area
+  int key_area = -1;      // the area that was tapped
+};
+
 // Registers drag slot `drag_id` for this frame: where a drag may start, where it may go on, and a
 // grid of areas that can be tapped.
 void drag_area_set_sub(gameSystem& game, int drag_id, int x, int y, int wh, int ht, int x2, int y2,
@@ -43,8 +53,10 @@ void drag_area_set(gameSystem& game, int drag_id, int x, int y, int wh, int ht, 
 // Registers slot 0 over the whole screen.
 void flick_draw(gameSystem& game);
 
-// Follows the finger on a slot and answers a `gesture::`. `move_add_pos` is the movement since the
-// touch, `move_ofs` the place within the area, `dist` how far a touch moves to become a drag.
+// Follows the finger on a slot. A touch becomes a drag after `dist` pixels, and a drag shorter than
+// `flick_time` frames is a flick.
+DragReport TrackDrag(gameSystem& game, int drag_id, bool flick_on, int flick_time, int dist);
+// The same, answering the `gesture::` and handing out the rest of the report piece by piece.
 int drag_ctrl(gameSystem& game, int drag_id, int& move_add_pos_x, int& move_add_pos_y,
               int& key_on_area, int& move_ofs_x, int& move_ofs_y, bool flick_on, int flick_time,
               int dist);

@@ -11,11 +11,11 @@ namespace action_button {
 inline constexpr int kNone = 0;
 inline constexpr int kPlain = 1;
 inline constexpr int kBoardAirship = 2;
-inline constexpr int kLandAirship = 3;
-inline constexpr int kFlying = 4;
-inline constexpr int kLeaveShip = 5;
+inline constexpr int kDismount = 3;
+inline constexpr int kRiding = 4;
+inline constexpr int kLandAirship = 5;
 inline constexpr int kBoardShip = 6;
-inline constexpr int kDismount = 7;
+inline constexpr int kLeaveShip = 7;
 inline constexpr int kPicture = 8;
 }  // namespace action_button
 

@@ -77,7 +77,7 @@ void menu_bup_draw(gameSystem& game, int x, int y, int chr, int hyoujyou, bool t
                    int rgb);
 
 // Lines of description, centred in a window.
-void description_draw(gameSystem& game, std::span<const std::u16string> str_tbl, int main_x,
+void description_draw(gameSystem& game, std::span<const std::u16string_view> str_tbl, int main_x,
                       int main_y, int main_w);
 // The description of the item under the shared list's cursor.
 void item_description_draw(gameSystem& game, int main_x, int main_y, int main_w);

@@ -7,10 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/fwd.h"
 #include "ui/lists/list_records.h"
 
 namespace cathedrion {
 
+class DropDown;
+class TextInput;
 struct gameSystem;
 
 // A handler of a stacked screen: any function of the game object, or nothing.
@@ -71,6 +74,8 @@ struct WidgetState {
   bool diaCodeDrawFlg = false;                  // the text carries markup
   int16_t dialogAniTime = 0;                    // frames since a dialog opened, up to 5
   int32_t diaTim = 0;                           // stands in for `sysTim` while it is open
+  bool draw_gage_flg = false;                   // at start-up, a gauge is shown below the dialog
+  int32_t draw_gage_len = 0;                    // how far it is filled
   int32_t selAsk = 0;                           // the answer under the cursor
   int32_t dialogSelectWait = 0;                 // frames until a keyed answer counts
 
@@ -142,6 +147,10 @@ struct WidgetSystemState {
 
   std::u16string codeNotifySaveNow;  // the image tween of the save notice; empty for none
   float timerNotifySaveNow = 0;      // seconds it has left
+
+  engine::Handle<TextInput> text_input;                  // the name-entry field, while there is one
+  engine::Handle<DropDown> dropdown;                     // the date picker, while there is one
+  engine::Handle<engine::SceneObject> selected_control;  // which of them has the focus
 
   // Where a tap does not make the player walk, in touch coordinates. Width 0 is off.
   std::array<int32_t, TAP_CANCEL_AREA_MAX> tapCancelAreaX{};

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "ui/lists/list_records.h"
 
@@ -72,7 +72,8 @@ int GetScrollPos(gameSystem& game, int i, int x, int width);
 bool IsScroll(gameSystem& game);
 
 // One frame of the menu whose four rows have keys of their own; answers the chosen row or -1.
-int menu_proc(gameSystem& game, std::span<const std::u16string> tbl, int dsp_max, int max, int x,
-              int y, int sizex, int sizey, int bcol, int scol, int ncol, int height, bool flg);
+int menu_proc(gameSystem& game, std::span<const std::u16string_view> tbl, int dsp_max, int max,
+              int x, int y, int sizex, int sizey, int bcol, int scol, int ncol, int height,
+              bool flg);
 
 }  // namespace cathedrion

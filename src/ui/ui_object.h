@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/resources.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Helpers for controls that are scene objects.
+namespace uGUIObject {
+
+// Makes a copy of a template at the origin; answers its `T`, or null.
+template <class T>
+T* Create(const engine::Template& source) {
+  return engine::Instantiate(source, engine::Vec3{}, engine::Quat{})->Get<T>();
+}
+
+// The same for the built-in template at `path`.
+template <class T>
+T* Create(std::string_view path) {
+  const engine::TemplatePtr source = engine::LoadTemplate(path);
+  return source ? Create<T>(*source) : nullptr;
+}
+
+// The point reached after `count` of `time` on a way that starts and ends gently.
+engine::Vec3 EaseInOut(engine::Vec3 start, engine::Vec3 end, float count, float time);
+
+}  // namespace uGUIObject
+
+namespace uGUIObjectUtility {
+
+// A number in full-width digits.
+std::u16string Em(int number);
+
+}  // namespace uGUIObjectUtility
+
+// Shows one of two objects, by the game's language. A template names them by their paths.
+class SceneObjectActiveSetter : public engine::Component {
+ public:
+  explicit SceneObjectActiveSetter(const gameSystem& game) : game_(game) {}
+
+  void SetSceneObjectActive(bool japan);
+  void SetJPN() { SetSceneObjectActive(true); }
+  void SetENG() { SetSceneObjectActive(false); }
+
+  void Read(const engine::Data& settings) override;
+  void OnStart() override;
+
+  engine::Handle<engine::SceneObject> JPN;  // the Japanese variant
+  engine::Handle<engine::SceneObject> ENG;  // the English one
+
+ private:
+  const gameSystem& game_;
+};
+
+}  // namespace cathedrion

@@ -67,4 +67,7 @@ bool CheckGatyaTicket(gameSystem& game);
 // The step that would hand it out; it does nothing.
 void GatyaTicketPhase(gameSystem& game);
 
+// Reports the premium balance to the publisher.
+void kakin_point_update(gameSystem& game);
+
 }  // namespace cathedrion

@@ -1,5 +1,6 @@
 #include "economy/achievement_screen.h"
 #include "economy/achievements.h"
+#include "economy/currencies.h"
 #include "economy/daily_bonus.h"
 #include "economy/item_shop.h"
 #include "economy/roulette.h"
@@ -46,5 +47,7 @@ void reward_daily_bonus_chk(gameSystem&) {}
 void menu_shop_init(gameSystem&, int) {}
 
 void PanelMissionCounterAdd(gameSystem&, int, int) {}
+
+void kakin_point_update(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -65,10 +65,10 @@ struct PhaseState {
   bool end_y_jump = false;                        // it is hopping
   uint8_t end_jump_time = 0;                      // frame of the hop
 
-  int32_t proPha = 0;       // step of the ending scroll
-  int32_t pro_fill_ht = 0;  // height of the ending's letterbox bars
-  int32_t pro_str_idx = 0;  // row of the ending text on the top line
-  int32_t credit_idx = 0;   // row of the credits
+  EndingStep proPha = EndingStep::kStart;  // step of the ending scroll
+  int32_t pro_fill_ht = 0;                 // height of the ending's letterbox bars
+  int32_t pro_str_idx = 0;                 // row of the ending text on the top line
+  int32_t credit_idx = 0;                  // row of the credits
 };
 
 // The frame loop's part of the game object.
@@ -96,6 +96,14 @@ struct FrameState {
   std::u16string fStr4;
   engine::Handle<engine::Camera> camera;            // the main camera, whose size is the display's
   engine::Handle<engine::SceneObject> eventSystem;  // active only while text is being entered
+  uint8_t storage_mode = 0;  // where the bundles are: 1 external storage, 0 the application's own
+  std::string sdcard_path;   // folder on external storage; empty when there is none
+  int16_t data_download_hash_chk_flg = 0;  // the digest check is switched off; nothing does that
+  std::string modName;                     // the device's name
+  uint8_t touch_mode = 1;                  // a tap on a button that is not selected decides at once
+  int32_t draw_pos_bai_flg = 0;            // positions are given at half scale; nothing sets it
+  int32_t bgm_fadeCount = 0;               // frames left of the music's fade
+  int32_t bgm_fade_nextNo = 0;             // music to start when it ends
 };
 
 // The logical screen, as `set_screen_size` computed it.

@@ -9,6 +9,7 @@ struct SettingsState {
   int32_t help_idx = 0;      // chapter under the help's cursor
   int32_t help_sub_idx = 0;  // its page
   int32_t help_idx_sta = 0;  // first row shown
+  int8_t sub_menu_flg = 0;   // 1 while the pad-position screen lies over the options
 };
 
 }  // namespace cathedrion

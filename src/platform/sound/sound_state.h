@@ -59,6 +59,7 @@ struct DelayedSound {
 
 struct SoundState {
   std::array<DelayedSound, 20> snd_req{};
+  bool isSeStopCancel = false;  // the next stop of the effect channel is skipped
 };
 
 // What sound keeps in the game object.

@@ -31,6 +31,9 @@ void title_menu_ctrl(gameSystem& game);
 // Carries out a title_choice.
 void changeNextPhasePhaTit(gameSystem& game, int selNum);
 
+// Leaves the title for the auto-save.
+void LoadAutoSave(gameSystem& game);
+
 // Whether the terms of use must be agreed again before a title_choice.
 bool isChangeEulaQuestion(gameSystem& game, int selNum);
 
@@ -52,6 +55,9 @@ std::u16string PeriodDelete(std::u16string_view str);
 
 // Gives the agreement buttons their keys.
 void initButtonEula(gameSystem& game);
+
+// Whether a screen that was opened from the title has finished closing.
+bool HasTitleMenuClosed(gameSystem& game);
 
 // The background of a screen that was opened from the title.
 void title_menu_back(gameSystem& game);

@@ -28,6 +28,7 @@ struct TitleState {
   std::array<int8_t, kStoryOptionRows> startOptionData{};  // value chosen in each row
   engine::Handle<engine::SceneObject> titleLogoObj;        // the title's logo
   engine::MaterialPtr titleLogoMat;                        // its material
+  bool colorWhiteLockFlg = false;                          // the draw colour is held at white
 };
 
 // What the title keeps in the game object.

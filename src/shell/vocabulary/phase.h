@@ -28,6 +28,8 @@ enum class Phase : int32_t {
   kBattleInitImages = 33,
   kBattle = 34,
   kBattleEnd = 37,
+  kGameOverInit = 38,
+  kGameOver = 39,
   kEnding = 43,
   kStoryClear = 44,
   kBattleEndInit = 47,
@@ -71,6 +73,15 @@ enum class StartStep : int32_t {
   kVersionCheck = 32,
   kFade = 33,
   kLeave = 34,  // only as the step after a fade
+};
+
+// Steps of Phase::kEnding.
+enum class EndingStep : int32_t {
+  kStart = 0,
+  kFadeIn = 5,
+  kScroll = 6,
+  kFadeOut = 7,
+  kBackToField = 8
 };
 
 // State of the dialog that the back key opens.

@@ -1,0 +1,103 @@
+#include "shell/bootstrap.h"
+
+#include "engine/base/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/scene/audio.h"
+#include "engine/system/device.h"
+#include "engine/system/files.h"
+#include "engine/system/screen.h"
+#include "platform/device/services.h"
+#include "shell/globals.h"
+#include "shell/main_component.h"
+#include "shell/vocabulary/save_values.h"
+
+namespace cathedrion {
+namespace {
+
+constexpr std::string_view kQualityFile = "/Quality";
+constexpr std::string_view kLanguageFile = "/language";
+constexpr int kJapaneseLanguage = 0;
+constexpr int kOtherLanguage = 1;
+constexpr int kFixedLanguage = 2;
+
+int ReadSetting(std::string_view file) {
+  const auto bytes = engine::ReadFile(engine::DataDirectory() + std::string(file));
+  return bytes && !bytes->empty() ? bytes->front() : CHK_GSYS::kNoSetting;
+}
+
+void WriteSetting(std::string_view file, int value) {
+  if (ReadSetting(file) == value) return;
+  const std::string path = engine::DataDirectory() + std::string(file);
+  if (!engine::WriteFile(path, engine::Bytes{static_cast<uint8_t>(value)})) {
+    engine::LogWarning("cannot write " + path + ": " + engine::LastFileError());
+  }
+}
+
+}  // namespace
+
+void StartGame() {
+  Wk = {};
+  DisableAnalytics::OnRuntimeMethodLoad();
+  BuildScene();
+  engine::FindObject("MainCamera")->Add<CHK_GSYS>();
+}
+
+void BuildScene() {
+  engine::SceneObject* main_camera = engine::CreateObject("MainCamera");
+  main_camera->Add<engine::Camera>()->depth = -1;
+  main_camera->Add<engine::AudioSource>();
+  engine::CreateObject("SEObject", &main_camera->transform())->Add<engine::AudioSource>();
+
+  for (const char* name : {"camera 1", "camera 2"})
+    engine::CreateObject(name)->Add<engine::Camera>();
+  engine::CreateObject("Directional light")->Add<engine::Light>();
+  for (const char* name : {"Particle", "Particle2", "EventSystem", "centerObj", "camPos"})
+    engine::CreateObject(name);
+}
+
+int CHK_GSYS::getQuality() { return ReadSetting(kQualityFile); }
+
+void CHK_GSYS::setQuality(int mode) {
+  Wk.qualityLevel = mode == quality::kHigh     ? quality_level::kHigh
+                    : mode == quality::kMiddle ? quality_level::kStandard
+                                               : quality_level::kSpeed;
+  WriteSetting(kQualityFile, Wk.qualityLevel);
+}
+
+int CHK_GSYS::getLanguage() { return ReadSetting(kLanguageFile); }
+
+void CHK_GSYS::setLanguage(int mode, int deb_out) {
+  if (deb_out != 0 && getLanguage() == kFixedLanguage) return;
+  WriteSetting(kLanguageFile, mode);
+}
+
+bool CHK_GSYS::IsIPhoneWideType() { return Wk.iphone_wide; }
+
+void CHK_GSYS::ScreenResolutionReset() {
+  const bool reduced = Wk.qualityLevel == quality_level::kSpeed;
+  if (reduced == (Wk.setResolutionMode != 0)) return;
+  const int fifteenths = reduced ? 10 : 15;
+  engine::SetResolution(
+      {Wk.defScreenWidth * fifteenths / 15, Wk.defScreenHeight * fifteenths / 15});
+  Wk.setResolutionMode = reduced;
+}
+
+void CHK_GSYS::OnCreate() {
+  const engine::Size display = engine::Resolution();
+  Wk.defScreenWidth = display.width;
+  Wk.defScreenHeight = display.height;
+  Wk.setResolutionMode = 0;
+  Wk.qualityLevel = getQuality();
+  ScreenResolutionReset();
+}
+
+void CHK_GSYS::OnStart() {
+  if (getLanguage() == kNoSetting)
+    setLanguage(engine::Device().language_is_japanese ? kJapaneseLanguage : kOtherLanguage, 0);
+  engine::FindObject("MainCamera")->Add<GSYS>();
+  SetEnabled(false);
+  if (auto* camera = object().Get<engine::Camera>()) camera->background = engine::kBlack;
+}
+
+}  // namespace cathedrion

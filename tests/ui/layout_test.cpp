@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "support/engine_fixture.h"
+#include "ui/layout/layout_file.h"
+
+namespace cathedrion {
+namespace {
+
+const std::string kRequired = "[titleMenuData.topMenuData]\n[tabData]\n[m_itemButton]\n";
+
+TEST(LayoutFile, FillsRecordsByTheirPaths) {
+  const LayoutData layout = ParseLayout(kRequired + R"(
+[LayoutData]
+main = 30 0 -10 5   # a negative width
+list = 30 0 -10 5
+[optionMenuData.buttonData, m_optionMenuData.buttonData]
+vol_ofs = 20
+[satanMenuData]
+stone_pos = 0 0, 1 1, 2 2, 3 3, 4 4, 50 -60
+)");
+  EXPECT_EQ(layout.main_x(), 20);
+  EXPECT_EQ(layout.list_x(), 30);
+  EXPECT_EQ(layout.optionMenuData.buttonData.vol_ofs, 20);
+  EXPECT_EQ(layout.OptionData().buttonData.vol_ofs, 20);
+  EXPECT_EQ(layout.satanMenuData.GetStoneY(5), -60);
+  EXPECT_EQ(layout.cardMenuData.card_scale, 0);
+}
+
+TEST(LayoutFile, NamesThePlaceAndTheRecordOfAMistake) {
+  const std::string file = kRequired + "#file shop.layout\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"[tabData]\n[m_itemButton]\n", "titleMenuData.topMenuData: it is missing"},
+      {file + "[shopData]\n", "shop.layout:1: layout record shopData: no such record"},
+      {file + "[tabData]\nwim = 1\n", "shop.layout:2: layout record tabData: no such field: wim"},
+      {file + "[tabData]\nwin = 1 2 3\n", "tabData: win has the wrong count"},
+      {file + "[tabData]\nmargin_y = 8x\n", "tabData: \"8x\" is not a number"},
+      {file + "[tabData]\nmargin_y = 1\nmargin_y = 2\n", "already set at shop.layout:2"},
+      {file + "[infoMenuData.listData]\nX_MAX = 1\n", "infoMenuData.listData: X_MAX and margin"},
+      {file + "[satanMenuData]\nstone_pos = 1 2\n", "satanMenuData: stone_pos needs six"},
+      {file + "margin_y = 1\n", "before the first record"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&text = text] { ParseLayout(text); },
+                testing::ThrowsMessage<LayoutError>(testing::HasSubstr(message)));
+  }
+}
+
+using ShippedLayout = EngineTest;
+
+TEST_F(ShippedLayout, EveryListFillsItsBandWithinItsScreensKeys) {
+  const LayoutData& all = LayoutData::Get();
+  const struct {
+    const char* name;
+    const ScrollLayoutData& list;
+    int keys;
+  } lists[] = {
+      {"quests", all.questMenuData().listData, 10},
+      {"items", all.itemMenuData().listData, 10},
+      {"warp points", all.warpMenuData().listData, 10},
+      {"labyrinths", all.dungeonZukanData.listData, 10},
+      {"cards", all.cardMenuData.listData, 20},
+      {"relics", all.hihouMenuData.listData, 20},
+      {"options", all.optionMenuData.topData.listData, 7},
+      {"secret room", all.himituMenuData().listData, 6},
+      {"achievements", all.jissekiMenuData.listData, 6},
+      {"results", all.dungeonResultMenuData.listData, 14},
+  };
+  for (const auto& [name, list, keys] : lists) {
+    const int band = list.main_h() + list.clip_h() - list.clip_y();
+    const int rows = (band + list.margin_y() - 1) / list.margin_y() + 1;
+    EXPECT_GE(list.DISP_MAX, rows * list.X_MAX) << name;
+    EXPECT_LE(list.DISP_MAX, keys) << name;
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,71 @@
+#include "ui/text_entry.h"
+
+#include <string>
+#include <utility>
+
+#include "support/game_fixture.h"
+#include "ui/date_drop_down.h"
+
+namespace cathedrion {
+namespace {
+
+class NameEntry : public GameTest {
+ protected:
+  NameEntry() {
+    TextInput::Init(game, u"セイル");
+    TextInput::Mode(game, TextInput::kEdit);
+  }
+
+  void Retype(const std::u16string& text) {
+    TextInput::OnInputField(game);
+    Step();
+    engine_->input().Type(std::u16string(12, u'\b') + text + u"\n");
+    Step(2);
+  }
+};
+
+TEST_F(NameEntry, MendsAFinishedEntry) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"あいうえおかき", u"あいうえお"}, {u"", u"セイル"}, {u"abcde\u0301f", u"abcde\u0301"}};
+  for (const auto& [typed, kept] : cases) {
+    TextInput::EndFlag(game, false);
+    Retype(typed);
+    EXPECT_EQ(TextInput::InputText(game), kept);
+    EXPECT_TRUE(TextInput::EndFlag(game));
+  }
+}
+
+TEST_F(NameEntry, TakesTheKeyboardOnlyWhileItIsEdited) {
+  TextInput::OnInputField(game);
+  EXPECT_TRUE(engine::IsTextEntryOn());
+  TextInput::Mode(game, TextInput::kConfirm);
+  Retype(u"x");
+  EXPECT_FALSE(engine::IsTextEntryOn());
+  EXPECT_EQ(TextInput::InputText(game), u"セイル");
+}
+
+TEST_F(NameEntry, ReplacesWhatTheFontLacks) {
+  TextInput::CheckString(game, u"あ\U0001F600");
+  EXPECT_EQ(TextInput::InputText(game), u"あ？？");
+}
+
+using DatePicker = GameTest;
+
+TEST_F(DatePicker, KeepsTheDayOnlyWhileItsMonthHasIt) {
+  DropDown::Init(game, Define::DropDownMax, true);
+  DropDown::Mode(game, DropDown::kUsable);
+  DropDown::DaysReset(game, 1, 30);
+  DropDown::OnDropDown(game, Define::MonthMode);
+  EXPECT_TRUE(DropDown::ListValueAddRequest(game, Define::MonthMode, 1));
+  EXPECT_EQ(DropDown::Day(game), 30);
+  Step();
+  EXPECT_EQ(DropDown::Month(game), 2);
+  EXPECT_EQ(DropDown::Day(game), 0);
+  DropDown::OffDropDown(game, Define::MonthMode);
+  EXPECT_FALSE(DropDown::GetOpen(game, Define::MonthMode));
+  DropDown::Delete(game);
+  EXPECT_EQ(DropDown::Month(game), 0);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -154,6 +154,7 @@ struct DrawSystemState {
   std::vector<FontStrReqPos> str_req = std::vector<FontStrReqPos>(kMaxRequests);  // by request
   std::vector<int32_t> font_str_req_dict;     // the requests of this layer that are glyphs
   std::unordered_map<int32_t, char16_t> uni;  // Shift-JIS code to character
+  std::u16string text_scratch;                // a text taken apart while it is drawn
 
   std::array<ImgCtrl, 16> imgCtrl;
   int32_t idxSaveCharMsg = -1;  // the shopkeeper's line; -1 before the first

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -9,6 +10,12 @@
 namespace cathedrion {
 
 struct gameSystem;
+
+// One step of a field character's pattern animation.
+struct PTN_DRAW {
+  int16_t cnt = 0;               // frames; negative ends the animation
+  std::array<int16_t, 2> ptn{};  // cells drawn together; -1 none
+};
 
 // One element of a composite control.
 struct LayoutItem {

@@ -25,4 +25,10 @@ void ResetImageEfeList(gameSystem& game);
 // Hides the battle map behind the quit dialog; with `chkFlg`, shows it again in a labyrinth.
 void EndDialogBtlMapChk(gameSystem& game, bool chkFlg);
 
+// Sets up the image effects on the layers' cameras.
+void ImageEffectInit(gameSystem& game);
+
+// Disables the white fog of layer 1, and gives the cameras of layers 3 to 11 a FogOffCamera.
+void SwitchOffLayerFog(gameSystem& game);
+
 }  // namespace cathedrion

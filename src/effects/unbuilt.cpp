@@ -32,4 +32,8 @@ bool disp_efe_ctrl(gameSystem& game) {
 
 void efe_wait_set(gameSystem&, int) {}
 
+void ImageEffectInit(gameSystem&) {}
+
+void SwitchOffLayerFog(gameSystem&) {}
+
 }  // namespace cathedrion

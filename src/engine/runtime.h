@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/backend/backend.h"
 #include "engine/engine.h"
 #include "engine/graphics/light.h"
@@ -66,8 +67,5 @@ struct Runtime {
 // Null while no engine is alive.
 Runtime* RuntimeIfAny();
 Runtime& TheRuntime();
-
-// Counts an asset, or something that a template names, as missing.
-void NoteMissing(std::string_view name);
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "battle/stage/camera.h"
+#include "battle/stage/model_loading.h"
 #include "battle/stage/model_slots.h"
 #include "battle/stage/suspend.h"
 
@@ -13,5 +14,9 @@ void SuspendObjDataRelease(gameSystem&) {}
 void ResumeObjDataReset(gameSystem&) {}
 
 void AttachBattleCamera(gameSystem&) {}
+
+void BtlPlyObjLoad(gameSystem&, int, int) {}
+
+bool HasPartyModel(gameSystem&, int) { return {}; }
 
 }  // namespace cathedrion

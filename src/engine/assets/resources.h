@@ -26,6 +26,9 @@ std::optional<Bytes> LoadBytes(std::string_view name, Need need = Need::kRequire
 // Every name under "font/" is served by the one installed font. Throws StartupError without it.
 FontPtr LoadFont(std::string_view name);
 
+// Counts an asset, or a part of one, as missing.
+void NoteMissing(std::string_view name);
+
 // Forgets the loaded assets that nothing points to any more.
 void UnloadUnusedAssets();
 

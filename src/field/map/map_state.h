@@ -66,15 +66,17 @@ struct MapState {
   int8_t map_name_pha = 0;           // 0 the banner is off, 1 it fades in
   int32_t map_name_cnt = 0;          // its frame
   int8_t map_name_cancel = 0;        // suppresses the next banner
-  int32_t mapNum = 0;  // map x 4 + place of the loaded map
-  int8_t map_worp_cnt = 0;  // warps in the map's file
-  int32_t map_worp_make_flg = 0;  // they have been given slots
-  int32_t scr_x = 0;  // the view's corner on the map
-  int32_t scr_y = 0;  // likewise
-  int32_t view_x = 0;  // where a locked view is
-  int32_t view_y = 0;  // likewise
-  int32_t view_object_x = 0;  // where it is going
-  int32_t view_object_y = 0;  // likewise
+  int32_t mapNum = 0;                // map x 4 + place of the loaded map
+  int8_t map_worp_cnt = 0;           // warps in the map's file
+  int32_t map_worp_make_flg = 0;     // they have been given slots
+  int32_t scr_x = 0;                 // the view's corner on the map
+  int32_t scr_y = 0;                 // likewise
+  int32_t view_x = 0;                // where a locked view is
+  int32_t view_y = 0;                // likewise
+  int32_t view_object_x = 0;         // where it is going
+  int32_t view_object_y = 0;         // likewise
+  int32_t map_haba = 34;             // tiles in a row of a tile sheet
+  int32_t scr_put_dot_size_y = 0;    // no tiles are drawn from this y down
 };
 
 // The part of it that is kept in the game object.

@@ -1,9 +1,10 @@
 #include "field/map/event_camera.h"
-#include "field/map/view.h"
 #include "field/map/field_frame.h"
 #include "field/map/loading.h"
+#include "field/map/map_files.h"
 #include "field/map/map_info.h"
 #include "field/map/tile_drawing.h"
+#include "field/map/view.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -36,5 +37,7 @@ void set_map_pos(gameSystem&, int) {}
 int get_now_world_sub(gameSystem&, int) { return {}; }
 
 void ResetEventCamera(gameSystem&) {}
+
+void gctrl_map_png_set(gameSystem&, int, int) {}
 
 }  // namespace cathedrion

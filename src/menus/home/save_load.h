@@ -22,4 +22,7 @@ void menu_save_ctrl(gameSystem& game);
 // Draws the save screen.
 void menu_save_draw(gameSystem& game);
 
+// A member's status line.
+void ply_stat_one_draw(gameSystem& game, int x, int y, int party_idx, int mode);
+
 }  // namespace cathedrion

@@ -46,4 +46,6 @@ bool IsOfferQuest(int) { return {}; }
 
 void story_notify_req(gameSystem&, std::u16string_view, std::u16string_view) {}
 
+void ply_stat_one_draw(gameSystem&, int, int, int, int) {}
+
 }  // namespace cathedrion

@@ -51,39 +51,41 @@ struct MessageState {
   std::array<std::u16string, 10> code_put_work_str{};
   std::array<std::u16string, 10> a_msg{};
   std::array<int16_t, 3> keep_msg_game{};
-  int32_t scr_msg_wait = 0;               // what the message waits for; 0 nothing, 2 a choice
-  uint8_t rireki_disp_flg = 0;            // the message history is shown
-  int8_t top_msg_tbl_cnt = 0;             // messages at the top of the screen
-  bool scr_msg_skip_disp_flg = false;     // the skip button is shown
-  bool mov_next_flg = false;              // scripted moves must be advanced
-  int16_t bup_active_pos = 0;             // the speaker's portrait slot, or -1
-  int8_t scr_msg_win_put_flg = 0;         // the message window stays without a message
-  int8_t mes_quest_data_draw = 0;         // the window shows the quest panel
-  bool msgDrawFlg = false;                // the message window has been drawn
-  int8_t scr_tbox_msg_flg = 0;            // the message is a treasure's
-  int32_t data_FlgHalfDrawAlphaWait = 0;  // frames left of the tint's fade
-  int32_t data_FlgHalfDrawAlphaWork = 0;  // its alpha, times 4096
-  int32_t data_FlgHalfDrawAlphaAdd = 0;   // the step of that
-  int32_t data_FlgHalfDrawAlphaObj = 0;   // the alpha it ends at
-  bool bup_not_clr = false;               // the portraits stay for the next page
-  int32_t msgFlg = 0;                     // overlay bits of the current message
-  int16_t msg_not_clr_cnt = 0;            // frames for which the window is kept
-  int16_t uin_cnt = 0;                    // option marks counted in the message
-  int16_t uin_cnt_copy = 0;               // that count while the history is shown
-  int32_t codeStringAlpha = 0;            // opacity of marked-up text, 0 to 255
-  int32_t rainbow_loop = 0;               // phase of rainbow text
-  int32_t rireki_draw_on = 0;             // the history was drawn in this frame
-  int32_t rireki_draw_cnt = 0;            // for how many frames in a row
-  bool menu_memo_jump = false;            // the history lies over a menu
-  int32_t scr_msg_skip_disp_wait = 0;     // frames until the skip button shows
+  int32_t scr_msg_wait = 0;                    // what the message waits for; 0 nothing, 2 a choice
+  uint8_t rireki_disp_flg = 0;                 // the message history is shown
+  int8_t top_msg_tbl_cnt = 0;                  // messages at the top of the screen
+  bool scr_msg_skip_disp_flg = false;          // the skip button is shown
+  bool mov_next_flg = false;                   // scripted moves must be advanced
+  int16_t bup_active_pos = 0;                  // the speaker's portrait slot, or -1
+  int8_t scr_msg_win_put_flg = 0;              // the message window stays without a message
+  int8_t mes_quest_data_draw = 0;              // the window shows the quest panel
+  bool msgDrawFlg = false;                     // the message window has been drawn
+  int8_t scr_tbox_msg_flg = 0;                 // the message is a treasure's
+  int32_t data_FlgHalfDrawAlphaWait = 0;       // frames left of the tint's fade
+  int32_t data_FlgHalfDrawAlphaWork = 0;       // its alpha, times 4096
+  int32_t data_FlgHalfDrawAlphaAdd = 0;        // the step of that
+  int32_t data_FlgHalfDrawAlphaObj = 0;        // the alpha it ends at
+  bool bup_not_clr = false;                    // the portraits stay for the next page
+  int32_t msgFlg = 0;                          // overlay bits of the current message
+  int16_t msg_not_clr_cnt = 0;                 // frames for which the window is kept
+  int16_t uin_cnt = 0;                         // option marks counted in the message
+  int16_t uin_cnt_copy = 0;                    // that count while the history is shown
+  int32_t codeStringAlpha = 0;                 // opacity of marked-up text, 0 to 255
+  int32_t rainbow_loop = 0;                    // phase of rainbow text
+  int32_t rireki_draw_on = 0;                  // the history was drawn in this frame
+  int32_t rireki_draw_cnt = 0;                 // for how many frames in a row
+  bool menu_memo_jump = false;                 // the history lies over a menu
+  int32_t scr_msg_skip_disp_wait = 0;          // frames until the skip button shows
   std::array<int32_t, 11> scr_msg_draw_flg{};  // lines that have been drawn
-  int32_t scr_msg_idx = -1;  // where the message is being read; -1 for none
-  int16_t uin_sindo = 0;  // the group of a choice's answers
-  int8_t scr_msg_shop_msg_flg = 0;  // the message is a shop's
-  int32_t item_col_idx = 0;  // colour of the item that a message names
-  int32_t item_col_idx2 = 0;  // its icon
-  int32_t msgSendWait = 0;  // frames before the page can be turned
-  int32_t mes_worp_flg = 0;  // the message has asked for a warp
+  int32_t scr_msg_idx = -1;                    // where the message is being read; -1 for none
+  int16_t uin_sindo = 0;                       // the group of a choice's answers
+  int8_t scr_msg_shop_msg_flg = 0;             // the message is a shop's
+  int32_t item_col_idx = 0;                    // colour of the item that a message names
+  int32_t item_col_idx2 = 0;                   // its icon
+  int32_t msgSendWait = 0;                     // frames before the page can be turned
+  int32_t mes_worp_flg = 0;                    // the message has asked for a warp
+  int32_t icon_ofs_x = 0;                      // width of the icons in a centred line
+  int16_t cur_msg_len = 0;                     // width of the line about to be drawn
 };
 
 // The part of it that is kept in the game object.

@@ -14,4 +14,7 @@ void clearUpdateBustupPosition(gameSystem& game);
 // Shows portrait `num` at position `pos`; portrait 0 at position 3 clears all three.
 void bup_set(gameSystem& game, int num, int pos);
 
+// Empties the portrait slots of messages.
+void bup_init(gameSystem& game);
+
 }  // namespace cathedrion

@@ -1,8 +1,8 @@
-#include "script/messages/message_text.h"
-#include "script/messages/message_step.h"
-#include "script/messages/message_reset.h"
 #include "script/messages/game_calls.h"
 #include "script/messages/history.h"
+#include "script/messages/message_reset.h"
+#include "script/messages/message_step.h"
+#include "script/messages/message_text.h"
 #include "script/messages/message_window.h"
 #include "script/messages/names.h"
 #include "script/messages/portraits.h"
@@ -54,5 +54,9 @@ int chk_scr_msg(gameSystem&, int, int) { return {}; }
 void checkDisableMessageSound(gameSystem&) {}
 
 void initMessageGameWait(gameSystem&) {}
+
+int del_com_str(gameSystem&, std::u16string_view) { return {}; }
+
+void bup_init(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Whether battler `idx` has the listed status `statID`.
+bool GetLiveraFlag(gameSystem& game, int idx, int statID);
+
+// The icon of a listed status.
+int GetLiveraIcon(int statID);
+
+// The count shown with a battler's status; 0 for none.
+int GetLiveraNum(gameSystem& game, int idx, int statID);
+
+}  // namespace cathedrion

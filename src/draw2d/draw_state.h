@@ -137,6 +137,8 @@ struct DrawSystemState {
   std::array<bool, kTextureSlots> cobj_tex_del_flg{};         // a model's texture, to be released
   std::array<std::string, kTextureSlots> keep_read_tex_name;  // and the asset that it came from
   std::array<int8_t, kImageSlots> img_load_type{};            // 1 an asset, 0 made from bytes
+  std::array<std::string, kImageSlots> image_files;       // the asset last loaded into each slot
+  std::array<int32_t, 3> released_portraits{-1, -1, -1};  // what a pause took from their slots
 
   std::array<engine::MaterialPtr, kMaxMaterials> mtl_tbl;
   std::array<bool, kMaxMaterials> nor_mtl_set{};     // made with the normal-map shader

@@ -40,6 +40,8 @@ void setHutiColor(gameSystem& game, int col, int alpha);
 void setShadowColor(gameSystem& game, int col, int alpha);
 // A colour as 0xRRGGBB.
 int ColorChgHexadecimal(engine::Color col);
+// The colour 0xRRGGBB at `alpha` percent.
+engine::Color ColorAtPercent(int rgb, int alpha);
 
 // Cuts an area to the clip rectangle, if clipping is on; false when nothing is left.
 bool ClipArea(gameSystem& game, engine::Rect& area);

@@ -1,5 +1,6 @@
 #include "effects/image_effects.h"
 #include "effects/requests.h"
+#include "effects/spawning.h"
 #include "effects/transitions.h"
 #include "shell/game_system.h"
 
@@ -35,5 +36,7 @@ void efe_wait_set(gameSystem&, int) {}
 void ImageEffectInit(gameSystem&) {}
 
 void SwitchOffLayerFog(gameSystem&) {}
+
+void make_particle(gameSystem&, float, float) {}
 
 }  // namespace cathedrion

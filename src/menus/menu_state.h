@@ -24,6 +24,8 @@ struct MenuState {
   int32_t quest_clear_num2 = 0;   // side quests completed
   int32_t selectWait = 0;         // frames until a choice counts
   int8_t zukan_jump_flg = 0;      // an encyclopedia was opened straight from the field
+  uint8_t menu_open_anime = 0;    // the step of the top menu's opening
+  int32_t menu_sel = 0;           // the row chosen in the save or load list
 };
 
 }  // namespace cathedrion

@@ -27,4 +27,7 @@ struct CharacterRecipe {
 // Makes field character `num`.
 void gchr_Chara(gameSystem& game, int num, const CharacterRecipe& recipe);
 
+// Stores where the map's moving floors and special characters are in the save variables.
+void sp_chr_save(gameSystem& game, int map, int pla);
+
 }  // namespace cathedrion

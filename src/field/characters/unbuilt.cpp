@@ -21,4 +21,6 @@ void kotei_flo_init(gameSystem&) {}
 
 void fairy_init(gameSystem&) {}
 
+void sp_chr_save(gameSystem&, int, int) {}
+
 }  // namespace cathedrion

@@ -19,4 +19,7 @@ void set_map_pos(gameSystem& game, int map);
 // The world that a map (-1: the current one) lies in; 0 is the main world.
 int get_now_world_sub(gameSystem& game, int map_idx);
 
+// Whether the current map is one of the home base.
+bool IsNowKyotenMap(gameSystem& game);
+
 }  // namespace cathedrion

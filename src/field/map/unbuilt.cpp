@@ -40,4 +40,6 @@ void ResetEventCamera(gameSystem&) {}
 
 void gctrl_map_png_set(gameSystem&, int, int) {}
 
+bool IsNowKyotenMap(gameSystem&) { return false; }
+
 }  // namespace cathedrion

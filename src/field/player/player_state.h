@@ -82,32 +82,33 @@ struct PlayerState {
   std::array<int16_t, 6> ply_act_mov_sub{};
   std::array<int32_t, 2> ply_slw_cnt{};
   std::array<int32_t, 2> draw_fall_line_fall{};
-  int32_t plyIdx = 0;             // the player's field character
-  int32_t ply_move_wait = 0;      // frames for which the player still counts as moving
-  int8_t air_ship_addy = 0;       // the airship's climb in a frame
-  int16_t air_ship_obj_x = 0;     // where it is centred before landing
-  int16_t air_ship_obj_y = 0;     // likewise
-  int8_t mini_map_wait = 0;       // frames since the player moved, counting down
-  int8_t worpFlg = 0;             // kind of the pending warp: 2 to a place, 4 an escape
-  int8_t worpWalk = 0;            // the player walks in from a quarter as many cells
-  bool isWarpInOff = false;       // the next warp arrives without a transition
-  int8_t escapePosChgTblIdx = 0;  // row of the changed escape position, or -1
-  int32_t ship_chk_cancel = 0;    // 1 while the ship's landing is being tested
-  int32_t worpPosX = 0;  // where it arrives, in pixels; -1 for the map's own entrance
-  int32_t worpPosY = 0;  // likewise
-  int8_t worpMuki = 0;  // the facing on arrival
-  int32_t worpMap = 0;  // map x 4 + place
-  int8_t scr_tobi_flg = 0;  // the view jumps with a warp
-  int32_t worp_chr_cnt = 0;  // warp slots in use
-  int32_t worp_name_bk = 0;  // the area name of the warp taken, or -1
-  int32_t worp_bit_bk = 0;  // its bit, or -1
-  int32_t movKey = 0;  // the direction that the player walks in
-  int16_t air_ship_ofy = 0;  // the airship's height
+  int32_t plyIdx = 0;               // the player's field character
+  int32_t ply_move_wait = 0;        // frames for which the player still counts as moving
+  int8_t air_ship_addy = 0;         // the airship's climb in a frame
+  int16_t air_ship_obj_x = 0;       // where it is centred before landing
+  int16_t air_ship_obj_y = 0;       // likewise
+  int8_t mini_map_wait = 0;         // frames since the player moved, counting down
+  int8_t worpFlg = 0;               // kind of the pending warp: 2 to a place, 4 an escape
+  int8_t worpWalk = 0;              // the player walks in from a quarter as many cells
+  bool isWarpInOff = false;         // the next warp arrives without a transition
+  int8_t escapePosChgTblIdx = 0;    // row of the changed escape position, or -1
+  int32_t ship_chk_cancel = 0;      // 1 while the ship's landing is being tested
+  int32_t worpPosX = 0;             // where it arrives, in pixels; -1 for the map's own entrance
+  int32_t worpPosY = 0;             // likewise
+  int8_t worpMuki = 0;              // the facing on arrival
+  int32_t worpMap = 0;              // map x 4 + place
+  int8_t scr_tobi_flg = 0;          // the view jumps with a warp
+  int32_t worp_chr_cnt = 0;         // warp slots in use
+  int32_t worp_name_bk = 0;         // the area name of the warp taken, or -1
+  int32_t worp_bit_bk = 0;          // its bit, or -1
+  int32_t movKey = 0;               // the direction that the player walks in
+  int16_t air_ship_ofy = 0;         // the airship's height
   int32_t player_walk_end_flg = 0;  // what the end of the player's step must check
-  int16_t ply_old_x = 0;  // where the player stood before
-  int16_t ply_old_y = 0;  // likewise
+  int16_t ply_old_x = 0;            // where the player stood before
+  int16_t ply_old_y = 0;            // likewise
   int32_t ply_atr_now_eve_set_flg = 0;  // the floor under the player may start an event
-  int32_t eat_keep_max = 0;  // pick-up notices in the queue
+  int32_t eat_keep_max = 0;             // pick-up notices in the queue
+  int64_t next_key_trg = 0;             // keys queued for the next free step; -1 none
 };
 
 // The part of it that is kept in the game object.
@@ -118,7 +119,7 @@ struct PlayerSystemState {
   bool statAirShipWorp2Char = false;  // its warp is being completed on the next map
   int32_t player_move_flg = 0;        // the player has moved in this frame
   bool nowTapMoveCancelArea = false;  // the touch began where taps do not walk
-  int16_t cel_move_cnt = 0;  // frames that a step of one cell takes
+  int16_t cel_move_cnt = 0;           // frames that a step of one cell takes
 };
 
 }  // namespace cathedrion

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include <span>
+
 #include "ui/button_data.h"
 
 #include <string_view>
@@ -22,5 +26,8 @@ bool IsOfferQuest(int questID);
 
 // Queues a notice about the story.
 void story_notify_req(gameSystem& game, std::u16string_view title, std::u16string_view msg);
+
+// The current main (`mode` 0) or side quest by the flags `flg`, or -1.
+int get_now_quest(std::span<const int8_t> flg, int mode);
 
 }  // namespace cathedrion

@@ -48,4 +48,6 @@ void story_notify_req(gameSystem&, std::u16string_view, std::u16string_view) {}
 
 void ply_stat_one_draw(gameSystem&, int, int, int, int) {}
 
+int get_now_quest(std::span<const int8_t>, int) { return -1; }
+
 }  // namespace cathedrion

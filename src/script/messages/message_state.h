@@ -90,11 +90,12 @@ struct MessageState {
 
 // The part of it that is kept in the game object.
 struct MessageSystemState {
-  int8_t double_touch_chk_flg = 0;  // double taps are being detected
-  int32_t msg_show_flg = 0;         // frames for which a message counts as shown
-  bool msg_bust_clr_flg = false;    // clear the portraits once none is
-  int32_t msg_skip_wait = 0;        // frames before a message can be skipped
-  int32_t story_notify_cnt = 0;     // story notices in the queue
+  int8_t double_touch_chk_flg = 0;    // double taps are being detected
+  int32_t msg_show_flg = 0;           // frames for which a message counts as shown
+  bool msg_bust_clr_flg = false;      // clear the portraits once none is
+  int32_t msg_skip_wait = 0;          // frames before a message can be skipped
+  int32_t story_notify_cnt = 0;       // story notices in the queue
+  bool m_IsEnableScriptSkip = false;  // messages are being skipped
 };
 
 }  // namespace cathedrion

@@ -59,6 +59,7 @@ namespace card_mark {
 constexpr int kNotSelf = -6;    // in param2: the card cannot aim at its user
 constexpr int kVariantA = 99;   // in param3: each effect kind says what it adds
 constexpr int kVariantB = 100;  // likewise
+constexpr int kVariantC = 98;   // likewise
 }  // namespace card_mark
 
 // How the user moves as a skill starts, `skl_hatudou_motion_type`.
@@ -86,26 +87,34 @@ constexpr int kNoSkill = 999;  // in tables that have no use for kNoCard
 
 constexpr int kLightSlash = 0;
 constexpr int kDoubleSpear = 1;
+constexpr int kRemembersTarget = 52;
 constexpr int kChainWhip = 70;
 constexpr int kBloodBlow = 71;
-constexpr int kNamesakeDraw = 91;    // picks a card with a namesake in the deck
+constexpr int kNamesakeDraw = 91;  // picks a card with a namesake in the deck
+constexpr int kAnnouncedRecoil = 102;
+constexpr int kSilentRecoil = 115;
 constexpr int kChainRecovery = 134;  // never picks another of its own from the graveyard
 constexpr int kExileChosen = 161;    // what it picks is exiled
-constexpr int kGrowing = 175;        // its power grows for the whole run
-constexpr int kReversal = 180;       // picks a card whose cost or power has changed
-constexpr int kCheapCopy = 186;      // picks a card of cost 1
-constexpr int kExileAttack = 196;    // picks an attack card, which is exiled
-constexpr int kExileCopy = 203;      // picks a card that exiles itself
-constexpr int kEmpower = 205;        // picks an attack card without power
-constexpr int kExileHand = 208;      // exiles the hand that it discards
-constexpr int kEverDearer = 231;     // costs one more after each use
-constexpr int kPairFirst = 284;      // with kPairSecond, what `effect::kPowerUpPair` strengthens
-constexpr int kBeast = 290;          // strengthens its holder
+constexpr int kDollTheft = 166;
+constexpr int kGrowing = 175;      // its power grows for the whole run
+constexpr int kReversal = 180;     // picks a card whose cost or power has changed
+constexpr int kCheapCopy = 186;    // picks a card of cost 1
+constexpr int kExileAttack = 196;  // picks an attack card, which is exiled
+constexpr int kExileCopy = 203;    // picks a card that exiles itself
+constexpr int kEmpower = 205;      // picks an attack card without power
+constexpr int kExileHand = 208;    // exiles the hand that it discards
+constexpr int kEverDearer = 231;   // costs one more after each use
+constexpr int kPairFirst = 284;    // with kPairSecond, what `effect::kPowerUpPair` strengthens
+constexpr int kBeast = 290;        // strengthens its holder
 constexpr int kDiscardUnplayable = 296;  // picks an unplayable card
 constexpr int kPairSecond = 302;
-constexpr int kDiscardKept = 316;   // picks a card that stays in the hand
-constexpr int kNamesakes = 319;     // asks for several hand cards of one name
-constexpr int kFreePair = 344;      // picks two cards of one cost
+constexpr int kDiscardKept = 316;  // picks a card that stays in the hand
+constexpr int kNamesakes = 319;    // asks for several hand cards of one name
+constexpr int kFreePair = 344;     // picks two cards of one cost
+constexpr int kBurn = 351;
+constexpr int kTimeBomb = 353;
+constexpr int kSummoningSheep = 367;
+constexpr int kSilentRecoilUpgraded = 584;
 constexpr int kEnemyDiscard = 733;  // the enemy skill that discards a hand card
 }  // namespace card_id
 
@@ -167,6 +176,12 @@ inline constexpr std::array<int16_t, 3> nonEffectSkillTbl = {273, 597, card_id::
 
 // Skills that never count as magic.
 inline constexpr std::array<int16_t, 1> bskillTypeTbl = {card_id::kNoSkill};
+
+// Skills that always count as magic.
+inline constexpr std::array<int16_t, 1> mskillTypeTbl = {card_id::kNoSkill};
+
+// Skills that reach the back row unhindered.
+inline constexpr std::array<int32_t, 1> nonHoseiSkillTbl = {card_id::kNoSkill};
 
 // Skills whose start effect the battle does not wait for.
 inline constexpr std::array<int32_t, 1> nonWaitSkillTbl = {card_id::kNoSkill};

@@ -8,6 +8,8 @@ struct gameSystem;
 // Achievement numbers: rows of `jisseki_data_tbl`.
 namespace mission {
 constexpr int kHoardGold = 57;
+constexpr int kHeaviestHit = 63;
+constexpr int kGambleStreak = 69;
 }  // namespace mission
 
 // Reports `data` to the play counter kept in script variable `id`.

@@ -8,6 +8,11 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// The boosts.
+namespace boost {
+constexpr int kAttackPower = 4;
+}  // namespace boost
+
 // The value of a boost; 0 while it is off.
 int GetHimituValue(gameSystem& game, int himituID);
 

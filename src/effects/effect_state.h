@@ -38,6 +38,7 @@ struct EffectSystemState {
   int32_t cameraVignetteTblIdx = 0;            // row of the vignette in use, or -1
   int32_t mapLightTblIdx = 0;                  // row of the sunlight in use, or -1
   bool isVignetteActive = false;               // the vignette is on
+  int32_t req_efe_idx2 = 0;                    // those that the battle does not wait for
 };
 
 }  // namespace cathedrion

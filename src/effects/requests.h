@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/fwd.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -9,5 +11,13 @@ void efe_all_reset(gameSystem& game);
 
 // Starts a warp's iris, centred on the player.
 void efe_wait_set(gameSystem& game, int pha);
+
+// Shows on a relic's icon that it acts.
+void BtlHihouKoukaHatudouEfectPlay(gameSystem& game, int relic_id);
+
+// Requests a battle effect; returns its slot, or -1.
+int effect_request_sub(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait,
+                       float size, int act_mode, engine::Vec3 tag, engine::Vec3 tag2, int sLayer,
+                       int mo_flg);
 
 }  // namespace cathedrion

@@ -1,10 +1,14 @@
 #include "effects/image_effects.h"
+#include "effects/queues.h"
 #include "effects/requests.h"
 #include "effects/spawning.h"
 #include "effects/transitions.h"
+#include "effects/work_table.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
+
+SkillWorkData SkillWorkOf(gameSystem&, int) { return {}; }
 
 void efe_draw(gameSystem&) {}
 
@@ -38,5 +42,21 @@ void ImageEffectInit(gameSystem&) {}
 void SwitchOffLayerFog(gameSystem&) {}
 
 void make_particle(gameSystem&, float, float) {}
+
+void BtlHihouKoukaHatudouEfectPlay(gameSystem&, int) {}
+
+int effect_request_sub(gameSystem&, int, int, int, int, int, int, float, int, engine::Vec3,
+                       engine::Vec3, int, int) {
+  return {};
+}
+
+void draw_2d_req(gameSystem&, int, int, int, int, int, int, int, int, int, int) {}
+
+engine::Handle<engine::SceneObject> efe_particle_set_sub(gameSystem&, int, float, float, float,
+                                                         float, float, float, float, engine::Vec3,
+                                                         engine::Vec3, std::string_view, int, bool,
+                                                         int) {
+  return {};
+}
 
 }  // namespace cathedrion

@@ -110,10 +110,12 @@ constexpr int kNone = 7;
 // Bits of `other_flg`, which last for one action.
 namespace action_bit {
 constexpr int16_t kSkillAnnounced = 0x4;  // a party member announced a prepared skill
-constexpr int16_t kDecided = 0x10;        // the actor fell, or the last enemies fled
-constexpr int16_t kDamageShown = 0x40;    // counter or status damage waits for its commit
-constexpr int16_t kAllyJoined = 0x400;    // a called enemy entered
-constexpr int16_t kHealsShown = 0x1000;   // turn-start heals wait for their commit
+constexpr int16_t kOtherAttacker = 0x8;
+constexpr int16_t kDecided = 0x10;      // the actor fell, or the last enemies fled
+constexpr int16_t kDamageShown = 0x40;  // counter or status damage waits for its commit
+constexpr int16_t kCritical = 0x100;
+constexpr int16_t kAllyJoined = 0x400;   // a called enemy entered
+constexpr int16_t kHealsShown = 0x1000;  // turn-start heals wait for their commit
 }  // namespace action_bit
 
 // Bits of `btl_moji_flg`: what the battle message is about.
@@ -123,6 +125,7 @@ constexpr int32_t kAllyCalled = 0x2;
 constexpr int32_t kOpening = 0x4 | 0x8;  // holds the start of the battle
 constexpr int32_t kHoldsActionEnd = 0x10;
 constexpr int32_t kFlinched = 0x40;
+constexpr int32_t kSkillName = 0x80;
 constexpr int32_t kKeepsAutoBattle = 0x400 | 0x20000;
 constexpr int32_t kPetrified = 0x4000000;
 }  // namespace battle_message

@@ -14,7 +14,6 @@ struct HudState {
   std::array<int32_t, 6> selAreaPtnID{};
   std::array<bool, 12> isDamHirumiSet{};
   std::array<bool, 12> dam_bar_write_flg{};
-  std::array<int16_t, 2000> btl_tag_set_tbl{};
   std::array<std::u16string, 2> btl_msg_log_tbl{};
   std::array<bool, 2> isBtlMsgDrawLeft{};
   std::array<int16_t, 2> btl_msg_log_time{};
@@ -22,6 +21,7 @@ struct HudState {
   std::array<int16_t, 5> btl_tefuda_card_move_y{};
   std::array<float, 5> btl_tefuda_card_move_time{};
   bool isBtlHeaderNonDraw = false;  // the battle header is hidden
+  int16_t bochiIconAnime = 0;       // frames left of the graveyard icon's bounce
 };
 
 }  // namespace cathedrion

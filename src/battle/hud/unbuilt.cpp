@@ -1,4 +1,7 @@
+#include "battle/hud/command_panel.h"
+#include "battle/hud/messages.h"
 #include "battle/hud/status_list.h"
+#include "battle/hud/target_markers.h"
 
 namespace cathedrion {
 
@@ -7,5 +10,17 @@ bool GetLiveraFlag(gameSystem&, int, int) { return {}; }
 int GetLiveraIcon(int) { return {}; }
 
 int GetLiveraNum(gameSystem&, int, int) { return {}; }
+
+void BtlMessageReq(gameSystem&, std::u16string_view, std::u16string_view, int, bool) {}
+
+void BtlMessageReq2(gameSystem&, std::u16string_view, int, bool) {}
+
+bool IsBtlChrActionTurn(gameSystem&) { return {}; }
+
+bool IsBtlEmyActionTurn(gameSystem&) { return {}; }
+
+int GetBtlManaMax(gameSystem&, int, bool) { return {}; }
+
+void TargetAreaEfectInvalid(gameSystem&) {}
 
 }  // namespace cathedrion

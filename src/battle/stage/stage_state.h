@@ -45,6 +45,11 @@ struct StageSystemState {
   const engine::Shader* customStandardSurface = nullptr;  // shaders of models and scenery
   const engine::Shader* customMobile = nullptr;
   const engine::Shader* battleBackShader = nullptr;
+  std::array<bool, 119> isCobj3dLoad{};                               // the slot holds an instance
+  std::array<engine::Handle<engine::SceneObject>, 119> cobj3d_tbl{};  // the instances
+  int32_t now_act_ply_obj_idx = 0;  // the actor's model slot, for the action's effects
+  engine::Handle<engine::SceneObject> now_act_ply_obj{};                      // its instance
+  float now_act_ply_pos_x = 0, now_act_ply_pos_y = 0, now_act_ply_pos_z = 0;  // where it stands
 };
 
 }  // namespace cathedrion

@@ -1,5 +1,6 @@
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/screens.h"
+#include "economy/gacha/stickers.h"
 
 namespace cathedrion {
 
@@ -16,5 +17,7 @@ void gatya_result_draw(gameSystem&) {}
 void gatya_help_draw(gameSystem&) {}
 
 void gatya_box_draw(gameSystem&) {}
+
+int GetStickerData(gameSystem&, int) { return {}; }
 
 }  // namespace cathedrion

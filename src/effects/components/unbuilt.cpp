@@ -4,4 +4,6 @@ namespace cathedrion {
 
 void AttachSceneEffects(gameSystem&) {}
 
+void EndEffectAfter(engine::Handle<engine::SceneObject>, float) {}
+
 }  // namespace cathedrion

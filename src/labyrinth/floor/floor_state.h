@@ -29,6 +29,7 @@ struct FloorState {
   std::array<int32_t, 3> tansaku_result{};
   std::array<std::vector<int32_t>, 10> tansaku_monster_dat_tbl{};
   std::array<int16_t, 10> tansaku_emy_lv{};
+  int32_t sheepCardListMax = 0;  // entries of `sheepCardList`
 };
 
 }  // namespace cathedrion

@@ -18,6 +18,7 @@ struct RunState {
   bool isDungeonEndImageReset = false;  // the field's pictures have been restored
   bool isKyuukeiAction = false;         // the party is resting
   int32_t tansakuNameAnime = 0;         // frame of the expedition's name
+  int16_t actionPieceID = 0;            // the `square` being played
 };
 
 }  // namespace cathedrion

@@ -1,7 +1,10 @@
+#include "menus/items/descriptions.h"
 #include "menus/items/item_list.h"
 
 namespace cathedrion {
 
 void menu_allow_draw(gameSystem&, int, int, int) {}
+
+std::u16string GetSkillName(int) { return {}; }
 
 }  // namespace cathedrion

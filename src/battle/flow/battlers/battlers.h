@@ -43,6 +43,7 @@ int BtlHitogataHaichiChk(gameSystem& game, int doll_kind);
 namespace doll {
 constexpr int kThief = 3;
 constexpr int kSharesDamage = 6;
+constexpr int kHidesElement = 7;
 constexpr int kInert = 17;
 constexpr int kHastensEnemies = 23;
 constexpr int kLocksItems = 24;

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Whether the party's side is acting.
+bool IsBtlChrActionTurn(gameSystem& game);
+
+// Whether an enemy is.
+bool IsBtlEmyActionTurn(gameSystem& game);
+
+// The mana to which a member is refilled.
+int GetBtlManaMax(gameSystem& game, int battler, bool is_turn_start);
+
+}  // namespace cathedrion

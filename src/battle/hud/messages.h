@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Shows two texts, joined, on the first message line.
+void BtlMessageReq(gameSystem& game, std::u16string_view text, std::u16string_view more, int frames,
+                   bool is_enemy);
+
+// Shows a text on the second line.
+void BtlMessageReq2(gameSystem& game, std::u16string_view text, int frames, bool is_enemy);
+
+}  // namespace cathedrion

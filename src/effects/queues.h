@@ -1,0 +1,11 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Queues a flat effect at a point of the screen.
+void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg, int moveX,
+                 int moveY, int moveTime, int moveWait);
+
+}  // namespace cathedrion

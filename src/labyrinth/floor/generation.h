@@ -1,0 +1,13 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// Whether the party has reached the boss's column.
+bool IsDungeonAreaEnd(gameSystem& game);
+
+// Whether so many floors on is the labyrinth's last.
+bool IsDungeonLastFloor(gameSystem& game, int floor_add, bool is_max_floor_check);
+
+}  // namespace cathedrion

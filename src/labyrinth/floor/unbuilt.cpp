@@ -1,0 +1,12 @@
+#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/square_contents.h"
+
+namespace cathedrion {
+
+int GetDungeonPopCard(gameSystem&, int, bool) { return {}; }
+
+bool IsDungeonAreaEnd(gameSystem&) { return {}; }
+
+bool IsDungeonLastFloor(gameSystem&, int, bool) { return {}; }
+
+}  // namespace cathedrion

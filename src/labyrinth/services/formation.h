@@ -1,0 +1,16 @@
+#pragma once
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// The first party slot whose character stands in a row, or -1.
+int GetThatPosChrIdx(gameSystem& game, int row);
+
+// The character in the front row; 0 when there is none.
+int GetFormationTopChr(gameSystem& game);
+
+// The character in the back row; 0 when there is none.
+int GetFormationBackChr(gameSystem& game);
+
+}  // namespace cathedrion

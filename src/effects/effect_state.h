@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/fwd.h"
 
@@ -24,6 +25,7 @@ struct EffectState {
   engine::Handle<engine::Transform> d_lightTrans;  // where it points
   int32_t efe_wait_worp_x = 0;                     // centre of a warp's transition, or -1
   int8_t tefe_lock_cnt = 0;                        // effects that a script waits for
+  bool efe_req_wait_chk = false;                   // a requested effect has not started yet
 };
 
 // The part of it that is kept in the game object.
@@ -39,6 +41,15 @@ struct EffectSystemState {
   int32_t mapLightTblIdx = 0;                  // row of the sunlight in use, or -1
   bool isVignetteActive = false;               // the vignette is on
   int32_t req_efe_idx2 = 0;                    // those that the battle does not wait for
+  int32_t req_efe_delay = 0;                   // the wait of the next effect
+  float req_efe_size = 1;                      // its size
+  int32_t efe_mov_chr_ofs_x = 0;               // how far an effect has moved the actor
+  engine::Handle<engine::SceneObject> now_tag_obj{};  // its target's
+  engine::Vec3 now_act_ply_pos{};                     // where the actor stood
+  engine::Vec3 now_act_ply_scale{};                   // its scale
+  engine::Vec3 now_tag_pos{};                         // where its target stands
+  std::string now_ply_motion_name{};                  // the motion that an effect has started on it
+  std::string del_motion_name{};                      // the motion that the effect ends
 };
 
 }  // namespace cathedrion

@@ -31,4 +31,13 @@ void ImageEffectInit(gameSystem& game);
 // Disables the white fog of layer 1, and gives the cameras of layers 3 to 11 a FogOffCamera.
 void SwitchOffLayerFog(gameSystem& game);
 
+// Switches the area's vignette on.
+void MapVignetteOn(gameSystem& game);
+
+// Switches it off.
+void MapVignetteOff(gameSystem& game);
+
+// Calls `FadeIn` of the white fog, if there is one.
+void FadeInWhiteFog(gameSystem& game, float time, float alpha);
+
 }  // namespace cathedrion

@@ -8,4 +8,8 @@ struct gameSystem;
 void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg, int moveX,
                  int moveY, int moveTime, int moveWait);
 
+// Queues a 3D effect.
+void draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int wait,
+                 bool centerFlg);
+
 }  // namespace cathedrion

@@ -20,4 +20,7 @@ int effect_request_sub(gameSystem& game, int efe_no, int x, int y, int z, int mo
                        float size, int act_mode, engine::Vec3 tag, engine::Vec3 tag2, int sLayer,
                        int mo_flg);
 
+// One frame of the requested effects.
+void efe_control(gameSystem& game);
+
 }  // namespace cathedrion

@@ -19,4 +19,13 @@ engine::Handle<engine::SceneObject> efe_particle_set_sub(gameSystem& game, int n
                                                          std::string_view par_name, int mode,
                                                          bool mo_flg, int sAreaY);
 
+// Releases the recycled effects.
+void RecycleEffectRelease(gameSystem& game);
+
+// Releases the pooled effects; their numbers stay.
+void PoolEffectRelease(gameSystem& game);
+
+// Makes an effect that stays until its caller destroys it; null when there is no such effect.
+engine::SceneObject* SpawnLastingEffect(gameSystem& game, int efe_no, engine::Vec3 position);
+
 }  // namespace cathedrion

@@ -59,4 +59,20 @@ engine::Handle<engine::SceneObject> efe_particle_set_sub(gameSystem&, int, float
   return {};
 }
 
+void efe_control(gameSystem&) {}
+
+void draw_3d_req(gameSystem&, int, int, int, int, int, int, bool) {}
+
+void RecycleEffectRelease(gameSystem&) {}
+
+void PoolEffectRelease(gameSystem&) {}
+
+engine::SceneObject* SpawnLastingEffect(gameSystem&, int, engine::Vec3) { return {}; }
+
+void MapVignetteOn(gameSystem&) {}
+
+void MapVignetteOff(gameSystem&) {}
+
+void FadeInWhiteFog(gameSystem&, float, float) {}
+
 }  // namespace cathedrion

@@ -26,6 +26,7 @@ struct MenuState {
   int8_t zukan_jump_flg = 0;      // an encyclopedia was opened straight from the field
   uint8_t menu_open_anime = 0;    // the step of the top menu's opening
   int32_t menu_sel = 0;           // the row chosen in the save or load list
+  bool menuZukanFlg = false;      // the monster book's model is loaded
 };
 
 }  // namespace cathedrion

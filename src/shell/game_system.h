@@ -27,6 +27,7 @@ namespace cathedrion {
 // The game object, put together from one struct for each topic. It is large: keep it on the heap.
 struct gameSystem : CardSystemState,
                     FlowSystemState,
+                    RunSystemState,
                     SkillSystemState,
                     DragState,
                     DeviceSystemState,

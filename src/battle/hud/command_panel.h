@@ -13,4 +13,7 @@ bool IsBtlEmyActionTurn(gameSystem& game);
 // The mana to which a member is refilled.
 int GetBtlManaMax(gameSystem& game, int battler, bool is_turn_start);
 
+// The mana that a formation change costs.
+int GetBtlChangeCost(gameSystem& game);
+
 }  // namespace cathedrion

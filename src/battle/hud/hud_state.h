@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/fwd.h"
+
 namespace cathedrion {
 
 struct HudState {
@@ -20,8 +22,18 @@ struct HudState {
   std::array<int16_t, 5> btl_tefuda_card_move_x{};
   std::array<int16_t, 5> btl_tefuda_card_move_y{};
   std::array<float, 5> btl_tefuda_card_move_time{};
-  bool isBtlHeaderNonDraw = false;  // the battle header is hidden
-  int16_t bochiIconAnime = 0;       // frames left of the graveyard icon's bounce
+  bool isBtlHeaderNonDraw = false;   // the battle header is hidden
+  int16_t bochiIconAnime = 0;        // frames left of the graveyard icon's bounce
+  int32_t moji_time = 0;             // frames for which a message holds the battle
+  int16_t addAnimationReqValue = 0;  // rows of `addAnimationData` in use
+  int32_t drawEmyNameTime = 0;       // frames for which the name of the enemy aimed at stays
+  bool draw_dam_num_chk = false;     // damage numbers are being shown
+  uint8_t hitFadeTime = 0;           // frames of the combo number's fade
+  int32_t btl_menu_move_time = 0;    // frames of the command panel's slide
+  int32_t btl_menu_move_time2 = 0;   // and of its second part
+  bool isBtlRetire = false;          // the player has given the battle up
+  int32_t keepKijyunAria = 0;        // the area that the target marker stands on
+  std::array<engine::Handle<engine::SceneObject>, 7> targetAreaEfe{};  // the target markers
 };
 
 }  // namespace cathedrion

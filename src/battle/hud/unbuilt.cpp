@@ -1,4 +1,5 @@
 #include "battle/hud/command_panel.h"
+#include "battle/hud/draw_pass.h"
 #include "battle/hud/messages.h"
 #include "battle/hud/status_list.h"
 #include "battle/hud/target_markers.h"
@@ -22,5 +23,23 @@ bool IsBtlEmyActionTurn(gameSystem&) { return {}; }
 int GetBtlManaMax(gameSystem&, int, bool) { return {}; }
 
 void TargetAreaEfectInvalid(gameSystem&) {}
+
+void btl_main_draw(gameSystem&) {}
+
+int GetBtlChangeCost(gameSystem&) { return {}; }
+
+void BtlLiveraInit(gameSystem&) {}
+
+void BtlLiveraCtrl(gameSystem&) {}
+
+void SetTargetAreaEfect(gameSystem&) {}
+
+void TargetAreaEffectCtrl(gameSystem&) {}
+
+void TargetAreaEfectSortingRset(gameSystem&, int) {}
+
+void TargetAreaEfectPositionRset(gameSystem&, int) {}
+
+bool IsBtlCursorMoveSkill(gameSystem&, int) { return {}; }
 
 }  // namespace cathedrion

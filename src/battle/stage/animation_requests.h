@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -23,5 +25,33 @@ void BtlEmyAnimationSet(gameSystem& game, int enemy, int motion, float fade_time
 
 // Lets a member stand as its statuses and wounds ask.
 void BtlChrStatusMotionChk(gameSystem& game, int battler);
+
+// Starts a motion now.
+void BtlObjAnimationSet(gameSystem& game, int slot, std::string_view motion);
+
+// Ends a motion now.
+void BtlObjAnimationStop(gameSystem& game, int slot, std::string_view motion);
+
+// Ends every lasting party motion but one, or all with -1.
+void BtlObjAnimationStopAll(gameSystem& game, int slot, int except_motion);
+
+// Queues the end of a party motion.
+void BtlObjAnimationStopReq(gameSystem& game, int motion, int slot, int wait);
+
+// Drops a slot's queued motions.
+void BtlObjAnimationReqReset(gameSystem& game, int slot);
+
+// Starts the queued motions that are due.
+void BtlObjAnimationReqChk(gameSystem& game);
+
+// Ends those that are due.
+void BtlObjAnimationStopReqChk(gameSystem& game);
+
+// Queues one.
+void BtlEmyAnimationReq(gameSystem& game, int enemy, int motion, float fade_time, int mode,
+                        int wait);
+
+// Runs every battler's motions at the battle's speed.
+void BtlChrAutoMotionSpdReset(gameSystem& game);
 
 }  // namespace cathedrion

@@ -41,4 +41,10 @@ void snd_req_sub(gameSystem& game, int sound, int channel, int wait);
 // The depth line, 0 to 2, of a battler's model.
 int ObjectSortingLayerLineIdxGet(gameSystem& game, int battler);
 
+// Plays the shield effect.
+void ShieldEfeReq(gameSystem& game, int battler, int wait);
+
+// Finds a battler's centre bone, or everybody's with -1.
+void BtlChrCenterBoneTransformIdxSet(gameSystem& game, int battler);
+
 }  // namespace cathedrion

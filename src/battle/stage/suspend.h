@@ -10,4 +10,7 @@ void SuspendObjDataRelease(gameSystem& game);
 // Loads them again.
 void ResumeObjDataReset(gameSystem& game);
 
+// Gives a transformed party member its own model back.
+void AjinkaRelease(gameSystem& game, int place);
+
 }  // namespace cathedrion

@@ -22,4 +22,10 @@ int get_now_world_sub(gameSystem& game, int map_idx);
 // Whether the current map is one of the home base.
 bool IsNowKyotenMap(gameSystem& game);
 
+// The monster group of a cell, or -1.
+int monster_group_get(gameSystem& game, int cell_x, int cell_y, int mode);
+
+// The monster group of a cell at sea.
+int sea_monster_group_get(gameSystem& game, int cell_x, int cell_y);
+
 }  // namespace cathedrion

@@ -42,4 +42,8 @@ void gctrl_map_png_set(gameSystem&, int, int) {}
 
 bool IsNowKyotenMap(gameSystem&) { return false; }
 
+int monster_group_get(gameSystem&, int, int, int) { return {}; }
+
+int sea_monster_group_get(gameSystem&, int, int) { return {}; }
+
 }  // namespace cathedrion

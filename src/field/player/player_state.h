@@ -109,6 +109,7 @@ struct PlayerState {
   int32_t ply_atr_now_eve_set_flg = 0;  // the floor under the player may start an event
   int32_t eat_keep_max = 0;             // pick-up notices in the queue
   int64_t next_key_trg = 0;             // keys queued for the next free step; -1 none
+  int8_t jidou_muki = 0;                // the direction in which the player walks by itself, or -1
 };
 
 // The part of it that is kept in the game object.

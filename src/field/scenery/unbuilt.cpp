@@ -2,6 +2,7 @@
 #include "field/scenery/map_effects.h"
 #include "field/scenery/mini_map.h"
 #include "field/scenery/relic_tiles.h"
+#include "field/scenery/top_objects.h"
 #include "field/scenery/treasure_boxes.h"
 
 namespace cathedrion {
@@ -33,5 +34,9 @@ void tbox_open(gameSystem&, int, int) {}
 int tbox_open_chk(gameSystem&, int, int) { return {}; }
 
 void tbx_open_set(gameSystem&, int) {}
+
+void ImageEffectSet(gameSystem&) {}
+
+float GetWhiteFogAlpha(gameSystem&) { return {}; }
 
 }  // namespace cathedrion

@@ -25,6 +25,11 @@ struct LabyrinthEventState {
   std::array<std::u16string, 3> dEventSelectStr{};
   int32_t eventShakeX = 0;  // offset of the shaking screen
   int32_t eventShakeY = 0;
+  bool isDEventMode = false;    // an event is running, or has started the battle
+  bool isDEventSkipOn = false;  // the player is skipping it
+  int32_t dEventTblIdx = 0;     // its current line
+  int32_t dEventType = 0;       // what that line waits for
+  bool isBtlEndBack = false;    // the scene after its battle has been started
 };
 
 }  // namespace cathedrion

@@ -1,4 +1,8 @@
+#include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/rewards/relic_inventory.h"
+#include "labyrinth/rewards/relic_viewers.h"
+#include "labyrinth/rewards/reward_pick.h"
+#include "labyrinth/rewards/run_deck.h"
 
 namespace cathedrion {
 
@@ -7,5 +11,27 @@ void BtlHihouDataUpdate(gameSystem&, int, int) {}
 int GetBtlHihouData(gameSystem&, int) { return {}; }
 
 int GetKoukaDataDrawHihouSub(int, int) { return {}; }
+
+void DungeonHihouCtrl(gameSystem&) {}
+
+int hihou_icon_list_ctrl(gameSystem&) { return -1; }
+
+void BtlPhaHousyuuCtrl(gameSystem&) {}
+
+bool IsHousyuuOne(gameSystem&) { return {}; }
+
+bool IsHousyuuChgDraw(gameSystem&) { return {}; }
+
+int GetHousyuuHensuu(gameSystem&, bool, bool) { return {}; }
+
+bool TokusyuCardChart(gameSystem&, int, bool) { return {}; }
+
+void CardHihouDrawReqCtrl(gameSystem&) {}
+
+void CardHihouDrawReqDraw(gameSystem&) {}
+
+void CardDeckAddReqCtrl(gameSystem&) {}
+
+void BtlEndDeckReset(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -3,9 +3,21 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/fwd.h"
 #include "labyrinth/run/labyrinth_steps.h"
+#include "platform/input/key_ids.h"
+#include "ui/lists/list_records.h"
 
 namespace cathedrion {
+
+// The dialog of the three sheep cards.
+struct SheepCardMenuData {
+  static constexpr int CARD_MAX = 3;
+  static constexpr int CARD_KEY_OFFSET = 27;
+  static constexpr int64_t CARD_KEY = _KEY_DIR_27 | _KEY_DIR_28 | _KEY_DIR_29;
+
+  int32_t selPos = 0;  // the slot under the cursor
+};
 
 struct RunState {
   std::array<bool, 21> isRarePieceEfeLoad{};
@@ -19,6 +31,17 @@ struct RunState {
   bool isKyuukeiAction = false;         // the party is resting
   int32_t tansakuNameAnime = 0;         // frame of the expedition's name
   int16_t actionPieceID = 0;            // the `square` being played
+  bool isDungeonEndFlg = false;         // the run is at its end
+  bool isBtlZenmetuDeath = false;       // the party fell, and did not give up
+  bool isDungeonObjDelete = false;      // the square's figure has been removed
+  int32_t menuInWait = 0;               // frames before the floor's map slides in
+  std::array<engine::Handle<engine::SceneObject>, 2> tboxOpenEfe{};  // the glow of each open chest
+};
+
+// The labyrinth's fields of the game object itself.
+struct RunSystemState {
+  SheepCardMenuData sheepCardMenuData;
+  ListData hihouListData;  // the owned relics: their ids, and their counts or marks
 };
 
 }  // namespace cathedrion

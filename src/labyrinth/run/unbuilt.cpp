@@ -1,3 +1,5 @@
+#include "labyrinth/run/death_ticket.h"
+#include "labyrinth/run/run_start.h"
 #include "labyrinth/run/screen.h"
 #include "labyrinth/run/state_machine.h"
 
@@ -16,5 +18,11 @@ void DungeonMenuEnd(gameSystem&, bool) {}
 void PieceRareEfeAllDelete(gameSystem&) {}
 
 void TBoxOpenEfeDelete(gameSystem&) {}
+
+void KaisouEfeSet(gameSystem&) {}
+
+void SheepCardDialogInit(gameSystem&) {}
+
+void SheepCardDialogCtrl(gameSystem&) {}
 
 }  // namespace cathedrion

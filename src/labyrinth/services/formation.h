@@ -13,4 +13,7 @@ int GetFormationTopChr(gameSystem& game);
 // The character in the back row; 0 when there is none.
 int GetFormationBackChr(gameSystem& game);
 
+// Lets the party run into a battle.
+void BtlChrRunSet(gameSystem& game);
+
 }  // namespace cathedrion

@@ -1,5 +1,6 @@
 #include "labyrinth/services/formation.h"
 #include "labyrinth/services/karma.h"
+#include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
 
 namespace cathedrion {
@@ -13,5 +14,9 @@ int GetFormationTopChr(gameSystem&) { return {}; }
 int GetFormationBackChr(gameSystem&) { return {}; }
 
 int karma_kouka_chk(gameSystem&, int) { return {}; }
+
+void BtlChrRunSet(gameSystem&) {}
+
+void PartyExpAdd(gameSystem&, int) {}
 
 }  // namespace cathedrion

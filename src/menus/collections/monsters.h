@@ -30,4 +30,7 @@ int zukan_button_draw(gameSystem& game, int iconID, std::u16string_view name, bo
 int zukan_label_button_draw(gameSystem& game, int iconID, std::u16string_view name,
                             const ButtonData& btnData);
 
+// Records a monster as seen.
+void mon_zukan_set(gameSystem& game, int monster);
+
 }  // namespace cathedrion

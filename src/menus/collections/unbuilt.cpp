@@ -21,4 +21,6 @@ int zukan_button_draw(gameSystem&, int, std::u16string_view, bool, const ButtonD
 
 int zukan_label_button_draw(gameSystem&, int, std::u16string_view, const ButtonData&) { return 0; }
 
+void mon_zukan_set(gameSystem&, int) {}
+
 }  // namespace cathedrion

@@ -19,4 +19,7 @@ void name_input_draw1(gameSystem& game, int mode);
 // Draws the name entry's confirmation; `mode` is 0 from a script and 1 from the menu.
 void name_input_draw2(gameSystem& game, int mode);
 
+// A character's name.
+std::u16string get_chr_name(gameSystem& game, int character);
+
 }  // namespace cathedrion

@@ -59,4 +59,6 @@ int del_com_str(gameSystem&, std::u16string_view) { return {}; }
 
 void bup_init(gameSystem&) {}
 
+std::u16string get_chr_name(gameSystem&, int) { return {}; }
+
 }  // namespace cathedrion

@@ -29,6 +29,7 @@ struct SHARED_DATA {
   int32_t key_spr_not_draw = 0;           // hides the virtual keys
   int32_t menu_select_flg = 0;            // one-shot selection request of the pad configuration
   int32_t _selNum = 0;                    // choice under the key cursor; -1 none
+  int32_t err_code = 0;                   // resource reads fail while it is not 0
   int32_t not_sel_cnt = 0;                // key-repeat counter
   int32_t key_off_stop_cnt = 0;           // frames for which unregistered soft keys are kept
   std::array<KeyOfs, 11> key_disp_ofs{};  // entry 0 is the movement pad

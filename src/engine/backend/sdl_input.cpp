@@ -32,6 +32,12 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
     case SDL_SCANCODE_TAB: return Key::kTab;
     case SDL_SCANCODE_PAGEUP: return Key::kPageUp;
     case SDL_SCANCODE_PAGEDOWN: return Key::kPageDown;
+    case SDL_SCANCODE_F1: return Key::kF1;
+    case SDL_SCANCODE_F2: return Key::kF2;
+    case SDL_SCANCODE_F3: return Key::kF3;
+    case SDL_SCANCODE_F4: return Key::kF4;
+    case SDL_SCANCODE_F5: return Key::kF5;
+    case SDL_SCANCODE_F6: return Key::kF6;
     default: return std::nullopt;
   }
 }

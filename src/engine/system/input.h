@@ -27,6 +27,7 @@ enum class Key {
   kEscape, kMenu, kUp, kDown, kLeft, kRight, kReturn, kSpace, kBackspace, kTab, kPageUp, kPageDown,
   kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
   kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX, kY, kZ,
+  kF1, kF2, kF3, kF4, kF5, kF6,
   kCount
 };
 // clang-format on

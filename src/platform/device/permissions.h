@@ -25,7 +25,7 @@ class RuntimePermissionHelper : public engine::Component {
   static Action RequestedAction(const gameSystem& game);
   static void RequestedAction(gameSystem& game, Action action);
 
-  // The class that stands for the current activity.
+  // What stands for the current activity in calls to the system.
   static std::string_view GetActivety();
   // The levels of the system at which the rules change.
   static bool IsAndroidMOrGreater();

@@ -94,7 +94,7 @@ struct TrustedTimeState {
 struct FileSystemState : DownloadState, TrustedTimeState {
   std::string mem_path;             // the folder of records and bundles, with its slash
   bool kakin_point_henkou = false;  // the premium balance is to be reported at the next save
-  std::string refused_save;         // why a slot that was written will not load; empty if all will
+  std::string refused_save;  // the value for which a save was last refused; empty if none was
 
   std::vector<uint8_t> file_buff;  // the one buffer of `sysFile::fread_buff`
   std::string file_err_msg;        // why `sysFile` last failed

@@ -166,6 +166,11 @@ struct SoftKey {
   bool enabled = false;  // the pad cursor may press it
 
   bool registered() const { return hit.x != -1; }
+  // Borders included.
+  bool Holds(Pos2Int point) const {
+    return registered() && point.x >= hit.x && point.x <= hit.x + hit.width && point.y >= hit.y &&
+           point.y <= hit.y + hit.height;
+  }
 };
 
 // The finger on a soft key, on the canvas.

@@ -9,6 +9,9 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// The bit of a `key_tag::` in `tag_typ_flg`.
+constexpr int TagBit(int tag) { return 1 << (tag & 31); }
+
 // Sorts the last frame's keys into rows and columns, and serves a request to place the cursor.
 void check_dim_key_get(gameSystem& game);
 // Moves the cursor, and turns the controller's buttons into keys.

@@ -1,0 +1,41 @@
+#include "platform/device/notifications.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/text.h"
+#include "platform/device/plugins.h"
+#include "platform/device/services.h"
+#include "shell/game_system.h"
+
+namespace cathedrion {
+
+namespace FirebaseMessaging {
+
+void topicOn(gameSystem& game) {
+  if (!game.analytics_init) return;
+  std::u16string topic = engine::ToUtf16(Binding::get_package_name());
+  for (const auto word : {u"vorna.brovinate.", u"premium"})
+    topic = engine::Replace(topic, word, u"");
+  std::ranges::replace(topic, u'.', u'-');
+  game.topic_code = engine::ToUtf8(topic);
+}
+
+void almOn() {
+  constexpr int64_t kSecondsInDay = 24 * 60 * 60;
+  constexpr std::array kReminderDays = {3, 7, 31};
+  std::vector<std::string> arguments(kReminderDays.size(), "カテドリオン");
+  arguments.insert(arguments.end(), kReminderDays.size(), "冒険が君を待っている！");
+  for (const int days : kReminderDays) arguments.push_back(std::to_string(days * kSecondsInDay));
+  plugin::CallWithActivity(plugin::kReminders, "almOn", arguments);
+}
+
+void almOff() { plugin::CallWithActivity(plugin::kReminders, "almOff"); }
+
+bool analytics_init_get(const gameSystem& game) { return game.analytics_init; }
+
+}  // namespace FirebaseMessaging
+
+}  // namespace cathedrion

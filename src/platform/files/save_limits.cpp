@@ -1,0 +1,87 @@
+#include "platform/files/save_limits.h"
+
+#include <array>
+#include <span>
+
+#include "data/option_tables.h"
+#include "engine/base/text.h"
+#include "platform/files/save_slots.h"
+#include "platform/input/key_ids.h"
+#include "platform/sound/sound_requests.h"
+#include "shell/party/party_state.h"
+
+namespace cathedrion {
+namespace {
+
+// `count` elements from `first`, and the values that each may hold.
+struct SaveLimit {
+  int first;
+  int count;
+  int lowest;
+  int highest;
+
+  bool Admits(int value) const { return value >= lowest && value <= highest; }
+};
+
+// Whoever indexes a table by a saved value adds its row here, in number order. The range must admit
+// all that the game itself stores there, 0 and markers included: a slot outside it does not load.
+constexpr auto kVariableLimits = std::to_array<SaveLimit>({
+    {var::kMapMusicRequest, 1, kMapsOwnMusic, kSilentMap},
+    {var::kPartyOrder, kPartySlots, -1, kMemberPlaces - 1},
+    {var::kMap, 1, 0, 63},
+    {var::kPlace, 1, 0, 3},
+    {var::kFormationRow, kMemberPlaces, -1, 2},
+    {var::kGuestMember, 1, -1, kMemberPlaces - 1},
+    {var::kFormation, kPartySlots, -1, kMemberPlaces - 1},
+});
+
+constexpr auto kFlagLimits = std::to_array<SaveLimit>({
+    {flag::kRide, 1, ride::kOnFoot, ride::kMount},
+    {flag::kDifficulty, 1, 0, 3},
+});
+
+// Beside the options, whose ranges are in `GDAT::opt_idx_cnt`.
+constexpr auto kSystemLimits = std::to_array<SaveLimit>({
+    {sys::kLastSlotRow, 1, 0, kSaveRows - 1},
+    {sys::kPadSize, 1, 0, 2},
+    {sys::kTapStyle, 1, move_key_mode::kTap, move_key_mode::kSimpleTap},
+    {sys::kPadButtons, pad_slot::kCount, controller_button::kFirstAction,
+     controller_button::kCount - 1},
+});
+
+template <typename Values>
+std::optional<std::string> FirstRefused(std::string_view kind, const Values& values,
+                                        std::span<const SaveLimit> limits) {
+  for (const SaveLimit& limit : limits) {
+    for (int element = limit.first; element < limit.first + limit.count; ++element) {
+      if (limit.Admits(values[element])) continue;
+      return engine::Format("{0} {1} is {2}, outside {3} to {4}", kind, element, values[element],
+                            limit.lowest, limit.highest);
+    }
+  }
+  return std::nullopt;
+}
+
+void RepairSettings(SystemSave& save, const SystemSave& defaults, const SaveLimit& limit) {
+  for (int element = limit.first; element < limit.first + limit.count; ++element) {
+    if (!limit.Admits(save[element])) save[element] = defaults[element];
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> FindRefusedValue(const Flags& flags, const Variables& variables) {
+  if (auto refused = FirstRefused("flag", flags, kFlagLimits)) return refused;
+  return FirstRefused("variable", variables, kVariableLimits);
+}
+
+void RepairSystemSave(SystemSave& save, const SystemSave& defaults) {
+  for (int number = 0; number < option::kCount; ++number) {
+    const int element = GDAT::sys_sav_tbl[number];
+    if (element >= 0)
+      RepairSettings(save, defaults, {element, 1, 0, GDAT::opt_idx_cnt[number] - 1});
+  }
+  for (const SaveLimit& limit : kSystemLimits) RepairSettings(save, defaults, limit);
+}
+
+}  // namespace cathedrion

@@ -1,0 +1,82 @@
+#include "platform/game_time.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/text.h"
+#include "engine/system/clock.h"
+#include "engine/system/http.h"
+#include "platform/device/services.h"
+#include "shell/game_system.h"
+#include "shell/packed_values.h"
+
+namespace cathedrion {
+namespace {
+
+// The request blocks the frame.
+constexpr engine::HttpLimits kDateLimits = {.timeout_milliseconds = 3000, .max_bytes = 4096};
+constexpr size_t kDateReplyLength = 16;
+
+}  // namespace
+
+int64_t get_game_time(gameSystem& game) {
+  return sint_get2(game.gameLibWork.scr_hensu, var::kPlayTime, var::kPlayTime + 1,
+                   var::kPlayTime + 2, var::kPlayTime + 3);
+}
+
+int64_t now_get_game_time(gameSystem& game) {
+  return std::min(get_game_time(game) + PlayClock() - game.gameLibWork.startGameTime, kMaxPlayTime);
+}
+
+int64_t PlayClock() { return static_cast<int64_t>(engine::RealTimeSinceStart()) * 1000; }
+
+int64_t GetSystemColckTime() { return engine::UptimeMilliseconds(); }
+
+void suspendTimeSave(gameSystem& game) {
+  if (game.keepSuspendUtcTimeSaveFlg) return;
+  game.keepSuspendUtcTimeSaveFlg = true;
+  game.keepSuspendUtcTime = engine::UnixMilliseconds();
+  game.keepDriveTime = GetSystemColckTime();
+}
+
+void keepUtcTimeReset(gameSystem& game) {
+  const auto answer = AskDateService(game);
+  game.keepUtcLocalTime = engine::UnixMilliseconds();
+  game.keepUtcTime =
+      answer.value_or(game.keepSuspendUtcTime + GetSystemColckTime() - game.keepDriveTime);
+  if (answer) game.keepSuspendUtcTimeSaveFlg = false;
+}
+
+std::optional<int64_t> AskDateService(gameSystem& game) {
+  if (NetworkChecker() == Reachability::kNone) return std::nullopt;
+  const std::string address = engine::Format(
+      "{0}/link/get_date.php?pname=morquel&lang={1}&device={2}&dbg=0&ver={3}", engine::DateHost(),
+      game.japan ? "ja" : "en", engine::UrlEncode(game.model_name),
+      engine::UrlEncode(engine::ToUtf8(game.ver_str2)));
+  engine::HttpRequest request(address, kDateLimits);
+  return request.Wait() ? ParseDateReply(engine::AsText(request.body())) : std::nullopt;
+}
+
+std::optional<int64_t> ParseDateReply(std::string_view reply) {
+  if (reply.size() < kDateReplyLength) return std::nullopt;
+  const auto field = [&](size_t start, size_t length) {
+    return engine::ParseInt(reply.substr(start, length)).value_or(-1);
+  };
+  const engine::DateTime time = {.year = field(0, 4),
+                                 .month = field(5, 2),
+                                 .day = field(8, 2),
+                                 .hour = field(11, 2),
+                                 .minute = field(14, 2)};
+  if (time.year < 1 || !engine::IsValid(time)) return std::nullopt;
+  return engine::ToUnixMilliseconds(time) - engine::kJapanOffsetMilliseconds;
+}
+
+// A desktop cannot tell without trying.
+Reachability NetworkChecker() { return Reachability::kLocalNetwork; }
+
+bool network_act_chk(gameSystem& game, int mode) {
+  if (mode == 0) game.network_act = Binding::netWorkCheck();
+  return game.network_act;
+}
+
+}  // namespace cathedrion

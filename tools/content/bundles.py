@@ -1,0 +1,60 @@
+"""Packs the music and the listed resources into the data bundles, each with its MD5 digest."""
+
+import argparse
+import hashlib
+import io
+import pathlib
+import zipfile
+
+from content_files import read_sections, write_if_changed
+
+MUSIC_BUNDLES = [
+    [f"bgm_{number:02}" for number in range(1, 6)],
+    [f"bgm_{number:02}" for number in range(6, 15)],
+]
+ALREADY_COMPRESSED = {".ogg", ".png"}
+
+
+def read_listing(path):
+    """The names in each bundle, the music's first."""
+    (section,) = read_sections(path)
+    return MUSIC_BUNDLES + [[str(name) for name in row.values] for row in section.rows({})]
+
+
+def pack(files):
+    """A ZIP archive that depends on nothing but the names and contents of the files."""
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w") as archive:
+        for file in files:
+            stored = file.suffix in ALREADY_COMPRESSED
+            archive.writestr(zipfile.ZipInfo(file.name), file.read_bytes(),
+                             zipfile.ZIP_STORED if stored else zipfile.ZIP_DEFLATED)
+    return buffer.getvalue()
+
+
+def write_bundles(listing, resources, output):
+    """Answers a 31-bit number that changes whenever a bundle does."""
+    stamp = hashlib.md5()
+    for number, names in enumerate(listing):
+        data = pack(file for name in names for file in sorted(resources.glob(f"{name}.*")))
+        digest = hashlib.md5(data).digest()
+        write_if_changed(output / f"data{number:02}.bin", data)
+        write_if_changed(output / f"data{number:02}_hs.bin", digest)
+        stamp.update(digest)
+    return int.from_bytes(stamp.digest()[:4], "little") >> 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--listing", type=pathlib.Path, required=True)
+    parser.add_argument("--resources", type=pathlib.Path, required=True)
+    parser.add_argument("--output", type=pathlib.Path, required=True)
+    arguments = parser.parse_args()
+
+    stamp = write_bundles(read_listing(arguments.listing), arguments.resources, arguments.output)
+    # The game checks its copies again when this differs from the one that it saw last.
+    write_if_changed(arguments.resources / "bundle_stamp.txt", str(stamp))
+
+
+if __name__ == "__main__":
+    main()

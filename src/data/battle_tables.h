@@ -165,4 +165,10 @@ inline constexpr ShortTable<int32_t, 10> btlEmyPowUpColTbl = {
      0xFFE6E6},
     0xFFFFFF};
 
+// Target types whose range is fixed.
+inline constexpr std::array<int32_t, 7> lockSkillTypeTbl = {3, 4, 12, 14, 5, 6, 8};
+
+// Doll models that are drawn mirrored.
+inline constexpr std::array<int16_t, 0> hanten_otomo_model_tbl = {};
+
 }  // namespace cathedrion::GDAT

@@ -55,4 +55,10 @@ inline constexpr std::array<int16_t, 1> tougijyou_senyou_monster = {999};
 // Monsters that count as card users.
 inline constexpr std::array<int16_t, 1> use_card_emy_tbl = {-1};
 
+// Groups whose enemies come back by themselves.
+inline constexpr std::array<int16_t, 1> reraysSkillUseEmyGroup = {176};
+
+// Groups in which an enemy shelters the one behind it.
+inline constexpr std::array<int16_t, 1> damageCutEmyGroup = {182};
+
 }  // namespace cathedrion::GDAT

@@ -44,10 +44,19 @@ constexpr int kPassive = 3;
 // Whom a card reaches, `CardRow::target`. The other codes up to 20 are patterns of areas.
 namespace card_target {
 constexpr int kOne = 0;  // the battler in the chosen area
+constexpr int kUser = 1;
 constexpr int kSelf = 2;
 constexpr int kFront = 3;
 constexpr int kFrontAndMiddle = 4;
 constexpr int kBack = 5;
+constexpr int kMiddleRow = 6;
+constexpr int kColumn = 7;
+constexpr int kOwnColumn = 8;
+constexpr int kRow = 10;
+constexpr int kTwoRows = 11;
+constexpr int kFixedPattern = 12;
+constexpr int kCentreBlock = 14;
+constexpr int kSelfBlock = 16;
 constexpr int kNeighbours = 17;
 constexpr int kSide = 21;  // every battler of the chosen side
 constexpr int kEverybody = 22;

@@ -7,8 +7,16 @@ struct gameSystem;
 
 // Achievement numbers: rows of `jisseki_data_tbl`.
 namespace mission {
+constexpr int kFormationChanges = 34;
+constexpr int kFirstKills = 43;
+constexpr int kFirstStrongKills = 48;
 constexpr int kHoardGold = 57;
+constexpr int kWinWithoutCards = 62;
 constexpr int kHeaviestHit = 63;
+constexpr int kWinWithoutAttacks = 65;
+constexpr int kStrengthAtWin = 66;
+constexpr int kSpeedAtWin = 67;
+constexpr int kPoisonGiven = 68;
 constexpr int kGambleStreak = 69;
 }  // namespace mission
 

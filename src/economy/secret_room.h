@@ -11,6 +11,7 @@ struct gameSystem;
 // The boosts.
 namespace boost {
 constexpr int kAttackPower = 4;
+constexpr int kMana = 9;
 }  // namespace boost
 
 // The value of a boost; 0 while it is off.

@@ -4,6 +4,8 @@ namespace cathedrion {
 
 // Effect numbers: the templates "efe/ef" + number.
 namespace fx {
+constexpr int kEnemyFalls = 6;
+constexpr int kPoison = 10;
 constexpr int kStrengthDown = 12;
 constexpr int kSpeedDown = 13;
 constexpr int kStrengthUp = 14;
@@ -14,14 +16,39 @@ constexpr int kPartyEvades = 437;
 constexpr int kPartyReflects = 438;
 constexpr int kEnemyReflects = 439;
 constexpr int kEnemyEvades = 440;
+constexpr int kDelay = 472;
 constexpr int kHaste = 473;
+constexpr int kActAgain = 474;
+constexpr int kFlinch = 475;
+constexpr int kAppear = 490;
+constexpr int kRichChestGlow = 491;
+constexpr int kChestGlow = 498;
+constexpr int kGrandFall = 708;
+constexpr int kVictory = 733;
+constexpr int kStrongEnemyVictory = 734;
+constexpr int kBossVictory = 735;
+constexpr int kBattleStart = 737;
 constexpr int kManaGained = 748;
 constexpr int kManaSpent = 749;
 constexpr int kGambleWon = 752;
 constexpr int kGambleLost = 753;
+constexpr int kFloorCleared = 757;
+constexpr int kManaRefill = 761;
+constexpr int kTimeLimitWarning = 763;
+constexpr int kRevival = 787;
+constexpr int kStepForward = 803;
+constexpr int kStepBack = 804;
+constexpr int kEnemiesGrow = 819;
 constexpr int kHeal = 926;
 constexpr int kExplosion = 931;
+constexpr int kCure = 934;
+constexpr int kFewCoins = 990;
+constexpr int kSomeCoins = 991;
+constexpr int kManyCoins = 992;
+constexpr int kCoinHeap = 993;
+constexpr int kCoinFlood = 995;
 constexpr int kJackpotHits = 4294;
+constexpr int kBellOfTheEnd = 4932;
 constexpr int kJackpot = 4945;
 }  // namespace fx
 

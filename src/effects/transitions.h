@@ -6,6 +6,7 @@ struct gameSystem;
 
 // Kinds of transition, as `efe_draw_flg` holds them.
 namespace transition {
+constexpr int kDarken = 6;
 constexpr int kIrisOpen = 11;
 constexpr int kFadeIn = 13;
 constexpr int kFadeOut = 14;

@@ -122,6 +122,30 @@ struct FlowState {
   int32_t keep_btl_field = 0;            // the battle field in use, or -1
   bool isBtlBack = false;                // the party has come back from a battle
   bool isScenarioMode = false;           // the battle belongs to the story
+  bool isStartCardDateSet{};             // the first hand has been kept for a retry
+  bool turn_tefuda_delete_flg{};         // an enemy has made the party discard in this turn
+  int32_t itemIdxKeep{};                 // the item list's cursor when an item was chosen
+  int32_t keep_bgm_no{};                 // the battle's music
+  int16_t skl_combo_draw_num_max{};      // the party's longest combo of the battle
+  int16_t dam_req_idx_max_kp{};  // a length of the damage queue that the next action takes over
+  bool skl_effect_on{};          // a skill has dimmed the scene's light
+  bool nor_atk_all_flg{};        // the normal attack hits a whole side
+
+  // The party's damage: in the battle, in this turn, and in its best turn.
+  int64_t btl_total_dam{}, btl_total_dam2{}, btl_total_dam3{};
+  // A follow-up on a weak point: due, on every enemy, over, and weakened.
+  bool isJakutenTuigeki{}, isJakutenTuigekiAll{}, isJakutenTuigekiEnd{}, isJakutenTuigekiDamDown{};
+
+  // Marks and counts of a battle, a turn or an action that are reset with it and that no rule
+  // reads.
+  int32_t forward_cnt{}, back_cnt{}, old_btl_tag_max{}, paraDownVaule{}, pasteCount{},
+      dam_req_num{};
+  int32_t damage_wait{}, ref_dam_pt{}, btlWepChgReq{}, btlWepChgWait{}, EmyDeathKasokuWait{};
+  int32_t emy_maken_heel_damage{}, emy_maken_heel_damage_wait{};
+  bool isNonDamage{}, isDonIatuChk{}, turn_use_hp_flg{}, turn_ap_heel_flg{}, turuhasi_flg{};
+  bool dcounter_chk_flg{}, hinshi_hit_flg{}, jakutenKouchokuFlg{}, hitogataShoukanMissFlg{};
+  bool randamuFlg{}, sennoFlg{}, hensinFlg{}, kabetomoFlg{}, minnaFlg{}, phaActEndRetFlg{},
+      steal_msg_flg{};
 };
 
 // The battle's fields of the game object itself.
@@ -130,6 +154,9 @@ struct FlowSystemState {
   PerBattler<int32_t> btl_act_que_time_cnt_copy{};  // the time counters, while a forecast runs
   PerBattler<int16_t> btl_act_que_tbl_copy{};       // the action queue, likewise
   float ply_speed = 0;                              // factor of the battle and effect clocks
+  std::array<int32_t, 5> get_skill_cnt{};           // skills that each character is learning
+  std::array<int32_t, 5> get_skill_max{};           // of how many
+  std::array<std::array<int32_t, 14>, 5> get_skill_list{};  // and which
 };
 
 }  // namespace cathedrion

@@ -12,6 +12,8 @@ void BtlMessageCtrl(gameSystem& game);
 void BtlTimeCtrl(gameSystem& game);
 // Vibrates when a critical hit lands.
 void BtlCritiaclVibrationCtrl(gameSystem& game);
+// The frames for which each step of the shown combo stays.
+constexpr int kComboFadeFrames = 3;
 // Lets the shown combo climb towards the real one.
 void BtlComboDrawControl(gameSystem& game);
 

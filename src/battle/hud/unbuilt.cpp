@@ -20,13 +20,9 @@ bool IsBtlChrActionTurn(gameSystem&) { return {}; }
 
 bool IsBtlEmyActionTurn(gameSystem&) { return {}; }
 
-int GetBtlManaMax(gameSystem&, int, bool) { return {}; }
-
 void TargetAreaEfectInvalid(gameSystem&) {}
 
 void btl_main_draw(gameSystem&) {}
-
-int GetBtlChangeCost(gameSystem&) { return {}; }
 
 void BtlLiveraInit(gameSystem&) {}
 

@@ -8,13 +8,23 @@ struct gameSystem;
 
 // The motions of a party member's model.
 namespace party_motion {
+constexpr int kAuto = 1;
+constexpr int kDamage = 2;
+constexpr int kDeath = 3;
+constexpr int kDying = 4;
 constexpr int kAttack = 5;
 constexpr int kMagic = 6;
+constexpr int kWin = 7;
+constexpr int kAction = 26;
 }  // namespace party_motion
 
 // The motions of a monster's model.
 namespace enemy_motion {
+constexpr int kReset = 0;
+constexpr int kDeath = 2;
+constexpr int kAttack = 3;
 constexpr int kMagic = 4;
+constexpr int kBox = 8;
 }  // namespace enemy_motion
 
 // Starts a `party_motion`.

@@ -83,6 +83,7 @@ struct StageSystemState {
       obj_material{};                       // the materials of each of them
   engine::Vec3 _cam{};                      // the camera's position for the passes
   engine::Quat _rot{};                      // its rotation
+  float field_of_view = 0;                  // its field of view
   engine::Vec3 def_cam_pos{};               // the position at which it rests in a battle
   engine::Quat def_cam_rot{};               // its rotation there
   std::array<float, 2> btlMapSlideValue{};  // how far the battle map has slid

@@ -145,8 +145,6 @@ void ReleaseFollowers(gameSystem&, int) {}
 
 void Btl74VisibleCamera(gameSystem&, int) {}
 
-int GetBtlChrPos(gameSystem&, int) { return {}; }
-
 void DungeonChrRun(gameSystem&, int, int, float) {}
 
 }  // namespace cathedrion

@@ -6,13 +6,36 @@ struct gameSystem;
 
 // The effects of karma.
 namespace karma {
+constexpr int kEnemyHp1 = 1;
+constexpr int kEnemyHp2 = 2;
+constexpr int kEnemyHp3 = 3;
 constexpr int kEnemyDamage = 4;
 constexpr int kEnemyDamage2 = 5;
 constexpr int kEnemyDamage3 = 6;
+constexpr int kEnemySpeed1 = 7;
+constexpr int kEnemySpeed2 = 8;
+constexpr int kEnemySpeed3 = 9;
+constexpr int kLessGold1 = 14;
+constexpr int kLessGold2 = 15;
+constexpr int kLessGold3 = 16;
+constexpr int kLessExperience1 = 17;
+constexpr int kLessExperience2 = 18;
+constexpr int kLessExperience3 = 19;
+constexpr int kDearerChange = 21;
 constexpr int kBossDamage = 32;
 constexpr int kBossDamage2 = 33;
+constexpr int kLessFirstMana = 35;
+constexpr int kEnemyShieldEachTurn = 36;
+constexpr int kStrongEnemyHp1 = 38;
+constexpr int kStrongEnemyHp2 = 39;
 constexpr int kStrongEnemyDamage = 40;
 constexpr int kStrongEnemyDamage2 = 41;
+constexpr int kStrongEnemySpeed1 = 42;
+constexpr int kStrongEnemySpeed2 = 43;
+constexpr int kBossHp1 = 44;
+constexpr int kBossHp2 = 45;
+constexpr int kBossSpeed1 = 46;
+constexpr int kBossSpeed2 = 47;
 }  // namespace karma
 
 // The value of a `karma` effect; 0 while it is not active.

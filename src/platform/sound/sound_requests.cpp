@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kRepeatGuardFrames = 2;
 
-// The music of maps 1 to 23.
-constexpr std::array<int8_t, 23> map_bgm_tbl = {
-    music::kHome,   music::kHome,   music::kTown,    music::kRuins,  music::kRuins,  music::kDepths,
-    music::kDepths, music::kRuins,  music::kRuins,   music::kForest, music::kDepths, music::kRuins,
-    music::kRuins,  music::kDepths, music::kSanctum, music::kForest, music::kRuins,  music::kRuins,
-    music::kDepths, music::kHome,   music::kHome,    music::kHome,   music::kHome};
-
 // Music that replaces a map's own while a flag is set.
 struct MusicChange {
   int flag = -1;

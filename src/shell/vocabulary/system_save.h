@@ -60,6 +60,7 @@ constexpr int kBattleSpeed = 144;
 constexpr int kQuality = 145;  // 0 low, 1 middle, 2 high
 constexpr int kWalkSpeed = 146;
 constexpr int kSpareOption32 = 147;
+constexpr int kShadowStyle = 177;
 constexpr int kDailyResetDate = 194;  // five elements
 constexpr int kAgreement = 199;       // 1 once the terms are agreed
 constexpr int kPadOffsetX = 200;      // two bytes

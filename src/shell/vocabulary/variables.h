@@ -222,7 +222,8 @@ constexpr int kRunRelicCounts = 1913;    // + relic
 constexpr int kRunDeckLevels = 2121;     // + position
 constexpr int kBattleDeckLevels = 2221;  // + position
 constexpr int kRunRelicTotal = 2321;     // number of relics owned in the run
-constexpr int kEventsKnown = 3721;       // bit set: bit labyrinth event + 1
+constexpr int kRunRelicStates = 2322;
+constexpr int kEventsKnown = 3721;  // bit set: bit labyrinth event + 1
 constexpr int kRewardChange = 3734;
 constexpr int kSquareTypes = 3736;    // + 3 column + row
 constexpr int kRunStartHours = 3760;  // play time at the start of the run
@@ -300,8 +301,9 @@ constexpr int kStartDeck = 7435;               // + position: the deck as the ba
 constexpr int kStartDeckSize = 7535;
 constexpr int kRelicFloorCount = 8436;  // floors passed with the relic that counts them
 constexpr int kCarriedGold = 8437;      // carried into the next run
-constexpr int kRunDeckGlow = 8440;      // + position
-constexpr int kBattleDeckGlow = 8540;   // + position
-constexpr int kUnprotect = 9999;  // outside the array: a script write sets `scr_unprotect_flg`
+constexpr int kWipeOutRelicUsed = 8438;
+constexpr int kRunDeckGlow = 8440;     // + position
+constexpr int kBattleDeckGlow = 8540;  // + position
+constexpr int kUnprotect = 9999;       // outside the array: a script write sets `scr_unprotect_flg`
 
 }  // namespace cathedrion::var

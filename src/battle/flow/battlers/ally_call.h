@@ -4,6 +4,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// Whether a skill calls an ally.
+bool IsAllyCall(int skill);
 // Brings in the ally that the acting enemy's skill calls, if it is such a skill and there is room.
 void BtlNakamaYobuCtrl(gameSystem& game);
 // Assembles a monster's record in `monster_dat_tbl_uni`.

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <ranges>
+
 #include "battle/flow/battlers/numbering.h"
 
 namespace cathedrion {
 
 struct gameSystem;
+
+using BattlerRange = std::ranges::iota_view<int, int>;
+
+// The party's members, standing or fallen.
+BattlerRange PartyBattlers(const gameSystem& game);
+// The enemies likewise.
+BattlerRange EnemyBattlers(const gameSystem& game);
+// Every slot of a `battle_side`, which for the party includes those of dolls.
+BattlerRange BattlersOfSide(const gameSystem& game, int side);
 
 // The battler whose turn it is.
 int ActingBattler(const gameSystem& game);
@@ -16,6 +28,14 @@ bool IsEnemy(const gameSystem& game, int battler);
 int EnemyOf(const gameSystem& game, int battler);
 // Whether a battler is a summoned doll.
 bool IsDoll(const gameSystem& game, int battler);
+// Whether it is one that still stands.
+bool IsLivingDoll(const gameSystem& game, int battler);
+// Whether a battler has hit points.
+bool HasHp(const gameSystem& game, int battler);
+// A percent of its maximum hit points.
+int64_t PercentOfMaxHp(const gameSystem& game, int battler, int percent);
+// Gives it hit points at once, up to its maximum, without showing them.
+void RestoreHp(gameSystem& game, int battler, int amount);
 // The `battle_row` of an enemy area.
 int RowOfEnemyArea(int area);
 

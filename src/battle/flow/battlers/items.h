@@ -1,8 +1,33 @@
 #pragma once
 
+#include <cstdint>
+
 namespace cathedrion {
 
 struct gameSystem;
+
+// Bits of the third column of `btlItemDataTbl`.
+namespace battle_item {
+constexpr int32_t kOnlyAgainstBoxes = 0x80;
+constexpr int32_t kSummons = 0x100;
+constexpr int32_t kRaisesExperience = 0x800;
+constexpr int32_t kTimed = 0x100000;
+constexpr int32_t kWorksOnDolls = 0x40080001;
+}  // namespace battle_item
+
+// Effect kinds of items with targets of their own.
+namespace battle_item_kind {
+constexpr int kRevive = 33;
+constexpr int kHitsArea = 35;
+constexpr int kHealOrRevive = 48;
+}  // namespace battle_item_kind
+
+// Whether an item has one of some `battle_item` bits.
+bool HasItemTrait(int item, int32_t bits);
+// An item's effect kind.
+int BattleItemKind(int item);
+// The item under the cursor of the list.
+int ItemUnderCursor(const gameSystem& game);
 
 // Starts the choice of an item's target, if it may be used.
 void btl_use_item(gameSystem& game, int item);

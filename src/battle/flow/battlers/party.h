@@ -6,6 +6,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
+constexpr int kMaxBattlerHp = 99'999'999;
+
 // What a battler is made from. An enemy's parameters are percents of the level table.
 struct BattlerValues {
   bool is_enemy = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/math.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -15,6 +17,8 @@ void BtlEmyAreaDataDelete(gameSystem& game, int battler);
 void BtlEmyAreaDataDeleteAll(gameSystem& game);
 // How many areas a battler covers.
 int BtlEmyAreaPlacedCount(gameSystem& game, int battler);
+// Whether nobody else covers what a fallen enemy battler would from an anchor.
+bool CanReturnTo(gameSystem& game, int battler, int area);
 // The battler that was set up with its anchor in an area, or kNoBattler.
 int BtlTopAreaEmyIdxGet(gameSystem& game, int area);
 
@@ -44,6 +48,10 @@ constexpr int kBack = 4;
 
 // Pushes an enemy battler by one place when there is room.
 void BtlEmyPostionMove(gameSystem& game, int battler, int push);
+// Where an enemy battler's model belongs.
+engine::Vec3 EnemyStandingPoint(gameSystem& game, int battler);
+// Slides the model there.
+void SendEnemyModelHome(gameSystem& game, int battler);
 // One coordinate of where a size stands in an area counted from the first enemy area, corrected
 // for the battler's model unless `battler` is negative.
 float BtlEmyPositionDataGet(gameSystem& game, int battler, int side_area, int axis, int size);

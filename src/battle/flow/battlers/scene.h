@@ -10,6 +10,12 @@ void BtlLightInit(gameSystem& game);
 bool IsBtbgLightTypeException(gameSystem& game);
 // Releases the battle's models, markers and effects. `is_battle` spares the reward chests.
 void BtlImageAndObjectInit(gameSystem& game, bool is_battle);
+// Gives transformed members their own models back.
+void ReleaseTransformedModels(gameSystem& game);
+// Releases the enemies' models with their shadows and textures.
+void ReleaseEnemyModels(gameSystem& game, bool spare_chests);
+// Releases the models alone.
+void DeleteEnemyModels(gameSystem& game);
 
 // How much `BtlEndDataReset` and `FieldImageSet` restore.
 namespace field_reset {

@@ -20,6 +20,10 @@ constexpr int kParty = 0;
 constexpr int kEnemies = 1;
 }  // namespace battle_side
 
+// Whether the player picks the enemy first and the card second.
+bool AimsBeforeCard(const gameSystem& game);
+// Whether a target type means the user itself.
+bool IsSelfTargetType(int type);
 // The number of party members.
 int BtlPlayerMaxGet(gameSystem& game);
 // How many of some battlers have hit points.

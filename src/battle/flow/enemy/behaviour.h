@@ -10,7 +10,7 @@ void BtlEmyKeepActionSet(gameSystem& game, int battler);
 void BtlEmyKeepActionResetAll(gameSystem& game);
 // Chooses `btlAction` and `selectSkillIdx` from an enemy battler's behaviour table.
 void BtlEmyActionSet(gameSystem& game, int battler);
-// Chooses the skill of the pair that starts at `pair_index` in a row of the action table.
+// Chooses the skill of a pair of chance and command in a row of the action table.
 int BtlEmyUseSkillSet(gameSystem& game, int enemy, int action_row, int pair_index);
 // Whether the additional condition of a behaviour record holds.
 bool BtlEmyAdditionalConditionCheck(gameSystem& game, int condition);

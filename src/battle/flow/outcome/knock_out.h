@@ -14,6 +14,8 @@ constexpr int kBare = 3;       // neither the action nor cards and relics take n
 
 // Takes a battler out of the fight, with everything that follows from it.
 void BtlDeathSet(gameSystem& game, int battler, int mode);
+// Adds what a fallen enemy battler yields to the battle's rewards. False when that is nothing.
+bool CollectSpoils(gameSystem& game, int battler);
 // Counts an enemy battler's fall for the records, the missions and the quests.
 void BtlEmyKnockOutTypeCounterAdd(gameSystem& game, int battler);
 // The sum of a battle-end effect over the deck and the graveyard.
@@ -24,6 +26,8 @@ bool BtlChrChk(gameSystem& game, int battler, int character);
 bool IsRrevivalSkillUseBtl(gameSystem& game);
 // Whether enemies come back by themselves in this battle.
 bool IsReraysSkillUseBtl(gameSystem& game);
+// Stops aiming at an enemy battler by default.
+void ForgetDefaultTarget(gameSystem& game, int battler);
 // Moves the player's aim off an enemy battler that is leaving.
 void MoveAimOff(gameSystem& game, int battler);
 

@@ -66,6 +66,9 @@ struct OutcomeState {
   PerPartySlot<std::array<int16_t, kMaxLearnedSkills>> btl_get_skill_idx{};  // their list places
   PerPartySlot<int8_t> get_skill_tbl_idx{};                                  // how many were shown
   PerPartySlot<uint8_t> btl_chr_role_idx{};                                  // each member's role
+  int8_t q_active{};   // the game-over screen has opened
+  int8_t q_active2{};  // its choice being confirmed + 1, or 0
+  int8_t q_selAsk{};   // the answer under the cursor of that question
 };
 
 }  // namespace cathedrion

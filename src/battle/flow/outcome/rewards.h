@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -7,6 +9,10 @@ struct gameSystem;
 // The largest amount of experience or gold that a battle collects.
 constexpr int kMaxBattleReward = 9'999'999;
 
+// An amount within that limit.
+int CappedReward(int64_t amount);
+// Forgets what the battle has yielded.
+void DropBattleGains(gameSystem& game);
 // Credits the battle's experience and gold.
 void BtlExpGoldGet(gameSystem& game);
 // Whether no enemy that counts is left.

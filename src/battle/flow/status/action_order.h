@@ -4,6 +4,9 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// The places of the forecast, after the actor's, that the order bar shows.
+constexpr int kShownForecast = 8;
+
 // The time between two actions of a battler.
 int TurnLength(const gameSystem& game);
 // The lowest value of a time counter: half a turn ahead of the present.
@@ -35,6 +38,8 @@ void BtlActOrderTblSet(gameSystem& game);
 
 // Delays a battler by a percent of a turn, to at most one turn.
 void BtlKouchokuSet(gameSystem& game, int battler, int percent);
+// The same, with what a relic adds to the delay of an enemy.
+void Delay(gameSystem& game, int battler, int percent, bool show_relic);
 // Delays it for each hit of a card.
 void BtlAttackKouchokuSet(gameSystem& game, int battler, int card, bool show_relic);
 // A battler's place in the queue, else `fallback`.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace cathedrion {
 
 struct gameSystem;
 
+// A battler's changes of speed, strength, defence and mind.
+std::array<int, 4> ParameterChanges(const gameSystem& game, int battler);
 // Raises a parameter by a `param_change`, as far as the limit allows.
 void RaiseParameter(gameSystem& game, int battler, int mode, int amount, int wait);
 // Lowers one by a negative amount, unless that is resisted. True when it is reported as a hit.

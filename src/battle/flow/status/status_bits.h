@@ -27,6 +27,7 @@ constexpr int32_t kStopModel = 0x40000;  // its model freezes at the next damage
 
 constexpr int32_t kAnyUp = kSpeedUp | kStrengthUp | kDefenceUp | kMindUp;
 constexpr int32_t kAnyDown = kSpeedDown | kStrengthDown | kDefenceDown | kMindDown;
+constexpr int32_t kStopsEvents = kParalysed | kSealed | kPetrified;  // an enemy's scripted moves
 constexpr int32_t kCurable = kPoison | kParalysed | kFrozen | kCursed | kDazed | kFavoured;
 }  // namespace ailment
 

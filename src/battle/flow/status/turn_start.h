@@ -15,6 +15,6 @@ void BtlChrOtherFlgChk(gameSystem& game, int battler);
 // Whether a monster's turns count how long its allies have been down.
 bool IsBtlEmyDeathCounterAdd(int monster);
 // Switches the relics that are in a given state on again.
-void BtlHihouaOffReset(gameSystem& game, int relic_state);
+void BtlHihouaOffReset(gameSystem& game, int state);
 
 }  // namespace cathedrion

@@ -1,0 +1,23 @@
+#pragma once
+
+// Tutorial charts, the rows of `MenuChart`, in number order.
+namespace cathedrion::chart {
+
+constexpr int kFormation = 4;
+constexpr int kBackRow = 5;
+constexpr int kTimeLimit = 8;
+constexpr int kFallenMember = 9;
+constexpr int kFirstBattle = 10;
+constexpr int kUsingCards = 12;
+constexpr int kEnemyTurn = 13;
+constexpr int kBossBattle = 14;
+constexpr int kFirstReward = 15;
+constexpr int kShields = 17;
+constexpr int kWholePartyAttack = 23;
+constexpr int kRewardExchange = 24;
+constexpr int kOutOfMana = 25;
+constexpr int kSecondTurn = 26;
+constexpr int kSeveralEnemies = 28;
+constexpr int kRewards = 29;
+
+}  // namespace cathedrion::chart

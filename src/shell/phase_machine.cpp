@@ -317,7 +317,7 @@ void paint(gameSystem& game) {
     cameraReset(game);
     --game.camResetCount;
   }
-  TextInput::EndFlag(game, false);
+  if (game.text_input) TextInput::EndFlag(game, false);
   SkipSuspendedPlayTime(game);
 
   if (app.game_end_flg >= QuitDialog::kOpening) {

@@ -259,7 +259,7 @@ void RunPhaseStep(gameSystem& game) {
     case kGameOver: return StepGameOver(game);
     case kBattleEndInit:
     case kBattleEnd:
-    case kBattleReturn: return StepBattleEnd(game);
+    case kBattleReturn: return StepBattleExit(game);
     case kEnding: return StepEnding(game);
     case kStoryClear: return StepStoryClear(game);
     default: return;

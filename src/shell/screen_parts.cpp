@@ -29,9 +29,6 @@ bool CursorKeyHeld(const gameSystem& game) {
   return (game.gameLibWork.joyCnt & (DEF_KEY_MOVE | _KEY_DIR_SELECT)) != 0;
 }
 
-void PlayCursorSound(gameSystem& game) { snd_req_sub(game, sound::kCursor); }
-void PlayDecideSound(gameSystem& game) { snd_req_sub(game, sound::kDecide); }
-
 void PlaceKeyCursor(gameSystem& game, int target) {
   game.shared_data._selNum = target;
   game.check_dim_key_csr_num = target;

@@ -25,9 +25,6 @@ int ReleasedButton(const gameSystem& game, int first_key, int count);
 // Whether a direction or the select key is being used, which takes precedence over taps.
 bool CursorKeyHeld(const gameSystem& game);
 
-void PlayCursorSound(gameSystem& game);
-void PlayDecideSound(gameSystem& game);
-
 // Moves the key cursor to a target without its usual wait.
 void PlaceKeyCursor(gameSystem& game, int target);
 

@@ -30,6 +30,7 @@
 #include "labyrinth/rewards/relic_viewers.h"
 #include "labyrinth/run/death_ticket.h"
 #include "platform/input/keys.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/screen_parts.h"
 #include "ui/chart_numbers.h"

@@ -76,10 +76,6 @@ void QueueDamage(gameSystem& game, int battler, int64_t amount, int kind, int wa
   DamageEfeReq(game, battler, wait, amount);
 }
 
-void PlayDecideSound(gameSystem& game) { snd_req_sub(game, sound::kDecide); }
-
-void PlayCursorSound(gameSystem& game) { snd_req_sub(game, sound::kCursor); }
-
 void SetModelSpeed(gameSystem& game, int slot, float speed) {
   if (IsModelLoaded(game, slot) && game.obj_animator[slot]) game.obj_animator[slot]->speed = speed;
 }

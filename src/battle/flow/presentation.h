@@ -42,10 +42,6 @@ void QueueHeal(gameSystem& game, int battler, int64_t amount, int wait);
 // Queues damage of a `damage_kind` with its effect.
 void QueueDamage(gameSystem& game, int battler, int64_t amount, int kind, int wait);
 
-// Plays the decide sound, or the cursor's.
-void PlayDecideSound(gameSystem& game);
-void PlayCursorSound(gameSystem& game);
-
 // Operations on a model slot, which do nothing while it is empty.
 void SetModelSpeed(gameSystem& game, int slot, float speed);
 void RestartModelAnimator(gameSystem& game, int slot);

@@ -40,6 +40,7 @@
 #include "labyrinth/rewards/reward_pick.h"
 #include "labyrinth/run/death_ticket.h"
 #include "platform/device/sharing.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"

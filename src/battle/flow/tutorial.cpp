@@ -15,6 +15,7 @@
 #include "labyrinth/floor/squares.h"
 #include "menus/driver.h"
 #include "platform/input/keys.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/screen_parts.h"
 #include "ui/chart_numbers.h"

@@ -4,8 +4,6 @@
 
 namespace cathedrion {
 
-int GetOptionItemValue(gameSystem&, int) { return 0; }
-
 std::u16string GetOptionButtonText(gameSystem&, int) { return {}; }
 
 int GetOptionButtonRGB(gameSystem&, int) { return 100; }

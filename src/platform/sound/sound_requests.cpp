@@ -113,4 +113,7 @@ void vib_ctrl(gameSystem& game) {
   if (game.gameLibWork.vib_cnt > 0) --game.gameLibWork.vib_cnt;
 }
 
+void PlayCursorSound(gameSystem& game) { snd_req_sub(game, sound::kCursor); }
+void PlayDecideSound(gameSystem& game) { snd_req_sub(game, sound::kDecide); }
+
 }  // namespace cathedrion

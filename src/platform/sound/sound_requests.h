@@ -53,4 +53,8 @@ void PlyKeepSeSet(gameSystem& game, int no);
 void PlyKeepSeCtrl(gameSystem& game);
 void vib_ctrl(gameSystem& game);
 
+// The sounds of a cursor that moves, and of a choice that is taken.
+void PlayCursorSound(gameSystem& game);
+void PlayDecideSound(gameSystem& game);
+
 }  // namespace cathedrion

@@ -4,6 +4,7 @@
 #include "platform/device/ads.h"
 #include "platform/device/consent.h"
 #include "platform/input/key_ids.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 #include "shell/phase_machine.h"

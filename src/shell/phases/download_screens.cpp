@@ -5,6 +5,7 @@
 #include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
 #include "platform/input/key_ids.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
 #include "shell/screen_parts.h"

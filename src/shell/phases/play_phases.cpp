@@ -271,7 +271,7 @@ void StepGameOver(gameSystem& game) {
   PhaBtlGameOverCtrl(game);
 }
 
-void StepBattleEnd(gameSystem& game) {
+void StepBattleExit(gameSystem& game) {
   const Phase entry = game.gameLibWork.gamPha;
   if (entry == Phase::kBattleEndInit) PhaBtlEndInit(game);
   if (entry != Phase::kBattleReturn) PhaBtlEndCtrl(game);

@@ -16,6 +16,7 @@
 #include "platform/input/key_cursor.h"
 #include "platform/input/key_ids.h"
 #include "platform/input/soft_keys.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 #include "shell/phases/steps.h"

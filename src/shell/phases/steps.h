@@ -41,7 +41,7 @@ void StepField(gameSystem& game);
 void StepBattleSetUp(gameSystem& game);  // from the current phase of the set-up into the battle
 void StepBattle(gameSystem& game);
 void StepGameOver(gameSystem& game);
-void StepBattleEnd(gameSystem& game);  // from the current phase of the end back to the field
+void StepBattleExit(gameSystem& game);  // from the current phase of the end back to the field
 void StepEnding(gameSystem& game);
 void StepStoryClear(gameSystem& game);
 

@@ -14,6 +14,7 @@
 #include "data/card_tables.h"
 #include "data/item_tables.h"
 #include "economy/inventory.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
 #include "shell/party/belongings.h"

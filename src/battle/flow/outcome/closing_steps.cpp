@@ -31,6 +31,7 @@
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/result/run_end.h"
 #include "labyrinth/run/run_start.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/phases/steps.h"
 #include "shell/random.h"

@@ -4,6 +4,7 @@
 
 #include "menus/menu_layers.h"
 #include "shell/game_system.h"
+#include "ui/layout/layout_data.h"
 
 namespace cathedrion {
 namespace {
@@ -19,7 +20,10 @@ void RunTopHandler(gameSystem& game, int idx) {
 
 }  // namespace
 
-void menu_init(gameSystem& game) { menu_work_init(game); }
+void menu_init(gameSystem& game) {
+  LayoutData::Get();  // a bad layout ends the start here, not in the middle of a screen
+  menu_work_init(game);
+}
 
 void menu_work_init(gameSystem& game) {
   game.menu_func_tbl = {};

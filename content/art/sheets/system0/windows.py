@@ -3,6 +3,7 @@
 from kit import *
 
 BAR_HEIGHT = 48
+TAB_HEIGHT = 84
 GROUND = "#14112aea"
 
 
@@ -26,13 +27,13 @@ def round_ground(first):
     return [first + n for n in range(9) if n != 4]
 
 
-def bar(name, left, right, tile, sliver, drawing):
-    whole = (80, BAR_HEIGHT, drawing)
-    piece(left, f"k{name}Left", whole, 0, 0, 30, BAR_HEIGHT)
-    piece(right, f"k{name}Right", whole, 50, 0, 30, BAR_HEIGHT)
-    piece(tile, f"k{name}Tile", whole, 30, 0, 20, BAR_HEIGHT)
+def bar(name, left, right, tile, sliver, drawing, height=BAR_HEIGHT):
+    whole = (80, height, drawing)
+    piece(left, f"k{name}Left", whole, 0, 0, 30, height)
+    piece(right, f"k{name}Right", whole, 50, 0, 30, height)
+    piece(tile, f"k{name}Tile", whole, 30, 0, 20, height)
     if sliver:
-        piece(sliver, f"k{name}Sliver", whole, 30, 0, 2, BAR_HEIGHT)
+        piece(sliver, f"k{name}Sliver", whole, 30, 0, 2, height)
 
 
 def in_corners(drawing):
@@ -81,7 +82,7 @@ nine_slice("Outline", range(324, 332), 20, 30,
 nine_slice("Plaque", range(338, 346), 20, 20, [rim(BRASS, 8, 3), in_corners(at(7, 7, 6, 6, gem(GOLD)))])
 pattern(356, "kPlaqueGround", 20, 20, box(["#4f46a4", "#2e2870", "#1c1746"]), stretch=True)
 
-pattern(107, "kStripGround", 10, 40, at(-10, 0, 30, 40, box(GROUND), box(stroke=BRASS.mid + "a0", width=1)),
+pattern(107, "kStripGround", 10, 53, at(-10, 0, 30, 53, box(GROUND), box(stroke=BRASS.mid + "a0", width=1)),
         stretch=True)
 pattern(111, "kMessageGround", 10, 146, box(["#1d183ec0", "#0b0914d0"]), at(0, 0, 10, 1, box(INK)),
         at(0, 1, 10, 2, box(BRASS.mid)), at(0, 6, 10, 1, box(BRASS.mid + "40")), stretch=True)
@@ -99,8 +100,8 @@ bar("Bar", 139, 141, 212, 214, [box([DUSK, NIGHT], 8), frame(IRON, 8, 2)])
 bar("WideBar", 142, 144, 215, 217, studded(button(INDIGO, 22), BRASS))
 bar("LitChoiceBar", 145, 147, 218, 220, button(AZURE, 6, GOLD))
 bar("ChoiceBar", 148, 150, 221, 223, button(IRON, 6))
-bar("Tab", 154, 156, 224, 226, at(0, 0, 80, 60, button(INDIGO, 12)))
-bar("DimTab", 151, 153, 227, 229, at(0, 0, 80, 60, button(IRON, 12, IRON)))
+bar("Tab", 154, 156, 224, 226, button(INDIGO, 12), TAB_HEIGHT)
+bar("DimTab", 151, 153, 227, 229, button(IRON, 12, IRON), TAB_HEIGHT)
 bar("LitKeyCap", 243, 245, 247, 248, button(AZURE, 8, GOLD))
 bar("KeyCap", 249, 251, 253, 254, button(INDIGO, 8))
 bar("Answer", 301, 303, 302, None, studded(button(INDIGO, 14), BRASS))

@@ -69,6 +69,10 @@ void Driver::Step(int frames) {
         !missing.empty() && !options_.allow_missing_assets) {
       throw Failure(fmt::format("missing assets: {}", fmt::join(missing, ", ")));
     }
+    if (const auto* running = cathedrion::Wk.game_system;
+        running && !running->refused_save.empty()) {
+      throw Failure("a save was refused: " + running->refused_save);
+    }
     for (const auto& check : watchers_) check();
   }
 }

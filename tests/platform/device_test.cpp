@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/resources.h"
+#include "engine/graphics/texture.h"
+#include "engine/system/files.h"
+#include "platform/device/permissions.h"
+#include "platform/device/screenshots.h"
+#include "platform/device/services.h"
+#include "platform/device/sharing.h"
+#include "platform/files/download.h"
+#include "platform/files/resources.h"
+#include "platform/sound/sound_driver.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using DeviceTest = GameTest;
+
+TEST_F(DeviceTest, TheBuiltBundlesMatchTheirDigestsAndHoldTheMusic) {
+  game.mem_path = CATHEDRION_DATA_DIR "/bundles/";
+  for (int bundle = 0; bundle < kBundleCount; ++bundle) {
+    EXPECT_TRUE(
+        chk_md5(game.mem_path + BundleFileName(bundle), game.mem_path + DigestFileName(bundle)))
+        << bundle;
+  }
+  for (int no = 0; no <= music::kFinale; ++no) {
+    EXPECT_TRUE(engine::Bundle::Open(get_bgm_bundle_name(game, no))
+                    ->LoadAudioClip(GTbl::sample_table[no].name))
+        << no;
+  }
+  EXPECT_EQ(get_data_bundle_name(game, "set1_149"), game.mem_path + "data42.bin");
+  EXPECT_NE(DataVersionCode(), get_apk_ver());
+}
+
+TEST_F(DeviceTest, AListedAssetIsReadOnlyFromItsBundle) {
+  std::array<int8_t, 4> data{};
+  ASSERT_TRUE(engine::LoadBytes("set_009"));
+  game.mem_path = Binding::get_mem_path();
+  EXPECT_EQ(file_read(game, "set_009", data, 0, 4), -1);
+  EXPECT_EQ(file_read(game, "sjis", data, 3, 100), 1);
+
+  game.mem_path = CATHEDRION_DATA_DIR "/bundles/";
+  EXPECT_EQ(file_read(game, "set_009.png", data, 0, 4), 4);
+  EXPECT_EQ(engine::AsText(engine::AsBytes(data)), "\x89PNG");
+}
+
+TEST_F(DeviceTest, TheNewsTogglesAndIsMadeOnce) {
+  Binding::news_req(game, 10, 100);
+  Binding::news_req(game, 10, 100);
+  EXPECT_THAT(engine_->device_calls(),
+              ElementsAre(HasSubstr("<init>"), HasSubstr("26"), HasSubstr("adv_view_off")));
+}
+
+TEST_F(DeviceTest, ARequestedActionRunsOnce) {
+  RunRequestedPermissionAction(game);
+  EXPECT_FALSE(engine::FindObject("RuntimePermissionHelper"));
+  int runs = 0;
+  RuntimePermissionHelper::RequestedAction(game, [&] { ++runs; });
+  RunRequestedPermissionAction(game);
+  RunRequestedPermissionAction(game);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DeviceTest, GrantingInThePermissionWindowAsksForTheScreenshot) {
+  game.share_updateFlag = game.permissionWindowFlag = true;
+  app.joyTrg = _KEY_DIR_11;
+  share_update(game);
+  EXPECT_FALSE(game.permissionWindowFlag);
+  EXPECT_EQ(app.share_req_wait, 1);
+  EXPECT_EQ(app.joyTrg, 0);
+}
+
+TEST_F(DeviceTest, ScreenshotsAreTakenOneAtATimeListedAndDeleted) {
+  ScreenShotManager* manager = ScreenShotManager::Create("album");
+  manager->OnScreenShot();
+  Step();
+  manager->OnScreenShot();
+  Step(70);
+  ASSERT_EQ(manager->Path().size(), 1u);
+  EXPECT_TRUE(manager->onCaptureFlag);
+  EXPECT_EQ(manager->ReadTexture(manager->GetPath(0))->width(), kScreenWidth);
+
+  manager->Delete(manager->Path()[0]);
+  manager->ResumeCheck();
+  EXPECT_TRUE(manager->share_resume_changed);
+  EXPECT_THAT(manager->Path(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace cathedrion

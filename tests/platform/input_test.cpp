@@ -1,0 +1,340 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/device/services.h"
+#include "platform/input/game_pads.h"
+#include "platform/input/key_cursor.h"
+#include "platform/input/keys.h"
+#include "platform/input/soft_keys.h"
+#include "platform/input/special_pads.h"
+#include "platform/input/tilt.h"
+#include "platform/input/touch.h"
+#include "shell/startup.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+using engine::JoystickButton;
+using engine::PadAxis;
+using testing::ElementsAre;
+
+class InputTest : public GameTest {
+ protected:
+  InputTest() {
+    sys_key_init(game, kScreenHeight, kScreenWidth);
+    icade_btn_data_init(game);
+    icade_joy_data_work_set(game);
+    app.sys_save[sys::kTapEffect] = 0;
+  }
+
+  // The input's share of a frame, round a screen that registers its keys.
+  void Frame(int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      onTouchEvent(game);
+      double_touch_ctrl(game);
+      sys_touch_ctrl(game);
+      key_ctrl(game);
+      if (app.joy_wait == 0) icade_key_ctrl(game);
+      sys_key_req(game, kMarkAllKeys, -1, -1, -1, -1);
+      key_proc(game);
+      screen_();
+      sys_key_req(game, kReleaseMarkedKeys, -1, -1, -1, -1);
+      sys_key_ctrl_end(game);
+      xplay_ctrl(game);
+      if (app.joyTrg != 0) taps_.push_back(app.joyTrg);
+    }
+  }
+
+  void Show(std::function<void()> screen) {
+    screen_ = std::move(screen);
+    Frame(2);
+  }
+
+  // Free keys from the first, 100 wide and high, as list entries.
+  void ShowButtons(std::vector<Pos2Int> corners, int last_tag = key_tag::kListEntry) {
+    Show([=, this] {
+      for (int index = 0; index < std::ssize(corners); ++index) {
+        sys_key_req_num_tag(game, index,
+                            index + 1 == std::ssize(corners) ? last_tag : key_tag::kListEntry);
+        sys_key_req(game, KEY_DIR_0 + index, corners[index].x, corners[index].y, 100, 100);
+      }
+    });
+  }
+
+  static engine::Vec2 At(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(kScreenHeight - y)};
+  }
+  void Down(int x, int y, int finger = 0) {
+    engine_->input().PointerDown(finger, At(x, y));
+    Frame();
+  }
+  void Move(int x, int y, int finger = 0) {
+    engine_->input().PointerMove(finger, At(x, y));
+    Frame();
+  }
+  void Up(int x, int y, int finger = 0) {
+    engine_->input().PointerUp(finger, At(x, y));
+    Frame();
+  }
+
+  void Push(PadAxis axis, float value) {
+    engine_->input().SetPadAxis(axis, value);
+    Frame(3);
+    engine_->input().SetPadAxis(axis, 0);
+    Frame(3);
+  }
+
+  void Hit(JoystickButton button) {
+    engine_->input().SetPadButton(button, true);
+    engine_->input().SetPadButton(button, false);
+    Frame(6);
+  }
+
+  void Back() {
+    engine_->input().SetKey(engine::Key::kEscape, true);
+    engine_->input().SetKey(engine::Key::kEscape, false);
+    Frame(2);
+  }
+
+  std::function<void()> screen_ = [] {};
+  std::vector<int64_t> taps_;
+};
+
+TEST_F(InputTest, ATapIsReportedAtTheLiftAndOnceMoreAFrameLater) {
+  ShowButtons({{100, 100}});
+  Down(150, 150);
+  EXPECT_EQ(app.joyNowTrg, _KEY_DIR_0);
+  EXPECT_EQ(game.first_touch_pos_x[0], 150);
+  Frame(3);
+  EXPECT_EQ(game.first_touch_pos_x[0], kNoTouch);
+  Up(150, 150);
+  EXPECT_EQ(app.joy & app.joyTrg, _KEY_DIR_0);
+  EXPECT_EQ(game.last_touch_pos_y[0], 150);
+  Frame();
+  EXPECT_EQ(app.joyOldOffTrg, _KEY_DIR_0);
+  EXPECT_EQ(app.joy, 0);
+  EXPECT_THAT(taps_, ElementsAre(_KEY_DIR_0));
+}
+
+TEST_F(InputTest, AClickWithinOneFrameCountsEvenOnADirectionKey) {
+  Show([&] { sys_key_req(game, KEY_DIR_LEFT, 100, 100, 100, 100); });
+  engine_->input().PointerDown(0, At(150, 150));
+  engine_->input().PointerUp(0, At(150, 150));
+  Frame(4);
+  EXPECT_THAT(taps_, ElementsAre(_KEY_DIR_LEFT));
+}
+
+TEST_F(InputTest, AFingerThatLeavesItsKeyTapsNothing) {
+  ShowButtons({{100, 100}, {201, 100}});
+  for (const auto& path : {std::vector{250}, std::vector{50}, std::vector{50, 150}}) {
+    Down(150, 150);
+    for (const int x : path) Move(x, 150);
+    Up(path.back(), 150);
+    Frame(2);
+    EXPECT_EQ(app.joy, 0);
+  }
+  Down(150, 150);
+  Show([] {});
+  ShowButtons({{100, 100}});
+  Up(150, 150);
+  EXPECT_THAT(taps_, ElementsAre());
+}
+
+TEST_F(InputTest, KeysGrowToAFingerAndAreClippedAtTheMargin) {
+  sys_key_req(game, KEY_DIR_0, 100, 200, 30, 20);
+  EXPECT_EQ(game.sys_button_key[KEY_DIR_0].hit, (RectInt{95, 190, 40, 40}));
+  game.screen_ofx = 20;
+  sys_key_req(game, KEY_DIR_1, -50, 0, 120, 50);
+  EXPECT_EQ(game.sys_button_key[KEY_DIR_1].hit, (RectInt{-20, 0, 90, 50}));
+  EXPECT_EQ(game.sys_button_key[KEY_DIR_1].cut.x, 30);
+  for (const int outside : {59, 60, 9999}) sys_key_req(game, outside, 500, 500, 50, 50);
+  Down(520, 520);
+  EXPECT_EQ(app.joy, 0);
+}
+
+TEST_F(InputTest, HeldKeysRepeatAndTheSelectKeyAtItsOwnPace) {
+  for (const auto& [key, expected] :
+       {std::pair{KEY_DIR_0, std::vector{0, 12, 20, 28, 36}}, {KEY_DIR_SELECT, {0, 33, 36, 39}}}) {
+    Show([&, key = key] { sys_key_req(game, key, 100, 100, 100, 100); });
+    Down(150, 150);
+    std::vector<int> repeats;
+    for (int frame = 0; frame < 40; ++frame, Frame()) {
+      if (app.joyCnt) repeats.push_back(frame);
+    }
+    Up(150, 150);
+    EXPECT_EQ(repeats, expected);
+  }
+}
+
+TEST_F(InputTest, AKeyPressedWhileMutedGivesNoEdgeAfterwards) {
+  ShowButtons({{100, 100}});
+  app.joy_wait = 5;
+  Down(150, 150);
+  Frame(3);
+  EXPECT_EQ(app.joy, 0);
+  Frame();
+  EXPECT_EQ(app.joy, _KEY_DIR_0);
+  EXPECT_EQ(app.joyNowTrg, 0);
+}
+
+TEST_F(InputTest, TheAnalogPadGivesEightDirectionsAndNoneAtItsCentre) {
+  Show(
+      [&] { sys_key_req(game, KEY_DIR_MOVE, 100, 100, 200, 200, KEY_DRAW_PROC, KEY_ON_PROC_ANA); });
+  struct Case {
+    int dx, dy;
+    int64_t directions;
+  };
+  for (const auto [dx, dy, directions] : {Case{0, 0, 0},
+                                          {15, 0, 0},
+                                          {0, -30, 1},
+                                          {30, -30, 65},
+                                          {30, 0, 64},
+                                          {30, 30, 72},
+                                          {0, 30, 8},
+                                          {-30, 30, 136},
+                                          {-30, 0, 128},
+                                          {-30, -30, 129}}) {
+    Down(200 + dx, 200 + dy);
+    Frame();
+    EXPECT_EQ(app.joy & DEF_KEY_MOVE, directions) << dx << ", " << dy;
+    Up(200 + dx, 200 + dy);
+    EXPECT_EQ(app.joy & DEF_KEY_MOVE, 0);
+    Frame();
+  }
+}
+
+TEST_F(InputTest, PinchesAndDoubleTapsAreRecognised) {
+  Down(300, 300);
+  Down(500, 300, 1);
+  Move(540, 300, 1);
+  EXPECT_EQ(game.pinch_flg, pinch::kNone);
+  Move(560, 300, 1);
+  EXPECT_EQ(game.touch_pos_x[0], kNoTouch);
+  Move(570, 300, 1);
+  EXPECT_EQ(game.pinch_flg, pinch::kSpreading);
+  Up(300, 300);
+  EXPECT_EQ(game.old_mv_x[0], kNoTouch)
+      << "the finger that stays must not press the lifted one again";
+  Up(570, 300, 1);
+
+  game.double_touch_chk_flg = 1;
+  Down(10, 10);
+  Up(10, 10);
+  Frame(12);
+  Down(10, 10);
+  EXPECT_EQ(game.double_touch_stat[0], double_tap::kSecondTap);
+  Frame();
+  EXPECT_EQ(game.double_touch_stat[0], double_tap::kIdle);
+}
+
+TEST_F(InputTest, TheBackKeyPressesTheBackLabelOrAsksToQuit) {
+  game.back_enable_flg = 1;
+  for (const auto& labels :
+       {std::array<std::u16string, 2>{u"キャンセル", u""}, {u"メニュー", u"BACK"}}) {
+    app.soft_label = labels;
+    Frame();
+    Back();
+  }
+  EXPECT_THAT(taps_, ElementsAre(_KEY_DIR_SOFT1, _KEY_DIR_SOFT2));
+
+  app.soft_label = {u"", u"キャンセル"};
+  Hit(JoystickButton::kB);
+  EXPECT_EQ(app.game_end_flg, QuitDialog::kClosed);
+  Back();
+  EXPECT_EQ(app.game_end_flg, QuitDialog::kRequested);
+}
+
+TEST_F(InputTest, APadWalksTheGridConfirmsAndYieldsToTouch) {
+  ShowButtons({{100, 100}, {400, 102}, {700, 100}, {100, 300}});
+  std::vector<int> visited;
+  for (const auto& [axis, value] : {std::pair{PadAxis::kDpadX, -1.f},
+                                    {PadAxis::kDpadX, 1},
+                                    {PadAxis::kStickX, 1},
+                                    {PadAxis::kDpadY, -1},
+                                    {PadAxis::kStickY, -1},
+                                    {PadAxis::kDpadY, 1}}) {
+    Push(axis, value);
+    visited.push_back(app.selNum);
+  }
+  EXPECT_THAT(visited, ElementsAre(2, 0, 1, 3, 0, 3));
+  EXPECT_TRUE(IsKeyPad(game));
+
+  taps_.clear();
+  app.soft_label[0] = u"戻る";
+  Hit(JoystickButton::kB);
+  Hit(JoystickButton::kA);
+  EXPECT_THAT(taps_, ElementsAre(_KEY_DIR_SOFT1, _KEY_DIR_3));
+
+  Down(5, 5);
+  Frame(2);
+  EXPECT_FALSE(IsKeyPad(game));
+}
+
+TEST_F(InputTest, WrappingTurnsThePageWhereTheScreenAsks) {
+  ShowButtons({{100, 100}, {400, 100}}, key_tag::kPageRight);
+  game.icade_btn_on_cnt = 100;
+  Push(PadAxis::kDpadX, 1);
+  EXPECT_THAT(taps_, ElementsAre());
+  Push(PadAxis::kDpadX, 1);
+  EXPECT_THAT(taps_, ElementsAre(_KEY_DIR_RIGHT));
+}
+
+TEST_F(InputTest, TheCursorWaitsForItsKeyAndSurvivesAnOverfullGrid) {
+  icade_key_csr_set(game, 5);
+  Frame(3);
+  std::vector<Pos2Int> corners;
+  for (int index = 0; index < 12; ++index) corners.push_back({index * 8, 0});
+  for (int index = 1; index < 13; ++index) corners.push_back({0, index * 8});
+  ShowButtons(corners);
+  EXPECT_EQ(check_dim_csr_idx(game), 5);
+  Push(PadAxis::kDpadY, 1);
+  EXPECT_EQ(app.selNum, 20);
+}
+
+TEST_F(InputTest, AssigningAButtonSwapsItWithItsOldSlot) {
+  game.mem_path = Binding::get_mem_path();
+  constexpr std::array kOnes = {1, 1};
+  constexpr std::array kElements = {sys::kPadButtons + pad_slot::kA,
+                                    sys::kPadButtons + pad_slot::kB};
+  ShowButtons({{100, 100}}, key_tag::kOptionRow);
+  engine_->input().SetPadButton(JoystickButton::kB, true);
+  Frame();
+  icade_opt_chk(game, kOnes, kElements, kOnes);
+  EXPECT_EQ(app.sys_save[kElements[0]], 11);
+  EXPECT_EQ(app.sys_save[kElements[1]], 9);
+}
+
+TEST_F(InputTest, TheHardKeyCursorFollowsLinksAndSkipsRepeats) {
+  const auto step = [&](int64_t key) {
+    app.joyCnt = key;
+    hard_key_ctrl(game, false);
+    return app.hard_key_now;
+  };
+  hard_key_init(game, 12, 0, 2, 0, 0);
+  EXPECT_EQ(step(_KEY_DIR_DOWN), 9);
+  EXPECT_EQ(step(_KEY_DIR_RIGHT), 9);
+  EXPECT_EQ(step(_KEY_DIR_DOWN), 10);
+  EXPECT_EQ(step(_KEY_DIR_DOWN), 1);
+  hard_key_init(game, 8, 0, 0, 0, 0);
+  EXPECT_EQ(step(_KEY_DIR_RIGHT), 6);
+  hard_key_init(game, 99, 0, 0, 0, 0);
+  EXPECT_EQ(step(_KEY_DIR_UP), -1);
+}
+
+TEST_F(InputTest, TiltCountsFromTheAttitudeAtTheStart) {
+  game.sensor_data_in = 1;
+  game.sys_now_katamuki = {0, -0.5f, -0.8f};
+  Frame(12);
+  EXPECT_EQ(game.katamuki_key_work.katamuki_key, 0);
+  game.sys_now_katamuki = {0, 0.1f, -1};
+  Frame();
+  EXPECT_EQ(game.katamuki_key_work.katamuki_key, _KEY_DIR_DOWN);
+  EXPECT_EQ(app.joy, 0);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/system/clock.h"
+#include "engine/system/files.h"
+#include "platform/device/services.h"
+#include "platform/files/download.h"
+#include "platform/files/version_file.h"
+#include "platform/game_time.h"
+#include "shell/game_system.h"
+#include "support/engine_fixture.h"
+#include "support/loopback_server.h"
+
+namespace cathedrion {
+namespace {
+
+using testing::ElementsAre;
+
+std::string DigestOf(std::string_view data) {
+  return std::string(engine::AsText(engine::Md5(engine::AsBytes(data))));
+}
+
+class NetworkTest : public testing::Test {
+ protected:
+  NetworkTest() {
+    game.mem_path = Binding::get_mem_path();
+    game.data_download_tbl[0] = 7;
+    game.data_download_max = 1;
+    engine::WriteFile(game.mem_path + "data07.bin", engine::AsBytes("old"));
+    engine::WriteFile(game.mem_path + "data07_hs.bin", engine::AsBytes(DigestOf("old")));
+  }
+
+  engine::Settings Hosts() const {
+    engine::Settings settings;
+    settings.download_host = settings.date_host = server_.host();
+    return settings;
+  }
+
+  void Offer(const std::string& file, std::string reply) {
+    const std::lock_guard lock(mutex_);
+    replies_[file] = std::move(reply);
+  }
+
+  void OfferWithDigest(const std::string& stem, std::string_view data) {
+    Offer(stem + ".bin", LoopbackServer::Ok(data));
+    Offer(stem + "_hs.bin", LoopbackServer::Ok(DigestOf(data)));
+  }
+
+  // Answers the task's end code, which must not show before it ends.
+  int Run(engine::Task task) {
+    game.data_download_end_flg = download_end::kRunning;
+    while (!task.Step()) {
+      EXPECT_EQ(game.data_download_end_flg, download_end::kRunning);
+      engine_.Step();
+    }
+    return game.data_download_end_flg;
+  }
+
+  std::string File(const std::string& name) {
+    return std::string(
+        engine::AsText(engine::ReadFile(game.mem_path + name).value_or(engine::Bytes{})));
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, std::string> replies_;
+  LoopbackServer server_{[this](const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    const std::string address = path.substr(0, path.find('?'));
+    const auto reply = replies_.find(address.substr(address.rfind('/') + 1));
+    return reply == replies_.end() ? "HTTP/1.1 404 No\r\nContent-Length: 0\r\n\r\n" : reply->second;
+  }};
+  TestEngine engine_{{}, Hosts()};
+  std::unique_ptr<gameSystem> owned_game_ = std::make_unique<gameSystem>();
+  gameSystem& game = *owned_game_;
+};
+
+TEST_F(NetworkTest, ABundleIsFetchedAfterItsDigest) {
+  OfferWithDigest("data07", "new");
+  EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kDone);
+  EXPECT_EQ(File("data07.bin"), "new");
+  EXPECT_TRUE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
+  EXPECT_THAT(server_.requests(), ElementsAre("/apk_files/QR04270000/data07_hs.bin",
+                                              "/apk_files/QR04270000/data07.bin"));
+}
+
+TEST_F(NetworkTest, ABadServerLeavesTheOldFilesIntact) {
+  const std::string whole = LoopbackServer::Ok("new");
+  for (const auto& [file, reply] :
+       {std::pair<std::string, std::string>{"data07.bin", LoopbackServer::Ok("rubbish")},
+        {"data07.bin", whole.substr(0, whole.size() - 1)},
+        {"data07.bin", "rubbish\r\n\r\n"},
+        {"data07_hs.bin", ""},
+        {"data07_hs.bin", LoopbackServer::Ok("")},
+        {"data07_hs.bin", LoopbackServer::Ok(DigestOf("new") + "!")}}) {
+    OfferWithDigest("data07", "new");
+    Offer(file, reply);
+    EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kNetworkFailure) << reply;
+    EXPECT_EQ(File("data07.bin"), "old");
+    EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
+  }
+}
+
+TEST_F(NetworkTest, ARefreshTakesOnlyAWholeDigestAndMendsACutOne) {
+  const std::string cut = DigestOf("old").substr(0, 15);
+  game.data_download_idx = 7;
+  for (const std::string& reply : {LoopbackServer::Ok(cut), std::string()}) {
+    Offer("data07_hs.bin", reply);
+    EXPECT_EQ(Run(coroutine_data_chk(game)), download_end::kNetworkFailure);
+    EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
+  }
+  engine::WriteFile(game.mem_path + "data07_hs.bin", engine::AsBytes(cut));
+  EXPECT_FALSE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
+  OfferWithDigest("data07", "old");
+  EXPECT_EQ(Run(coroutine_data_chk(game)), download_end::kDone);
+  EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
+}
+
+TEST_F(NetworkTest, PartsAreJoinedOnlyWhenAllHaveCome) {
+  game.sub_download_file_tbl[7] = game.data_download_sub_max[7] = 2;
+  game.data_download_sub_tbl[7] = {0, 1};
+  OfferWithDigest("data07", "onetwo");
+  OfferWithDigest("X00data07", "one");
+  OfferWithDigest("X01data07", "two");
+  for (int16_t& fetched = game.data_download_sub_idx[7]; fetched < 2; ++fetched) {
+    EXPECT_EQ(sub_download_file_make(game, game.mem_path, 7), -1);
+    EXPECT_EQ(File("data07.bin"), "old");
+    EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kDone);
+  }
+  EXPECT_EQ(get_all_data_download_max(game), 2);
+  EXPECT_EQ(get_all_data_download_idx(game, 1), 1);
+  EXPECT_EQ(sub_download_file_make(game, game.mem_path, 7), 0);
+  EXPECT_EQ(File("data07.bin"), "onetwo");
+}
+
+TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
+  const auto fetch = [&] {
+    file_down_init(game);
+    file_down_set(game, "version.txt");
+    FetchState state = FetchState::kRunning;
+    for (; state == FetchState::kRunning; state = file_down_get_state(game))
+      Run(coroutine_ver_download(game));
+    return state;
+  };
+  EXPECT_EQ(fetch(), FetchState::kFailed);
+  EXPECT_EQ(server_.requests().size(), 4u);
+
+  Offer("version.txt",
+        LoopbackServer::Ok(
+            "[START]\r\nVER=１，２,3\r\nA = 1 0\nno label\nX=5,\nY=,5,99999999999,x\n[END]"));
+  ASSERT_EQ(fetch(), FetchState::kDone);
+  ver_text_chk(game, game.gameLibWork.download_text);
+  const auto values = [&](std::u16string_view label) {
+    const VersionData* line = get_VersionData(game, label);
+    return line ? std::vector(line->value.begin(), line->value.begin() + line->value_cnt)
+                : std::vector{-1};
+  };
+  EXPECT_THAT(values(u"VER"), ElementsAre(1, 2, 3));
+  EXPECT_THAT(values(u"A"), ElementsAre(10));
+  EXPECT_THAT(values(u"X"), ElementsAre(5));
+  EXPECT_THAT(values(u"Y"), ElementsAre(0, 5, 0, 0));
+  EXPECT_THAT(values(u"Z"), ElementsAre(-1));
+}
+
+TEST_F(NetworkTest, AMalformedVersionFileIsSurvived) {
+  std::u16string text = u"[START]\n";
+  for (int line = 0; line < 40; ++line) text += u"L=" + std::u16string(100, u',') + u"\xD800=\n";
+  ver_text_chk(game, text);
+  EXPECT_FALSE(get_VersionData(game, u"L"));
+  ver_text_chk(game, text + u"[END]");
+  EXPECT_EQ(game.ver_data.back().value_cnt, 16);
+}
+
+TEST_F(NetworkTest, TheTrustedTimeIsTheServicesOrElseCarriedByTheUpTime) {
+  game.model_name = "A B";
+  game.ver_str2 = u"100g";
+  const int64_t suspended_at = engine::UnixMilliseconds();
+  for (const char* reply : {"", "2024-13-01 08:30", "<html>not a date</html>"}) {
+    suspendTimeSave(game);
+    engine::Sleep(5000);
+    Offer("get_date.php", LoopbackServer::Ok(reply));
+    keepUtcTimeReset(game);
+    EXPECT_EQ(game.keepSuspendUtcTime, suspended_at);
+    EXPECT_EQ(game.keepUtcTime, engine::UnixMilliseconds());
+  }
+  Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30:59"));
+  keepUtcTimeReset(game);
+  EXPECT_EQ(engine::ToDateTime(game.keepUtcTime), (engine::DateTime{2023, 12, 31, 23, 30}));
+  EXPECT_FALSE(game.keepSuspendUtcTimeSaveFlg);
+  EXPECT_EQ(server_.requests().back(),
+            "/link/get_date.php?pname=morquel&lang=ja&device=A%20B&dbg=0&ver=100g");
+}
+
+TEST_F(NetworkTest, TheDevelopersTransferWritesWhatArrives) {
+  Offer("netsave.rb", LoopbackServer::Ok("script"));
+  EXPECT_EQ(trans_data_load_all(server_.host(), game.mem_path, "Q", 3, 4), 3);
+  EXPECT_EQ(File("mstr_004.bin"), "script");
+  EXPECT_EQ(server_.requests().front(),
+            "/qxv/netsave.rb?GAME=SCR_Q30&ID=9999&MODE=LOAD&MACHINE=COMMON");
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,106 @@
+#include "engine/scene/audio.h"
+#include "platform/sound/sound_driver.h"
+#include "platform/sound/sound_requests.h"
+#include "shell/globals.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class SoundTest : public GameTest {
+ protected:
+  SoundTest() {
+    Wk.mcamAudioSource = engine::CreateObject("Music")->Add<engine::AudioSource>();
+    engine::CreateObject("SEObject")->Add<engine::AudioSource>();
+    game.snd_drv = {};
+    SndDrv::snd_init(game);
+    SndDrv::snd_table_set(game, GTbl::sample_table, 0, 0, 0);
+    SndDrv::snd_table_trans(game);
+    game.snd_drv.snd_enable = 1;
+    app.sys_save[sys::kMusicVolume] = app.sys_save[sys::kEffectVolume] = 50;
+    snd_vol_chg(game);
+  }
+
+  void Tick(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      SndDrv::snd_drv_ctrl(game);
+      jingle_play_chk(game);
+      PlyKeepSeCtrl(game);
+    }
+  }
+
+  static std::string Playing() {
+    return Wk.mcamAudioSource->IsPlaying() ? Wk.mcamAudioSource->clip->name() : "";
+  }
+};
+
+TEST_F(SoundTest, EarlyMusicIsLostThenDeferredThenPlayed) {
+  EXPECT_EQ(game.snd_drv.err_msg, "");
+  bgm_req(game, music::kTown);
+  Tick(10);
+  EXPECT_EQ(game.snd_drv.resume_no, kNoSound);
+  bgm_req(game, music::kHome);
+  Tick(4);
+  EXPECT_EQ(Playing(), "");
+  Tick(1);
+  EXPECT_EQ(Playing(), "bgm_05");
+  EXPECT_FLOAT_EQ(Wk.mcamAudioSource->volume(), 0.24f);
+
+  for (const int outside : {-1, 94, 500}) {
+    bgm_req(game, outside);
+    snd_req_sub(game, outside);
+  }
+  EXPECT_EQ(Playing(), "bgm_05");
+  bgm_req(game, music::kWorld);
+  EXPECT_FALSE(game.snd_drv.audio_data[music::kHome]);
+}
+
+TEST_F(SoundTest, AJingleSilencesTheMusicWhichThenFadesBack) {
+  Tick(15);
+  bgm_req(game, music::kHome);
+  snd_req_sub(game, sound::kItemJingle, channel::kJingle);
+  Tick(static_cast<int>(game.snd_drv.audio_data[sound::kItemJingle]->length() * 60) - 1);
+  EXPECT_EQ(Wk.mcamAudioSource->volume(), 0);
+  Tick(16);
+  EXPECT_NEAR(Wk.mcamAudioSource->volume(), 0.12f, 0.02f);
+  Tick(20);
+  EXPECT_FLOAT_EQ(Wk.mcamAudioSource->volume(), 0.24f);
+}
+
+TEST_F(SoundTest, AnEffectIsNotStartedTwiceWithinTwoFrames) {
+  Tick(15);
+  for (const bool expected : {true, false, true}) {
+    snd_req_sub(game, sound::kDecide);
+    EXPECT_EQ(game.snd_drv.audio_se->IsPlaying(), expected);
+    snd_stop(game, channel::kEffect);
+    Tick(1);
+  }
+}
+
+TEST_F(SoundTest, MapMusicIsRememberedWhileMuted) {
+  Tick(15);
+  app.sys_save[sys::kMusicVolume] = 0;
+  struct Case {
+    int16_t request, map;
+    bool danger;
+    int expected;
+  };
+  for (const Case& each : {Case{-1, 0, false, music::kWorld},
+                           {-1, 0, true, music::kStrongBattle},
+                           {-1, 15, true, music::kSanctum},
+                           {-1, 63, false, music::kSanctum},
+                           {music::kOmen, 3, false, music::kOmen},
+                           {kSilentMap, 3, false, kNoSound}}) {
+    app.scr_hensu[var::kMapMusicRequest] = each.request;
+    app.scr_hensu[var::kMap] = each.map;
+    app.scr_flg[flag::kTownInDanger] = each.danger;
+    map_bgm_req_set(game);
+    EXPECT_EQ(game.shared_data.bgm_no, each.expected);
+    EXPECT_EQ(app.scr_hensu[var::kMapMusicRequest], kMapsOwnMusic);
+    EXPECT_EQ(Playing(), "");
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

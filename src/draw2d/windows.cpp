@@ -230,7 +230,7 @@ struct WindowPainter {
     } else if (Has(kOrnamentedBar)) {
       const int length = (width - 120) / 2;
       Run(ptn::kScrollTile, ptn::kScrollSliver, 40, length);
-      Run(ptn::kScrollTile, ptn::kScrollSliver, 80 + length, length);
+      Run(ptn::kScrollTile, ptn::kScrollSliver, 80 + length, width - 120 - length);
     } else if (Has(kBalloon)) {
       Ground(ptn::kBalloonGround, 30);
     } else if (Has(kPlaque)) {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "draw2d/image_groups.h"
+#include "draw2d/materials.h"
+#include "draw2d/requests.h"
+#include "engine/graphics/texture.h"
+#include "shell/startup.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+
+// A game with the two main system sheets loaded, at the start of a frame.
+class DrawTest : public GameTest {
+ protected:
+  DrawTest() {
+    if (!game.isGcamLoad[1]) game_sys_init(game);
+    game.mem_path = CATHEDRION_DATA_DIR "/bundles/";  // read where they were built
+    LoadSystemSheet(game, 0);
+    LoadSystemSheet(game, 1);
+    StartFrame();
+  }
+
+  void StartFrame() {
+    req_init(game);
+    g2d_req_init(game, 1);
+  }
+
+  void NextLayer() {
+    req_flush(game);
+    g2d_req_init(game, 1);
+  }
+
+  // Ends the frame and renders it.
+  engine::Image Show() {
+    req_flush(game);
+    req_end(game);
+    Step();
+    return engine::CaptureScreen();
+  }
+
+  // The area of a request, rounded to pixels.
+  RectInt AreaOf(int request) const {
+    const auto& corners = game.req_vert[request];
+    const auto whole = [](float value) { return static_cast<int32_t>(std::lround(value)); };
+    return {whole(corners[0].x), whole(corners[0].y), whole(corners[2].x - corners[0].x),
+            whole(corners[2].y - corners[0].y)};
+  }
+
+  // The pattern that a request shows, or -1.
+  int PatternOf(int request) const {
+    const int texture = game.req_tno[request];
+    const auto x = std::lround(game.req_uv[request][0].x * game.tex_width[texture]);
+    const auto y = std::lround((1 - game.req_uv[request][0].y) * game.tex_height[texture]);
+    for (int ptn = 0; ptn < kPatternCount; ++ptn) {
+      if (app.all_idx[ptn] == texture && app.all_ptn[4 * ptn] == x && app.all_ptn[4 * ptn + 1] == y)
+        return ptn;
+    }
+    return -1;
+  }
+
+  struct Placed {
+    int pattern, x, y;
+    bool operator==(const Placed&) const = default;
+    friend void PrintTo(const Placed& placed, std::ostream* out) {
+      *out << placed.pattern << " at " << placed.x << "," << placed.y;
+    }
+  };
+
+  // The patterns drawn so far, after which the frame starts afresh.
+  std::vector<Placed> TakePatterns() {
+    std::vector<Placed> placed;
+    for (int i = 0; i < game.req_cnt; ++i)
+      placed.push_back({PatternOf(i), AreaOf(i).x, AreaOf(i).y});
+    StartFrame();
+    return placed;
+  }
+
+  int CountLogged(std::string_view words) const {
+    return static_cast<int>(std::ranges::count_if(
+        engine_.log(), [&](const std::string& line) { return line.find(words) != line.npos; }));
+  }
+};
+
+}  // namespace cathedrion

@@ -1,0 +1,94 @@
+// Draws every skin, digit set and gauge. The pictures are left in the folder of temporary files.
+
+#include <fstream>
+
+#include "draw2d/draw_fixture.h"
+#include "draw2d/gauges.h"
+#include "draw2d/numbers.h"
+#include "draw2d/patterns.h"
+#include "draw2d/push_buttons.h"
+#include "draw2d/shapes.h"
+#include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
+#include "pictures/status_icons.h"
+
+namespace cathedrion {
+namespace {
+
+class GalleryTest : public DrawTest {
+ protected:
+  GalleryTest() {
+    fillRectGradationRGB(game, 0, 0, kScreenWidth, kScreenHeight, 0x4A5A78, 0x2A2440, 100, 100, 0);
+    __setColor(game, color::kWhite);
+    setFont(game, 0, 18);
+  }
+
+  void Save(const std::string& name) {
+    const engine::Bytes png = engine::EncodePng(Show());
+    std::ofstream(testing::TempDir() + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+    EXPECT_THAT(engine_->missing_assets(), testing::IsEmpty());
+  }
+};
+
+TEST_F(GalleryTest, EveryWindowStyleHasItsPictures) {
+  using namespace window_style;
+  int count = 0;
+  for (const int style :
+       {kGeneral, kPanel, kDimPanel, kInset, kBalloon | kWithTail, kOutline, kPlaque}) {
+    const int x = 12 + count % 4 * 196, y = 12 + count / 4 * 112;
+    window_draw(game, x, y, 185, 90, style, back_fill::kOnce, 100, 100, x + 35);
+    drawString_sub(game, u"迷宮の鐘が鳴る", x + 92, y + 36, text_style::kCentred);
+    ++count;
+  }
+  window_draw(game, 790, 24, 335, 178, kOrnamentedBar);
+  count = 0;
+  for (const int style : {kStrip, kBar, kWideBar, kChoiceBar, kLitChoiceBar, kTab, kDimTab, kKeyCap,
+                          kLitKeyCap, kAnswer, kAnswer | kHighlighted, kButton,
+                          kButton | kHighlighted, kBar | kOpenLeft, kBar | kOpenRight}) {
+    const int x = 16 + count % 5 * 224, y = 240 + count / 5 * 62;
+    draw_win_cur_area(game, x, y, 205, 48, style, back_fill::kOnce, 100, 100, 0, 0);
+    drawString_sub(game, u"カードを選ぶ", x + 102, y + 14,
+                   text_style::kCentred | text_style::kOutline);
+    ++count;
+  }
+  msg_window_draw(game, 0, 494, 0);
+  name_window_draw(game, 40, 456);
+  drawString_sub(game, u"語り部", 216, 468, text_style::kCentred);
+  drawString(game, u"十八ピクセルの文章です。魔法陣の奥、薔薇窓の光が騎士を導く。ABC xyz 0123 ｶﾀｶﾅ",
+             60, 524);
+  drawSikiriLine(game, 60, 556, 700);
+  drawStringLabel(game, u"体力%0最大%魔力%2強化", 60, 574);
+  Save("cathedrion-windows.png");
+}
+
+TEST_F(GalleryTest, EveryDigitSetAndGaugeHasItsPictures) {
+  window_draw(game, 8, 8, 1120, 400, window_style::kGeneral);
+  for (int set = digit_set::kMiddle; set <= digit_set::kExtraLarge; ++set) {
+    for (int code = digit_color::kWhite; code <= digit_color::kDark; ++code) {
+      draw_kazu_img_fugou(game, set % 2 ? -1234567890 : 1234567890, 1, 180 + 176 * code,
+                          40 + 30 * set, code, set, 100);
+    }
+  }
+  for (const int kind : {gauge::kHitPoints, gauge::kMagic, gauge::kLevel})
+    stat_gauge_draw(game, 3 - kind, 3, 50, 240 + 24 * kind, kind, 240, 100);
+  vol_gage_draw(game, 60, 100, 340, 250, 240);
+  __setColor(game, color::kWhite);
+  draw_kazu_str_slash(game, 12, 345, 720, 254, digit_width::kHalf, text_style::kOutline, 10, 3);
+  draw_ptn_key(game, u"決定", 780, 240, 0, 0, 1, 0);
+  fillCirclePoly2(game, 40, 40, 1040, 270, 0, 0x2262B8, 0xFFD75E, 0, 300, 0);
+  drawCirclePoly(game, 46, 46, 1040, 270, 0, color::kWhite, 0, 342, 0);
+  for (int icon = ptn::kStatusPoison; icon <= ptn::kStatusBound; ++icon)
+    draw_ptn(game, icon, 50 + 48 * (icon - ptn::kStatusPoison), 330);
+
+  constexpr auto kQuestion =
+      std::to_array<std::u16string_view>({u"リタイアしますか？", u"ここまでの報酬は受け取れます"});
+  constexpr auto kAnswers = std::to_array<std::u16string_view>({u"はい", u"いいえ"});
+  app.dialogAniTime = 5;
+  app.sys_save[sys::kKeyCursor] = 1;
+  sel_window_draw(game, 0, 416, kQuestion, kAnswers, 2, 0, KEY_DIR_0, 0, color::kYellow);
+  Save("cathedrion-digits.png");
+}
+
+}  // namespace
+}  // namespace cathedrion

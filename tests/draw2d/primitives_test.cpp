@@ -1,0 +1,210 @@
+#include "data/number_tables.h"
+#include "draw2d/draw_fixture.h"
+#include "draw2d/gauges.h"
+#include "draw2d/image_tweens.h"
+#include "draw2d/layout_items.h"
+#include "draw2d/numbers.h"
+#include "draw2d/patterns.h"
+#include "draw2d/push_buttons.h"
+#include "draw2d/shapes.h"
+#include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
+#include "pictures/cursors.h"
+#include "pictures/digits.h"
+
+namespace cathedrion {
+namespace {
+
+using testing::ElementsAre;
+using PrimitivesTest = DrawTest;
+
+TEST_F(PrimitivesTest, FillsAreClippedAndAFullScreenOneCoversTheMargins) {
+  game.screen_ofx = 125;
+  game.screen_width = 1386;
+  ResetClip(game);
+  fillRectRGB(game, 0, 0, kScreenWidth, kScreenHeight, 0x80000000);
+  setClipPush(game);
+  setClip(game, 100, 100, 50, 50);
+  fillRect(game, 90, 120, 100, 10);
+  fillRect(game, 160, 120, 10, 10);
+  setClipPop(game);
+  ASSERT_EQ(game.req_cnt, 2);
+  EXPECT_EQ(AreaOf(0), (RectInt{-130, 0, 1396, 640}));
+  EXPECT_EQ(AreaOf(1), (RectInt{100, 120, 50, 10}));
+  EXPECT_EQ(game.clip_x, -130);
+}
+
+TEST_F(PrimitivesTest, ALineEndsAtItsEndPointInAnyDirection) {
+  for (const Pos2Int end : {Pos2Int{200, 100}, {20, 100}, {100, 200}, {160, 20}}) {
+    StartFrame();
+    drawLine(game, 100, 100, end.x, end.y);
+    const engine::Vec3 tip = (game.req_vert[0][1] + game.req_vert[0][2]) / 2;
+    EXPECT_NEAR(engine::Distance(engine::Vec2{tip.x, tip.y}, engine::Vec2(end.x, end.y)), 0.9,
+                0.01);
+  }
+}
+
+TEST_F(PrimitivesTest, CirclesAreChordsAndShadedSectors) {
+  drawCirclePoly(game, 50, 50, 100, 100, 0, color::kWhite, 0, 360, 0);
+  EXPECT_EQ(game.req_cnt, 21);
+  StartFrame();
+  fillCirclePoly2(game, 50, 50, 100, 100, 0, color::kBlack, 0xFF0000, 0, 360, 0);
+  EXPECT_EQ(game.req_vert[0][0].y, 50);
+  EXPECT_FLOAT_EQ(game.req_col[19][0].r, 242 / 255.f);
+}
+
+TEST(SineTest, ReducesAnyAngle) {
+  for (const auto& [angle, sine] :
+       {std::pair{30, 32767}, {150, 32767}, {180, 0}, {-90, -65536}, {720, 0}, {3810, -32767}}) {
+    EXPECT_EQ(sin_get(angle), sine) << angle;
+    EXPECT_EQ(cos_get(90 - angle), sine) << angle;
+  }
+}
+
+TEST_F(PrimitivesTest, TextStylesDrawTheirPasses) {
+  using namespace text_style;
+  setShadowColor(game, color::kBlack, 255);
+  struct Case {
+    int style, whole, fractional;
+  };
+  for (const auto [style, whole, fractional] : {Case{kPlain, 1, 1},
+                                                {kBold | kShadow, 2, 2},
+                                                {kOutline, 9, 9},
+                                                {kOutlineOnly, 8, 17},
+                                                {kShadow, 2, 2}}) {
+    StartFrame();
+    drawString_sub(game, u"A", 0, 0, style);
+    EXPECT_EQ(game.req_cnt, whole) << style;
+    drawString_subF(game, u"A", 0, 0, style);
+    EXPECT_EQ(game.req_cnt - whole, fractional) << style;
+  }
+}
+
+TEST_F(PrimitivesTest, LabelsAreBoxedAndTakeTheirColour) {
+  __setColor(game, 0x00FFFF);
+  drawStringLabel(game, u"H%P%1A%7B%C%", 10, 10);
+  std::vector<std::pair<char16_t, int>> glyphs;
+  for (const int i : game.font_str_req_dict)
+    glyphs.emplace_back(game.str_req[i].c, ColorChgHexadecimal(game.str_req[i].col));
+  using Glyph = std::pair<char16_t, int>;
+  EXPECT_THAT(glyphs, ElementsAre(Glyph(u'H', 0x00FFFF), Glyph(u'P', 0x00FFFF),
+                                  Glyph(u'A', GDAT::labelStrColorTbl[1]), Glyph(u'B', 0x00FFFF),
+                                  Glyph(u'C', 0x00FFFF)));
+  EXPECT_EQ(game.req_cnt, 9);
+  EXPECT_EQ(game.font_size, 18);
+}
+
+TEST_F(PrimitivesTest, OnlyTheBlendingPatternDrawsFollowTheTransform) {
+  app.trans_mode = transform_mode::kMirrored + transform_mode::kHalfTurn;
+  draw_ptn(game, ptn::kCursor, 100, 100);
+  draw_ptn_sub2(game, ptn::kCursor, 100, 100, 100, 100, 0, 100, 100);
+  for (const int outside : {-1, kPatternCount}) draw_ptn(game, outside, 0, 0);
+  draw_ptn_clip(game, ptn::kCursor, 0, 0, 200, 200, 50, 50, 100);
+  ASSERT_EQ(game.req_cnt, 2);
+  EXPECT_EQ(AreaOf(0), (RectInt{128, 128, -28, -28}));
+  EXPECT_GT(game.req_uv[0][0].x, game.req_uv[0][1].x);
+  EXPECT_EQ(AreaOf(1), (RectInt{100, 100, 28, 28}));
+  EXPECT_LT(game.req_uv[1][0].x, game.req_uv[1][1].x);
+}
+
+TEST_F(PrimitivesTest, DigitPicturesRunLeftFromTheirAnchor) {
+  constexpr int kZero = ptn::kMiddleDigits;
+  draw_kazu(game, 5, 3, 100, 50);
+  EXPECT_THAT(TakePatterns(), ElementsAre(Placed{kZero + 5, 100, 50}, Placed{kZero, 88, 50},
+                                          Placed{kZero, 76, 50}));
+  draw_kazu_middle_center(game, 123, 1, 500, 0, digit_color::kWhite, 100);
+  EXPECT_THAT(TakePatterns(), ElementsAre(Placed{kZero + 3, 506, 0}, Placed{kZero + 2, 494, 0},
+                                          Placed{kZero + 1, 482, 0}));
+  draw_kazu_img_fugou(game, -4, 1, 100, 0, 77, digit_set::kSmall, 100);
+  EXPECT_THAT(TakePatterns(),
+              ElementsAre(Placed{ptn::kSmallDigits + 4, 99, 0}, Placed{ptn::kMinus, 92, 0}));
+  draw_kazu_large(game, 7, 1, 100, 0, digit_color::kBlue, 100);
+  EXPECT_EQ(game.req_col[0][0], engine::kWhite);
+  EXPECT_THAT(TakePatterns(), ElementsAre(Placed{ptn::kBlueDigits + 7, 100, 0}));
+}
+
+TEST_F(PrimitivesTest, TextDigitsPutEveryOutlineUnderEveryBody) {
+  EXPECT_EQ(draw_kazu_str_sub(game, -42, 1, 200, 0, digit_width::kHalf, text_style::kOutline, 9, 0),
+            182);
+  ASSERT_EQ(game.req_cnt, 27);
+  EXPECT_EQ((std::u16string{game.str_req[24].c, game.str_req[25].c, game.str_req[26].c}), u"24-");
+  EXPECT_EQ(get_str_large_num(-7, 3), u"－００７");
+  EXPECT_EQ(kazu_keta_get(INT64_MIN), 19);
+  EXPECT_EQ(get_num_keta(1'000'000), 6);
+}
+
+TEST_F(PrimitivesTest, AGaugeNeverHidesALivingValue) {
+  struct Case {
+    int value, maximum, bar;
+  };
+  for (const auto [value, maximum, bar] :
+       {Case{1, 1000, 4}, {7, 7, 114}, {1, 2, 57}, {0, 10, 0}, {5, 0, 0}}) {
+    StartFrame();
+    stat_gauge_draw(game, value, maximum, 10, 10, gauge::kHitPoints, 116, 100);
+    EXPECT_EQ(AreaOf(0).width, 116);
+    EXPECT_EQ(game.req_cnt == 2 ? AreaOf(1).width : 0, bar) << value << "/" << maximum;
+  }
+  EXPECT_EQ(st_icon_draw_num_get(game, 0x31, icon_count::kParameterChanges, 0), 2);
+}
+
+TEST_F(PrimitivesTest, WindowsArePutTogetherFromTheirPieces) {
+  window_draw(game, 100, 50, 400, 200, window_style::kGeneral);
+  EXPECT_EQ(AreaOf(0), (RectInt{103, 53, 394, 194}));
+  EXPECT_THAT(TakePatterns(),
+              ElementsAre(Placed{116, 103, 53}, Placed{113, 135, 50}, Placed{119, 135, 215},
+                          Placed{115, 100, 85}, Placed{117, 465, 85}, Placed{112, 100, 50},
+                          Placed{114, 465, 50}, Placed{120, 465, 215}, Placed{118, 100, 215}));
+  window_draw(game, 100, 0, 74, 48, window_style::kWideBar);
+  EXPECT_THAT(TakePatterns(),
+              ElementsAre(Placed{215, 125, 0}, Placed{217, 145, 0}, Placed{217, 147, 0},
+                          Placed{142, 95, 0}, Placed{144, 149, 0}));
+  window_draw(game, 0, 0, 50, 48, window_style::kTab | window_style::kOpenRight);
+  EXPECT_THAT(TakePatterns(), ElementsAre(Placed{224, 30, 0}, Placed{154, 0, 0}));
+  window_draw(game, 0, 0, 100, 100, window_style::kGeneral | window_style::kHidden);
+  EXPECT_EQ(game.req_cnt, 0);
+}
+
+TEST_F(PrimitivesTest, ButtonsSinkOrShrinkWhileHeld) {
+  constexpr int kKey = KEY_DIR_0;
+  app.joy = app.joyTrg = KeyBit(kKey);
+  EXPECT_EQ(draw_win_cur_area(game, 0, 0, 200, 48, window_style::kButton, 1, 100, 100, kKey, 0), 0);
+  app.joyTrg = 0;
+  StartFrame();
+  EXPECT_EQ(PushPtnDraw(game, ptn::kCursor, 10, 10, kKey, 100), kPressDepth);
+  EXPECT_EQ(AreaOf(1), AreaOf(0));
+  EXPECT_EQ(drawZoomWindow(game, 100, 100, 200, 50, 100, kKey), 80);
+  EXPECT_THAT(app.zoom_ofs, ElementsAre(20, 5));
+}
+
+TEST_F(PrimitivesTest, ALayoutCentresItsTextOnTheLastButton) {
+  const std::array layout = {LayoutItem(100, 200, 100, 100, 100, 100),
+                             LayoutItem(ptn::kCursor, 10, 20, 100, 100, 100, 100, KEY_DIR_1),
+                             LayoutItem(u"国", LayoutItem::kCentred, LayoutItem::kCentred, 20,
+                                        color::kYellow, 0, text_style::kCentred)};
+  drawLayoutItem(game, layout, true, 100, 100, 100, color::kWhite, 0, 0, false, false);
+  EXPECT_EQ(AreaOf(0), (RectInt{110, 220, 28, 28}));
+  const FontStrReqPos& glyph = game.str_req[1];
+  EXPECT_NEAR((glyph.x + glyph.r) / 2, 124, 1);
+  EXPECT_EQ(ColorChgHexadecimal(glyph.col), color::kYellow);
+  EXPECT_TRUE(isKeyOnLayoutItem(KeyBit(KEY_DIR_1), layout));
+}
+
+TEST_F(PrimitivesTest, AnImageControlJumpsFirstAndGlidesAfterwards) {
+  reqImgCtrl(game, u"veil", {0, 0}, std::nullopt, 0, color::kBlack, 0.25f);
+  reqImgCtrl(game, u"veil", {100, 0}, std::nullopt, 50, color::kBlack, 0.25f);
+  const ImgCtrl& veil = *getClassImgCtrl(game, u"veil");
+  const auto after = [&](int frames) {
+    Step(frames);
+    calcImgCtrl(game, u"veil");
+    return veil.pos.x;
+  };
+  EXPECT_EQ(after(0), 0);
+  EXPECT_THAT(after(5), testing::AllOf(testing::Gt(80), testing::Lt(100)));
+  EXPECT_EQ(after(10), 100);
+  EXPECT_EQ(veil.alp, 50);
+  offImgCtrl(game, u"veil");
+  EXPECT_EQ(getClassImgCtrl(game, u"veil"), nullptr);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,216 @@
+#include <cstdlib>
+#include <new>
+
+#include "draw2d/draw_fixture.h"
+#include "draw2d/gauges.h"
+#include "draw2d/numbers.h"
+#include "draw2d/shapes.h"
+#include "draw2d/sprites.h"
+#include "draw2d/text.h"
+#include "draw2d/windows.h"
+#include "engine/graphics/renderer.h"
+
+namespace {
+int64_t allocations = 0;
+}
+
+[[gnu::noinline]] void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size);
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace cathedrion {
+namespace {
+
+constexpr int kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+constexpr int kSlot = 100;
+
+class RendererTest : public DrawTest {
+ protected:
+  // Red and green over blue and white.
+  RendererTest() {
+    const engine::Image quarters{
+        2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    SetTexture(game, kSlot, engine::Texture::FromImage(quarters, engine::Filter::kPoint));
+  }
+
+  void DrawQuarters(int x, int y, int hanten, int roll = 0) {
+    const auto white = engine::kWhite;
+    drawImage(game, kSlot, x, y, 0, 0, 2, 2, 20, 20, roll, 1, 1, white, white, white, white, 0,
+              hanten);
+  }
+
+  // The four quarters at (x, y) as letters, row by row.
+  static std::string ReadQuarters(const engine::Image& screen, int x, int y) {
+    std::string letters;
+    for (int i = 0; i < 4; ++i) {
+      const int rgb = screen.RgbAt(x + 10 + i % 2 * 20, y + 10 + i / 2 * 20);
+      letters += rgb == kRed            ? 'R'
+                 : rgb == kGreen        ? 'G'
+                 : rgb == kBlue         ? 'B'
+                 : rgb == color::kWhite ? 'W'
+                                        : '.';
+    }
+    return letters;
+  }
+
+  static int CountBright(const engine::Image& screen, RectInt area) {
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) count += screen.RgbAt(x, y) >> 16 > 128;
+    }
+    return count;
+  }
+
+  size_t RunsOfLayer(int layer) const { return game.gobj2d_meshFilter[layer]->sub_meshes.size(); }
+};
+
+TEST_F(RendererTest, LaterLayersCoverEarlierOnesUntilTheyAreLeftOut) {
+  fillRectRGB(game, 0, 0, 100, 100, Argb(kRed, 255));
+  NextLayer();
+  NextLayer();
+  EXPECT_EQ(game.cam_layer, 2) << "an empty layer stays open";
+  fillRectRGB(game, 50, 0, 100, 100, Argb(kBlue, 255));
+  engine::Image screen = Show();
+  EXPECT_EQ(screen.RgbAt(49, 0), kRed);
+  EXPECT_EQ(screen.RgbAt(50, 99), kBlue);
+  EXPECT_EQ(screen.RgbAt(50, 100), color::kBlack);
+  EXPECT_EQ(game.end_cam_layer, 2);
+
+  StartFrame();
+  fillRectRGB(game, 0, 0, 100, 100, Argb(kRed, 255));
+  EXPECT_EQ(Show().RgbAt(50, 50), kRed);
+}
+
+TEST_F(RendererTest, BlendsByAlphaAndByAdding) {
+  fillRectRGB(game, 0, 0, 200, 100, Argb(kRed, 255));
+  fillRectRGB(game, 0, 0, 100, 100, Argb(kBlue, 128));
+  game.shared_data.alpha_mode = fill_blend::kAdditive;
+  fillRectRGB(game, 100, 0, 100, 100, Argb(kGreen, 255));
+  const engine::Image screen = Show();
+  EXPECT_NEAR(screen.RgbAt(50, 50) >> 16, 127, 1);
+  EXPECT_NEAR(screen.RgbAt(50, 50) & 0xFF, 128, 1);
+  EXPECT_EQ(screen.RgbAt(150, 50), color::kYellow);
+}
+
+TEST_F(RendererTest, LaysATextureInTenOrientations) {
+  const std::array expected = {"RGBW", "GRWB", "BWRG", "WBGR", "WGBR",
+                               "BRWG", "RGBW", "GRWB", "RBGW", "GWRB"};
+  for (int hanten = 0; hanten < 10; ++hanten) DrawQuarters(50 * hanten, 0, hanten);
+  const engine::Image screen = Show();
+  for (int hanten = 0; hanten < 10; ++hanten)
+    EXPECT_EQ(ReadQuarters(screen, 50 * hanten, 0), expected[hanten]) << hanten;
+}
+
+TEST_F(RendererTest, ClipsSpritesUnlessTheyAreTurned) {
+  setClip(game, 20, 0, 500, 500);
+  DrawQuarters(0, 0, orientation::kUpright);
+  DrawQuarters(0, 50, orientation::kMirrored);
+  DrawQuarters(0, 100, orientation::kUpright, 90);
+  const engine::Image screen = Show();
+  EXPECT_EQ(ReadQuarters(screen, 0, 0), ".G.W");
+  EXPECT_EQ(ReadQuarters(screen, 0, 50), ".R.B");
+  EXPECT_EQ(ReadQuarters(screen, 0, 100), "BRWG");
+}
+
+TEST_F(RendererTest, CutsTextAtItsOwnClipAndCoversItWithLaterFills) {
+  setFont(game, 0, 46);
+  __setColor(game, color::kWhite);
+  drawString(game, u"国国国", 0, 0);
+  setClip(game, 20, 0, 50, 640);
+  drawString(game, u"国国国", 0, 100);
+  ResetClip(game);
+  drawString(game, u"国国国", 0, 200);
+  fillRectRGB(game, 0, 200, 70, 50, Argb(kBlue, 255));
+  const engine::Image screen = Show();
+
+  EXPECT_GT(CountBright(screen, {20, 0, 50, 50}), 300);
+  EXPECT_NEAR(CountBright(screen, {20, 100, 50, 50}), CountBright(screen, {20, 0, 50, 50}), 5)
+      << "cut, not squeezed";
+  EXPECT_EQ(CountBright(screen, {0, 100, 20, 50}) + CountBright(screen, {70, 100, 100, 50}), 0);
+  EXPECT_EQ(CountBright(screen, {0, 200, 70, 50}), 0);
+  EXPECT_GT(CountBright(screen, {70, 200, 70, 50}), 300);
+}
+
+TEST_F(RendererTest, ShowsThreeHundredOutlinedCharactersInOneLayer) {
+  constexpr std::u16string_view kText = u"迷宮探索魔法剣盾聖堂鐘羊毒炎氷雷風闇光星";
+  const auto cell = [](int i) { return RectInt{i % 30 * 30, i / 30 * 30, 30, 30}; };
+  __setColor(game, color::kWhite);
+  setFont(game, 0, 24);
+  for (int i = 0; i < 300; ++i)
+    drawString_sub(game, kText.substr(i % kText.size(), 1), cell(i).x + 3, cell(i).y + 3,
+                   text_style::kOutline);
+  EXPECT_EQ(game.req_cnt, 2700);
+  const engine::Image screen = Show();
+  EXPECT_EQ(RunsOfLayer(1), 1u);
+  for (int i = 0; i < 300; ++i) ASSERT_GT(CountBright(screen, cell(i)), 40) << i;
+}
+
+TEST_F(RendererTest, DropsWhatExceedsALimitAndSaysSoOnce) {
+  for (int i = 0; i < kMaxRequests + 10; ++i) fillRect(game, 0, 0, 1, 1);
+  drawString(game, u"A", 0, 0);
+  drawLine(game, 0, 0, 5, 5);
+  fillTrianglePoly(game, 0, 0, 1, 1, 2, 0, 0, kRed, 0);
+  DrawQuarters(0, 0, 0);
+  EXPECT_EQ(game.req_cnt, kMaxRequests);
+  NextLayer();
+  for (int i = 0; i < kMaxRuns + 10; ++i)
+    fillRect(game, 0, 0, 1, 1, i % 2 * request_flag::kAdditive);
+  NextLayer();
+  EXPECT_EQ(RunsOfLayer(2), size_t{kMaxRuns});
+  EXPECT_EQ(CountLogged("too many requests"), 1);
+  EXPECT_EQ(CountLogged("too many runs"), 1);
+}
+
+TEST_F(RendererTest, DrawsFurtherLayersIntoTheLast) {
+  for (int layer = 1; layer <= 13; ++layer) {
+    fillRectRGB(game, 10 * layer, 0, 10, 10, Argb(kGreen, 255));
+    NextLayer();
+  }
+  const engine::Image screen = Show();
+  for (int layer = 1; layer <= 13; ++layer)
+    EXPECT_EQ(screen.RgbAt(10 * layer + 5, 5), kGreen) << layer;
+  EXPECT_EQ(game.end_cam_layer, kLastDrawLayer);
+}
+
+TEST_F(RendererTest, ACachedMaterialTakesTheSlotsNewTexture) {
+  DrawQuarters(0, 0, 0);
+  Show();
+  const int materials = game.mtl_idx;
+  SetTexture(game, kSlot, engine::Texture::FromImage({2, 2, engine::Bytes(16, 255)}));
+  StartFrame();
+  DrawQuarters(0, 0, 0);
+  EXPECT_EQ(ReadQuarters(Show(), 0, 0), "WWWW");
+  EXPECT_EQ(game.mtl_idx, materials);
+}
+
+TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
+  const auto draw_frame = [&] {
+    StartFrame();
+    window_draw(game, 10, 10, 400, 200, window_style::kGeneral);
+    drawString_sub(game, u"聖堂の鐘が鳴る夜に", 30, 30, text_style::kOutline);
+    back_mesh_draw(game, 128);
+    drawStringLabel(game, u"ただいまの体力は%1最大%です", 30, 60);
+    draw_kazu(game, 12345, 1, 200, 90);
+    draw_kazu_str_sub(game, -42, 1, 200, 120, digit_width::kFull, text_style::kOutline, -1, 0);
+    stat_gauge_draw(game, 3, 10, 30, 150, gauge::kHitPoints, 100, 100);
+    req_flush(game);
+    req_end(game);
+  };
+  const int64_t cold = allocations;
+  draw_frame();
+  EXPECT_GT(allocations, cold);
+  Step();
+  const int64_t warm = allocations;
+  draw_frame();
+  EXPECT_EQ(allocations, warm);
+}
+
+}  // namespace
+}  // namespace cathedrion

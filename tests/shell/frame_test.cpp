@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/system/files.h"
+#include "engine/system/screen.h"
+#include "shell/bootstrap.h"
+#include "shell/game_step.h"
+#include "shell/globals.h"
+#include "shell/logical_screen.h"
+#include "shell/main_component.h"
+#include "shell/phase_machine.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+TEST(LogicalScreen, FollowsTheDisplay) {
+  const struct {
+    engine::Size display;
+    int width, margin;
+    bool rounded, bars;
+  } cases[] = {
+      {{1136, 640}, 1136, 0, false, false},   {{1920, 1080}, 1138, 1, false, false},
+      {{2048, 1536}, 1136, 0, false, true},   {{2160, 1080}, 1280, 72, true, false},
+      {{2344, 1080}, 1390, 127, true, false}, {{2400, 1080}, 1386, 125, true, true},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.display.width);
+    TestEngine engine({.screen = expected.display});
+    BuildScene();
+    Wk.main_camear = engine::FindComponent<engine::Camera>("MainCamera");
+    const auto game = std::make_unique<gameSystem>();
+    set_screen_size(*game);
+    EXPECT_EQ(game->screen_width, expected.width);
+    EXPECT_EQ(game->screen_ofx, expected.margin);
+    EXPECT_EQ(game->kadomaruFlg, expected.rounded);
+    EXPECT_EQ(engine::FindObject("frame") != nullptr, expected.bars);
+  }
+}
+
+TEST(Bootstrap, WritesTheLanguageAndAppliesTheQuality) {
+  TestEngine engine({.screen = {1920, 1080}}, {.device = {.language_is_japanese = false}});
+  StartGame();
+  engine.Step(2);
+  EXPECT_THAT(engine::ReadFile(engine::DataDirectory() + "/language"), Optional(ElementsAre(1)));
+  EXPECT_EQ(Wk.qualityLevel, CHK_GSYS::kNoSetting);
+  EXPECT_EQ(engine::Resolution(), (engine::Size{1920, 1080}));
+
+  // An option that is out of range counts as the lowest quality.
+  CHK_GSYS::setQuality(7);
+  CHK_GSYS::ScreenResolutionReset();
+  EXPECT_EQ(CHK_GSYS::getQuality(), quality_level::kSpeed);
+  EXPECT_EQ(engine::Resolution(), (engine::Size{1280, 720}));
+}
+
+TEST(MainComponent, HasASmallGeneratorOfItsOwn) {
+  Wk = {};
+  EXPECT_EQ(GSYS::srnd(0), 4);
+  EXPECT_EQ(GSYS::srnd(10), 9);
+  EXPECT_EQ(Wk.rnd_num, 53);
+}
+
+// Runs the phase machine in a phase that has no step.
+class PhaseMachineTest : public GameTest {
+ protected:
+  PhaseMachineTest() {
+    app.gamPha = static_cast<Phase>(1);
+    app.init_flg = 1;
+  }
+
+  void Paint(int passes = 1) {
+    for (; passes > 0; --passes) {
+      BeginDrawPass(game);
+      paint(game);
+      EndDrawPass(game);
+    }
+  }
+};
+
+TEST_F(PhaseMachineTest, TwoHiddenPassesAskedForMakeFourInAll) {
+  app.not_flip_cnt = 2;
+  int passes = 0;
+  do {
+    ++passes;
+    not_flip_cnt_ctrl(game);
+  } while (game.not_render_flg);
+  EXPECT_EQ(passes, 4);
+}
+
+TEST_F(PhaseMachineTest, BlackFramesHoldThePhase) {
+  game.back_draw_cnt = 3;
+  Paint(5);
+  EXPECT_EQ(app.sysTim, 2);
+}
+
+TEST_F(PhaseMachineTest, MutedMusicHoldsItsFade) {
+  game.bgm_fadeCount = 2;
+  game.bgm_fade_nextNo = 7;
+  app.sys_save[sys::kMusicVolume] = 0;
+  Paint(5);
+  EXPECT_EQ(game.bgm_fadeCount, 2);
+  app.sys_save[sys::kMusicVolume] = 100;
+  Paint(2);
+  EXPECT_EQ(game.shared_data.bgm_no, 7);
+}
+
+TEST_F(PhaseMachineTest, MapLoadingEndsOnACycleOfItsAnimation) {
+  app.get_res_mode = loading_sequence::kMap;
+  game.coroutine_pha = task_progress::kMapChange;
+  Paint(10);
+  game.coroutine_pha = task_progress::kFinished;
+  Paint(6);
+  EXPECT_EQ(app.get_res_mode, loading_sequence::kMap);
+  EXPECT_EQ(app.sysTim, 0);
+  Paint();
+  EXPECT_EQ(app.get_res_mode, loading_sequence::kNone);
+  EXPECT_EQ(app.sysTim, 16);
+}
+
+TEST_F(PhaseMachineTest, LeftLabelWaitsOutItsDelay) {
+  app.sftKeyDelCnt = 1;
+  for (const auto* shown : {u"", u"戻る"}) {
+    app.sftKeyChg = soft_key_label::kBack;
+    Paint();
+    EXPECT_EQ(app.soft_label[0], shown);
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

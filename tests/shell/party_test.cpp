@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "economy/currencies.h"
+#include "shell/packed_values.h"
+#include "shell/party/belongings.h"
+#include "shell/party/new_game.h"
+#include "shell/party/parameters.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+using testing::ElementsAre;
+
+class PartyTest : public GameTest {
+ protected:
+  PartyTest() { game_data_init(game); }
+
+  std::array<int, 3> OfEachMember(int parameter) {
+    return {chr_para_get(game, 0, parameter), chr_para_get(game, 1, parameter),
+            chr_para_get(game, 2, parameter)};
+  }
+
+  int Change(int item, int change, int amount) {
+    app.item_chk_cnt = amount;
+    return item_chk(game, item, change);
+  }
+
+  bool OwnsCard(int card) {
+    return sint_bit_get(app.scr_hensu, var::kCardsOwned, kCardsOwnedLength, card + 1);
+  }
+};
+
+TEST_F(PartyTest, NewStoryStartsAloneOnTheFirstMap) {
+  EXPECT_EQ(player_num_get(game), 1);
+  EXPECT_EQ(leader_num_get(game), 1);
+  EXPECT_EQ(map_num_get(game), 4);
+  EXPECT_EQ(GetGold(game), 3000);
+  EXPECT_EQ(hen_coin_get(game), 0);
+  EXPECT_THAT(OfEachMember(party_parameter::kHp), ElementsAre(30, 40, 25));
+  EXPECT_THAT(OfEachMember(party_parameter::kSpd), ElementsAre(11, 10, 12));
+  EXPECT_THAT((std::array{OwnsCard(7), OwnsCard(8), OwnsCard(9)}), ElementsAre(true, false, true));
+  EXPECT_THAT(std::span(app.scr_flg).subspan(flag::kMapEntryEvents + 2, 4),
+              ElementsAre(0, 3, 3, 0));
+}
+
+TEST_F(PartyTest, NewStoryKeepsWhatBelongsToTheInstallation) {
+  InitTicket(game);
+  AddTicket(game, 12);
+  app.sys_save[sys::kCarriedItem] = 1;
+  item_set(game, 10, 5, false);
+  game_data_init(game);
+  EXPECT_EQ(get_have_item_num(game, kTicketItem), 12);
+  EXPECT_EQ(get_have_item_num(game, kCarriedItem), 1);
+  EXPECT_EQ(get_have_item_num(game, 10), 0);
+}
+
+TEST_F(PartyTest, LevelsSetBaseValuesAndTheExperienceStep) {
+  for (int member = 0; member < kStartingMembers; ++member) {
+    app.scr_hensu[var::kLevel + member] = 9;
+    lvup_dat_set(game, member, exp_step::kAdd);
+  }
+  EXPECT_THAT(OfEachMember(party_parameter::kHp), ElementsAre(75, 85, 70));
+  EXPECT_THAT(OfEachMember(party_parameter::kStr), ElementsAre(2, 2, 2));
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kNextExp), 200);
+
+  app.scr_hensu[var::kLevel] = 98;
+  lvup_dat_set(game, 0, exp_step::kSet);
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kNextExp), 0);
+}
+
+TEST_F(PartyTest, SumsStayWithinTheirCaps) {
+  app.scr_hensu[var::kBaseStr] = 9800;
+  stat_add_set(game, 0, party_stat::kStr, 500, layer_change::kAdd);
+  EXPECT_EQ(app.scr_hensu[var::kBaseStr], 9499);
+
+  MaxHpAdd(game, 0, 99990);
+  EXPECT_EQ(get_stat(game, 0, party_stat::kMaxHp, stat_sum::kAllLayers), kMaxHpCap);
+  MaxHpAdd(game, 1, -15);
+  EXPECT_EQ(chr_para_get(game, 1, party_parameter::kMaxHp), 25);
+  EXPECT_EQ(chr_para_get(game, 1, party_parameter::kHp), 40);
+
+  app.scr_hensu[var::kMp] = 50;
+  stat_add_set(game, 0, party_stat::kMaxMp, 20, layer_change::kSet);
+  EXPECT_EQ(app.scr_hensu[var::kMp], 20);
+}
+
+TEST_F(PartyTest, ItemChangesAnswerTheScript) {
+  const struct {
+    int held, change, amount, count, result, flag;
+  } cases[] = {
+      {997, item_change::kGain, 5, 999, 1, item_result::kFull},
+      {3, item_change::kLose, 3, 0, 0, item_result::kNone},
+      {3, item_change::kCheckHeld, 4, 3, 0, item_result::kHeld},
+      {995, item_change::kCheckRoom, 10, 995, 1, item_result::kFull},
+      {3, item_change::kGain, 0, 3, 1, item_result::kHeld},
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(&step - cases);
+    item_set(game, 12, step.held, false);
+    EXPECT_EQ(Change(12, step.change, step.amount), step.result);
+    EXPECT_EQ(get_have_item_num(game, 12), step.count);
+    EXPECT_EQ(app.scr_flg[flag::kItemResult], step.flag);
+    EXPECT_EQ(app.item_chk_cnt, 1);
+  }
+  EXPECT_EQ(app.scr_hensu[var::kLastItem], 1036);
+}
+
+TEST_F(PartyTest, EventItemsAreListedOnceWhileHeld) {
+  for (const int item : {430, 403, 430}) Change(item, item_change::kGain, 1);
+  EXPECT_THAT(std::span(app.scr_hensu).subspan(var::kHeldItemCount, 3), ElementsAre(2, 430, 403));
+  Change(430, item_change::kLose, 2);
+  EXPECT_THAT(std::span(app.scr_hensu).subspan(var::kHeldItemCount, 2), ElementsAre(1, 403));
+}
+
+TEST_F(PartyTest, EquipmentGoesThroughTheBagAndIsChecked) {
+  item_set(game, 7, 1, false);
+  item_soubi(game, equip_slot::kAccessory, 7, 2, -1, hp_refill::kKeep);
+  EXPECT_EQ(get_have_item_num(game, 7), 0);
+
+  chr_soubi_keep(game);
+  app.scr_hensu[var::kAccessory + 2] = 450;
+  app.scr_hensu[var::kWeapon + 2] = 7;
+  ijyou_soubi_chk(game);
+  EXPECT_EQ(app.scr_hensu[var::kAccessory + 2], 7);
+  EXPECT_EQ(app.scr_hensu[var::kWeapon + 2], -1);
+
+  item_soubi(game, equip_slot::kAccessory, 9998, 2, -1, hp_refill::kKeep);
+  EXPECT_EQ(app.scr_hensu[var::kAccessory + 2], -1);
+  EXPECT_EQ(get_have_item_num(game, 7), 1);
+}
+
+TEST_F(PartyTest, NumbersOutsideTheTablesChangeNothing) {
+  const Variables variables = app.scr_hensu;
+  const Flags flags = app.scr_flg;
+  for (const int item : {-1, kItemNumbers}) Change(item, item_change::kGain, 1);
+  for (const int member : {-1, kMemberPlaces}) {
+    lvup_dat_set(game, member, exp_step::kSet);
+    MaxHpAdd(game, member, 5);
+    item_soubi(game, equip_slot::kAccessory, 7, member, -1, hp_refill::kRefill);
+    name_data_set(game, u"セイル", member);
+  }
+  item_soubi(game, equip_slot::kAccessory, 600, 0, -1, hp_refill::kRefill);
+  EXPECT_TRUE(app.scr_hensu == variables);
+  EXPECT_TRUE(app.scr_flg == flags);
+}
+
+TEST_F(PartyTest, LongNamesDoNotReachTheNextSlot) {
+  name_data_set(game, u"あいうえおかきく", 0);
+  name_str_set(game, 0);
+  name_str_set(game, 1);
+  EXPECT_EQ(app.ply_name_tbl[0], u"あいうえおか");
+  EXPECT_EQ(app.ply_name_tbl[1], u"エリゴール");
+
+  app.scr_flg[flag::kNames] = 100;
+  name_str_set(game, 0);
+  EXPECT_EQ(app.ply_name_tbl[0].size(), 7u);
+}
+
+}  // namespace
+}  // namespace cathedrion

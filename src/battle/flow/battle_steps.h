@@ -42,7 +42,7 @@ enum class BattleStep : int32_t {
   kTurnStartHand = 35,
   kKeyGuide = 36,
   kEffectWait = 37,
-  kBattleEnd = 38,
+  kWinEnd = 38,
   kWinHandOver = 39,
   kDeckViewer = 42,
   kGraveyardViewer = 43,

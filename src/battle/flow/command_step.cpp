@@ -32,7 +32,6 @@
 #include "platform/input/keys.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
-#include "shell/screen_parts.h"
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
 #include "ui/lists/list_control.h"

@@ -20,9 +20,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/stage/animator.h"
-#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
-#include "shell/screen_parts.h"
 
 namespace cathedrion {
 

@@ -44,8 +44,6 @@
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"
-#include "shell/phases/steps.h"
-#include "shell/screen_parts.h"
 
 namespace cathedrion {
 namespace {
@@ -120,7 +118,7 @@ void RunBattleStep(gameSystem& game) {
     case BattleStep::kTurnStartHand: return StepTurnStartHand(game);
     case BattleStep::kKeyGuide: return BtlKeySetCtrl(game);
     case BattleStep::kEffectWait: return StepEffectWait(game);
-    case BattleStep::kBattleEnd: return StepBattleEnd(game);
+    case BattleStep::kWinEnd: return StepWinEnd(game);
     case BattleStep::kWinHandOver: return StepWinHandOver(game);
     case BattleStep::kRelicPick: return BtlHihouCtrl(game);
     case BattleStep::kTimedWait:

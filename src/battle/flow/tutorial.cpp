@@ -8,7 +8,6 @@
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/clear.h"
-#include "battle/flow/presentation.h"
 #include "battle/flow/waits.h"
 #include "data/chart_tables.h"
 #include "draw2d/image_slots.h"
@@ -17,7 +16,6 @@
 #include "platform/input/keys.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
-#include "shell/screen_parts.h"
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
 

@@ -18,7 +18,6 @@
 #include "shell/game_system.h"
 #include "shell/maths.h"
 #include "shell/party/belongings.h"
-#include "shell/screen_parts.h"
 #include "ui/drag_flick.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/list_data.h"

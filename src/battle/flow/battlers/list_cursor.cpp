@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/flow/presentation.h"
 #include "engine/system/input.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
-#include "shell/screen_parts.h"
 
 namespace cathedrion {
 

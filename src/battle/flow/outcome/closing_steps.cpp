@@ -33,9 +33,7 @@
 #include "labyrinth/run/run_start.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
-#include "shell/phases/steps.h"
 #include "shell/random.h"
-#include "shell/screen_parts.h"
 
 namespace cathedrion {
 namespace {
@@ -178,10 +176,10 @@ void StepChestDissolve(gameSystem& game) {
 }
 
 void StepWinEffectWait(gameSystem& game) {
-  if (!Wait(game.gameLibWork.winEffectWait)) StepBattleEnd(game);
+  if (!Wait(game.gameLibWork.winEffectWait)) StepWinEnd(game);
 }
 
-void StepBattleEnd(gameSystem& game) {
+void StepWinEnd(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.battle_flg = false;
   app.battle_end_flg = true;

@@ -8,7 +8,7 @@ struct gameSystem;
 void StepDefeat(gameSystem& game);
 void StepChestDissolve(gameSystem& game);
 void StepWinEffectWait(gameSystem& game);
-void StepBattleEnd(gameSystem& game);
+void StepWinEnd(gameSystem& game);
 void StepWinHandOver(gameSystem& game);
 void StepNextFloorCamera(gameSystem& game);
 void StepNextFloorLoad(gameSystem& game);

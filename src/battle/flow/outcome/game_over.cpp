@@ -40,7 +40,6 @@
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
-#include "shell/screen_parts.h"
 #include "ui/buttons.h"
 
 namespace cathedrion {

@@ -6,12 +6,42 @@ struct gameSystem;
 
 // Kinds of transition, as `efe_draw_flg` holds them.
 namespace transition {
-constexpr int kDarken = 6;
+constexpr int kNone = 0;
+constexpr int kFlash = 1;
+constexpr int kBarsOpen = 2;
+constexpr int kBarsClose = 3;
+constexpr int kArrowsOpen = 4;
+constexpr int kArrowsClose = 5;
+constexpr int kBlindsClose = 6;
+constexpr int kShake = 7;  // draws nothing: the screen that asks for it does the shaking
+constexpr int kFrameOpen = 8;
+constexpr int kFrameClose = 9;
+constexpr int kFlashToo = 10;
 constexpr int kIrisOpen = 11;
+constexpr int kIrisClose = 12;
 constexpr int kFadeIn = 13;
 constexpr int kFadeOut = 14;
+constexpr int kWhiteIn = 15;
+constexpr int kWhiteOut = 16;
+constexpr int kColourPulse = 17;
+constexpr int kWhitePulse = 18;
+constexpr int kCombOpen = 19;
+constexpr int kCombClose = 20;
+constexpr int kZoom = 21;
+constexpr int kCut = 22;  // waits, then covers the screen
 constexpr int kEnded = 0x80;  // added to the kind once it has run
+
+// What the x or y of an iris may be instead of a pixel.
+constexpr int kAtViewCharacter = 9998;
+constexpr int kAtScreenCentre = 9999;
 }  // namespace transition
+
+// Values of flag::kScreenCover: what a transition leaves behind.
+namespace screen_cover {
+constexpr int kNone = 0;
+constexpr int kBlack = 1;
+constexpr int kWhite = 3;
+}  // namespace screen_cover
 
 // Steps of a warp's transition, as `efe_wait_pha` holds them.
 namespace warp_transition {

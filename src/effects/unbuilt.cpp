@@ -10,8 +10,6 @@ namespace cathedrion {
 
 SkillWorkData SkillWorkOf(gameSystem&, int) { return {}; }
 
-void efe_draw(gameSystem&) {}
-
 void EnableMapBloom(gameSystem&) {}
 
 void DisableWhiteFog(gameSystem&) {}
@@ -27,13 +25,6 @@ void ResetImageEfeList(gameSystem&) {}
 void EndDialogBtlMapChk(gameSystem&, bool) {}
 
 void efe_all_reset(gameSystem&) {}
-
-void efe_set(gameSystem&, int, int, int, int, int) {}
-
-bool disp_efe_ctrl(gameSystem& game) {
-  game.gameLibWork.efe_draw_flg |= 0x80;
-  return true;
-}
 
 void efe_wait_set(gameSystem&, int) {}
 

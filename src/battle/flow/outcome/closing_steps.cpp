@@ -152,7 +152,7 @@ void StepDefeat(gameSystem& game) {
   } else if (app.btlCountTime >= kFirstKeyFrame && (app.joyTrg & kKeys)) {
     PlayDecideSound(game);
     app.joyTrg &= ~kKeys;
-    efe_set(game, transition::kDarken, kTransitionFrames, 2, 0, 0);
+    efe_set(game, transition::kBlindsClose, kTransitionFrames, 2, 0, 0);
   }
   if (app.btlCountTime < std::numeric_limits<int16_t>::max()) ++app.btlCountTime;
 }

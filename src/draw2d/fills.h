@@ -21,6 +21,7 @@ constexpr int kDisabled = 0x777777;  // what cannot be chosen
 namespace fill_blend {
 constexpr int kNormal = 0;
 constexpr int kAdditive = 1;
+constexpr int kAlpha = 2;     // blends normally too
 constexpr int kSideways = 3;  // gradients run from left to right
 }  // namespace fill_blend
 

@@ -26,6 +26,17 @@ struct EffectState {
   int32_t efe_wait_worp_x = 0;                     // centre of a warp's transition, or -1
   int8_t tefe_lock_cnt = 0;                        // effects that a script waits for
   bool efe_req_wait_chk = false;                   // a requested effect has not started yet
+  int32_t efe_draw_time = 0;                       // steps that the transition has left
+  int32_t efe_draw_st_time = 0;                    // and had in all
+  int32_t efe_draw_spd = 0;                        // its speed or strength
+  int32_t efe_draw_next_bg = 0;                    // its colour, height or step
+  int32_t efe_draw_key_wait = 0;                   // a message waits for a key after it
+  uint8_t efe_fade_draw_flg = 0;                   // kind of the transition laid on top of it
+  int32_t efe_fade_draw_time = 0;                  // steps that this one has left
+  int32_t efe_fade_draw_st_time = 0;               // and had in all
+  int32_t efe_fade_draw_next_bg = 0;               // its colour, height or step
+  int32_t efe_wait_worp_y = 0;                     // where a warp within the map arrives
+  int8_t efe_wait_worp_muki = 0;                   // and facing which way
 };
 
 // The part of it that is kept in the game object.
@@ -50,6 +61,9 @@ struct EffectSystemState {
   engine::Vec3 now_tag_pos{};                         // where its target stands
   std::string now_ply_motion_name{};                  // the motion that an effect has started on it
   std::string del_motion_name{};                      // the motion that the effect ends
+  engine::Handle<engine::SceneObject> map_name_text{};   // the caption that names the map
+  engine::Handle<engine::SceneObject> map_name_frame{};  // its frame
+  engine::Handle<engine::SceneObject> map_name_efe{};    // its sparkle
 };
 
 }  // namespace cathedrion

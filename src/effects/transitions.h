@@ -2,6 +2,7 @@
 
 namespace cathedrion {
 
+struct GameLib;
 struct gameSystem;
 
 // Kinds of transition, as `efe_draw_flg` holds them.
@@ -28,7 +29,7 @@ constexpr int kWhitePulse = 18;
 constexpr int kCombOpen = 19;
 constexpr int kCombClose = 20;
 constexpr int kZoom = 21;
-constexpr int kCut = 22;  // waits, then covers the screen
+constexpr int kCut = 22;      // waits, then covers the screen
 constexpr int kEnded = 0x80;  // added to the kind once it has run
 
 // What the x or y of an iris may be instead of a pixel.
@@ -59,5 +60,20 @@ void efe_set(gameSystem& game, int flg, int time, int spd, int bg, int key_wait)
 
 // One step of the transitions; true when one has just ended.
 bool disp_efe_ctrl(gameSystem& game);
+
+// One step of the transition in the main slot; true when it has just ended.
+bool disp_efe_ctrl_sub(gameSystem& game);
+
+// Draws the transition in the main slot.
+void efe_draw_sub(gameSystem& game);
+
+// Draws the transition that is laid on top.
+void efe_fade(gameSystem& game);
+
+// Exchanges the kinds and clocks of the two slots.
+void SwapTransitionSlots(GameLib& app);
+
+// Removes the caption that names the map.
+void MapNameEffectClear(gameSystem& game);
 
 }  // namespace cathedrion

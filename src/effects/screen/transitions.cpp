@@ -22,7 +22,8 @@ constexpr int kRequestedColour = 9;  // stands for var::kTransitionRequest
 bool IsAmong(int kind, std::initializer_list<int> kinds) { return std::ranges::count(kinds, kind); }
 
 bool Uncovers(int kind) {
-  return IsAmong(kind, {kBarsOpen, kArrowsOpen, kFrameOpen, kIrisOpen, kFadeIn, kWhiteIn, kCombOpen});
+  return IsAmong(kind,
+                 {kBarsOpen, kArrowsOpen, kFrameOpen, kIrisOpen, kFadeIn, kWhiteIn, kCombOpen});
 }
 
 bool Covers(int kind) {
@@ -148,7 +149,7 @@ bool disp_efe_ctrl_sub(gameSystem& game) {
   if (app.efe_draw_time > 0) return false;
 
   EndTransition(game);
-  if (app.game_end_flg < 2) GoOnWithWarp(game);
+  if (app.game_end_flg < QuitDialog::kOpening) GoOnWithWarp(game);
   return true;
 }
 

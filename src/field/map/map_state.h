@@ -77,6 +77,9 @@ struct MapState {
   int32_t view_object_y = 0;         // likewise
   int32_t map_haba = 34;             // tiles in a row of a tile sheet
   int32_t scr_put_dot_size_y = 0;    // no tiles are drawn from this y down
+  int32_t v2_scr_chr = 0;            // the character that the view follows
+  int32_t scr_now_x = 0;             // where the view is drawn from
+  int32_t scr_now_y = 0;             // likewise
 };
 
 // The part of it that is kept in the game object.

@@ -129,6 +129,9 @@ constexpr int kEnemyDiscard = 733;  // the enemy skill that discards a hand card
 
 namespace GDAT {
 
+// The letters of each `rarity` + 1; the first is that of a sticker.
+inline constexpr std::array<Text, 6> rank_tbl = {u"S", u"N", u"R", u"HR", u"SR", u"UR"};
+
 // A card or an enemy skill.
 struct CardRow {
   int16_t rank;    // its `rarity`

@@ -7,7 +7,7 @@ add_custom_command(OUTPUT ${table_code} ${monster_file}
   COMMAND ${CATHEDRION_PYTHON} ${CATHEDRION_TOOLS_DIR}/tables.py
     --source ${PROJECT_SOURCE_DIR}/src --content ${CATHEDRION_CONTENT_DIR}
     --code ${table_code} --monsters ${monster_file}
-  DEPENDS ${table_sources}
+  DEPENDS ${table_sources} ${CATHEDRION_CARD_SOURCES}
     ${CATHEDRION_TOOLS_DIR}/content_files.py ${CATHEDRION_TOOLS_DIR}/cpp_tables.py
   COMMENT "Building the fixed tables")
 cathedrion_generated_code(${table_code})

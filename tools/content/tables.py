@@ -3,18 +3,20 @@
 import argparse
 import pathlib
 
+import cards
 import tables_checks
 import tables_records
 from content_files import read_constants, read_sections, run_tool, write_if_changed
 from cpp_tables import TableSet
 
-RECORD_KINDS = ("monster", "quest", "item")
+RECORD_KINDS = ("monster", "quest", "item", "card", "relic")
 
 
 def build(source_root, content_root):
     """Returns the checked tables and the monster data file."""
     headers = sorted((source_root / "data").rglob("*.h"))
     constants = read_constants([*headers, *(source_root / "shell/vocabulary").glob("*.h")])
+    constants.update(cards.vocabulary())
     tables = TableSet(source_root, [h.relative_to(source_root).as_posix() for h in headers], constants)
 
     sections = [s for path in sorted(content_root.rglob("*.tables")) for s in read_sections(path)]
@@ -24,6 +26,8 @@ def build(source_root, content_root):
     monster_file = tables_records.define_monsters(tables, sections)
     tables_records.define_quests(tables, sections)
     tables_records.define_items(tables, sections)
+    cards.define_cards(tables, content_root)
+    cards.define_relics(tables, content_root)
     tables_checks.check_all(tables)
     return tables, monster_file
 

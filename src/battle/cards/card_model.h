@@ -64,6 +64,8 @@ int SklKougekiKaisuuGet(gameSystem& game, int card, int mode, int battler, int l
                         bool for_display, bool in_hand, int slot, bool in_use);
 // The hits that the face of a card outside the hand shows: 0 for none, or kVariableHits.
 int ListedHits(gameSystem& game, int card, int battler, int level, bool in_hand = false);
+// The hits that the face of an attack card in a hand slot shows.
+int HandHits(gameSystem& game, int card, int battler, int level, int slot);
 
 // A card with changes to its cost and power.
 CardData GetCardData(int card, int level, int add_cost, int hits, int add_power, bool mirrored);

@@ -4,13 +4,15 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// In place of a character: nobody's statuses or relics count.
+constexpr int kNoCharacter = -1;
+
 // What a card costs a battler now. `level` counts only without a hand slot. For kNoBattler it is
 // the base cost plus the slot's delta, which may be negative.
 int GetBtlCardCost(gameSystem& game, int battler, int card, int slot, int level);
 // What the card in a hand slot costs the acting battler.
 int HandCardCost(gameSystem& game, int slot);
-// A card's power for a character against a battler. Without a slot it is the card in use; without
-// a character (-1) no status or relic counts.
+// A card's power for a character against a battler. Without a slot it is the card in use.
 int GetBtlCardPower(gameSystem& game, int character, int card, int level, int slot, int target);
 // The power of the card in a hand slot for the acting battler against the chosen enemy.
 int HandCardPower(gameSystem& game, int slot);

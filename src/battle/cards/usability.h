@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 namespace cathedrion {
 
 struct gameSystem;
+
+// What the player is told of a card that is refused.
+constexpr std::u16string_view kCardUnusable = u"このカードは現在使用できません";
 
 // How much `IsBtlSkillUseOK` asks.
 enum class UseCheck {

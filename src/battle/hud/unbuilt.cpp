@@ -38,4 +38,8 @@ void TargetAreaEfectPositionRset(gameSystem&, int) {}
 
 bool IsBtlCursorMoveSkill(gameSystem&, int) { return {}; }
 
+Pos2Int GetTefudaCardDrawPos(gameSystem&, int, int, bool, bool) { return {}; }
+
+bool IsAllowedToEndButtonDraw(gameSystem&) { return {}; }
+
 }  // namespace cathedrion

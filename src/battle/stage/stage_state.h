@@ -58,6 +58,7 @@ struct StageState {
       shortTimeDrawObject{};  // objects that are shown for a moment
   std::array<engine::Handle<engine::SceneObject>, 6>
       btl_efe_obj_id{};  // the effect that stays on each party slot
+  std::array<engine::Vec2, 12> btlEmyTapPosData{};  // where each living enemy is on the screen
 };
 
 // The part of it that is kept in the game object.

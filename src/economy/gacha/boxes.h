@@ -10,4 +10,7 @@ int GetGatyaItemMax(gameSystem& game, int gatyaID, int idx);
 // How many of them have been drawn.
 int GetGatyaItemNum(gameSystem& game, int gatyaID, int idx);
 
+// 1 when a relic has been found.
+int GetHihouFlag(gameSystem& game, int relic_id);
+
 }  // namespace cathedrion

@@ -22,4 +22,7 @@ void gatya_help_draw(gameSystem& game);
 // Draws the gacha's box contents.
 void gatya_box_draw(gameSystem& game);
 
+// Draws the window with a relic's name, description and flavour text.
+void menu_hihou_description_draw(gameSystem& game, int relic_id, int ofs_x, int ofs_y);
+
 }  // namespace cathedrion

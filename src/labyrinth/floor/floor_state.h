@@ -30,6 +30,7 @@ struct FloorState {
   std::array<std::vector<int32_t>, 10> tansaku_monster_dat_tbl{};
   std::array<int16_t, 10> tansaku_emy_lv{};
   int32_t sheepCardListMax = 0;  // entries of `sheepCardList`
+  int32_t cardListMax = 0;  // how many cards `cardList` offers
 };
 
 }  // namespace cathedrion

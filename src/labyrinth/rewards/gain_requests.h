@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/cards/card_data.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -12,5 +14,8 @@ void CardHihouDrawReqDraw(gameSystem& game);
 
 // Applies the queued gains that are due.
 void CardDeckAddReqCtrl(gameSystem& game);
+
+// Queues a card that is shown and then flies to a point. False when the queue is full.
+bool CardDrawReq(gameSystem& game, const CardData& card, int x, int y, int wait, int to_x, int to_y, int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
 
 }  // namespace cathedrion

@@ -34,4 +34,10 @@ void CardDeckAddReqCtrl(gameSystem&) {}
 
 void BtlEndDeckReset(gameSystem&) {}
 
+bool CardDrawReq(gameSystem&, const CardData&, int, int, int, int, int, int, int, bool, bool) { return {}; }
+
+void CardDeckDelete(gameSystem&, int) {}
+
+void DungeonDeckListSet(gameSystem&) {}
+
 }  // namespace cathedrion

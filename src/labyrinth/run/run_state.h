@@ -36,11 +36,13 @@ struct RunState {
   bool isDungeonObjDelete = false;      // the square's figure has been removed
   int32_t menuInWait = 0;               // frames before the floor's map slides in
   std::array<engine::Handle<engine::SceneObject>, 2> tboxOpenEfe{};  // the glow of each open chest
+  int32_t sftKeyPrev = 0;  // the soft-key label to restore when a list closes
 };
 
 // The labyrinth's fields of the game object itself.
 struct RunSystemState {
   SheepCardMenuData sheepCardMenuData;
+  ScrollData hihouScrollData;  // the cursor and scroll position of their strip
   ListData hihouListData;  // the owned relics: their ids, and their counts or marks
 };
 

@@ -1,3 +1,4 @@
+#include "menus/collections/cards.h"
 #include "menus/collections/event_items.h"
 #include "menus/collections/monsters.h"
 
@@ -22,5 +23,7 @@ int zukan_button_draw(gameSystem&, int, std::u16string_view, bool, const ButtonD
 int zukan_label_button_draw(gameSystem&, int, std::u16string_view, const ButtonData&) { return 0; }
 
 void mon_zukan_set(gameSystem&, int) {}
+
+void menu_card_collection_ctrl(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -299,6 +299,7 @@ constexpr int kBattleDeckPowerChanges = 6784;  // + position
 constexpr int kRunDeckPowerChanges = 7335;     // + position
 constexpr int kStartDeck = 7435;               // + position: the deck as the battle began
 constexpr int kStartDeckSize = 7535;
+constexpr int kStartHand = 7536;  // + slot: the hand as the battle began
 constexpr int kRelicFloorCount = 8436;  // floors passed with the relic that counts them
 constexpr int kCarriedGold = 8437;      // carried into the next run
 constexpr int kWipeOutRelicUsed = 8438;

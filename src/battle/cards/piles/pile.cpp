@@ -100,4 +100,12 @@ Pile ExilePile(gameSystem& game) {
       kExileSize - 1};
 }
 
+std::vector<int> HeldSlots(gameSystem& game) {
+  std::vector<int> slots;
+  for (int slot = 0; slot < kHandSlots; ++slot) {
+    if (game.gameLibWork.btl_ply_tefuda_card[slot] >= 0) slots.push_back(slot);
+  }
+  return slots;
+}
+
 }  // namespace cathedrion

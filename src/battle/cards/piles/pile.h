@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/cards/piles/pile_state.h"
 #include "data/card_tables.h"
@@ -66,5 +69,23 @@ Pile Deck(gameSystem& game);
 // The graveyard and the exile pile, oldest card first.
 Pile Graveyard(gameSystem& game);
 Pile ExilePile(gameSystem& game);
+
+// The hand slots that hold a card, in order.
+std::vector<int> HeldSlots(gameSystem& game);
+
+// How many of those slots pass a test.
+template <std::predicate<int> Test>
+int CountInHand(gameSystem& game, Test test) {
+  return static_cast<int>(std::ranges::count_if(HeldSlots(game), test));
+}
+
+// Visits the hand, the graveyard, the deck and the exile pile, in that order.
+template <typename Visit>
+void ForEachBattleCard(gameSystem& game, Visit visit) {
+  for (const int slot : HeldSlots(game)) visit(Hand(game), slot);
+  for (const Pile& pile : {Graveyard(game), Deck(game), ExilePile(game)}) {
+    for (int position = 0; position < pile.size(); ++position) visit(pile, position);
+  }
+}
 
 }  // namespace cathedrion

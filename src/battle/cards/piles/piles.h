@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/cards/card_data.h"
+#include "shell/geometry.h"
 
 namespace cathedrion {
 
@@ -26,6 +27,12 @@ void TefudaCardDelete(gameSystem& game, int slot);
 // Shows a deck card in the middle of the screen, from where it flies to the graveyard.
 void DeckCardMoveBochi(gameSystem& game, int card, int level, int power, int cost, int hits,
                        int wait);
+// Where a card that comes from a pile is shown.
+Pos2Int ShownCardPosition();
+// Plays the effect of a card that vanishes at a point.
+void ShowCardVanishing(gameSystem& game, Pos2Int corner);
+// Lets a card fly to the deck icon, or else to that of the graveyard.
+void FlyToPile(gameSystem& game, const CardData& card, Pos2Int from, int wait, bool to_deck);
 // Lets a card that has been put into a slot slide in, with its sound.
 void ShowHandEntry(gameSystem& game, int slot, int wait);
 

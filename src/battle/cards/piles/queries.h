@@ -78,6 +78,8 @@ int GetBochiCardIdx(gameSystem& game, GraveyardPick what);
 int GetBochiCardNum(gameSystem& game, GraveyardCount what);
 // Whether effects have sent two copies of a card to the graveyard in this action.
 bool KoukaBochiSameCardChk(gameSystem& game);
+// Whether effects can bring a card back from exile: any but those that do so themselves.
+bool CanLeaveExile(int card);
 // A random exile position whose card can be brought back, or -1.
 int GetJyogaiCardIdx(gameSystem& game);
 

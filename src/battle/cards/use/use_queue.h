@@ -3,6 +3,7 @@
 namespace cathedrion {
 
 struct gameSystem;
+struct PileCard;
 
 // The card of the use that started last.
 int CardInUse(const gameSystem& game);
@@ -13,6 +14,12 @@ bool BtlUseCardRequest(gameSystem& game, int area, bool stay_at_touch);
 bool QueueAutomaticUse(gameSystem& game, int slot);
 // Starts the first queued use: checks it again, pays, and takes the card from the hand.
 void BtlKeepUseCardCtrl(gameSystem& game);
+// Aims the action at a random enemy if none stands in `area` any more.
+void AimAtLivingEnemy(gameSystem& game, int area);
+// Records what the effects need to know of a card that is about to be used, but its power and cost.
+void RecordUse(gameSystem& game, const PileCard& card, int replacement);
+// Makes a card that has left its pile the command, unless its pick has to be answered first.
+void HandOverUse(gameSystem& game, int card);
 // Slides every queued card back into the hand.
 void BtlKeepUseCardAllReturn(gameSystem& game, bool with_message);
 // Makes a card the acting battler's command.

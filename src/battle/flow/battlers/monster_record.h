@@ -35,6 +35,7 @@ constexpr int kTraits = 20;
 namespace monster_trait {
 constexpr int32_t kActsTwice = 0x10;
 constexpr int32_t kTreasure = 0x100;  // stands still until opened, and does not hold off a win
+constexpr int32_t kFeedsOnDraws = 0x200;  // grows stronger with each card that an effect draws
 constexpr int32_t kThorns = 0x800;
 constexpr int32_t kIdlesAsBox = 0x4000;
 constexpr int32_t kShieldEachTurn = 0x20000;

@@ -143,7 +143,9 @@ bool IsFieldShown(const GameLib& app) {
   return app.gamPha == Phase::kField && !(app.mnuFlg & layer::kLabyrinth);
 }
 
-int16_t& EventCharacterAt(GameLib& app, int position) { return app.dEventBupIdx[position][0]; }
+int16_t& EventCharacterAt(GameLib& app, int position) {
+  return app.dEventBupIdx[position].character;
+}
 
 void ReleaseFieldImages(gameSystem& game) {
   using namespace image_slot;

@@ -28,6 +28,7 @@ namespace cathedrion {
 struct gameSystem : CardSystemState,
                     FlowSystemState,
                     RunSystemState,
+                    LabyrinthEventSystemState,
                     SkillSystemState,
                     DragState,
                     DeviceSystemState,

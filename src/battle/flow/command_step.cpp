@@ -28,7 +28,7 @@
 #include "data/battle_tables.h"
 #include "engine/system/input.h"
 #include "labyrinth/rewards/relic_viewers.h"
-#include "labyrinth/run/death_ticket.h"
+#include "labyrinth/run/sheep_cards.h"
 #include "platform/input/keys.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
@@ -132,7 +132,7 @@ void OpenSheepCardOnTap(gameSystem& game) {
   int slot = -1;
   const bool tapped =
       get_tap_key(game, SheepCardMenuData::CARD_KEY, SheepCardMenuData::CARD_KEY_OFFSET, slot);
-  if (tapped) game.sheepCardMenuData.selPos = slot;
+  if (tapped) game.sheep.selPos = slot;
   if (!tapped && !engine::JoystickDown(engine::JoystickButton::kLeftBumper)) return;
   PlayDecideSound(game);
   SheepCardDialogInit(game);

@@ -38,7 +38,7 @@
 #include "effects/requests.h"
 #include "labyrinth/rewards/relic_viewers.h"
 #include "labyrinth/rewards/reward_pick.h"
-#include "labyrinth/run/death_ticket.h"
+#include "labyrinth/run/sheep_cards.h"
 #include "platform/device/sharing.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <array>
+
+#include "labyrinth/floor/grid.h"
+
 namespace cathedrion {
 
 struct gameSystem;
 
-// Whether the party has reached the boss's column.
-bool IsDungeonAreaEnd(gameSystem& game);
+// The number of squares in each column.
+using ColumnSizes = std::array<int, kFloorColumns>;
 
-// Whether so many floors on is the labyrinth's last.
-bool IsDungeonLastFloor(gameSystem& game, int floor_add, bool is_max_floor_check);
-
-// Whether that is the last floor's, or the run is ending.
-bool IsDungeonLastArea(gameSystem& game);
+// Lays out the current floor of labyrinth `mapNo`, contents included.
+void DungeonPieceSet(gameSystem& game, int mapNo);
+// That, with the floor's markers, rewards and altar.
+void DungeonNextFloorDataSet(gameSystem& game);
+// Puts in the story's columns that are due.
+void DungeonTokusyuPieceSet(gameSystem& game, int mapNo, ColumnSizes& setAreaValueKeep);
+// Turns a random battle or event from column `tokusyuStart` on into `setPiece`.
+void TokusyuPieceSet(gameSystem& game, int tokusyuStart, const ColumnSizes& areaValue,
+                     int setPiece);
+// The same in the front or the back half of the floor, with a content.
+void TokusyuPieceSetFB(gameSystem& game, bool isFront, const ColumnSizes& areaValue, int setPiece,
+                       int setData);
+// Decides whether this floor is a rare one.
+bool IsRareAreaSet(gameSystem& game, int mapNo);
 
 }  // namespace cathedrion

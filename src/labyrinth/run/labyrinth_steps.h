@@ -6,6 +6,7 @@ namespace cathedrion {
 
 // The step of the labyrinth's state machine (`dungeonPha`).
 enum class LabyrinthStep : int32_t {
+  kNone = -1,
   kFloorMapLoad = 0,
   kPartyModels = 1,
   kRunStart = 2,

@@ -1,6 +1,6 @@
-#include "labyrinth/run/death_ticket.h"
 #include "labyrinth/run/run_start.h"
 #include "labyrinth/run/screen.h"
+#include "labyrinth/run/sheep_cards.h"
 #include "labyrinth/run/state_machine.h"
 
 namespace cathedrion {

@@ -20,6 +20,7 @@
 #include "field/map/map_state.h"
 #include "field/movement/movement_state.h"
 #include "field/player/player_state.h"
+#include "field/route/route_state.h"
 #include "field/scenery/scenery_state.h"
 #include "labyrinth/events/event_state.h"
 #include "labyrinth/floor/floor_state.h"
@@ -67,6 +68,7 @@ struct GameLib : CardState,
                  MapState,
                  MovementState,
                  PlayerState,
+                 TapTargetState,
                  SceneryState,
                  LabyrinthEventState,
                  FloorState,

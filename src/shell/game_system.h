@@ -8,6 +8,8 @@
 #include "effects/effect_state.h"
 #include "field/map/map_state.h"
 #include "field/player/player_state.h"
+#include "field/route/route_state.h"
+#include "field/scenery/scenery_state.h"
 #include "menus/driver_state.h"
 #include "platform/device/device_state.h"
 #include "platform/files/file_state.h"
@@ -47,6 +49,8 @@ struct gameSystem : CardSystemState,
                     PlayerSystemState,
                     StageSystemState,
                     MapSystemState,
+                    RouteSystemState,
+                    ScenerySystemState,
                     ScriptSystemState {
   gameSystem();
   ~gameSystem();

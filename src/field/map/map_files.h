@@ -1,10 +1,87 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// Reads the data files of a map.
 namespace cathedrion {
 
 struct gameSystem;
 
+// The files of a map: columns of `GDAT::map_ptn_file_tbl`.
+namespace map_file {
+constexpr int kBase = 0;
+constexpr int kLower = 1;
+constexpr int kUpper = 2;
+constexpr int kStopAreas = 3;
+constexpr int kWarps = 4;
+constexpr int kEncounters = 5;
+constexpr int kHeights = 6;
+constexpr int kLights = 7;
+constexpr int kLower2 = 8;
+constexpr int kCrossings = 9;
+constexpr int kCrossingBase = 10;
+constexpr int kCrossingUpper = 11;
+}  // namespace map_file
+
+// The row of the file tables for a map and place; -1 from the first for an unknown map.
+int map_idx_get(int map_no, int pla_no);
+int gctrl_map_idx_get(int map_no, int pla_no);
+
+// The row that stands in for a row at this point of the story.
+int MapFileIdxChgChk(gameSystem& game, int row);
+
+// The map whose pictures a place uses.
+int MapPngIdxChgChk(int map_no, int pla_no);
+
+// Reads a map_file of row `idx` into `any_buff`. Answers its size, 1 when the row has no such file,
+// or -1 when it is missing.
+int map_data_read(gameSystem& game, int type, int idx);
+
+// The bytes of that file, until the buffer is next used; empty for no data.
+std::span<const int8_t> ReadMapFile(gameSystem& game, int type, int idx);
+
+// Reads a file into `any_buff`; answers its cache slot, or -1.
+int file_cash_set(gameSystem& game, std::string_view fname);
+
+// The size of the file in a cache slot.
+int file_cash_size_get(gameSystem& game, int fidx);
+
 // Loads a map's attributes and tile sheets.
 void gctrl_map_png_set(gameSystem& game, int map_no, int pla_no);
+
+// Loads only the tile sheets and the mini map.
+void LoadMapPictures(gameSystem& game, int map_no, int pla_no);
+
+// The row of `GDAT::map_png_name_tbl` that the current map uses, or -1.
+int gctrl_map_png_idx_get(gameSystem& game);
+
+// Loads the base layer, and with it the map's size.
+void gctrl_map_ptn_tbl_get(gameSystem& game, int map_no, int pla_no);
+
+// Loads the other layers and the crossings.
+void map_ex_ptn_tbl_get(gameSystem& game, int map_no, int pla_no);
+
+// Load the stop areas, the warps, the heights and the encounter areas.
+void gctrl_map_stop_get(gameSystem& game, int map_no, int pla_no);
+void gctrl_map_worp_get(gameSystem& game, int map_no, int pla_no);
+void gctrl_map_height_get(gameSystem& game, int map_no, int pla_no);
+void map_emy_tbl_get(gameSystem& game, int map_num, int pla_num);
+
+// Loads the crossings of the current map.
+void CreateMLCData(gameSystem& game);
+
+// Gives each crossing the level of its first cell.
+void HeightCreateMLCData(gameSystem& game);
+
+// Whether the map has a crossing.
+bool IsThereMLCData(gameSystem& game);
+
+// Where the pair of a tile that starts a bobbing run is in its row of `move3SoumeTbl`, or -1.
+int Move3SoumePartsChk(int pngID, int partsID);
+
+// Whether a tile bobs with the run above it.
+bool IsMove3SoumeSubParts(int pngID, int partsID);
 
 }  // namespace cathedrion

@@ -7,4 +7,44 @@ struct gameSystem;
 // Draws the whole field.
 void gctrl_v2_ctrl_draw(gameSystem& game);
 
+// The passes over the cells of a view.
+namespace map_pass {
+constexpr int kBase = 0;
+constexpr int kCrossings = 1;  // runs the two crossing passes
+constexpr int kLower = 2;      // runs kLower2 too
+constexpr int kUpper = 3;
+constexpr int kLower2 = 4;
+constexpr int kCrossingBase = 10;
+constexpr int kCrossingUpper = 12;
+}  // namespace map_pass
+
+// Draws a map_pass of the current view at a place on the screen.
+void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode);
+
+// Draws `sizex` by `sizey` cells of a map_pass at (wx, wy), from map pixel (sx, sy).
+void gctrl_map_write(gameSystem& game, int mode, int wx, int wy, int sx, int sy, int sizex,
+                     int sizey, int put_mode);
+
+// What a tile of a map_pass shows in this frame.
+int AnimatedTile(gameSystem& game, int tile, int put_mode);
+
+// Whether the map is drawn zoomed, and so beyond the edges of the screen.
+bool IsMapZoomed(gameSystem& game);
+
+// Draws the characters and the followers from back to front.
+void char_disp(gameSystem& game);
+
+// Whether the upper way of a crossing must be drawn.
+bool IsDrawMLCData(gameSystem& game, bool isUp);
+
+// Whether the current stop area shows the cells beyond its edges.
+bool IsWriteOverParts(gameSystem& game);
+
+// Draws the base layer through numbered images, or with `sml` what blocks the way.
+void map_write(gameSystem& game, int mode, int sx, int sy, int sizex, int sizey, int ofx, int ofy,
+               int sml);
+
+// Draws the field with no layers but the base and the crossings.
+void v2_ctrl_draw(gameSystem& game);
+
 }  // namespace cathedrion

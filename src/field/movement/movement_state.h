@@ -36,7 +36,6 @@ struct MovementState {
   std::array<int16_t, 6> ply_act_mov_pos{};
   std::array<int32_t, 2> oldMapX{};
   std::array<int32_t, 2> oldMapY{};
-  std::array<int16_t, 5000> atrWlk{};
   int32_t local_map_jmp = 0;   // a warp within the map is under way
   int32_t yuka_dam_ptn = -1;   // the damage floor that hurt last, or -1
   int32_t yuka_dam_posx = -1;  // its cell

@@ -4,12 +4,15 @@ namespace cathedrion {
 
 // Effect numbers: the templates "efe/ef" + number.
 namespace fx {
+constexpr int kRandomRevival = -4269;
 constexpr int kEnemyFalls = 6;
 constexpr int kPoison = 10;
+constexpr int kCapture = 11;
 constexpr int kStrengthDown = 12;
 constexpr int kSpeedDown = 13;
 constexpr int kStrengthUp = 14;
 constexpr int kSpeedUp = 15;
+constexpr int kResistance = 17;
 constexpr int kPlainDrain = 80;
 constexpr int kBlow = 250;
 constexpr int kPartyEvades = 437;
@@ -29,11 +32,15 @@ constexpr int kStrongEnemyVictory = 734;
 constexpr int kBossVictory = 735;
 constexpr int kBattleStart = 737;
 constexpr int kCardVanishes = 739;
+constexpr int kBossWarning = 741;
+constexpr int kLastBossWarning = 742;
 constexpr int kReshuffle = 746;
 constexpr int kManaGained = 748;
 constexpr int kManaSpent = 749;
 constexpr int kGambleWon = 752;
 constexpr int kGambleLost = 753;
+constexpr int kBind = 754;
+constexpr int kHandLock = 755;
 constexpr int kFloorCleared = 757;
 constexpr int kManaRefill = 761;
 constexpr int kTimeLimitWarning = 763;
@@ -41,7 +48,14 @@ constexpr int kRevival = 787;
 constexpr int kStepForward = 803;
 constexpr int kStepBack = 804;
 constexpr int kEnemiesGrow = 819;
+constexpr int kStartShield = 820;
+constexpr int kStartLastingShield = 821;
+constexpr int kStartShieldEachTurn = 822;
+constexpr int kStartReflection = 823;
+constexpr int kStartResistance = 824;
+constexpr int kStartPoisonHeals = 825;
 constexpr int kHeal = 926;
+constexpr int kBurn = 930;
 constexpr int kExplosion = 931;
 constexpr int kCure = 934;
 constexpr int kFewCoins = 990;

@@ -17,7 +17,8 @@ struct gameSystem;
 // What many effects bring about or ask, each in one place.
 
 constexpr int kShortMessageFrames = 60;
-constexpr int kNumberStagger = 12;  // between two numbers that are shown in turn
+constexpr int kThroughNextTurn = 2;  // on a status counter
+constexpr int kNumberStagger = 12;   // between two numbers that are shown in turn
 
 // Frames between two cards that enter the hand.
 constexpr int kCardStagger = 5;
@@ -88,6 +89,21 @@ void AddToCounter(gameSystem& game, int battler, int counter, int amount);
 // Works out an enemy's planned damage again; nothing for the party's side.
 void RefreshPlan(gameSystem& game, int battler);
 
+// Rotates the rows for free by a `row_rotation`. False when the party is bound, or only one lives.
+bool TryChangeRows(gameSystem& game, int rotation);
+
+// Shields the member in front, if there is one.
+void ShieldFrontMember(gameSystem& game, int shield);
+
+// Lets a battler's next card bring its namesakes back from the graveyard.
+void GiveFriendship(gameSystem& game, int battler);
+
+// The area of `Attack_Target`, or without one the area that the player has chosen.
+int AreaOfAttackTarget(gameSystem& game);
+
+// Flashes the relic that last answered `HihouKoukaChk`.
+void FlashLastRelic(gameSystem& game);
+
 // Queues a change of hit points, or of what the `damage_kind` says, shown for the usual time.
 int64_t QueueAmount(gameSystem& game, int battler, int64_t amount, int kind, int wait);
 
@@ -145,6 +161,15 @@ bool AddCopyToGraveyard(gameSystem& game, const PileCard& copy);
 // Moves a graveyard card into the first free hand slot, and returns that; kNoSlot when there is no
 // such card or slot.
 int RecoverFromGraveyard(gameSystem& game, int position, int wait = 0);
+
+// A random position of the deck, or -1 when it is empty.
+int RandomDeckPosition(gameSystem& game);
+
+// Takes the whole cost off a hand card, unless nothing can change it.
+void MakeHandCardFree(gameSystem& game, int battler, int slot);
+
+// Gives a hand card power that outlives the hand.
+void AddLastingPower(gameSystem& game, int slot, int power);
 
 // Discards a hand card through an effect, and leaves the gap.
 void DiscardSlot(gameSystem& game, int slot);

@@ -33,12 +33,17 @@ constexpr int kTraits = 20;
 
 // Bits of `monster_column::kTraits`.
 namespace monster_trait {
+constexpr int32_t kPoisonHeals = 0x8;
 constexpr int32_t kActsTwice = 0x10;
-constexpr int32_t kTreasure = 0x100;  // stands still until opened, and does not hold off a win
+constexpr int32_t kStartsReflecting = 0x20;
+constexpr int32_t kTreasure = 0x100;      // stands still until opened, and does not hold off a win
 constexpr int32_t kFeedsOnDraws = 0x200;  // grows stronger with each card that an effect draws
 constexpr int32_t kThorns = 0x800;
+constexpr int32_t kStartsResistant = 0x1000;
 constexpr int32_t kIdlesAsBox = 0x4000;
 constexpr int32_t kShieldEachTurn = 0x20000;
+constexpr int32_t kStartsShielded = 0x40000;
+constexpr int32_t kKeepsShield = 0x80000;
 }  // namespace monster_trait
 
 // Columns of the level table `emy_stat_tbl`.

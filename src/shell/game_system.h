@@ -6,7 +6,9 @@
 #include "draw2d/draw_state.h"
 #include "economy/economy_state.h"
 #include "effects/effect_state.h"
+#include "field/characters/character_state.h"
 #include "field/map/map_state.h"
+#include "field/movement/movement_state.h"
 #include "field/player/player_state.h"
 #include "field/route/route_state.h"
 #include "field/scenery/scenery_state.h"
@@ -47,6 +49,8 @@ struct gameSystem : CardSystemState,
                     MessageSystemState,
                     EffectSystemState,
                     PlayerSystemState,
+                    CharacterSystemState,
+                    MovementSystemState,
                     StageSystemState,
                     MapSystemState,
                     RouteSystemState,

@@ -14,6 +14,10 @@ struct Pos2Int {
   int32_t y = 0;
 
   bool operator==(const Pos2Int&) const = default;
+  constexpr Pos2Int operator+(Pos2Int other) const { return {x + other.x, y + other.y}; }
+  constexpr Pos2Int operator-(Pos2Int other) const { return {x - other.x, y - other.y}; }
+  constexpr Pos2Int operator*(int32_t factor) const { return {x * factor, y * factor}; }
+  constexpr Pos2Int operator/(int32_t divisor) const { return {x / divisor, y / divisor}; }
 };
 
 // A rectangle in logical pixels.

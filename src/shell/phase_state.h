@@ -51,7 +51,7 @@ struct PhaseState {
   bool fade_read_flg = false;       // the start screen has loaded its picture
   int32_t vib_cnt = 0;              // frames of vibration left
   uint8_t now_loading_type = 0;     // style of the loading animation, 1 to 3; 0 not chosen
-  bool continue_flg = false;        // the map change follows a load
+  int8_t continue_flg = 0;          // the map change follows a load
   bool game_load_flg = false;       // a save was loaded inside field play
   bool qualityLevelSetFlg = false;  // the quality option changed: apply it at the map change
   bool isAutoSaveRestart = false;   // skip the title and load the auto-save

@@ -27,7 +27,19 @@ struct CharacterRecipe {
 // Makes field character `num`.
 void gchr_Chara(gameSystem& game, int num, const CharacterRecipe& recipe);
 
-// Stores where the map's moving floors and special characters are in the save variables.
-void sp_chr_save(gameSystem& game, int map, int pla);
+// Resets what the characters and the player know of the last map.
+void gctrl_gchr_init(gameSystem& game);
+
+// Puts a party slot on the walking grid, and records its entry point.
+void gctrl_play_make(gameSystem& game, int num);
+
+// Gives a character the height level of a map pixel.
+void gchr_hig_get(gameSystem& game, int num, int x, int y);
+
+// Finds the area's name again after a script has moved the player.
+void map_name_idx2_reset(gameSystem& game);
+
+// Forgets the companion.
+void ply_npc_init(gameSystem& game);
 
 }  // namespace cathedrion

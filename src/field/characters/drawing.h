@@ -4,10 +4,41 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// The sheet cell of pattern row `pat` facing `muki` at frame `cnt`.
+// Draws a character, and advances the timers of its look.
+void gchr_disp(gameSystem& game, int num);
+
+// Draws the characters that lie under the others.
+void char_disp_sub2(gameSystem& game);
+
+// Draws those above the others.
+void char_disp_sub(gameSystem& game);
+
+// The sheet cell of picture `chr` facing `muki` at animation counter `cnt`.
+int chr_pat_get(gameSystem& game, int chr, int muki, int cnt);
+
+// The same for walking set `pat`; -1 where it has none.
 int chr_pat_get_sub(gameSystem& game, int pat, int muki, int cnt);
 
-// Draws cell `pat` of image slot `idx`.
+// Sets `trans_mode` for an object.
+void gchr_trans_mode_set(gameSystem& game, int num);
+
+// Whether a facing is drawn as the mirror image of another.
+bool IsGchrHantenMuki(int muki);
+
+// Whether a character is drawn above the others.
+bool IsTopDispChar(gameSystem& game, int num);
+
+// Whether it stands on a bridge that is drawn over the player.
+bool IsUpCharMultiLevelCrossing(gameSystem& game, int num);
+
+// 0 for a character that the player's action or effect hides.
+int obj_draw_chk(gameSystem& game, int num);
+
+// 1 for a person, else -1.
+int ply_disp_chk(gameSystem& game, int num);
+
+// Draws cell `pat` of image slot `idx`. With `kage` it has a shadow, `kage_ofy` pixels lower and
+// `kage_ofs_sc` percent smaller.
 void gchr_draw_chr(gameSystem& game, int idx, int x, int y, int pat, int alpha, int rgb_alpha,
                    float scaleW, float scaleH, int kage, int kage_ofy, int kage_ofs_sc);
 

@@ -2,6 +2,7 @@
 #include "field/characters/creation.h"
 #include "field/characters/drawing.h"
 #include "field/characters/record.h"
+#include "field/characters/saved_places.h"
 
 namespace cathedrion {
 

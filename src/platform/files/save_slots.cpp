@@ -10,7 +10,7 @@
 #include "economy/inventory.h"
 #include "engine/base/bytes.h"
 #include "engine/base/text.h"
-#include "field/characters/creation.h"
+#include "field/characters/saved_places.h"
 #include "field/map/map_info.h"
 #include "menus/home/quests.h"
 #include "platform/files/records.h"

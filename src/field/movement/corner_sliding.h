@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/geometry.h"
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// What a blocked step may do instead.
+namespace slip {
+constexpr int kNone = 0;
+constexpr int kAside = 1;  // to `nuru_xw` and `nuru_yw`
+constexpr int kIntoPerson = 2;
+}  // namespace slip
+
+// Looks for a way round the corner that blocks the player.
+int chr_nuru_move_chk(gameSystem& game, int num, int vec, int speed);
+
+// The first offset that it tries for a direction.
+Pos2Int FirstSlideOffset(gameSystem& game, int vec);
+
+}  // namespace cathedrion

@@ -1,9 +1,11 @@
-#include "script/markup/markup.h"
+#include "script/markup/walk.h"
 
-namespace cathedrion {
+namespace cathedrion::markup {
 
-int _code_drawString(gameSystem&, std::u16string_view, int, int, int, int, int, int, int, int) {
-  return {};
-}
+bool RunStateCommand(Walk&, char16_t) { return false; }
+bool RunFlowCommand(Walk&, char16_t) { return false; }
+void RunWarpCommand(Walk&) {}
+void RunMoveCommand(Walk&) {}
+void RunNamedCommands(Walk&) {}
 
-}  // namespace cathedrion
+}  // namespace cathedrion::markup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script/messages/message_state.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -16,13 +18,43 @@ void scr_name_draw(gameSystem& game);
 // Draws and times the messages at the top of the screen.
 void top_msg_draw(gameSystem& game);
 
-// Forgets earlier taps, and switches the detection of double taps on (1) or off (0).
-void double_touch_init(gameSystem& game, int mode);
-
 // Decides which parts of the overlay stay between two pages.
 void cptDraw_clr(gameSystem& game, bool bupNotClr);
 
+// Draws a page's lines in full, `ofy` apart; `amsg` has them without their markup.
+void drawTextScrMsg(gameSystem& game, const PageLines& smsg, const PageLines& amsg, int x, int y, int ofy);
+
+// Keeps a page that has any text, so that it can stay in the window during a choice.
+void setSelScrMsg(gameSystem& game, const PageLines& smsg, const PageLines& amsg);
+
+// Forget that page.
+void initSelScrMsg(gameSystem& game);
+void clearSelScrMsg(gameSystem& game);
+
+// Show it, hide it, and tell whether it is shown.
+void setDrawSelScrMsg(gameSystem& game);
+void clearDrawSelScrMsg(gameSystem& game);
+bool isDrawSelScrMsg(gameSystem& game);
+
+// Whether the typing ticks now, when `wCntOld` reveal units were shown before this frame.
+bool isPlayMessageSound(gameSystem& game, int wCntOld);
+
 // Silences the typing of a treasure message.
 void checkDisableMessageSound(gameSystem& game);
+
+// Forgets earlier taps, and switches the detection of double taps on (1) or off (0).
+void double_touch_init(gameSystem& game, int mode);
+
+// Whether finger `tid` has tapped twice; for a number that is no finger's, whether any has.
+bool double_touch_chk(gameSystem& game, int tid);
+
+// Whether a soft_key_label may be shown beside the message.
+bool isDrawMenuIcon(gameSystem& game, int type);
+
+// Whether the quest panel shows a quest that cannot be taken yet.
+bool IsShownQuestLocked(gameSystem& game);
+
+// Whether effects play that a message must wait for.
+bool AreEffectsPlaying(gameSystem& game);
 
 }  // namespace cathedrion

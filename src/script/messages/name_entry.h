@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/input/key_ids.h"
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// What the name entry's control and its drawing share.
+
+namespace name_key {
+constexpr int kBack = KEY_DIR_5;  // the notice, and the cancel button
+constexpr int kDecide = KEY_DIR_6;
+}  // namespace name_key
+
+// Values of `selPos` while editing, and of `selAsk` while confirming.
+namespace name_cursor {
+constexpr int kField = 0;
+constexpr int kCancel = 0;
+constexpr int kDecide = 1;
+}  // namespace name_cursor
+
+// The character whose name is being entered.
+int CharacterBeingNamed(gameSystem& game);
+
+// Whether what the field holds may be a name.
+bool IsEnteredNameAcceptable(gameSystem& game);
+
+}  // namespace cathedrion

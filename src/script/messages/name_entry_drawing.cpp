@@ -40,7 +40,8 @@ void DrawProfile(gameSystem& game, int character) {
 
   paint::FontSize(game, 24);
   for (int line = 0; line + 1 < std::ssize(GDAT::personal_data_idx); ++line) {
-    const std::u16string text = std::u16string(GDAT::personal_data_idx[line]) + get_pname_chg(game, GDAT::personal_data[character][line]);
+    const std::u16string text = std::u16string(GDAT::personal_data_idx[line]) +
+                                get_pname_chg(game, GDAT::personal_data[character][line]);
     drawString_sub(game, text, 176, 147 + 38 * line, text_style::kPlain);
   }
 }
@@ -64,11 +65,14 @@ void DrawNameHint(gameSystem& game, std::u16string_view text, int y) {
 }
 
 // Key 0 greys it out.
-void DrawNameButton(gameSystem& game, std::u16string_view label, int x, int width, int key, bool under_cursor) {
+void DrawNameButton(gameSystem& game, std::u16string_view label, int x, int width, int key,
+                    bool under_cursor) {
   const bool lit = under_cursor && game.gameLibWork.sys_save[sys::kKeyCursor] != 0;
-  draw_win_cur_area(game, x, 539, width, 48, window_style::kButton | (lit ? window_style::kHighlighted : 0), key, false);
+  draw_win_cur_area(game, x, 539, width, 48,
+                    window_style::kButton | (lit ? window_style::kHighlighted : 0), key, false);
   __setColor(game, paint::LabelColour(color::kWhite, lit, key == 0));
-  drawString_sub_key(game, label, x + width / 2, 553, text_style::kCentred | text_style::kShadow, key);
+  drawString_sub_key(game, label, x + width / 2, 553, text_style::kCentred | text_style::kShadow,
+                     key);
 }
 
 void DrawNameNotice(gameSystem& game) {
@@ -87,8 +91,8 @@ void LayNameField(gameSystem& game) {
   OpenNextLayer(game);
   TextInput::Object(game)->SetLayerOfTree(game.gobj2d->layer);
   TextInput::InitFlag(game, true);
-  ++game.g3d_req_cnt;
-  OpenNextLayer(game);
+  req_flush(game, 1, /*isForceFlush=*/true);
+  g2d_req_init(game, game.layer_zoom[game.cam_layer]);
 }
 
 int IdleExpression(GameLib& app) {
@@ -123,7 +127,8 @@ void name_input_draw1(gameSystem& game, int mode) {
   } else {
     DrawNameHint(game, u"非対応の文字があるか、空白のみです。", 439);
   }
-  DrawNameButton(game, u"決　定", 282, 180, acceptable ? name_key::kDecide : 0, app.selPos == name_cursor::kDecide);
+  DrawNameButton(game, u"決　定", 282, 180, acceptable ? name_key::kDecide : 0,
+                 app.selPos == name_cursor::kDecide);
   if (app.nameErr) DrawNameNotice(game);
   LayNameField(game);
 }
@@ -146,12 +151,14 @@ void menu_name_input_draw(gameSystem& game) {
   }
 }
 
-void MenuBupAndLoadWaitDraw(gameSystem& game, int chr, int x, int y, bool isHyoujyouChg, int setHyoujyou) {
+void MenuBupAndLoadWaitDraw(gameSystem& game, int chr, int x, int y, bool isHyoujyouChg,
+                            int setHyoujyou) {
   if (game.menu_stat_img_set_flg != 0) return DrawLoadingNotice(game, x, y);
   if (chr < 0 || chr >= std::ssize(chara_offset)) return;
 
   int expression = 0;
-  if (isHyoujyouChg) expression = setHyoujyou == -1 ? IdleExpression(game.gameLibWork) : setHyoujyou;
+  if (isHyoujyouChg)
+    expression = setHyoujyou == -1 ? IdleExpression(game.gameLibWork) : setHyoujyou;
   const int pattern = stat_bup_start_tbl[chr];
   const int left = x + chara_offset[chr] - get_ptn_width(game, pattern) / 2;
   const int top = 2 * game.screen_ofy + kScreenHeight - get_ptn_height(game, pattern);

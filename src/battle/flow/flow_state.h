@@ -153,7 +153,7 @@ struct FlowSystemState {
   int64_t battle_auto_cancel{};                     // not 0 asks to leave auto battle
   PerBattler<int32_t> btl_act_que_time_cnt_copy{};  // the time counters, while a forecast runs
   PerBattler<int16_t> btl_act_que_tbl_copy{};       // the action queue, likewise
-  float ply_speed = 0;                              // factor of the battle and effect clocks
+  float ply_speed = 1;                              // factor of the battle and effect clocks
   std::array<int32_t, 5> get_skill_cnt{};           // skills that each character is learning
   std::array<int32_t, 5> get_skill_max{};           // of how many
   std::array<std::array<int32_t, 14>, 5> get_skill_list{};  // and which

@@ -25,7 +25,7 @@
 #include "effects/queues.h"
 #include "engine/graphics/camera.h"
 #include "field/map/field_frame.h"
-#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "labyrinth/run/screen.h"

@@ -224,7 +224,7 @@ void BtlNakamaYobuCtrl(gameSystem& game) {
 
 void BtlEmyNakamaYobuDataSet(gameSystem& game, int monster) {
   if (monster < 0 || monster >= std::ssize(GDAT::monster_dat_tbl2)) {
-    engine::LogError(engine::Format("*** there is no monster {} to call", monster));
+    engine::LogError(engine::Format("*** there is no monster {0} to call", monster));
     monster = 0;
   }
   game.gameLibWork.monster_dat_tbl_uni = AssembleMonsterRecord(monster, ReadMonsterFile(game));

@@ -156,7 +156,7 @@ void BtlEmyDatainit(gameSystem& game) {
 
 void BtlEmyGroupSet(gameSystem& game, int group) {
   if (group < 0 || group >= std::ssize(GDAT::monster_group_tbl)) {
-    engine::LogError(engine::Format("*** there is no monster group {}", group));
+    engine::LogError(engine::Format("*** there is no monster group {0}", group));
     return;
   }
   game.gameLibWork.now_monster_group_tbl = GDAT::monster_group_tbl[group];
@@ -203,7 +203,7 @@ void BtlEmySkillSet(gameSystem& game, int enemy, int skill_list) {
   auto& app = game.gameLibWork;
   app.btl_emy_have_skill_max[enemy] = 0;
   if (skill_list < 0 || skill_list >= std::ssize(GDAT::monster_skill_tbl)) {
-    engine::LogError(engine::Format("*** there is no monster skill list {}", skill_list));
+    engine::LogError(engine::Format("*** there is no monster skill list {0}", skill_list));
     return;
   }
   for (int slot = 0; slot < kEnemySkillSlots; ++slot) {

@@ -32,7 +32,7 @@ std::span<const int8_t> ReadMonsterFile(gameSystem& game) {
   if (size >= kMonsterFileHeaderSize && size <= kFileBufferSize)
     return std::span(buffer).first(size);
   engine::LogError(
-      engine::Format("*** monster file {} is unusable: size {}", kMonsterFileName, size));
+      engine::Format("*** monster file {0} is unusable: size {1}", kMonsterFileName, size));
   return {};
 }
 
@@ -46,7 +46,7 @@ MonsterRecord AssembleMonsterRecord(int monster, std::span<const int8_t> file) {
   if (columns > kMonsterColumns - monster_column::kHp ||
       start + columns * kColumnSize > file.size()) {
     engine::LogError(
-        engine::Format("*** monster file has no record {} of {} columns", monster, columns));
+        engine::Format("*** monster file has no record {0} of {1} columns", monster, columns));
     return record;
   }
   for (size_t column = 0; column < columns; ++column) {

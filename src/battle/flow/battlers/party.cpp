@@ -62,7 +62,7 @@ BattlerValues MemberValues(gameSystem& game, int character) {
 int FighterIn(gameSystem& game, int place) {
   const int character = GetCharaID(game, place);
   if (character >= -1 && character < kMemberPlaces) return character;
-  engine::LogError(engine::Format("*** formation place {} holds character {}", place, character));
+  engine::LogError(engine::Format("*** formation place {0} holds character {1}", place, character));
   return -1;
 }
 

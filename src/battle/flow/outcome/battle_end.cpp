@@ -16,7 +16,7 @@
 #include "data/monster_look_tables.h"
 #include "economy/currencies.h"
 #include "effects/image_effects.h"
-#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "platform/sound/sound_requests.h"

@@ -27,7 +27,7 @@
 #include "effects/requests.h"
 #include "effects/transitions.h"
 #include "engine/base/math.h"
-#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/result/run_end.h"
 #include "labyrinth/run/run_start.h"

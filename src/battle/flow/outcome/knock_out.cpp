@@ -33,7 +33,7 @@
 #include "data/behaviour_tables.h"
 #include "data/table_types.h"
 #include "effects/effect_ids.h"
-#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/grid.h"
 #include "menus/items/descriptions.h"
 #include "shell/game_system.h"
 #include "shell/random.h"

@@ -23,7 +23,7 @@
 #include "effects/requests.h"
 #include "effects/spawning.h"
 #include "engine/scene/object.h"
-#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/squares.h"
 #include "labyrinth/rewards/reward_pick.h"
 #include "labyrinth/services/rest.h"

@@ -131,6 +131,7 @@ class ChangeEffects {
     for (int cards = TefudaCardChangeDam(game_, effect::kStrikesOnChange); cards > 0; --cards) {
       const int picked = app_.btl_ply_max + SafeMod(srnd(game_), std::ssize(EnemyBattlers(game_)));
       Strike(BtlChangeDeathTarget(game_, picked, retarget::kRandom), RowOf(kStrikingCard).param1);
+      app_.isNonSkillDamageSet = true;
     }
   }
 
@@ -181,7 +182,6 @@ class ChangeEffects {
     if (const int damage = Relic(relic::kChangeHurtsFront); damage != 0) {
       QueueDamage(game_, MemberInRow(game_, battle_row::kFront), damage, damage_kind::kCounter,
                   wait_);
-      app_.isNonSkillDamageSet = true;
     }
   }
 
@@ -198,7 +198,6 @@ class ChangeEffects {
     QueueDamage(game_, battler,
                 AbsorbByShield(game_, battler, BtlIsNotSkillDamageGet(game_, battler, damage)),
                 damage_kind::kCounter, NextWait());
-    app_.isNonSkillDamageSet = true;
   }
 
   void HastenByCard(int battler, int card) {

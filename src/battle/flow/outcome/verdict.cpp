@@ -31,7 +31,7 @@
 #include "effects/requests.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "platform/sound/sound_ids.h"
@@ -176,7 +176,7 @@ void FadeToMapMusic(gameSystem& game) {
   constexpr int kMusicFadeFrames = 60;
   const int map = game.gameLibWork.scr_hensu[var::kMap];
   if (map < 1 || map > std::ssize(map_bgm_tbl))
-    return engine::LogError(engine::Format("*** map {} has no music to follow a battle", map));
+    return engine::LogError(engine::Format("*** map {0} has no music to follow a battle", map));
   game.bgm_fadeCount = kMusicFadeFrames;
   game.bgm_fade_nextNo = map_bgm_tbl[map - 1];
 }

@@ -36,7 +36,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kPoisonBitNumber = 9;
-constexpr int kAilmentRelicThreshold = 30;
 constexpr int kLockedForGood = 999;
 
 int32_t& StatusWord(GameLib& app, int battler, int word) {
@@ -93,19 +92,6 @@ bool UseResistanceCharge(gameSystem& game, int battler) {
   return true;
 }
 
-// Two relics strike once enough ailments have piled up on one side.
-void CountAilmentForRelics(gameSystem& game, int battler, int amount, bool self_given) {
-  auto& app = game.gameLibWork;
-  if (!IsEnemy(game, battler)) {
-    if (HihouDataCtrl(game, relic::kDamagePerPartyAilments, amount, kAilmentRelicThreshold)) {
-      app.furyoDamage = HihouKoukaChk(game, relic::kDamagePerPartyAilments);
-    }
-  } else if (HihouEnemyFuryouDataCtrl(game, relic::kDamagePerEnemyAilments, amount,
-                                      kAilmentRelicThreshold, self_given)) {
-    app.furyoEmyDamage = HihouKoukaChk(game, relic::kDamagePerEnemyAilments);
-  }
-}
-
 void KillByPoisonRelic(gameSystem& game, int battler) {
   int lethal = HihouKoukaChk(game, relic::kPoisonKills);
   if (IsBossBattle(game)) lethal *= 2;
@@ -124,7 +110,7 @@ void Poison(gameSystem& game, int battler, int amount, int wait) {
   }
   const int total = amount + app.btl_stat_chk_max_cnt[battler][status_counter::kPoison];
   BtlStatusCounterSet(game, battler, status_counter::kPoison, total, total);
-  CountAilmentForRelics(game, battler, amount, app.isSelfButStatSet);
+  if (!IsEnemy(game, battler) || !app.isSelfButStatSet) CountAilmentPoints(game, battler, amount);
   if (IsEnemy(game, battler)) KillByPoisonRelic(game, battler);
   PlayStatusEffect(game, fx::kPoison, battler, wait, app.poisonEfeReqFlg);
 }
@@ -236,7 +222,7 @@ void HirumuSet(gameSystem& game, int battler, int wait, int turns) {
   turns += app.btl_stat_chk_max_cnt[battler][status_counter::kFlinch];
   BtlStatusCounterSet(game, battler, status_counter::kFlinch, turns, turns);
   BtlMessageReq2(game, u"ひるませた！", kMessageFrames, false);
-  CountAilmentForRelics(game, battler, turns, false);
+  CountAilmentPoints(game, battler, turns);
   PlayStatusEffect(game, fx::kFlinch, battler, wait, app.hirumiEfeReqFlg);
   BtlPlyAnimationSet(game, battler, party_motion::kDamage, 0, 0);
 }

@@ -1,0 +1,223 @@
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/battle_steps.h"
+#include "battle/flow/battlers/ally_call.h"
+#include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/enemies.h"
+#include "battle/flow/battlers/enemy_values.h"
+#include "battle/flow/battlers/monster_file.h"
+#include "battle/flow/battlers/monster_record.h"
+#include "battle/flow/battlers/numbering.h"
+#include "battle/flow/battlers/party.h"
+#include "battle/flow/battlers/placement.h"
+#include "battle/flow/battlers/setup.h"
+#include "battle/flow/battlers/target_queries.h"
+#include "battle/flow/enemy/behaviour.h"
+#include "battle/flow/enemy/behaviour_table.h"
+#include "battle/flow/enemy/events.h"
+#include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/status/action_order.h"
+#include "battle/flow/status/status_bits.h"
+#include "data/behaviour_tables.h"
+#include "data/monster_tables.h"
+#include "support/battle_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+using EnemiesTest = BattleTest;
+
+// A monster file of some columns for each monster, whose values count up from 1.
+std::vector<int8_t> MonsterFile(int columns, int monsters) {
+  std::vector<int8_t> file{0, 0, static_cast<int8_t>(columns), 0};
+  for (int value = 1; value <= columns * monsters; ++value)
+    file.insert(file.end(), {static_cast<int8_t>(value), 0, 0, 0});
+  return file;
+}
+
+TEST_F(EnemiesTest, ARecordIsReadFromItsPlaceInTheFile) {
+  const MonsterRecord record = AssembleMonsterRecord(1, MonsterFile(15, 2));
+  EXPECT_EQ(record[monster_column::kLevel], GDAT::monster_dat_tbl2[1].level);
+  EXPECT_EQ(record[monster_column::kHp], 16);
+  EXPECT_EQ(record[monster_column::kTraits], 30);
+  EXPECT_TRUE(engine_.log().empty());
+}
+
+TEST_F(EnemiesTest, AShortOrTooWideFileIsLoggedAndNotRead) {
+  EXPECT_EQ(AssembleMonsterRecord(1, MonsterFile(15, 1))[monster_column::kHp], 0);
+  EXPECT_EQ(AssembleMonsterRecord(1, MonsterFile(16, 2))[monster_column::kHp], 0);
+  EXPECT_EQ(engine_.log().size(), 2u);
+}
+
+TEST_F(EnemiesTest, ValuesGrowWithTheLevelAndShrinkForBeginners) {
+  EXPECT_EQ(BtlEmyDataGet(150, 120, level_column::kHp), 6151);
+
+  app.scr_flg[flag::kDifficulty] = 0;
+  MonsterRecord record{};
+  record[monster_column::kHp] = record[monster_column::kStrength] = 100;
+  BtlChrMake(game, EnemyValues(record, DifficultyRates(game, record)), true);
+  EXPECT_EQ(app.btl_chr_hp_max[0], 13);
+  EXPECT_EQ(app.btl_chr_atk[0], 6);
+
+  app.scr_flg[flag::kDifficulty] = 1;
+  record[monster_column::kDefence] = kImpenetrable;
+  BtlChrMake(game, EnemyValues(record, DifficultyRates(game, record)), true);
+  EXPECT_EQ(app.btl_chr_hp_max[0], 100);
+  EXPECT_EQ(app.btl_chr_def[0], kImpenetrable);
+}
+
+TEST_F(EnemiesTest, AGroupBecomesBattlersInItsAreas) {
+  constexpr int kGroup = 13;
+  FormParty({{}, {}});
+  app.scr_hensu[var::kMonsterGroup] = kGroup;
+  BtlInit(game);
+  PhaBtlInitPlyMake(game, false);
+  PhaBtlInitEmyMake(game, false);
+  EXPECT_EQ(app.btl_ply_kara_num, 4);
+  EXPECT_EQ(app.btl_chr_area[1], 4);
+  EXPECT_EQ(app.btl_chr_area[2], kNoArea);
+  ASSERT_EQ(app.btl_emy_max, 3);
+  for (int enemy = 0; enemy < 3; ++enemy) {
+    EXPECT_EQ(BtlEmyAreaIdxGet(game, kFirstEnemyArea + 2 * enemy), kFoe + enemy);
+    EXPECT_GT(app.btl_chr_hp[kFoe + enemy], 1);
+  }
+  EXPECT_EQ(app.gamPha, Phase::kBattleInitData2);
+}
+
+TEST_F(EnemiesTest, AGroupOutsideTheTableIsLoggedAndEmpty) {
+  FormParty({{}});
+  app.scr_hensu[var::kMonsterGroup] = 5000;
+  BtlInit(game);
+  PhaBtlInitPlyMake(game, false);
+  PhaBtlInitEmyMake(game, false);
+  EXPECT_EQ(app.btl_emy_max, 0);
+  EXPECT_TRUE(std::ranges::any_of(
+      engine_.log(), [](const std::string& line) { return line.find("group 5000") != line.npos; }));
+}
+
+TEST_F(EnemiesTest, ALargeEnemyCoversAreasButIsAnchoredInOne) {
+  StartBattle(
+      {{}}, {{.size = size_class::kWide, .area = 8}, {.size = size_class::kThreeRows, .area = 11}});
+  EXPECT_EQ(BtlEmyAreaIdxGet(game, 9), kFoe);
+  EXPECT_EQ(BtlAreaChrGet(game, 9), kNoBattler);
+  EXPECT_EQ(BtlEmyAreaPlacedCount(game, kFoe + 1), 1)
+      << "what would lie beyond the back row is cut off";
+  EXPECT_EQ(BtlEmyAreaIdxAdd(game, 11, 1), 9);
+  BtlEmyAreaDataDeleteAll(game);
+  EXPECT_EQ(BtlEmyAreaIdxAdd(game, 11, 1), 11);
+  app.btl_chr_hp_write.fill(0);
+  EXPECT_EQ(BtlRandomChrGet(game, battle_side::kEnemies), kNoBattler);
+}
+
+TEST_F(EnemiesTest, APushNeedsRoom) {
+  struct Case {
+    int size, from, push, to;
+  };
+  for (const auto [size, from, push, to] : {
+           Case{size_class::kSingle, 8, enemy_push::kForward, 6},
+           {size_class::kSingle, 6, enemy_push::kForward, 6},
+           {size_class::kSingle, 8, enemy_push::kToSlot1, 9},
+           {size_class::kSingle, 8, enemy_push::kToSlot0, 8},
+           {size_class::kTwoRows, 6, enemy_push::kBack, 8},
+           {size_class::kTwoRows, 8, enemy_push::kBack, 8},
+           {size_class::kWide, 8, enemy_push::kForward, 8},
+           {size_class::kWide, 6, enemy_push::kBack, 8},
+           {size_class::kThreeRows, 6, enemy_push::kBack, 6},
+       }) {
+    StartBattle({{}}, {{.size = size, .area = from}});
+    BtlEmyPostionMove(game, kFoe, push);
+    EXPECT_EQ(app.btl_chr_area[kFoe], to) << "size " << size << " from " << from << " by " << push;
+    EXPECT_EQ(BtlEmyAreaIdxGet(game, to), kFoe);
+  }
+}
+
+class AllyCallTest : public BattleTest {
+ protected:
+  void Call() {
+    constexpr int kCallingSkill = 686;
+    std::ranges::iter_swap(app.btl_act_que_tbl.begin(),
+                           std::ranges::find(app.btl_act_que_tbl, kFoe));
+    app.selectSkillIdx = kCallingSkill;
+    BtlNakamaYobuCtrl(game);
+  }
+};
+
+TEST_F(AllyCallTest, AnAllyTakesAFallenEnemysSlotAndWaitsATurn) {
+  StartBattle({{}}, {{.monster = 75}, {}, {}});
+  BtlDeathSet(game, kFoe + 1, knock_out::kOrdinary);
+  Call();
+  EXPECT_EQ(app.btl_chr_max, kFoe + 3);
+  EXPECT_EQ(app.btl_emy_max, 3);
+  EXPECT_EQ(app.btl_emy_no[1], 75);
+  EXPECT_EQ(app.btl_chr_area[kFoe + 1], 8);
+  EXPECT_EQ(app.btl_act_que_tbl[3], kFoe + 1);
+  EXPECT_EQ(app.btl_act_que_time_cnt[kFoe + 1], TurnLength(game));
+  EXPECT_EQ(app.btl_chr_scale[kFoe + 1][0], -4.0f * GDAT::monster_dat_tbl2[75].scale / 100);
+}
+
+TEST_F(AllyCallTest, NobodyComesWhenOnlySecondSlotsAreFree) {
+  StartBattle({{}}, {{}, {}, {}});
+  Call();
+  EXPECT_EQ(app.btl_emy_max, 3);
+  EXPECT_EQ(app.btl_moji_flg, battle_message::kCallFailed);
+}
+
+class BehaviourTest : public BattleTest {
+ protected:
+  static constexpr int kFirstSkill = 660;
+
+  // The slots that an action row with a command picks, one after the other.
+  std::vector<int> Slots(int command, int count) {
+    const auto row = std::ranges::find_if(GDAT::btl_emy_act_tbl,
+                                          [&](auto pairs) { return pairs[0].code == command; });
+    app.monster_dat_tbl[0][monster_column::kSkillList] = 1;
+    std::iota(app.btl_emy_skill[0].begin(), app.btl_emy_skill[0].end(), kFirstSkill);
+    std::vector<int> slots;
+    while (std::ssize(slots) < count) {
+      BtlEmyUseSkillSet(game, 0, row - GDAT::btl_emy_act_tbl.begin(), 0);
+      slots.push_back(app.selectSkillIdx - kFirstSkill);
+    }
+    return slots;
+  }
+};
+
+TEST_F(BehaviourTest, SkillsComeFromASlotOrInRotation) {
+  StartBattle();
+  EXPECT_EQ(Slots(4, 2), (std::vector{1, 1}));
+  EXPECT_EQ(Slots(8, 6), (std::vector{0, 1, 2, 3, 4, 0}));
+}
+
+TEST_F(BehaviourTest, ARecordWithALimitIsChosenThatOften) {
+  StartBattle({{}}, {{.behaviour = 3}});
+  app.btl_chr_hp[kFoe] = 20;
+  for (int plan = 0; plan < 3; ++plan) BtlEmyKeepActionSet(game, kFoe);
+  EXPECT_EQ(app.btl_emy_ev_cnt[0][0], 1);
+  EXPECT_EQ(app.btl_emy_ev_cnt[0][1], 0);
+}
+
+TEST_F(BehaviourTest, AScriptedMoveIsSpentWhenItIsUsed) {
+  StartBattle({{}}, {{.behaviour = 100}});
+  const int scripted = BehaviourOf(game, 0)[0].skill;
+  const auto planned = [&] {
+    BtlEmyKeepActionSet(game, kFoe);
+    return app.btl_emy_act_keep[0][enemy_plan::kSkill];
+  };
+  EXPECT_NE(planned(), scripted) << "it fires only on the enemy's own turn";
+  std::swap(app.btl_act_que_tbl[0], app.btl_act_que_tbl[1]);
+  app.btl_chr_stat[kFoe] = ailment::kSealed;
+  EXPECT_NE(planned(), scripted);
+  app.btl_chr_stat[kFoe] = 0;
+  EXPECT_EQ(planned(), scripted);
+  EXPECT_EQ(planned(), scripted) << "planning does not spend it";
+
+  BtlEmyCommandCtrl(game);
+  RearmEnemyEvents(game);
+  EXPECT_EQ(BtlEmyEventChk(game, 0), kNoEnemyEvent);
+}
+
+}  // namespace
+
+}  // namespace cathedrion

@@ -1,0 +1,169 @@
+#include <vector>
+
+#include "battle/cards/relics/relic_effects.h"
+#include "battle/flow/action_end.h"
+#include "battle/flow/battle_steps.h"
+#include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/monster_record.h"
+#include "battle/flow/battlers/numbering.h"
+#include "battle/flow/battlers/placement.h"
+#include "battle/flow/outcome/game_over.h"
+#include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/outcome/level_up.h"
+#include "battle/flow/outcome/revival.h"
+#include "battle/flow/outcome/rewards.h"
+#include "battle/flow/state_machine.h"
+#include "battle/flow/status/ailments.h"
+#include "battle/flow/status/status_bits.h"
+#include "economy/inventory.h"
+#include "effects/transitions.h"
+#include "shell/packed_values.h"
+#include "shell/party/belongings.h"
+#include "support/battle_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class OutcomeTest : public BattleTest {
+ protected:
+  std::vector<int> Rows() {
+    return {app.btl_chr_pos.begin(), app.btl_chr_pos.begin() + PartyCount(game)};
+  }
+  void Rotate(int rotation) { BtlChrChange(game, 0, rotation, false, false, true); }
+};
+
+TEST_F(OutcomeTest, RowsRotateBothWays) {
+  StartBattle({{}, {}, {}}, {{}});
+  Rotate(row_rotation::kFrontToBack);
+  EXPECT_EQ(Rows(), (std::vector{2, 0, 1}));
+  EXPECT_EQ(app.scr_hensu[var::kFormationRow], battle_row::kBack);
+  Rotate(row_rotation::kBackToFront);
+  EXPECT_EQ(Rows(), (std::vector{0, 1, 2}));
+
+  StartBattle({{}, {}}, {{}});
+  Rotate(row_rotation::kBackToFront);
+  EXPECT_EQ(Rows(), (std::vector{2, 0}));
+}
+
+TEST_F(OutcomeTest, TheFallenAreNeverLeftInFront) {
+  StartBattle({{}, {}, {}}, {{}});
+  BtlDeathSet(game, 1, knock_out::kOrdinary);
+  EXPECT_FALSE(app.isDeathChange);
+  BtlDeathSet(game, 0, knock_out::kOrdinary);
+  ChangeAfterFall(game);
+  EXPECT_EQ(Rows(), (std::vector{2, 1, 0}));
+}
+
+TEST_F(OutcomeTest, ARevivalGivesAnAmountOrAPercent) {
+  struct Case {
+    int amount;
+    bool is_percent;
+    int hp;
+  };
+  StartBattle({{}, {.hp = 99}}, {{}});
+  for (const auto [amount, is_percent, hp] : {Case{30, true, 29}, {500, false, 99}, {0, true, 1}}) {
+    BtlDeathSet(game, 1, knock_out::kOrdinary);
+    BtlRevivalSet(game, 1, amount, is_percent);
+    EXPECT_EQ(app.btl_chr_hp[1], hp);
+    EXPECT_EQ(app.btl_ply_death, 4);
+  }
+}
+
+TEST_F(OutcomeTest, AnEnemyComesBackOnlyWhereItFell) {
+  StartBattle({{}}, {{}, {}});
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  BtlEmyPostionMove(game, kFoe + 1, enemy_push::kForward);
+  BtlRevivalSet(game, kFoe, 100, true);
+  EXPECT_FALSE(HasHp(game, kFoe));
+  EXPECT_EQ(app.btl_emy_max, 1);
+
+  BtlEmyPostionMove(game, kFoe + 1, enemy_push::kBack);
+  BtlRevivalSet(game, kFoe, 100, true);
+  EXPECT_EQ(BtlEmyAreaIdxGet(game, kFirstEnemyArea), kFoe);
+  EXPECT_EQ(app.btl_emy_max, 2);
+}
+
+TEST_F(OutcomeTest, AFallenCaptorLetsGo) {
+  StartBattle({{}}, {{}, {}});
+  app.btl_chr_flg3[0] = chr_flg3::kCaptured;
+  app.turn_init_dam_invoker[0] = kFoe;
+  BtlDeathSet(game, kFoe + 1, knock_out::kOrdinary);
+  EXPECT_EQ(GetBtlButStatValue(game, 0), 1);
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  EXPECT_EQ(GetBtlButStatValue(game, 0), 0);
+}
+
+TEST_F(OutcomeTest, ARelicFellsEveryEnemyOfAKind) {
+  GiveRelicWith(relic::kKinFallTogether);
+  StartBattle({{}}, {{.monster = 1, .gold = 10}, {.monster = 2}, {.monster = 1, .gold = 10}});
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  EXPECT_EQ(app.btl_emy_max, 1);
+  EXPECT_TRUE(HasHp(game, kFoe + 1));
+}
+
+TEST_F(OutcomeTest, StolenGoldComesBackAndATicketDoublesTheReward) {
+  StartBattle({{}}, {{.experience = 120, .gold = 40}});
+  app.steal_gold_num[0] = 10;
+  item_add(game, kTicketItem, 1, false);
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  BtlExpGoldGet(game);
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kGold), 100);
+  EXPECT_EQ(app.btl_get_exp + app.btl_get_exp_bonus, 240);
+}
+
+TEST_F(OutcomeTest, ShutTreasureDoesNotHoldOffAWin) {
+  StartBattle({{}}, {{}, {.traits = monster_trait::kTreasure}});
+  app.takara_num = 1;
+  EXPECT_FALSE(BtlWinChk(game));
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  EXPECT_TRUE(BtlWinChk(game) && IsBtlEmyZenmetu(game));
+}
+
+TEST_F(OutcomeTest, LevelUpsStopAtTheHighestLevel) {
+  FormParty({{}});
+  app.scr_hensu[var::kLevel] = 96;
+  sint_set(app.scr_hensu, var::kNextExp, 50);
+  EXPECT_EQ(exp_dat_set(game, 0, 100000), 3);
+}
+
+class GameOverTest : public BattleTest {
+ protected:
+  GameOverTest() {
+    StartBattle();
+    BtlDeathSet(game, 0, knock_out::kOrdinary);
+    EndAction(game);
+    RunUntil(BattleStep::kDefeat);
+    PhaBtlGameOverInit(game);
+  }
+
+  // Carries a choice out as if it had been confirmed and its transition had run.
+  void Choose(int choice) {
+    app.selAsk = choice;
+    app.efe_draw_flg = transition::kEnded;
+    BtlGameOverCtrl(game);
+  }
+};
+
+TEST_F(GameOverTest, ARevivalHasToBePaidFor) {
+  Choose(0);
+  EXPECT_EQ(app.gamPha, Phase::kGameOver);
+
+  item_add(game, kTicketItem, 1, false);
+  Choose(0);
+  EXPECT_EQ(app.gamPha, Phase::kBattle);
+  EXPECT_EQ(item_get(game, kTicketItem, false), 0);
+  RunUntil(BattleStep::kTurnStart);
+  EXPECT_EQ(app.btl_chr_hp[0], 50);
+}
+
+TEST_F(GameOverTest, ARetryRestoresTheSaveArrays) {
+  sint_set(app.scr_hensu, var::kGold, 77);
+  Choose(1);
+  EXPECT_EQ(app.gamPha, Phase::kBattleRetry);
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kGold), 0);
+  EXPECT_EQ(app.scr_flg[flag::kBattleLost], 0);
+}
+
+}  // namespace
+
+}  // namespace cathedrion

@@ -1,0 +1,146 @@
+#include "battle/cards/relics/relic_effects.h"
+#include "battle/flow/battlers/setup.h"
+#include "battle/flow/status/ailments.h"
+#include "battle/flow/status/buffs.h"
+#include "battle/flow/status/parameters.h"
+#include "battle/flow/status/status_bits.h"
+#include "battle/flow/status/status_check.h"
+#include "battle/flow/status/turn_start.h"
+#include "data/card_tables.h"
+#include "labyrinth/floor/squares.h"
+#include "support/battle_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class StatusTest : public BattleTest {
+ protected:
+  StatusTest() { StartBattle(); }
+  int Amount(int battler, int counter) { return app.btl_stat_chk_max_cnt[battler][counter]; }
+};
+
+TEST_F(StatusTest, PoisonAddsUpToItsLimit) {
+  Inflict(kFoe, param_change::kPoison, 3);
+  Inflict(kFoe, param_change::kPoison, 5);
+  EXPECT_EQ(Amount(kFoe, status_counter::kPoison), 8);
+  Inflict(kFoe, param_change::kPoison, 200);
+  EXPECT_EQ(Amount(kFoe, status_counter::kPoison), 99);
+}
+
+TEST_F(StatusTest, SelfGivenPoisonOutlastsItsOwnTurn) {
+  BtlBadStatusSet(game, 0, param_change::kPoison, 2, 100, 0, 0);
+  BtlTurnEndStatCounterUpdate(game, 0);
+  EXPECT_EQ(Amount(0, status_counter::kPoison), 2);
+  BtlInitEveryTurn(game);
+  BtlTurnEndStatCounterUpdate(game, 0);
+  EXPECT_EQ(Amount(0, status_counter::kPoison), 1);
+}
+
+TEST_F(StatusTest, LoweringsWearOffAndRaisesStay) {
+  Inflict(kFoe, param_change::kSpeedDown, 2);
+  RaiseParameter(game, kFoe, param_change::kStrengthUp, 3, 0);
+  BtlTurnEndStatCounterUpdate(game, kFoe);
+  EXPECT_EQ(app.btl_chr_add_agl[kFoe], -1);
+  BtlTurnEndStatCounterUpdate(game, kFoe);
+  EXPECT_EQ(app.btl_chr_add_agl[kFoe], 0);
+  EXPECT_EQ(app.btl_chr_add_str[kFoe], 3);
+  EXPECT_EQ(app.btl_chr_stat[kFoe], ailment::kStrengthUp);
+}
+
+TEST_F(StatusTest, ResistanceSpendsOneChargeForEachAilment) {
+  BtlChrFlgSet3(game, kFoe, chr_flg3::kResistance);
+  BtlStatusCounterSet(game, kFoe, status_counter::kResistance, 2, 2);
+  EXPECT_FALSE(IsStatusNonDown(game, kFoe, false));
+  for (int attempt = 0; attempt < 3; ++attempt) Inflict(kFoe, param_change::kPoison, 4);
+  EXPECT_EQ(Amount(kFoe, status_counter::kPoison), 4);
+  EXPECT_EQ(app.btl_chr_flg3[kFoe], 0);
+}
+
+TEST_F(StatusTest, TheChanceOfExpiryGrowsWithAge) {
+  constexpr int kTrials = 2000;
+  struct Case {
+    int start, end, ticks, percent;
+  };
+  for (const auto [start, end, ticks, percent] : {Case{1, 1, 1, 100},
+                                                  {1, 4, 1, 25},
+                                                  {1, 4, 3, 75},
+                                                  {2, 3, 1, 0},
+                                                  {2, 3, 2, 50},
+                                                  {1, 20, 1, 0},
+                                                  {1, 99, 9, 0}}) {
+    int ended = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+      BtlStatusCounterSet(game, 0, status_counter::kBerserk, start, end);
+      if (end != status_counter::kPermanent)
+        app.btl_chr_stat_counter[0][status_counter::kBerserk] = ticks - 1;
+      ended += BtlStatusCounterCtrl(game, 0, status_counter::kBerserk, chr_flg2::kBerserk,
+                                    status_word::kFlg2);
+    }
+    EXPECT_NEAR(100.0 * ended / kTrials, percent, percent % 100 == 0 ? 0 : 4)
+        << start << " to " << end << " at " << ticks;
+  }
+}
+
+TEST_F(StatusTest, AShieldIsLimitedAndLostAtTheTurnStartUnlessKept) {
+  BtlShieldAdd(game, 0, 120);
+  EXPECT_EQ(app.btl_chr_shield[0], 99);
+  app.btl_chr_flg3[0] = chr_flg3::kShieldKept;
+  BtlInitEveryTurn(game);
+  EXPECT_EQ(app.btl_chr_shield[0], 99);
+  app.btl_chr_flg3[0] = 0;
+  BtlInitEveryTurn(game);
+  EXPECT_EQ(app.btl_chr_shield[0], 0);
+}
+
+TEST_F(StatusTest, AKnockOutKeepsOnlyNatureAndTheWayBack) {
+  app.btl_chr_flg[kFoe] = app.btl_chr_flg2[kFoe] = app.btl_chr_flg3[kFoe] = app.btl_chr_stat[kFoe] =
+      -1;
+  BtlChangeParameterClear(game, kFoe, true);
+  EXPECT_EQ(app.btl_chr_flg[kFoe], 0x2000000);
+  EXPECT_EQ(static_cast<uint32_t>(app.btl_chr_flg2[kFoe]), 0x89400408);
+  EXPECT_EQ(app.btl_chr_flg3[kFoe], 0x90);
+  EXPECT_EQ(app.btl_chr_stat[kFoe], 0);
+}
+
+TEST_F(StatusTest, EveryBuffIsCountedAndRemoved) {
+  app.btl_chr_flg[kFoe] = app.btl_chr_flg3[kFoe] = -1;
+  app.btl_chr_stat[kFoe] = ailment::kAnyUp;
+  app.btl_chr_shield[kFoe] = 1;
+  EXPECT_EQ(GetBtlBuffValue(game, kFoe, true), 10);
+  BtlStatUpDelete(game, kFoe);
+  EXPECT_FALSE(IsBtlEnemyBuff(game, true));
+}
+
+TEST_F(StatusTest, ALockedHandSlotOpensWhenItsTurnsRunOut) {
+  SetHand({kLockedSlot, kLockedSlot});
+  app.btl_tefuda_lock_cnt = {1, 999};
+  app.btl_tefuda_lock_idx = 2;
+  BtlHoziCardKoukaChk(game);
+  BtlTurnEndStatCounterUpdate(game, 0);
+  EXPECT_EQ(app.btl_ply_tefuda_card[0], kNoCard);
+  EXPECT_EQ(app.btl_ply_tefuda_card[1], kLockedSlot);
+  EXPECT_EQ(app.btl_tefuda_lock_idx, 1);
+}
+
+TEST_F(StatusTest, TheAltarsBlessingGivesManaOnlyAgainstABoss) {
+  app.scr_hensu[var::kAltarBlessing3] = 1;
+  BtlManaReset(game, 0, true);
+  EXPECT_EQ(app.btl_ply_mana_max[0], 3);
+  app.actionPieceID = square::kBoss;
+  BtlManaReset(game, 0, true);
+  EXPECT_EQ(app.btl_ply_mana_max[0], 4);
+}
+
+TEST_F(StatusTest, AManaBlockEmptiesOneRefill) {
+  const int bonus = GiveRelicWith(relic::kFrontRowMana);
+  BtlManaReset(game, 0, true);
+  app.btl_chr_flg2[0] |= chr_flg2::kManaBlock;
+  BtlManaHeal(game, 0);
+  EXPECT_EQ(app.btl_ply_mana[0], 0);
+  BtlManaHeal(game, 0);
+  EXPECT_EQ(app.btl_ply_mana[0], 3 + bonus);
+}
+
+}  // namespace
+
+}  // namespace cathedrion

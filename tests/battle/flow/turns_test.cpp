@@ -1,0 +1,253 @@
+#include <vector>
+
+#include "battle/cards/piles/pile.h"
+#include "battle/cards/piles/queries.h"
+#include "battle/cards/use/use_queue.h"
+#include "battle/flow/battle_kind.h"
+#include "battle/flow/battle_steps.h"
+#include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/enemies.h"
+#include "battle/flow/battlers/monster_record.h"
+#include "battle/flow/battlers/numbering.h"
+#include "battle/flow/battlers/party.h"
+#include "battle/flow/outcome/battle_end.h"
+#include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/phases.h"
+#include "battle/flow/state_machine.h"
+#include "battle/flow/status/ailments.h"
+#include "battle/flow/status/status_bits.h"
+#include "battle/flow/tickers.h"
+#include "battle/flow/tutorial.h"
+#include "effects/transitions.h"
+#include "labyrinth/run/labyrinth_steps.h"
+#include "shell/packed_values.h"
+#include "shell/phases/steps.h"
+#include "support/battle_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class TurnsTest : public BattleTest {
+ protected:
+  void Start(const std::vector<Member>& members, const std::vector<Foe>& foes) {
+    StartBattle(members, foes);
+    SetDeck(std::vector(10, 0));
+    RunToCommand();
+  }
+
+  void FellAndJudge(int battler) {
+    BtlDeathSet(game, battler, knock_out::kOrdinary);
+    EndAction(game);
+    RunUntil([&] { return app.btl_pha != BattleStep::kActionEnd; });
+  }
+
+  int SavedHp(int character) {
+    return sint_get2(app.scr_hensu, var::kHpLow + character, var::kHpHigh + character);
+  }
+};
+
+TEST_F(TurnsTest, ATurnBringsFiveCardsAndThreeManaAndTheEnemyDoesWhatItPlanned) {
+  Start({{}}, {{}});
+  EXPECT_EQ(GetTefudaNum(game), 5);
+  EXPECT_EQ(app.btl_ply_mana[0], 3);
+  const int expected = app.btl_emy_act_keep[0][enemy_plan::kDamage];
+  EXPECT_GT(expected, 0);
+
+  EndTurn();
+  EXPECT_EQ(app.btl_chr_hp[0], 50 - expected);
+  EXPECT_EQ(app.btl_chr_turn[0], 2);
+  EXPECT_EQ(GetTefudaNum(game), 5);
+  EXPECT_EQ(Graveyard(game).size(), 5);
+}
+
+TEST_F(TurnsTest, ACardIsPaidForAndTheSameTurnGoesOn) {
+  Start({{}}, {{}});
+  app.tefudaIdx = 0;
+  ASSERT_TRUE(BtlUseCardRequest(game, kFirstEnemyArea, false));
+  RunUntil(BattleStep::kTurnStart);
+  RunToCommand();
+  EXPECT_EQ(app.btl_chr_hp[kFoe], 30 - 8);
+  EXPECT_EQ(app.btl_ply_mana[0], 2);
+  EXPECT_EQ(Graveyard(game).size(), 1);
+  EXPECT_EQ(app.btl_all_trun, 1);
+}
+
+TEST_F(TurnsTest, PoisonOfThreeDealsThreeTwoOne) {
+  Start({{.hp = 500}}, {{}});
+  Inflict(kFoe, param_change::kPoison, 3);
+  for (int hp : {27, 25, 24, 24}) {
+    EndTurn();
+    EXPECT_EQ(app.btl_chr_hp[kFoe], hp);
+  }
+}
+
+TEST_F(TurnsTest, AFlinchingEnemyLosesATurn) {
+  Start({{}}, {{}});
+  HirumuSet(game, kFoe, 0, 1);
+  EndTurn();
+  EXPECT_EQ(app.btl_chr_hp[0], 50);
+  EndTurn();
+  EXPECT_LT(app.btl_chr_hp[0], 50);
+}
+
+TEST_F(TurnsTest, APetrifiedActorDoesNotStallTheBattle) {
+  Start({{}}, {{}});
+  Tap(_KEY_DIR_0);
+  RunUntil(BattleStep::kTurnStart);
+  app.btl_chr_stat[kFoe] = ailment::kPetrified;
+  BtlStatusCounterSet(game, kFoe, status_counter::kPetrified, 9, 9);
+  RunToCommand();
+  EXPECT_EQ(app.btl_chr_hp[0], 50);
+}
+
+TEST_F(TurnsTest, AnEnemyThatActsTwiceDoesSoInEveryTurn) {
+  Start({{.hp = 500}}, {{.traits = monster_trait::kActsTwice}});
+  const int blow = app.btl_emy_act_keep[0][enemy_plan::kDamage];
+  EndTurn();
+  EndTurn();
+  EXPECT_EQ(app.btl_chr_hp[0], 500 - 4 * blow);
+}
+
+TEST_F(TurnsTest, AChangeRotatesTheRowsAndCostsItsMana) {
+  Start({{.agility = 20}, {}}, {{}});
+  Tap(_KEY_DIR_6);
+  EXPECT_EQ(app.btl_chr_pos[0], battle_row::kBack);
+  EXPECT_EQ(app.btl_chr_pos[1], battle_row::kFront);
+  EXPECT_EQ(app.btl_ply_mana[0], 2);
+
+  app.btl_ply_mana[0] = 0;
+  Tap(_KEY_DIR_6);
+  EXPECT_EQ(app.btl_chr_pos[0], battle_row::kBack);
+}
+
+TEST_F(TurnsTest, TheOrderBarSlidesInAShortCutBattleToo) {
+  Start({{}}, {{}});
+  app.btl_short_cut_num = 20;
+  Tap(_KEY_DIR_0);
+  RunUntil([&] { return IsBtlActIconMove(game); });
+  RunToCommand();
+  EXPECT_EQ(app.btl_chr_turn[0], 2);
+}
+
+TEST_F(TurnsTest, EnemiesGrowStrongerWhenTimeRunsOut) {
+  app.scr_hensu[var::kMap] = kFirstTimedMap;
+  Start({{.hp = 500}}, {{}});
+  EXPECT_EQ(app.btlEmyPowerUpCnt, 10);
+  for (int turn = 0; turn < 4; ++turn) EndTurn();
+  EXPECT_EQ(app.btlEmyPowerUpLv, 0);
+  EndTurn();
+  EXPECT_EQ(app.btlEmyPowerUpLv, 1);
+}
+
+TEST_F(TurnsTest, AWinWritesGoldAndHitPointsAndTheFallenLeaveWithOne) {
+  Start({{.agility = 20}, {}}, {{.experience = 30, .gold = 12}});
+  app.btl_chr_hp[0] = 41;
+  BtlDeathSet(game, 1, knock_out::kOrdinary);
+  FellAndJudge(kFoe);
+  ASSERT_EQ(app.btl_pha, BattleStep::kRewardSetUp);
+  RunUntil(BattleStep::kRewardPick);
+  app.btl_pha = BattleStep::kChestDissolve;
+  RunUntil([&] { return app.gamPha == Phase::kBattleEndInit; });
+  PhaBtlEndInit(game);
+  PhaBtlEndCtrl(game);
+
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kGold), 12);
+  EXPECT_EQ(app.btl_get_exp, 30);
+  EXPECT_EQ(SavedHp(0), 41);
+  EXPECT_EQ(SavedHp(1), 1);
+  EXPECT_EQ(app.dungeonPha, LabyrinthStep::kBackToMap);
+}
+
+TEST_F(TurnsTest, ADefeatTurnsThePageOfHintsAndEndsTheRun) {
+  app.scr_hensu[var::kGameOverHint] = 9;
+  Start({{}}, {{}});
+  FellAndJudge(0);
+  ASSERT_EQ(app.btl_pha, BattleStep::kDefeat);
+  app.efe_draw_flg = transition::kEnded;
+  StepBattle();
+  EXPECT_EQ(app.scr_hensu[var::kGameOverHint], 0);
+  PhaBtlEndCtrl(game);
+  EXPECT_EQ(app.dungeonPha, LabyrinthStep::kRunEnd);
+}
+
+TEST_F(TurnsTest, APetrifiedPartyHasLost) {
+  Start({{.agility = 20}, {}}, {{}});
+  app.btl_chr_stat[1] = ailment::kPetrified;
+  FellAndJudge(0);
+  EXPECT_EQ(app.btl_pha, BattleStep::kDefeat);
+}
+
+TEST_F(TurnsTest, ThePartyCannotLoseInTheTutorial) {
+  app.scr_hensu[var::kMap] = kTutorialMap;
+  Start({{}}, {{}});
+  FellAndJudge(0);
+  EXPECT_EQ(app.btl_pha, BattleStep::kTurnStart);
+  EXPECT_EQ(app.btl_chr_hp[0], 25);
+}
+
+TEST_F(TurnsTest, AForcedWinFellsEveryEnemy) {
+  Start({{}}, {{}, {}});
+  app.skill_syuuen_flg = true;
+  app.btl_pha = BattleStep::kDrawWait;
+  RunUntil(BattleStep::kRewardSetUp);
+  EXPECT_EQ(app.btl_emy_death_cnt, 2);
+}
+
+TEST_F(TurnsTest, ABattleFromTheTablesIsFoughtToItsEnd) {
+  FormParty({{}, {}, {}});
+  app.scr_hensu[var::kMonsterGroup] = 13;
+  PhaBtlInit(game);
+  PhaBtlRetryInit(game);
+  PhaBtlInitImg(game);
+  PhaBtlInitData(game);
+  PhaBtlInitPlyMake(game, false);
+  PhaBtlInitEmyMake(game, false);
+  PhaBtlInitData2(game);
+  ASSERT_EQ(app.gamPha, Phase::kBattle);
+  SetDeck(std::vector(10, 0));
+
+  for (int frame = 0; frame < 20000 && app.battle_flg; ++frame) {
+    const int actor = ActingBattler(game);
+    if (app.btl_pha == BattleStep::kCommand && !IsEnemy(game, actor) &&
+        app.btl_keep_use_card_idx == 0) {
+      app.tefudaIdx = 0;
+      if (app.btl_ply_mana[actor] == 0) {
+        app.joyOldOffTrg = _KEY_DIR_0;
+      } else if (!(app.btl_chr_flg[actor] & chr_flg::kActionFixed)) {
+        BtlUseCardRequest(game, app.btl_cash_area_idx, false);
+      }
+    }
+    StepBattle();
+  }
+  EXPECT_EQ(app.btl_pha, BattleStep::kRewardSetUp);
+  EXPECT_EQ(app.btl_emy_death_cnt, 3);
+}
+
+TEST_F(TurnsTest, ASceneIsPlayedOnceBeforeTheFirstTurn) {
+  app.isScenarioMode = app.isDEventMode = true;
+  StartBattle();
+  RunUntil([&] { return app.gamPha == Phase::kField; });
+  EXPECT_EQ(app.dungeonPha, LabyrinthStep::kEventOpen);
+  app.gamPha = Phase::kBattle;
+  app.btl_pha = BattleStep::kTurnBanner;
+  SetDeck(std::vector(10, 0));
+  RunToCommand();
+  EndTurn();
+  EXPECT_EQ(app.gamPha, Phase::kBattle);
+}
+
+TEST_F(TurnsTest, AKeyGuideInterruptsTheTurnAndStoresItsAnswer) {
+  app.scr_hensu[var::kBattleKey] = 0;
+  StartBattle();
+  RunUntil(BattleStep::kKeyGuide);
+  Tap(_KEY_DIR_1);
+  EXPECT_EQ(app.btl_pha, BattleStep::kKeyGuide) << "the first tap only moves the cursor";
+  Tap(_KEY_DIR_1);
+  EXPECT_EQ(app.btl_pha, BattleStep::kTurnBanner);
+  EXPECT_EQ(app.sys_save[sys::kCardUseMode], 1);
+  EXPECT_FALSE(BtlKeySetInit(game, key_guide::kCardUse));
+}
+
+}  // namespace
+
+}  // namespace cathedrion

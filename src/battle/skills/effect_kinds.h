@@ -208,7 +208,7 @@ constexpr int kHealFixed = 72;
 //   param1: luck 1 or 2, or the attempts of a multi-hit card
 //   param2: grade rule 0 to 4
 //   param3: 99 never fails
-constexpr int kInstantDeath = 74;
+constexpr int kSteal = 74;
 
 // Cures ailments and heals.
 //   path: support, column: any, user: both, aim: ally

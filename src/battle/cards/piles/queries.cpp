@@ -51,8 +51,9 @@ std::span<const int16_t> GraveyardBefore(gameSystem& game, int recent) {
 }
 
 bool IsUsableAttack(gameSystem& game, int card, int slot) {
-  return IsAttackCard(card) && IsBtlSkillUseOK(game, ActingBattler(game), card, UseCheck::kWithoutMana,
-                                               slot, game.gameLibWork.btl_cash_area_idx, false);
+  return IsAttackCard(card) &&
+         IsBtlSkillUseOK(game, ActingBattler(game), card, UseCheck::kWithoutMana, slot,
+                         game.gameLibWork.btl_cash_area_idx, false);
 }
 
 bool Counts(const PileCard& card, HandCount what) {
@@ -107,16 +108,21 @@ PerHandSlot<int32_t> GetTefudaCardNo(gameSystem& game) {
 }
 
 bool ChkTefudaSpecificCard(gameSystem& game, int effect_kind) {
-  return std::ranges::any_of(Hand(game).ids, [=](int card) { return HasEffect(card, effect_kind); });
+  return std::ranges::any_of(Hand(game).ids,
+                             [=](int card) { return HasEffect(card, effect_kind); });
 }
 
-bool ChkTefudaCardTypeSheep(gameSystem& game) { return std::ranges::any_of(Hand(game).ids, IsSeepCard); }
+bool ChkTefudaCardTypeSheep(gameSystem& game) {
+  return std::ranges::any_of(Hand(game).ids, IsSeepCard);
+}
 
 bool IsSeepCard(int card) { return card >= card_id::kFirstSheep && card <= card_id::kLastSheep; }
 
 bool ChkSelectCardCostSame(gameSystem& game, int slot) {
   const int cost = HandCardCost(game, slot);
-  return CountInHand(game, [&](int other) { return other != slot && HandCardCost(game, other) == cost; }) > 0;
+  return CountInHand(game, [&](int other) {
+           return other != slot && HandCardCost(game, other) == cost;
+         }) > 0;
 }
 
 int GetTefudaCardIdx(gameSystem& game, HandPick what) {
@@ -134,7 +140,8 @@ bool DeckCardChk(gameSystem& game, std::span<const int32_t> cards) {
 int GetBtlDeckCardIdx(gameSystem& game, int sought) {
   const Pile deck = Deck(game);
   if (sought == kSeekChainCard) {
-    return RandomPosition(game, deck.size(), [&](int position) { return IsChainCard(deck.ids[position]); });
+    return RandomPosition(game, deck.size(),
+                          [&](int position) { return IsChainCard(deck.ids[position]); });
   }
   if (sought < 1 || sought > std::ssize(kSoughtCards)) return -1;
   return PositionOf(deck.cards(), kSoughtCards[sought - 1]);
@@ -157,7 +164,8 @@ int GetDeckCardIdx(gameSystem& game, int card, int skipped) {
 }
 
 int GetAllSameCardNum(gameSystem& game, int card, int recent_left_out) {
-  return CopiesOf(Deck(game).cards(), card) + CopiesOf(GraveyardBefore(game, recent_left_out), card);
+  return CopiesOf(Deck(game).cards(), card) +
+         CopiesOf(GraveyardBefore(game, recent_left_out), card);
 }
 
 int GetBochiCardIdx(gameSystem& game, GraveyardPick what) {
@@ -191,11 +199,14 @@ bool KoukaBochiSameCardChk(gameSystem& game) {
   return std::ranges::any_of(cards, [&](int card) { return CopiesOf(cards, card) > 1; });
 }
 
-bool CanLeaveExile(int card) { return IsCard(card) && RowOf(card).effect_a != effect::kRecoverExiled; }
+bool CanLeaveExile(int card) {
+  return IsCard(card) && RowOf(card).effect_a != effect::kRecoverExiled;
+}
 
 int GetJyogaiCardIdx(gameSystem& game) {
   const Pile exile = ExilePile(game);
-  return RandomPosition(game, exile.size(), [&](int position) { return CanLeaveExile(exile.ids[position]); });
+  return RandomPosition(game, exile.size(),
+                        [&](int position) { return CanLeaveExile(exile.ids[position]); });
 }
 
 std::vector<int> SetThemeAttackCardtbl(gameSystem& game) {
@@ -207,7 +218,7 @@ std::vector<int> SetThemeAttackCardtbl(gameSystem& game) {
 }
 
 bool IsSkillMetalSkillOK(int card) {
-  return HasAnyEffect(card, {effect::kInstantDeath, effect::kPiercesMetal, effect::kShieldFromPlan,
+  return HasAnyEffect(card, {effect::kSteal, effect::kPiercesMetal, effect::kShieldFromPlan,
                              effect::kDrawChain, effect::kCastSameName, effect::kCopiesToGraveyard,
                              effect::kCallAllies, effect::kCallAlly, effect::kReturnsToHand});
 }
@@ -215,14 +226,16 @@ bool IsSkillMetalSkillOK(int card) {
 int GetHousyuuValue(gameSystem& game) { return HihouKoukaChk(game, relic::kExtraRewardPicks) + 1; }
 
 bool BtlJyogaiCancelChk(gameSystem& game) {
-  return HihouDataCtrl(game, relic::kSpareFromExile, 1, HihouKoukaChk(game, relic::kSpareFromExile));
+  return HihouDataCtrl(game, relic::kSpareFromExile, 1,
+                       HihouKoukaChk(game, relic::kSpareFromExile));
 }
 
 int GetHealMana(gameSystem& game, int count) {
   const auto& app = game.gameLibWork;
   for (const int cost : app.tefuda_card_cost_tbl) {
     const int in_use = cost == app.keep_cost ? 1 : 0;
-    if (cost != -1 && std::ranges::count(app.tefuda_card_cost_tbl, cost) + in_use >= count) return cost;
+    if (cost != -1 && std::ranges::count(app.tefuda_card_cost_tbl, cost) + in_use >= count)
+      return cost;
   }
   return 0;
 }
@@ -233,7 +246,8 @@ int GetPlayerAllActTurn(gameSystem& game) {
 }
 
 int GetBochiHatudouCardPower(gameSystem& game, int card, int cost, int level) {
-  return BasePower(card, level) + GetHimituValue(game, boost::kAttackPower) + RelicPowerBonus(game, card, cost);
+  return BasePower(card, level) + GetHimituValue(game, boost::kAttackPower) +
+         RelicPowerBonus(game, card, cost);
 }
 
 }  // namespace cathedrion

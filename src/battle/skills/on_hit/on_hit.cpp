@@ -71,7 +71,7 @@ void ApplyToWholeUse(gameSystem& game, const Cast& cast) {
              (app.btl_chr_stat[cast.user] & ailment::kSpeedUp)) {
     GiveMana(game, cast.user, cast.row.param1);
   }
-  if (cast.Has(effect::kInstantDeath)) BtlSkillStealSet(game, cast.target, 0, kStealPercent);
+  if (cast.Has(effect::kSteal)) BtlSkillStealSet(game, cast.target, 0, kStealPercent);
   RepeatSpear(game, cast);
 }
 
@@ -97,7 +97,7 @@ void ApplyHitColumn(gameSystem& game, Cast& cast) {
   ApplyCardHit(game, cast);
   if (cast.ending == Ending::kResisted) {
     app.attack_hit_flg = false;
-    if (!cast.Has(effect::kInstantDeath)) ShowResisted(game, cast);
+    if (!cast.Has(effect::kSteal)) ShowResisted(game, cast);
   }
 }
 

@@ -9,7 +9,6 @@ struct gameSystem;
 constexpr int kFirstLabyrinthMap = 4;  // labyrinth n is map n + 4
 constexpr int kBeginnerMap = 4;        // one fixed floor, no sheep cards, tickets or set-up screens
 constexpr int kTowerMap = 19;          // the tower of trials, whose themes are drawn by lot
-1000;  // where cards and relics share a field, a relic is its id + this
 constexpr int kRunDeckLimit = 70;
 
 // The number of the labyrinth that the party is in.

@@ -131,6 +131,7 @@ void BtlEmyKnockOutTypeCounterAdd(gameSystem& game, int battler) {
 
 int GetBtlEndCardKouka(gameSystem& game, int effect_kind) {
   const auto& app = game.gameLibWork;
+  // Only this kind has a second use: a percent more experience while its card is not exiled.
   if (effect_kind != effect::kExileAfterUse) return 0;
   int sum = 0;
   const auto add = [&](int card) {

@@ -128,6 +128,7 @@ void ApplyKeptCard(gameSystem& game, int slot, int& wait) {
   }
   if (HasEffect(card, effect::kSpeedWhileHeld) && app.btl_chr_pos[actor] != battle_row::kMiddle)
     raise(param_change::kSpeedUp);
+  // These two grow cheaper for each turn that they are kept, and the second wins once it is free.
   if (HasEffect(card, effect::kReflectWhenFree)) BtlTefudaCardCostChange(game, slot, -1, 0, true);
   if (HasEffect(card, effect::kFixedCost)) {
     BtlTefudaCardCostChange(game, slot, -parameter, 0, true);

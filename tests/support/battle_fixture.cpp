@@ -41,6 +41,7 @@ BattleTest::BattleTest() {
   app.scr_hensu[var::kBattleKey] = key_guide::kTargeting + 1;
   std::fill_n(app.scr_hensu.begin() + var::kSheepCards, kSheepSlots, kNoCard);
   app.dungeonPha = LabyrinthStep::kBattle;
+  game.ply_speed = 1;
   game.hihouListData = ListData(std::ssize(GDAT::hihouDataTbl));
 }
 

@@ -1,6 +1,5 @@
 #include "battle/hud/command_panel.h"
 #include "battle/hud/draw_pass.h"
-#include "battle/hud/messages.h"
 #include "battle/hud/status_list.h"
 #include "battle/hud/target_markers.h"
 
@@ -11,10 +10,6 @@ bool GetLiveraFlag(gameSystem&, int, int) { return {}; }
 int GetLiveraIcon(int) { return {}; }
 
 int GetLiveraNum(gameSystem&, int, int) { return {}; }
-
-void BtlMessageReq(gameSystem&, std::u16string_view, std::u16string_view, int, bool) {}
-
-void BtlMessageReq2(gameSystem&, std::u16string_view, int, bool) {}
 
 bool IsBtlChrActionTurn(gameSystem&) { return {}; }
 
@@ -40,6 +35,6 @@ bool IsBtlCursorMoveSkill(gameSystem&, int) { return {}; }
 
 Pos2Int GetTefudaCardDrawPos(gameSystem&, int, int, bool, bool) { return {}; }
 
-bool IsAllowedToEndButtonDraw(gameSystem&) { return {}; }
+bool IsAllowedToEndButtonDraw(gameSystem&) { return true; }
 
 }  // namespace cathedrion

@@ -20,8 +20,4 @@ void gatya_box_draw(gameSystem&) {}
 
 int GetStickerData(gameSystem&, int) { return {}; }
 
-int GetHihouFlag(gameSystem&, int) { return {}; }
-
-void menu_hihou_description_draw(gameSystem&, int, int, int) {}
-
 }  // namespace cathedrion

@@ -4,7 +4,7 @@ from kit import *
 from kit.cards import CARD, CORNER, RARITIES, RELIC, card_frame, card_ground
 
 # By card group: attack, support, hindrance, passive.
-KINDS = (("broadsword", CRIMSON), ("sparkles", TEAL), ("death-skull", VIOLET), ("ring", SILVER))
+KINDS = (("broadsword", CRIMSON), ("round-star", TEAL), ("death-skull", VIOLET), ("ring", SILVER))
 MANA_SOCKET = at(0, 0, 60, 60, oval(INK), inset(2, oval([AZURE.dark, AZURE.glow, INK], BRASS, 4)))
 BAN = [inset(3, oval("none", CRIMSON.mid, 5)), path("M11 11L37 37", stroke=CRIMSON.mid, width=5)]
 

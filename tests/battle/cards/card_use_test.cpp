@@ -1,0 +1,183 @@
+#include "battle/cards/pile_viewers.h"
+#include "battle/cards/piles/queries.h"
+#include "battle/cards/use/card_choice.h"
+#include "battle/cards/use/graveyard_triggers.h"
+#include "battle/cards/use/hand_input.h"
+#include "battle/cards/use/targeting.h"
+#include "battle/cards/use/use_queue.h"
+#include "card_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+using ::testing::ElementsAre;
+
+class CardUseTest : public CardTest {
+ protected:
+  static int64_t KeyOf(int slot) { return _KEY_DIR_1 << slot; }
+
+  void Swipe(int slot, int to_y, int frames = kCardGripFrames + 1) {
+    game.touch_pos_x[0] = game.last_tap_x = 300;
+    game.touch_pos_y[0] = game.last_tap_y = to_y;
+    app.joyCnt = KeyOf(slot);
+    BtlPlyCardUseCtrl(game);
+    app.joyCnt = 0;
+    for (int frame = 0; frame < frames; ++frame) BtlPlyCardUseCtrl(game);
+    game.touch_pos_x[0] = game.touch_pos_y[0] = -1;
+    BtlPlyCardUseCtrl(game);
+  }
+
+  // Plays a card as far as the step in which it waits for the player.
+  void PlayUntil(int slot, BattleStep step) {
+    ASSERT_TRUE(QueueAutomaticUse(game, slot));
+    RunUntil(step);
+    RunUntil([&] {
+      return app.select_card_wait == 0 && app.deckWindowFadeInTime == 0 &&
+             !IsHandInputBlocked(game);
+    });
+  }
+
+  void Pick(int slot) {
+    if (app.tefudaIdx != slot) Tap(KeyOf(slot));
+    Tap(KeyOf(slot));
+  }
+};
+
+TEST_F(CardUseTest, OnlyASwipeOutOfTheHandPlaysACard) {
+  SetHand({kSlash, kSpear});
+  Swipe(1, 200, 2);
+  Swipe(1, 500);
+  EXPECT_EQ(app.tefudaIdx, 1);
+  EXPECT_EQ(app.btl_keep_use_card_idx, 0);
+  Swipe(1, 200);
+  ASSERT_EQ(app.btl_keep_use_card_idx, 1);
+  EXPECT_EQ(app.btl_keep_card_data[0].card, kSpear);
+  EXPECT_EQ(app.tefudaIdx, 0);
+  Swipe(1, 200);
+  EXPECT_EQ(app.btl_keep_use_card_idx, 1);
+}
+
+TEST_F(CardUseTest, ACardThatCannotBeUsedSlidesBack) {
+  SetHand({kSweep});
+  app.btl_ply_mana[0] = 1;
+  Swipe(0, 200);
+  EXPECT_EQ(app.btl_keep_use_card_idx, 0);
+  EXPECT_EQ(app.btl_ply_card_move_time[0], kSlideBackFrames);
+  EXPECT_FALSE(app.IsBtlTefudaDrag);
+  EXPECT_EQ(Message(), u"このカードは現在使用できません");
+}
+
+TEST_F(CardUseTest, TheKeyCursorStopsOnTheChangeCommandAtEitherEnd) {
+  SetHand({kSlash, kSpear});
+  app.sys_save[sys::kKeyCursor] = 1;
+  app.tefudaIdx = 0;
+  const struct {
+    int64_t key;
+    int slot;
+    bool on_change;
+  } steps[] = {{_KEY_DIR_RIGHT, 1, false},
+               {_KEY_DIR_RIGHT, 1, true},
+               {_KEY_DIR_RIGHT, 0, false},
+               {_KEY_DIR_LEFT, 0, true},
+               {_KEY_DIR_LEFT, 1, false}};
+  for (const auto& [key, slot, on_change] : steps) {
+    app.joyCnt = key;
+    BtlPlyCardUseCtrl(game);
+    EXPECT_EQ(app.tefudaIdx, slot);
+    EXPECT_EQ(app.isChangeActive, on_change);
+  }
+}
+
+TEST_F(CardUseTest, AUseIsPaidAndStaysTheCardInUseWhileOthersWait) {
+  SetHand({kSweep, kSlash, kSpear});
+  for (const int slot : {0, 1, 2}) QueueAutomaticUse(game, slot);
+  BtlKeepUseCardCtrl(game);
+  EXPECT_EQ(app.btl_ply_mana[0], 1);
+  EXPECT_EQ(app.btl_chr_skill[0], kSweep);
+  EXPECT_EQ(CardInUse(game), kSweep);
+  EXPECT_EQ(app.btl_keep_card_data[0].card, kSlash);
+
+  app.btl_ply_mana[0] = 0;
+  BtlKeepUseCardCtrl(game);
+  EXPECT_THAT(HandIds(), ElementsAre(kSlash, kSpear, kNoCard, kNoCard, kNoCard));
+  EXPECT_EQ(app.btl_keep_use_card_idx, 0);
+  EXPECT_EQ(Message(), u"使用できないカードがありました。");
+}
+
+TEST_F(CardUseTest, ADiscardSaysWhyItRefusesACard) {
+  SetHand({kChainThrow, kSlash, card_id::kChainWhip});
+  PlayUntil(0, BattleStep::kDiscardChoice);
+  Pick(0);
+  EXPECT_EQ(Message(), u"「チェイン」と名の付くカードではないため、選択できません");
+  EXPECT_EQ(app.btl_pha, BattleStep::kDiscardChoice);
+  Pick(1);
+  EXPECT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kChainThrow, card_id::kChainWhip));
+  EXPECT_EQ(app.btl_chr_skill[0], kChainThrow);
+}
+
+TEST_F(CardUseTest, APairIsTwoDifferentCardsOfOneCost) {
+  SetHand({card_id::kFreePair, kSlash, kSweep, kSpear});
+  app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+  PlayUntil(0, BattleStep::kCardChoice);
+  Pick(1);
+  EXPECT_EQ(Message(), u"同じコストのカードが手札にないため、選択できません");
+  Pick(0);
+  Pick(0);
+  EXPECT_EQ(Message(), u"先に選択したカードであるため、選択できません");
+  Pick(1);
+  EXPECT_EQ(Message(), u"先に選択したカードとコストが同じではないため、選択できません");
+  Pick(2);
+  EXPECT_THAT(app.tefuda_select_idx_tbl, ElementsAre(0, 2, kNoSlot, kNoSlot, kNoSlot));
+  EXPECT_NE(app.btl_pha, BattleStep::kCardChoice);
+}
+
+TEST_F(CardUseTest, APickWithNoEligibleCardEndsWithoutEffect) {
+  SetDeck({kSpear});
+  for (const int card : {kChainThrow, card_id::kNamesakeDraw}) {
+    SetHand({kSpear});
+    app.started_use.card = static_cast<int16_t>(card);
+    BtlUseCardSelectKouka(game, card);
+    ASSERT_TRUE(SkillPhaseChk(game));
+    SetHand({kSlash});
+    RunUntil(BattleStep::kCommand);
+    EXPECT_FALSE(app.btl_chr_flg[0] & chr_flg::kActionFixed);
+    EXPECT_EQ(Hand(game)[0].id, kSlash);
+  }
+}
+
+TEST_F(CardUseTest, AGraveyardPickCanBeCancelledAtNoCost) {
+  SetHand({kSlash, kDig});
+  Bury({kSweep, kSpear});
+  PlayUntil(1, BattleStep::kGraveyardSkillList);
+  Tap(_KEY_DIR_SOFT1);
+  RunToCommand();
+  EXPECT_THAT(HandIds(), ElementsAre(kSlash, kDig, kNoCard, kNoCard, kNoCard));
+  EXPECT_EQ(app.btl_ply_mana[0], 3);
+  EXPECT_EQ(Graveyard(game).size(), 2);
+}
+
+TEST_F(CardUseTest, AGraveyardPickPutsTheChosenCardIntoTheHand) {
+  SetHand({kSlash, kDig});
+  Bury({kSweep, kSpear});
+  PlayUntil(1, BattleStep::kGraveyardSkillList);
+  Tap(_KEY_DIR_20);  // the list is sorted, so its first row is the spear
+  EXPECT_EQ(app.selectBochiCardIdx, 1);
+  RunUntil([&] { return Graveyard(game).size() == 1; });
+  EXPECT_THAT(HandIds(), ElementsAre(kSlash, kSpear, kNoCard, kNoCard, kNoCard));
+  EXPECT_EQ(app.btl_ply_mana[0], 2);
+}
+
+TEST_F(CardUseTest, EachWaitingTriggerFiresOnceAndASixthIsDropped) {
+  for (int trigger = 0; trigger <= kMaxGraveyardTriggers; ++trigger)
+    AddGraveyardTrigger(game, kSlash, 0, 10 + trigger);
+  app.btl_chr_skill[0] = kSlash;
+  std::vector<int> powers;
+  while (app.btl_bochi_hatudou_idx > 0) {
+    BtlBochiHatudouCardRequest(game);
+    powers.push_back(app.keep_power);
+  }
+  EXPECT_THAT(powers, ElementsAre(10, 11, 12, 13, 14));
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,44 @@
+"""The card records: what they inherit and fill in, and what they refuse."""
+
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools/content"))
+
+from cards import read_cards
+from content_files import ContentError
+
+PAIRS = "[GDAT::skillNoChangeTbl]\ncolumns: base upgraded\n3 560\n"
+
+
+def read(records):
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder, "cards/test.tables")
+        path.parent.mkdir()
+        path.write_text(PAIRS + records, "utf-8")
+        return read_cards(pathlib.Path(folder))
+
+
+class CardRecordsTest(unittest.TestCase):
+    def test_an_upgrade_starts_from_its_base_and_its_text_follows_its_numbers(self):
+        cards = read('[card 3]\nname: "力"\nkind: kSupport\nparam1: 30\neffects: kNone kExile\n'
+                     'text: "{param1:turns}ターン" "%0除外"\n[card 560]\nparam1: 45\n')
+        upgrade = cards[560]
+        self.assertEqual((upgrade["name"], upgrade["effect_a"], upgrade["effect_b"]), (["力"], -1, 601))
+        self.assertEqual([cards[3]["text"][0], upgrade["text"][0]], ["０.３ターン", "０.４５ターン"])
+        self.assertEqual(upgrade["tone"], cards[3]["tone"])
+
+    def test_faults_are_reported_with_their_place(self):
+        for line, reason in (("effects: kNoSuchThing", "unknown name"),
+                             ('name: "ながすぎるなまえ"', "characters"),
+                             ('text: "{colour}"', "names no number"),
+                             ('text: "%0除外" "あと"', "out of place"),
+                             ("like: 9", "earlier card")):
+            with self.subTest(line), self.assertRaisesRegex(ContentError, rf"test.tables:\d+: .*{reason}"):
+                read(f"[card 5]\n{line}\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -80,7 +80,7 @@ void BattleTest::StartBattle(const std::vector<Member>& members, const std::vect
     record[monster_column::kGold] = foe.gold;
     record[monster_column::kBehaviour] = foe.behaviour;
     record[monster_column::kTraits] = foe.traits;
-    BtlChrMake(game, {.is_enemy = true, .size = foe.size, .area = area}, false);
+    BtlChrMake(game, {.is_enemy = true, .model = 0, .size = foe.size, .area = area}, false);
     app.btl_chr_hp[battler] = app.btl_chr_hp_write[battler] = app.btl_chr_hp_max[battler] = foe.hp;
     app.btl_chr_agl[battler] = app.btl_chr_agl_keep[battler] = foe.agility;
     app.btl_chr_atk[battler] = app.btl_chr_atk_keep[battler] = foe.strength;

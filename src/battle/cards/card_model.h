@@ -12,8 +12,11 @@ struct gameSystem;
 struct ListData;
 struct ScrollData;
 
+// The table that the rules read. Tests point it at cards of their own.
+inline const auto* card_rows = &GDAT::skill_data_tbl;
+
 // The row of a card or skill.
-inline const GDAT::CardRow& RowOf(int card) { return GDAT::skill_data_tbl[card]; }
+inline const GDAT::CardRow& RowOf(int card) { return (*card_rows)[card]; }
 // Whether an id has a row.
 constexpr bool IsCard(int card) { return card >= 0 && card < card_id::kCount; }
 // Whether an id is a card with an `effect` in either column.

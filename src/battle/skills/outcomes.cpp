@@ -245,8 +245,9 @@ void QueueRandomFreeUse(gameSystem& game, int battler, int least_cost, int most_
     if (card < 0) continue;
     const int cost = GetBtlCardCost(game, battler, card, slot, 0);
     if (cost < least_cost || cost > most_cost) continue;
-    if (IsBtlSkillUseOK(game, battler, card, UseCheck::kFull, slot, app.btl_cash_area_idx, false))
+    if (IsBtlSkillUseOK(game, battler, card, UseCheck::kFull, slot, app.btl_cash_area_idx, false)) {
       slots.push_back(slot);
+    }
   }
   if (slots.empty()) {
     app.IsCostZeroUse = false;

@@ -73,8 +73,9 @@ void ShareDrain(gameSystem& game, int target, int64_t damage, int wait) {
   for (int ally = BtlTargetGroupStartGet(game, actor); ally < BtlTargetGroupEndGet(game, actor);
        ++ally, wait += kSideHealStagger) {
     if (app.btl_chr_hp[ally] < 1) continue;
-    if (IsBtlEffectDrawOk(game))
+    if (IsBtlEffectDrawOk(game)) {
       ShowDrainHeal(game, ally, target, wait - kEffectLead, std::exchange(first, false));
+    }
     HealAllyByDrain(game, ally, damage, wait);
   }
 }

@@ -96,8 +96,9 @@ void BtlMultiAttackSkillCtrl(gameSystem& game) {
       app.tag_idx[0] = PickRandomPlace(game, favoured);
       LayOutHit(game, app.tag_idx[0], hit, wait);
     } else {
-      for (int place = 0; place < app.tag_set_idx_max_kp; ++place)
+      for (int place = 0; place < app.tag_set_idx_max_kp; ++place) {
         LayOutHit(game, place, hit, wait);
+      }
     }
   }
 }
@@ -116,8 +117,9 @@ int SkillDrawDamageWaitGet(gameSystem& game, int card, int hit) {
   const SkillWorkData& timing = SkillWorkOf(game, card);
   const auto& waits = timing.damWait;
   if (timing.damWaitType == DamWaitType::Self && hit < std::ssize(waits)) return waits[hit];
-  if (timing.damWaitType == DamWaitType::Auto && waits.size() >= 2)
+  if (timing.damWaitType == DamWaitType::Auto && waits.size() >= 2) {
     return waits[0] + hit * waits[1];
+  }
   return 0;
 }
 

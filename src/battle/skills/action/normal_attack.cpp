@@ -55,8 +55,9 @@ void StrikeBlow(gameSystem& game, int attacker, int target) {
       BtlBaceDamageGet(game, attacker, target, attack_type::kNormal, false, true);
   const auto& hits = app.nor_atk_hit_flg[target];
   if (app.norAtkCount >= std::ssize(hits) || !hits[app.norAtkCount] ||
-      IsBtlKoukaMukou(game, target))
+      IsBtlKoukaMukou(game, target)) {
     app.btl_damage_point = 0;
+  }
 
   const bool hurts = app.btl_damage_point > 0;
   const int wait = IsBtlEffectDrawOk(game) ? app.keep_atk_wait : 0;

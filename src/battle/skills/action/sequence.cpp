@@ -27,11 +27,13 @@
 #include "economy/achievements.h"
 #include "economy/gacha/stickers.h"
 #include "effects/effect_ids.h"
+#include "effects/queues.h"
 #include "effects/requests.h"
 #include "engine/base/math.h"
 #include "menus/items/descriptions.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
+#include "shell/geometry.h"
 #include "shell/random.h"
 
 namespace cathedrion {
@@ -51,8 +53,9 @@ void UseOtherSkillWhenAlone(gameSystem& game) {
   auto& app = game.gameLibWork;
   const auto& row = RowInUse(game);
   if (row.effect_b != effect::kSelfWhenAlone || BtlLivingCountGet(game, living::kEnemySide) != 1 ||
-      !IsCard(row.param3))
+      !IsCard(row.param3)) {
     return;
+  }
   const int actor = ActingBattler(game);
   app.selectSkillIdx = row.param3;
   app.btl_chr_skill_tag[actor] = app.btl_chr_area[actor];
@@ -121,8 +124,9 @@ void GambleForCard(gameSystem& game) {
   if (!tosses && row.effect_a != effect::kSureGamble) return;
   RollGamble(game, app.btl_chr_flg3[ActingBattler(game)] & chr_flg3::kGamblesSucceed);
   app.tobaku_hit_mission_cnt = app.tobaku_hit_flg ? app.tobaku_hit_mission_cnt + 1 : 0;
-  if (app.tobaku_hit_flg)
+  if (app.tobaku_hit_flg) {
     PanelMissionCounterSet(game, mission::kGambleStreak, app.tobaku_hit_mission_cnt);
+  }
 }
 
 void RequestSkillEffect(gameSystem& game, int effect_no, int target, int delay, int layer) {
@@ -161,7 +165,9 @@ void ShowSkill(gameSystem& game) {
   auto& app = game.gameLibWork;
   const auto& row = RowInUse(game);
   if (row.effect_b == effect::kGamble || row.effect_a == effect::kSureGamble) {
-    PlayScreenEffect(game, app.tobaku_hit_flg ? fx::kGambleWon : fx::kGambleLost);
+    draw_2d_req(game, app.tobaku_hit_flg ? fx::kGambleWon : fx::kGambleLost,
+                game.screen_ofx + kScreenWidth / 2, game.screen_ofy + kScreenHeight / 2, 2000, 0,
+                true, 0, 0, 0, 0);
     app.coinEfeWait = 0;
   }
   if (!IsNonEffectSkill(app.selectSkillIdx)) RequestSkillEffects(game);
@@ -176,8 +182,9 @@ bool ApplyToEntry(gameSystem& game, int entry) {
   app.Attack_Target = target;
   BtlSkillKoukaSet(game, target);
   // The effect may have rewritten the table.
-  if (const int served = app.btl_tag_set_tbl[entry]; served != kNoBattler)
+  if (const int served = app.btl_tag_set_tbl[entry]; served != kNoBattler) {
     app.btlSkillKoukaChk[served] = true;
+  }
   return true;
 }
 
@@ -235,15 +242,17 @@ void BtlSkillActionInit(gameSystem& game) {
 void BtlActionSkill(gameSystem& game) {
   auto& app = game.gameLibWork;
   if ((app.btl_moji_flg & (battle_message::kCallFailed | battle_message::kAllyCalled)) ||
-      !IsBtlEffectDrawEnd(game))
+      !IsBtlEffectDrawEnd(game)) {
     return;
+  }
   app.battle_efe_idx = -1;
   app.btlSkillKoukaChk.fill(false);
 
   bool applied = false;
   if (IsTargetCheckFromBehind(game)) {
-    for (int entry = app.tag_set_idx_max - 1; entry >= 0; --entry)
+    for (int entry = app.tag_set_idx_max - 1; entry >= 0; --entry) {
       applied |= ApplyToEntry(game, entry);
+    }
   } else {
     for (int entry = 0; entry < app.tag_set_idx_max; ++entry) applied |= ApplyToEntry(game, entry);
   }
@@ -274,8 +283,9 @@ void RollGamble(gameSystem& game, bool certain) {
                      10 * (app.tobaku_up_num + HihouKoukaChk(game, relic::kBetterGambles, true)) +
                      GetStickerData(game, sticker::kGambleOdds);
   app.tobaku_hit_flg = srnd(game) % 1000 < chance;
-  if (!app.tobaku_hit_flg && HihouKoukaChk(game, relic::kSureGambleAfterLoss, true) != 0)
+  if (!app.tobaku_hit_flg && HihouKoukaChk(game, relic::kSureGambleAfterLoss, true) != 0) {
     app.tobaku_h_hicchuu = true;
+  }
 }
 
 int RequestEffectBetween(gameSystem& game, int effect_no, int from, int to, int wait, int layer,
@@ -292,8 +302,9 @@ int BtlSkillModeGet(int card) {
   constexpr int kMagic = command_kind::kCard;
   constexpr int kPhysical = command_kind::kSecondCardForm;
   const auto& row = RowOrBlank(card);
-  if (row.effect_b == effect::kMagic || row.param2 == kMagicParam2 || row.param1 == kMagicParam1)
+  if (row.effect_b == effect::kMagic || row.param2 == kMagicParam2 || row.param1 == kMagicParam1) {
     return kMagic;
+  }
   if (row.kind == card_kind::kMagicHits || row.kind == card_kind::kRandomMagicHits) return kMagic;
   if (IsBtlSkillMultiAttackType(card) || row.kind == card_kind::kPhysical) return kPhysical;
   if (row.magic == 0 && (IsSupportTypeSkill(card) || IsNonDamageTypeSkill(card))) return kPhysical;

@@ -41,8 +41,9 @@ void MoveParameter(gameSystem& game, int battler, int amount, int wait, int mode
 
   change += applied;
   app.attack_hit_flg = true;
-  if (lowers && !(IsEnemy(game, battler) && app.isSelfButStatSet))
+  if (lowers && !(IsEnemy(game, battler) && app.isSelfButStatSet)) {
     CountAilmentPoints(game, battler, -applied);
+  }
   BtlStatFlgSet(game, battler, parameter.up_bit, change > 0 ? 0 : 1);
   BtlStatFlgSet(game, battler, parameter.down_bit, change < 0 ? 0 : 1);
   const int size = std::abs(change);

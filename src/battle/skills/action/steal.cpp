@@ -129,8 +129,9 @@ std::u16string_view AttemptTheft(gameSystem& game, int battler, Theft& theft, in
   const auto items =
       std::span(app.monster_dat_tbl[enemy]).subspan(monster_column::kFirstItem, kItemGrades);
   const bool carries_nothing = std::ranges::count(items, -1) == kItemGrades;
-  if (IsDoll(game, battler) || std::ranges::count(taken, true) == kItemGrades)
+  if (IsDoll(game, battler) || std::ranges::count(taken, true) == kItemGrades) {
     return kNothingToSteal;
+  }
   if (!RollPercent(game, theft.chance)) {
     if (!carries_nothing) return kTheftFailed;
     std::ranges::fill(taken, true);

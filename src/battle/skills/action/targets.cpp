@@ -184,8 +184,9 @@ void BtlTargetSetRange(gameSystem& game, int area, int range, bool) {
     AddSingleTarget(game, area);
   } else if (range == card_target::kSide) {
     const int side = on_party ? 0 : kFirstEnemyArea;
-    for (int place = 0; place < kAreasPerSide; ++place)
+    for (int place = 0; place < kAreasPerSide; ++place) {
       AddIfAllowed(game, BtlAreaChrGet(game, side + place));
+    }
   } else if (range == card_target::kEverybody) {
     for (int battler = 0; battler < app.btl_chr_max; ++battler) AddIfAllowed(game, battler);
   } else {
@@ -204,8 +205,9 @@ int skillTargetGet(gameSystem& game, int card, int battler) {
 
 bool IsBtlTargetSetOk(gameSystem& game, int battler) {
   auto& app = game.gameLibWork;
-  if (IsBtlSkillSelect(game) && IsNonMeSkill(app.selectSkillIdx) && IsBtlActiveChr(game, battler))
+  if (IsBtlSkillSelect(game) && IsNonMeSkill(app.selectSkillIdx) && IsBtlActiveChr(game, battler)) {
     return false;
+  }
   if (RefusesComeBack(game, battler)) return false;
 
   const bool alive = IsBtlAliveChr(game, battler);

@@ -26,13 +26,14 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kPowerPerCharacterWeapon = 3;  // the mode in which the weapon's attack is asked for
+constexpr int kWeaponAttackMode = 3;  // the mode in which the weapon's attack is asked for
 
 int ReplacedPower(gameSystem& game, int printed) {
   auto& app = game.gameLibWork;
   int replacement = app.tefudaReplaceKeep;
-  if (replacement == 0 && app.tefudaIdx >= 0 && app.tefudaIdx < kHandSlots)
+  if (replacement == 0 && app.tefudaIdx >= 0 && app.tefudaIdx < kHandSlots) {
     replacement = app.power_replace_tbl[app.tefudaIdx];
+  }
   return replacement >= 0 ? replacement : printed + GetHimituValue(game, boost::kAttackPower);
 }
 
@@ -59,7 +60,7 @@ int CharacterLevelBonus(gameSystem& game, const GDAT::CardRow& row, int actor) {
 int WeaponBonus(gameSystem& game, const GDAT::CardRow& row, int actor) {
   return IsEnemy(game, actor)
              ? 0
-             : get_equ_wep_atk(game, actor, kPowerPerCharacterWeapon, -1) * row.param1 / 100;
+             : get_equ_wep_atk(game, actor, kWeaponAttackMode, -1) * row.param1 / 100;
 }
 
 int DieOfHit(gameSystem& game) {
@@ -181,8 +182,9 @@ int64_t BtlLostShildNum(gameSystem& game, int battler, int64_t damage) {
 
 void RecordAbsorption(gameSystem& game, int64_t absorbed) {
   auto& app = game.gameLibWork;
-  if (app.shiled_dam_num_cnt < kDamageRows)
+  if (app.shiled_dam_num_cnt < kDamageRows) {
     app.shiled_dam_num_tbl[app.shiled_dam_num_cnt++] = absorbed;
+  }
 }
 
 int64_t AbsorbByShield(gameSystem& game, int battler, int64_t damage) {

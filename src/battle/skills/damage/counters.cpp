@@ -33,8 +33,9 @@ void BtlSkillHealSet(gameSystem& game, int battler, int amount, int wait) {
   QueueAmount(game, battler, healed, damage_kind::kPlain, wait + kNumberLag);
   HealEfeReq(game, battler, wait);
   if (!IsEnemy(game, ActingBattler(game)) &&
-      HihouKoukaChk(game, relic::kDamageFromHealing, true) != 0)
+      HihouKoukaChk(game, relic::kDamageFromHealing, true) != 0) {
     BtlPlayerHealRanEmyDamage(game, healed, wait + kHealDamageLag);
+  }
 }
 
 void HealEfeReq(gameSystem& game, int battler, int wait) {
@@ -59,13 +60,15 @@ void BtlManaAdd(gameSystem& game, int battler, int add, bool is_payment) {
   if (add == 0 || battler < 0 || IsEnemy(game, battler)) return;
   const int before = app.btl_ply_mana[battler];
   const int wanted = before + add;
-  if (wanted < 0 && is_payment && HasEffect(CardInUse(game), effect::kPayWithHp))
+  if (wanted < 0 && is_payment && HasEffect(CardInUse(game), effect::kPayWithHp)) {
     app.lack_cost = -wanted;
+  }
   const int after = std::clamp(wanted, 0, kMostMana);
   app.btl_ply_mana[battler] = after;
   if (after == before) return;
-  if (after == 0 && HihouKoukaChk(game, relic::kDrawAtZeroMana) != 0)
+  if (after == 0 && HihouKoukaChk(game, relic::kDrawAtZeroMana) != 0) {
     app.hihou_zero_draw_flg = true;
+  }
   PlayScreenEffect(game, after < before ? fx::kManaSpent : fx::kManaGained, 53,
                    app.player_max == 1 ? 542 : 506);
 }
@@ -73,8 +76,9 @@ void BtlManaAdd(gameSystem& game, int battler, int add, bool is_payment) {
 void BtlKoukaBochiMana(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.isKoukaBochiManaUse || !KoukaBochiSameCardChk(game) ||
-      HihouKoukaChk(game, relic::kManaForDiscardedPair, true) == 0)
+      HihouKoukaChk(game, relic::kManaForDiscardedPair, true) == 0) {
     return;
+  }
   GiveMana(game, ActingBattler(game), 1);
   app.isKoukaBochiManaUse = true;
   BtlHihouDataUpdate(game, relic::kManaForDiscardedPair, relic_mark::kOffForTurn);

@@ -60,10 +60,12 @@ int CardAddition(gameSystem& game, const Blow& blow) {
 
   if (blow.Has(effect::kPowerFromBack) && user == GetFormationBackChr(game)) return each;
   if (blow.Has(effect::kPowerFromDiscardedCost)) return app.tefuda_discard_total_cost;
-  if (blow.Has(effect::kAddSpeed) && speed > 0)
+  if (blow.Has(effect::kAddSpeed) && speed > 0) {
     return bound == card_mark::kVariantA ? 2 * speed : speed;
-  if (blow.Has(effect::kPowerPerCoinCard))
+  }
+  if (blow.Has(effect::kPowerPerCoinCard)) {
     return each * GetBochiCardNum(game, GraveyardCount::kCoin);
+  }
   if (blow.Has(effect::kPowerPerComboHit)) return each * combo;
   if (blow.Has(effect::kPowerFromCombo)) return SafeDiv(combo, each);
   if (blow.Has(effect::kPowerFromGold)) return SafeDiv(PartyGold(game), each);
@@ -85,10 +87,12 @@ int CardAddition(gameSystem& game, const Blow& blow) {
                : 0;
   }
   if (blow.Has(effect::kPowerPerDraw)) return each * app.turn_draw_total;
-  if (blow.Has(effect::kPowerPerUnplayable))
+  if (blow.Has(effect::kPowerPerUnplayable)) {
     return each * GetTefudaNum(game, HandCount::kUnplayable);
-  if (blow.Has(effect::kWeakerPerHandCard))
+  }
+  if (blow.Has(effect::kWeakerPerHandCard)) {
     return -each * (blow.in_use() ? app.keep_tefuda_num : GetTefudaNum(game));
+  }
   if (blow.Has(effect::kWeakerPerDeckCard)) return -each * app.scr_hensu[var::kBattleDeckSize];
   if (blow.Has(effect::kPowerPerLightSlash)) {
     return each * (GetTefudaNum(game, HandCount::kLightSlash) +
@@ -189,14 +193,17 @@ int PartyAddition(gameSystem& game, const Blow& blow) {
   auto& app = game.gameLibWork;
   int sum = HihouKoukaChk(game, relic::kAttackPower);
   if (KeepsLevelBonus(game, blow)) sum += blow.level * blow.row.power_per_level;
-  if (app.btl_chr_turn[blow.user] == 1)
+  if (app.btl_chr_turn[blow.user] == 1) {
     sum += HihouKoukaChk(game, relic::kFirstTurnPower, blow.flash);
+  }
   sum += ComboShare(game, blow, relic::kPowerFromCombo);
-  if (app.skl_combo_num >= kLongCombo)
+  if (app.skl_combo_num >= kLongCombo) {
     sum += HihouKoukaChk(game, relic::kPowerAtLongCombo, blow.flash);
+  }
   if (app.isLostGold) sum += HihouKoukaChk(game, relic::kPowerAfterGoldLoss, blow.flash);
-  if (app.btl_chr_pos[blow.user] == battle_row::kMiddle)
+  if (app.btl_chr_pos[blow.user] == battle_row::kMiddle) {
     sum += HihouKoukaChk(game, relic::kMiddleRowPower, blow.flash);
+  }
   return blow.is_skill ? sum + RelicAdditionForCards(game, blow) : sum;
 }
 
@@ -206,15 +213,17 @@ int ConditionalPercent(gameSystem& game, const Blow& blow) {
   const int user = blow.user;
   const int percent = blow.row.param1;
   if (blow.Has(effect::kPowerAsFrontCharacter) && user == GetFormationTopChr(game)) return percent;
-  if (blow.Has(effect::kDamageByLostHp))
+  if (blow.Has(effect::kDamageByLostHp)) {
     return SafeDiv(percent * MissingHp(game, user), app.btl_chr_hp_max[user]);
+  }
   if (blow.Has(effect::kPowerAtHandCost)) {
     const int hand_cost =
         blow.is_real ? app.keep_tefuda_total_cost : GetTefudaCostTotal(game, user);
     return hand_cost == blow.row.param1 ? blow.row.param3 : 0;
   }
-  if (blow.Has(effect::kPowerAtLowHp) && app.btl_chr_hp_write[user] <= blow.row.param3)
+  if (blow.Has(effect::kPowerAtLowHp) && app.btl_chr_hp_write[user] <= blow.row.param3) {
     return percent;
+  }
   if (blow.Has(effect::kPowerAfterSheep)) return IsSeepCard(app.oldSelectSkillIdx) ? percent : 0;
   return blow.Has(effect::kPowerAfterFall) && app.isPlayerDeathFlg ? percent : 0;
 }
@@ -223,8 +232,9 @@ int CardPercent(gameSystem& game, const Blow& blow) {
   auto& app = game.gameLibWork;
   int percent = ConditionalPercent(game, blow);
   if (blow.Has(effect::kPowerAfterChange) && app.isBtlChangeUse) percent += blow.row.param1;
-  if (blow.Has(effect::kPowerWithFewCards) && GetBtlAllCardNum(game) <= blow.row.param3)
+  if (blow.Has(effect::kPowerWithFewCards) && GetBtlAllCardNum(game) <= blow.row.param3) {
     percent += blow.row.param1;
+  }
   return percent;
 }
 
@@ -232,23 +242,27 @@ int PartyPercent(gameSystem& game, const Blow& blow) {
   auto& app = game.gameLibWork;
   const int card = blow.card;
   int percent = 0;
-  if (blow.is_skill && (card == card_id::kLightSlash || card == card_id::kDoubleSpear))
+  if (blow.is_skill && (card == card_id::kLightSlash || card == card_id::kDoubleSpear)) {
     percent += HihouKoukaChk(game, relic::kFirstThemeStarterPower, blow.flash);
-  if (blow.is_skill && (card == card_id::kChainWhip || card == card_id::kBloodBlow))
+  }
+  if (blow.is_skill && (card == card_id::kChainWhip || card == card_id::kBloodBlow)) {
     percent += HihouKoukaChk(game, relic::kSecondThemeStarterPower, blow.flash);
+  }
   if (app.btl_chr_flg2[blow.user] & chr_flg2::kNextAttackUp) percent += app.next_dam_up_per;
   // The face looks ahead to the change that will bring the member in the middle to the front.
   if (blow.Has(effect::kPowerInFront) &&
-      blow.user == (blow.is_real ? GetBtlForwardChrIdx(game) : GetBtlMiddleChrIdx(game)))
+      blow.user == (blow.is_real ? GetBtlForwardChrIdx(game) : GetBtlMiddleChrIdx(game))) {
     percent += blow.row.param1;
+  }
   return percent;
 }
 
 int KarmaPercent(gameSystem& game) {
   auto& app = game.gameLibWork;
   const auto karma_of = [&](int karma_effect) { return karma_kouka_chk(game, karma_effect); };
-  if (app.actionPieceID == square::kStrongEnemy)
+  if (app.actionPieceID == square::kStrongEnemy) {
     return karma_of(karma::kStrongEnemyDamage) + karma_of(karma::kStrongEnemyDamage2);
+  }
   if (IsBossSquare(game)) return karma_of(karma::kBossDamage) + karma_of(karma::kBossDamage2);
   return karma_of(karma::kEnemyDamage) + karma_of(karma::kEnemyDamage2) +
          karma_of(karma::kEnemyDamage3);
@@ -311,11 +325,13 @@ int64_t BtlDamageChangeKoukaChk(gameSystem& game, int user, int target, int64_t 
   percent += by_party ? PartyPercent(game, blow) : EnemyPercent(game, blow);
   if (by_party) damage = (IsPowerless(game, blow) ? 0 : damage) + FreeCardBonus(game, blow);
   damage += damage * percent / 100 + app.btl_chr_add_str[user];
-  if (blow.Has(effect::kDiscardUnplayableAndKept) && blow.in_use())
+  if (blow.Has(effect::kDiscardUnplayableAndKept) && blow.in_use()) {
     damage *= app.tefuda_discard_num;
+  }
   if (by_party && IsPacified(game, blow)) damage = 0;
-  if (by_party && is_real && damage <= 0)
+  if (by_party && is_real && damage <= 0) {
     app.powerZeroDamage = HihouKoukaChk(game, relic::kDamageForPowerless);
+  }
 
   damage = std::max<int64_t>(damage, 0);
   if (is_real && target != kNoBattler) damage = AbsorbByShield(game, target, damage);

@@ -38,8 +38,9 @@ void SetHp(gameSystem& game, int battler, int64_t hp) {
 void TurnBackOnHit(gameSystem& game, int battler) {
   auto& app = game.gameLibWork;
   if ((app.other_flg & action_bit::kDamageShown) ||
-      (app.btl_chr_flg[battler] & chr_flg::kTurnedAround))
+      (app.btl_chr_flg[battler] & chr_flg::kTurnedAround)) {
     return;
+  }
   if (std::exchange(app.btl_chr_vector[battler], 0) != 0) ApplyModelScale(game, battler);
 }
 
@@ -100,10 +101,12 @@ void CommitRow(gameSystem& game, int row) {
 void FinishCommittedAction(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int actor = ActingBattler(game);
-  if (!(app.other_flg & action_bit::kDecided) && actor != kNoBattler)
+  if (!(app.other_flg & action_bit::kDecided) && actor != kNoBattler) {
     app.btl_chr_flg[actor] &= ~chr_flg::kActionFixed;
-  for (int battler = 0; battler < app.btl_chr_max; ++battler)
+  }
+  for (int battler = 0; battler < app.btl_chr_max; ++battler) {
     app.btl_chr_flg[battler] &= ~chr_flg::kUntilCommit;
+  }
   BtlNormalAttackFlgClear(game);
   app.other_flg &= ~action_bit::kCritical;
 }
@@ -136,8 +139,9 @@ void BtlDamageReq(gameSystem& game, int64_t amount, int time, int attacker, int 
   if (IsBtlEffectDrawOk(game)) {
     row.wait = BtlDamageWaitDuplicationChk(game, target, wait + app.btl_req_wait_time[attacker],
                                            index, row.place);
-    if (const int digits = BtlDamageBunkaiSet(amount); digits >= kLongNumberDigits)
+    if (const int digits = BtlDamageBunkaiSet(amount); digits >= kLongNumberDigits) {
       row.time += digits - 2;
+    }
   }
   row.total_time = row.time;
   app.dam_req_idx_max = std::max<int>(app.dam_req_idx_max, index + 1);

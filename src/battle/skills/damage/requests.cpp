@@ -50,8 +50,9 @@ int64_t AfterReductions(gameSystem& game, const Request& request) {
                                                              : -app.turn_kotei_dam_num;
   }
   if (IsEnemy(game, target) || !BtlDamageCutCardKoukaChk(game, effect::kSubstitutePlate) ||
-      target != GetBtlForwardChrIdx(game))
+      target != GetBtlForwardChrIdx(game)) {
     return request.amount;
+  }
   app.use_migawari_card = true;
   return -RowOf(app.btl_ply_tefuda_card[app.tefuda_migawari_idx]).param1;
 }
@@ -59,23 +60,27 @@ int64_t AfterReductions(gameSystem& game, const Request& request) {
 void Reflect(gameSystem& game, const Request& request, int64_t amount) {
   auto& app = game.gameLibWork;
   const int target = request.target;
-  if (IsMember(game, target) && HihouKoukaChk(game, relic::kDoubleReflection, true) != 0)
+  if (IsMember(game, target) && HihouKoukaChk(game, relic::kDoubleReflection, true) != 0) {
     amount *= 2;
+  }
   BtlDamageReqCtrl_O(game, request.attacker, app.btl_chr_def[request.attacker] < 0 ? -1 : amount,
                      request.wait, damage_kind::kCounter);
   AddToCounter(game, target, status_counter::kReflect, -1);
-  if (CounterOf(game, target, status_counter::kReflect) <= 0)
+  if (CounterOf(game, target, status_counter::kReflect) <= 0) {
     app.btl_chr_flg[target] &= ~chr_flg::kReflect;
+  }
   PlayEffectOn(game, ReflectionEffectOf(game, target), target, request.wait);
 }
 
 int64_t AfterProtections(gameSystem& game, Request request) {
   auto& app = game.gameLibWork;
-  if (request.kind == damage_kind::kStatus || request.kind == damage_kind::kUncapped)
+  if (request.kind == damage_kind::kStatus || request.kind == damage_kind::kUncapped) {
     return request.amount;
+  }
   request.amount = std::max(request.amount, -kMaxDamage);
-  if (request.kind == damage_kind::kUnprotected || request.kind == damage_kind::kFullAp)
+  if (request.kind == damage_kind::kUnprotected || request.kind == damage_kind::kFullAp) {
     return request.amount;
+  }
   if (!app.isFastDamDisable && !IsEnemy(game, request.target) &&
       HihouKoukaChk(game, relic::kFirstHitBlocked, true) != 0) {
     app.isFastDamDisable = true;
@@ -99,8 +104,9 @@ void NoteDamageToEnemy(gameSystem& game, int64_t damage) {
 
 void AddRelicHit(gameSystem& game, Request& request) {
   auto& app = game.gameLibWork;
-  if (ActingBattler(game) != 0 || HihouKoukaChk(game, relic::kFirstMemberExtraDamage, true) == 0)
+  if (ActingBattler(game) != 0 || HihouKoukaChk(game, relic::kFirstMemberExtraDamage, true) == 0) {
     return;
+  }
   const int damage =
       app.btl_chr_flg3[request.attacker] & chr_flg3::kFixedDamage ? app.turn_kotei_dam_num : 1;
   request.wait += kExtraHitLag;

@@ -99,8 +99,9 @@ void BtlBombDamage(gameSystem& game) {
   for (const int member : LivingMembers(game)) {
     BtlCardSelfDamage(game, member, app.isBombDam, kNumberLag, damage_kind::kCounter,
                       card_id::kTimeBomb, false);
-    if (!app.bomEfeReqFlg && app.btl_chr_pos[member] == battle_row::kMiddle)
+    if (!app.bomEfeReqFlg && app.btl_chr_pos[member] == battle_row::kMiddle) {
       ShowExplosion(game, member, wait);
+    }
     wait += 12;
   }
   app.turnInitMsgFlg = true;

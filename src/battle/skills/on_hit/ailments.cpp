@@ -24,9 +24,10 @@ namespace {
 void ApplyPoisonFromBackRow(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   if (app.btl_chr_pos[cast.user] != battle_row::kBack) return;
-  for (int hit = 0; hit < app.SkillHitNum; ++hit)
+  for (int hit = 0; hit < app.SkillHitNum; ++hit) {
     Afflict(game, cast.target, param_change::kPoison, cast.row.param3,
             cast.TakeWait(kStatusStagger));
+  }
 }
 
 void ApplyPoisonMark(gameSystem& game, Cast& cast) {
@@ -77,8 +78,9 @@ void TryFlinch(gameSystem& game, Cast& cast, int turns) {
 void ApplyFlinch(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   TryFlinch(game, cast, cast.row.param1);
-  if (cast.row.param3 == card_mark::kVariantA)
+  if (cast.row.param3 == card_mark::kVariantA) {
     ChangeSpeedByCard(game, cast, cast.target, cast.TakeWait(kStatusStagger));
+  }
   if (app.attack_hit_flg) cast.ending = Ending::kAsItStands;
 }
 
@@ -88,8 +90,9 @@ void ApplyFlinchAtLowHp(gameSystem& game, Cast& cast) {
 }
 
 void ApplyFlinchWhenPoisoned(gameSystem& game, Cast& cast) {
-  if (CounterOf(game, cast.target, status_counter::kPoison) >= cast.row.param1)
+  if (CounterOf(game, cast.target, status_counter::kPoison) >= cast.row.param1) {
     TryFlinch(game, cast, 1);
+  }
 }
 
 void ApplyExileNonAttacks(gameSystem& game, Cast& cast) { TryFlinch(game, cast, 1); }

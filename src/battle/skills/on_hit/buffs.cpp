@@ -125,8 +125,9 @@ void StealBuff(gameSystem& game, Cast& cast, Buff buff) {
     StealFlagBuff(game, cast, FlagOfBuff(buff));
   }
   if (buff == Buff::kResistance) PlayEffectOn(game, fx::kResistance, cast.user, cast.wait);
-  if (buff == Buff::kBarrier)
+  if (buff == Buff::kBarrier) {
     app.kotei_hansya_num[cast.user] = std::exchange(app.kotei_hansya_num[cast.target], 0);
+  }
 }
 
 // A random buff of the target's among the first `choices`, if it has one.
@@ -207,11 +208,13 @@ void ApplyDeepestDowns(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   if (app.btl_chr_flg3[cast.target] & chr_flg3::kMark27) return;
   for (const Parameter& parameter : kParameters) {
-    if (app.btl_chr_stat[cast.target] & parameter.down_bit)
+    if (app.btl_chr_stat[cast.target] & parameter.down_bit) {
       ChangeOf(game, cast.target, parameter) = -param_change::kLimit;
+    }
   }
-  if (app.btl_chr_stat[cast.target] & ailment::kMindDown)
+  if (app.btl_chr_stat[cast.target] & ailment::kMindDown) {
     app.btl_chr_add_mdef[cast.target] = -param_change::kLimit;
+  }
   app.attack_hit_flg = true;
 }
 
@@ -235,8 +238,9 @@ void ApplyDispel(gameSystem& game, Cast& cast) {
     app.attack_hit_flg = true;
     ShowMessage(game, parameters_only ? u"剛力・俊足が解除された" : u"ステータスアップ効果解除！");
   }
-  if (removed >= cast.row.power && cast.row.param3 == card_mark::kVariantA)
+  if (removed >= cast.row.power && cast.row.param3 == card_mark::kVariantA) {
     GiveMana(game, cast.user, cast.row.param1);
+  }
 }
 
 void ApplyAbsorbDowns(gameSystem& game, Cast& cast) {
@@ -259,8 +263,9 @@ void ApplyClearStatuses(gameSystem& game, Cast& cast) {
   BtlStatUpDelete(game, cast.target);
   RemoveFlagBuff(game, cast.target,
                  {&GameLib::btl_chr_flg3, chr_flg3::kFlinch, status_counter::kFlinch});
-  if (cast.row.param3 == card_mark::kVariantA && cast.target == cast.user)
+  if (cast.row.param3 == card_mark::kVariantA && cast.target == cast.user) {
     GiveManaForStatuses(game, cast, ailments);
+  }
 }
 
 void ApplyClearEverything(gameSystem& game, Cast& cast) {
@@ -269,8 +274,9 @@ void ApplyClearEverything(gameSystem& game, Cast& cast) {
 
 void PassLowering(gameSystem& game, Cast& cast, const Parameter& parameter) {
   auto& app = game.gameLibWork;
-  if (app.btl_chr_stat[cast.target] & parameter.up_bit)
+  if (app.btl_chr_stat[cast.target] & parameter.up_bit) {
     BtlStatusFlgOff(game, cast.target, parameter.up_bit);
+  }
   ChangeParameter(game, cast.target, parameter.lower, ChangeOf(game, cast.user, parameter),
                   cast.TakeWait(kStatusStagger));
 }

@@ -76,8 +76,9 @@ void ApplyCastSameName(gameSystem& game, Cast& cast) {
   BtlKeepUseCardAllReturn(game, false);
   const auto& hand = app.btl_ply_tefuda_card;
   const auto namesake = std::ranges::find(hand, cast.card);
-  if (namesake != hand.end())
+  if (namesake != hand.end()) {
     CastHandCardNext(game, namesake - hand.begin(), app.btl_cash_area_idx);
+  }
 }
 
 void ApplyCastDearerCard(gameSystem& game, Cast& cast) {
@@ -98,8 +99,9 @@ void ApplyCopiesToGraveyard(gameSystem& game, Cast& cast) {
 void ApplyDeckCardToGraveyard(gameSystem& game, Cast& cast) {
   MillChosenCard(game, [&](int cost) {
     const int heal = cost * cast.row.power;
-    if (cast.row.param3 == card_mark::kVariantA && heal > 0)
+    if (cast.row.param3 == card_mark::kVariantA && heal > 0) {
       BtlSkillHealSet(game, cast.user, heal, cast.TakeWait(kStatusStagger));
+    }
   });
 }
 

@@ -87,8 +87,9 @@ int ShieldAgainstPlan(gameSystem& game, const Cast& cast) {
   auto& app = game.gameLibWork;
   const auto& plan = app.btl_emy_act_keep[EnemyOf(game, cast.target)];
   const auto& skill = RowOrBlank(plan[enemy_plan::kSkill]);
-  if (plan[enemy_plan::kAction] == battle_action::kEnemyAttack)
+  if (plan[enemy_plan::kAction] == battle_action::kEnemyAttack) {
     return cast.row.param1 + plan[enemy_plan::kDamage];
+  }
   if (skill.kind > card_kind::kLastAttack) return cast.row.param1;
   return plan[enemy_plan::kAction] == battle_action::kSkill
              ? cast.row.param1 + skill.hits * plan[enemy_plan::kDamage]
@@ -128,8 +129,9 @@ void ApplyHoldBackHp(gameSystem& game, Cast& cast) {
 
 void ApplyTurnAround(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  if ((IsEnemy(game, cast.target) && !app.normalBtlMode) || !RollPercent(game, cast.row.param2))
+  if ((IsEnemy(game, cast.target) && !app.normalBtlMode) || !RollPercent(game, cast.row.param2)) {
     return;
+  }
   if (app.btl_chr_vector[cast.target] == 0) {
     app.btl_chr_vector[cast.target] = 1;
     const auto [x, y, z] = app.btl_chr_scale[cast.target];

@@ -30,8 +30,9 @@ constexpr int kStealPercent = 80;
 
 bool MissesTarget(gameSystem& game, const Cast& cast) {
   auto& app = game.gameLibWork;
-  if (cast.Has(effect::kMissesOnLostGamble) && !app.tobaku_hit_flg && !app.tobaku_hicchuu)
+  if (cast.Has(effect::kMissesOnLostGamble) && !app.tobaku_hit_flg && !app.tobaku_hicchuu) {
     return true;
+  }
   return !cast.Has(effect::kIgnoresEvasion) && IsBtlKoukaMukou(game, cast.target);
 }
 
@@ -53,8 +54,9 @@ void StrikeTarget(gameSystem& game, const Cast& cast) {
 void RepeatSpear(gameSystem& game, const Cast& cast) {
   auto& app = game.gameLibWork;
   if (!(app.btl_chr_flg2[cast.user] & chr_flg2::kSpearCastTwice) ||
-      !IsListed(GDAT::skillSpearNoTbl, cast.card))
+      !IsListed(GDAT::skillSpearNoTbl, cast.card)) {
     return;
+  }
   BtlKeepUseCardAllReturn(game, false);
   app.Attack_Target = BtlChangeDeathTarget(game, app.Attack_Target, retarget::kFirst);
   CastNext(game, cast.card, app.btl_chr_area[app.Attack_Target]);
@@ -80,8 +82,9 @@ void ShowReaction(gameSystem& game, const Cast& cast) {
   constexpr std::array kWelcome = {effect::kStrength, effect::kGuardOrBreak,
                                    effect::kStrengthForSlowness, effect::kStrengthBySide};
   if (!app.attack_hit_flg || cast.row.kind != card_kind::kHindrance || IsEnemy(game, cast.target) ||
-      IsListed(kWelcome, cast.kind))
+      IsListed(kWelcome, cast.kind)) {
     return;
+  }
   BtlPlyAnimationSet(game, cast.target, party_motion::kDamage, 0, 0);
 }
 
@@ -127,8 +130,10 @@ void BtlSkillKoukaSet(gameSystem& game, int target) {
   auto& app = game.gameLibWork;
   Cast cast = CastInUse(game, target);
   if (app.btl_chr_hp[target] < 1 &&
-      !HasAnyEffect(cast.card, {effect::kRevive, effect::kReviveOrRestore, effect::kReviveRandom}))
+      !HasAnyEffect(cast.card,
+                    {effect::kRevive, effect::kReviveOrRestore, effect::kReviveRandom})) {
     return;
+  }
   app.Attack_Target = target;
   app.btl_chr_flg[cast.user] &= ~chr_flg::kActionFixed;
   app.btl_pha = BattleStep::kAfterAction;

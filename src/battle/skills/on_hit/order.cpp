@@ -38,9 +38,10 @@ void ApplyDelayFromFrontRow(gameSystem& game, Cast& cast) {
 
 void ApplyPush(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  if (IsEnemy(game, cast.target))
+  if (IsEnemy(game, cast.target)) {
     BtlEmyPostionMove(game, cast.target,
                       cast.Has(effect::kPushByParam2) ? cast.row.param2 : cast.row.param3);
+  }
   app.attack_hit_flg = true;
 }
 
@@ -102,8 +103,10 @@ void ApplyHastenNeighbours(gameSystem& game, Cast& cast) {
   if (std::exchange(app.oneChkKoukaFlg, true)) return;
   bool moved = false;
   for (int ally = 0; ally < app.btl_ply_max; ++ally) {
-    if (ally == cast.user || !IsBtlAreaRinsetu(app.btl_chr_area[cast.user], app.btl_chr_area[ally]))
+    if (ally == cast.user ||
+        !IsBtlAreaRinsetu(app.btl_chr_area[cast.user], app.btl_chr_area[ally])) {
       continue;
+    }
     app.btl_act_que_time_cnt[ally] -= TurnLength(game) * cast.row.param1 / 100;
     ShowHastening(game, ally);
     moved = true;

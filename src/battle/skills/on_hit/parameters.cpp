@@ -105,9 +105,10 @@ void ApplyStrengthForMember(gameSystem& game, Cast& cast) {
 void ApplyDrainMind(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   Afflict(game, cast.target, param_change::kMindDown, -cast.row.param1, cast.wait);
-  if (!std::exchange(app.oneChkKoukaFlg, true))
+  if (!std::exchange(app.oneChkKoukaFlg, true)) {
     ChangeParameter(game, cast.user, param_change::kMindUp, cast.row.param1,
                     cast.TakeWait(kStatusStagger));
+  }
 }
 
 void ApplyLowerAll(gameSystem& game, Cast& cast) {

@@ -28,8 +28,9 @@ constexpr int kIconBounceFrames = 20;
 void ApplyGraveyardToDeckTop(gameSystem& game, Cast&) {
   auto& app = game.gameLibWork;
   const int position = app.selectBochiCardIdx;
-  if (position >= 0 && position < Graveyard(game).size())
+  if (position >= 0 && position < Graveyard(game).size()) {
     BtlBochiCardAddDeck(game, position, DeckPlace::kTop);
+  }
 }
 
 void ApplyRecoverAttackPowerless(gameSystem& game, Cast&) {
@@ -78,8 +79,9 @@ void ApplyTakeBackLastUsed(gameSystem& game, Cast&) {
   auto& app = game.gameLibWork;
   const bool covered = std::exchange(app.IsBochiNotBottomIdx, false) || app.jyogai_cancel_flg;
   const int position = app.btl_ply_bochi_num - (covered ? 2 : 1);
-  if (position >= 0 && app.btl_ply_bochi_card[position] == app.oldSelectSkillIdx)
+  if (position >= 0 && app.btl_ply_bochi_card[position] == app.oldSelectSkillIdx) {
     RecoverFromGraveyard(game, position);
+  }
 }
 
 void ApplyFriendship(gameSystem& game, Cast& cast) {
@@ -89,8 +91,9 @@ void ApplyFriendship(gameSystem& game, Cast& cast) {
 
 void ApplyCopiesToGraveyard(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  for (int added = 0; added < cast.amount; ++added)
+  for (int added = 0; added < cast.amount; ++added) {
     AddCopyToGraveyard(game, {.id = cast.card, .level = app.tefudaLvKeep});
+  }
 }
 
 void ApplyDragonToGraveyard(gameSystem& game, Cast&) {

@@ -41,12 +41,15 @@ void ApplyChangeCostAndPlay(gameSystem& game, Cast& cast) {
   ApplyChangeChosenCost(game, cast);
   const int slot = app.tefudaIdx;
   if (cast.row.param3 != card_mark::kVariantB || !HoldsCard(game, slot) ||
-      IsEnemy(game, cast.target))
+      IsEnemy(game, cast.target)) {
     return;
+  }
   const int card = app.btl_ply_tefuda_card[slot];
   if (ManaOf(game, cast.target) < GetBtlCardCost(game, cast.target, card, slot, 0)) return;
-  if (IsBtlSkillUseOK(game, cast.target, card, UseCheck::kFull, slot, app.btl_cash_area_idx, false))
+  if (IsBtlSkillUseOK(game, cast.target, card, UseCheck::kFull, slot, app.btl_cash_area_idx,
+                      false)) {
     QueueFreeUse(game, slot);
+  }
 }
 
 void ApplyPowerUpChosen(gameSystem& game, Cast& cast) {
@@ -76,8 +79,9 @@ void ApplyPowerUpPair(gameSystem& game, Cast& cast) {
 
 void ApplyGiveKeep(gameSystem& game, Cast&) {
   auto& app = game.gameLibWork;
-  if (HoldsCard(game, app.tefudaIdx))
+  if (HoldsCard(game, app.tefudaIdx)) {
     BtlTefudaCardFlgSet(game, app.tefudaIdx, card_flg::kKeptByEffect);
+  }
 }
 
 void ApplyFreePair(gameSystem& game, Cast&) {
@@ -140,8 +144,9 @@ void ApplyShufflePowers(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   BtlKeepUseCardAllReturn(game, false);
   PerHandSlot<TradedAttack> attacks;
-  for (int slot = 0; slot < kHandSlots; ++slot)
+  for (int slot = 0; slot < kHandSlots; ++slot) {
     attacks[slot] = AttackInSlot(game, cast.target, slot);
+  }
   auto left = kHandSlots - std::ranges::count(attacks, 0, &TradedAttack::hits);
 
   app.power_replace_tbl.fill(-1);

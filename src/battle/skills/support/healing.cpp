@@ -109,8 +109,9 @@ void ApplyLifeGift(gameSystem& game, Cast& cast) {
     BtlCardSelfDamage(game, cast.user, cast.row.param1, cast.TakeWait(kStatusStagger),
                       damage_kind::kPlain, cast.card, true);
   }
-  if (cast.row.param3 == card_mark::kVariantA)
+  if (cast.row.param3 == card_mark::kVariantA) {
     ChangeSpeedByCard(game, cast, cast.target, cast.TakeWait(kStatusStagger));
+  }
 }
 
 void ApplySwapHp(gameSystem& game, Cast& cast) {
@@ -119,11 +120,9 @@ void ApplySwapHp(gameSystem& game, Cast& cast) {
       std::min(app.btl_chr_hp_write[cast.user], app.btl_chr_hp_max[cast.target]);
   app.btl_chr_hp[cast.user] =
       std::min(app.btl_chr_hp_write[cast.target], app.btl_chr_hp_max[cast.user]);
-  // Only a queued amount would move the shown hit points, and the swap queues none.
-  for (const int battler : {cast.target, cast.user})
-    app.btl_chr_hp_write[battler] = app.btl_chr_hp[battler];
-  if (cast.row.param3 == card_mark::kVariantA)
+  if (cast.row.param3 == card_mark::kVariantA) {
     BtlSkillHealSet(game, cast.user, cast.row.param1, cast.TakeWait(kStatusStagger));
+  }
 }
 
 void ApplyDoping(gameSystem& game, Cast& cast) {
@@ -138,16 +137,18 @@ void ApplyDoping(gameSystem& game, Cast& cast) {
   BtlChrFlgSet2(game, cast.target, chr_flg2::kDoped);
   Afflict(game, cast.target, param_change::kPoison, cast.row.param1, cast.TakeWait(kStatusStagger));
   app.attack_hit_flg = true;
-  if (cast.row.param3 == card_mark::kVariantA)
+  if (cast.row.param3 == card_mark::kVariantA) {
     ChangeParameter(game, cast.target, param_change::kStrengthUp, cast.row.param2,
                     cast.TakeWait(kStatusStagger));
+  }
 }
 
 void ApplyPoolHp(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   int pool = 0;
-  for (int member = 0; member < PartyCount(game); ++member)
+  for (int member = 0; member < PartyCount(game); ++member) {
     pool += std::max(app.btl_chr_hp[member], 0);
+  }
   const int share = SafeDiv(pool, app.player_max);
   const int rest = app.player_max == 0 ? 0 : pool % app.player_max;
   for (int member = 0; member < PartyCount(game); ++member) {
@@ -206,8 +207,9 @@ void ApplyComeBack(gameSystem& game, Cast& cast) {
   if (IsDoll(game, cast.target)) return;
   app.attack_hit_flg = true;
   if (app.btl_chr_rerays_value[cast.target] < cast.row.param1 ||
-      cast.row.param3 == card_mark::kVariantA)
+      cast.row.param3 == card_mark::kVariantA) {
     MarkToComeBack(game, cast.target, cast.row.param1);
+  }
 }
 
 void ApplyAfterlife(gameSystem& game, Cast& cast) {

@@ -43,8 +43,9 @@ void BlockOthersRefill(gameSystem& game, int battler) {
 void ApplyMana(gameSystem& game, Cast& cast) {
   GiveMana(game, cast.target, cast.amount);
   if (cast.row.param3 == card_mark::kVariantA) BlockOthersRefill(game, cast.target);
-  if (cast.row.param3 == card_mark::kVariantC)
+  if (cast.row.param3 == card_mark::kVariantC) {
     ChangeParameter(game, cast.target, param_change::kStrengthUp, 1, cast.wait);
+  }
 }
 
 void ApplyManaAfterChange(gameSystem& game, Cast& cast) {

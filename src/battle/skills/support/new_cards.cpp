@@ -82,8 +82,9 @@ void ApplyCopyCheapCard(gameSystem& game, Cast& cast) {
 }
 
 void ApplyCopyExilingCard(gameSystem& game, Cast& cast) {
-  for (int added = 0; added < cast.row.param1; ++added)
+  for (int added = 0; added < cast.row.param1; ++added) {
     CopyChosenToDeck(game, cast, DeckPlace::kRandom, true);
+  }
 }
 
 void ApplyCopyRandomForFree(gameSystem& game, Cast& cast) {
@@ -100,8 +101,9 @@ void ApplyCopyRandomAtCost(gameSystem& game, Cast& cast) {
   if (position == -1) return;
   const PileCard card = Deck(game)[position];
   int added = 0;
-  for (; added < cast.row.param1 && HasRoomForCard(game); ++added)
+  for (; added < cast.row.param1 && HasRoomForCard(game); ++added) {
     AddDeckCopy(game, cast, card, card.power_delta);
+  }
   BtlAddCardKoukaCostDown(game, added);
   ShowMessage(game,
               StringUtils::Format(u"{0}を{1}枚山札に追加しました", GetSkillName(card.id), added));
@@ -111,10 +113,12 @@ void ApplyAddFreePair(gameSystem& game, Cast& cast) {
   const int firsts = AddNewCardsToDeck(game, card_id::kAddedFirst, cast.row.param1, true);
   const int seconds = AddNewCardsToDeck(game, card_id::kAddedSecond, cast.row.param1, true);
   std::u16string text;
-  if (firsts > 0)
+  if (firsts > 0) {
     text = StringUtils::Format(u"{0}を{1}枚", GetSkillName(card_id::kAddedFirst), firsts);
-  if (seconds > 0)
+  }
+  if (seconds > 0) {
     text += StringUtils::Format(u"、{0}を{1}枚", GetSkillName(card_id::kAddedSecond), seconds);
+  }
   ShowMessage(game, text, u"山札に加えた");
 }
 

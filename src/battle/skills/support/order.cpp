@@ -35,16 +35,18 @@ void ApplyQuick(gameSystem& game, Cast& cast) {
   ShowHastenedMessage(game);
   ShowHastening(game, cast.target);
   app.attack_hit_flg = true;
-  if (cast.row.param3 == card_mark::kVariantA)
+  if (cast.row.param3 == card_mark::kVariantA) {
     ChangeParameter(game, cast.target, param_change::kSpeedUp, cast.row.param1, cast.wait);
+  }
 }
 
 void ApplyHasten(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   HastenTarget(game, cast);
   ShowHastenedMessage(game);
-  if (cast.row.param3 == card_mark::kVariantC)
+  if (cast.row.param3 == card_mark::kVariantC) {
     ChangeParameter(game, cast.target, param_change::kSpeedUp, cast.row.param2, cast.wait);
+  }
   app.attack_hit_flg = true;
 }
 

@@ -18,8 +18,9 @@ namespace {
 void RaiseInTurn(gameSystem& game, Cast& cast, std::initializer_list<int> modes, int amount,
                  int stagger) {
   auto& app = game.gameLibWork;
-  for (const int mode : modes)
+  for (const int mode : modes) {
     ChangeParameter(game, cast.target, mode, amount, cast.TakeWait(stagger));
+  }
   app.attack_hit_flg = true;
 }
 
@@ -31,8 +32,9 @@ void ApplyStrength(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   Strengthen(game, cast, cast.row.power);
   if (cast.row.param3 == card_mark::kVariantB &&
-      !(app.btl_chr_flg3[cast.target] & chr_flg3::kHealBlock))
+      !(app.btl_chr_flg3[cast.target] & chr_flg3::kHealBlock)) {
     BtlSkillHealSet(game, cast.target, cast.row.param1, cast.TakeWait(kStatusStagger));
+  }
 }
 
 void ApplySpeedChange(gameSystem& game, Cast& cast) {
@@ -77,10 +79,12 @@ void ApplyGambleStrength(gameSystem& game, Cast& cast) {
 void ApplyRaiseAll(gameSystem& game, Cast& cast) {
   RaiseInTurn(game, cast, {param_change::kSpeedUp, param_change::kStrengthUp}, cast.row.power,
               kNumberStagger);
-  if (cast.row.param3 != card_mark::kVariantC)
+  if (cast.row.param3 != card_mark::kVariantC) {
     RaiseInTurn(game, cast, {param_change::kDefenceUp}, cast.row.power, kNumberStagger);
-  if (cast.row.param3 != card_mark::kVariantA)
+  }
+  if (cast.row.param3 != card_mark::kVariantA) {
     RaiseInTurn(game, cast, {param_change::kMindUp}, cast.row.power, kNumberStagger);
+  }
 }
 
 void ApplyRaiseAllToLimit(gameSystem& game, Cast& cast) {

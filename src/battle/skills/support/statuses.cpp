@@ -31,8 +31,9 @@ void ApplyCleanse(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   BtlBadStatusClear(game, cast.target);
   BtlStatusFlgOff(game, cast.target, ailment::kCurable);
-  if (cast.row.power == 1)
+  if (cast.row.power == 1) {
     QueueAmount(game, cast.target, app.btl_chr_hp_max[cast.target], damage_kind::kPlain, cast.wait);
+  }
   ShowMessage(game, u"状態異常、弱体化効果の治癒を行った");
   cast.wait = kStatusStagger;
   app.attack_hit_flg = true;

@@ -77,14 +77,17 @@ int64_t BaseHeal(gameSystem& game, const Cast& cast) {
   auto& app = game.gameLibWork;
   if (app.btl_chr_flg3[cast.target] & chr_flg3::kHealBlock) return 0;
   if (cast.Has(effect::kHealFixed)) return cast.row.power;
-  if (cast.Has(effect::kHealByUserHp))
+  if (cast.Has(effect::kHealByUserHp)) {
     return BtlHpCalc(app.btl_chr_hp_max[cast.user], cast.row.power);
-  if (cast.Has(effect::kPayGoldToHeal))
+  }
+  if (cast.Has(effect::kPayGoldToHeal)) {
     return BtlHpCalc(app.btl_chr_hp_max[cast.target], cast.row.power);
+  }
   if (cast.Has(effect::kHealsAtTurnEnd)) return app.keep_power;
   if (cast.Has(effect::kReviveOrRestore)) return ReviveOrRestore(game, cast);
-  if (cast.Has(effect::kHealHpAndSp))
+  if (cast.Has(effect::kHealHpAndSp)) {
     return BtlHpCalc(app.btl_chr_hp_max[cast.target], cast.row.param1);
+  }
   if (cast.Has(effect::kPowerFromHpSpent)) return app.keep_use_hp_num;
   return cast.Has(effect::kHealWithPoison) ? cast.row.power : app.keep_power;
 }
@@ -100,9 +103,10 @@ void HealTarget(gameSystem& game, Cast& cast) {
   app.btl_damage_point = 0;
   app.attack_hit_flg = true;
 
-  if (cast.Has(effect::kHealHpAndSp))
+  if (cast.Has(effect::kHealHpAndSp)) {
     BtlDamageReqCtrl(game, cast.target, BtlHpCalc(app.btl_chr_sp_max[cast.target], cast.row.param2),
                      damage_kind::kSp, kSpNumberFrames, cast.TakeWait(kStatusStagger));
+  }
   if (cast.Has(effect::kPayGoldToHeal)) {
     PayGold(game, cast.row.param1);
     ShowMessage(game, StringUtils::Format(u"{0}ＧＯＬＤ払ってＨＰを回復した", cast.row.param1));
@@ -115,8 +119,9 @@ void HealTarget(gameSystem& game, Cast& cast) {
 void ApplySupportColumn(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   app.attack_hit_flg = false;
-  if (cast.Has(effect::kFullRestore) && !IsListed(kOutrankFullRestore, cast.kind))
+  if (cast.Has(effect::kFullRestore) && !IsListed(kOutrankFullRestore, cast.kind)) {
     cast.kind = effect::kFullRestore;
+  }
   ApplyCommonKind(game, cast);
   ApplyHealingSupport(game, cast);
   ApplyParameterSupport(game, cast);

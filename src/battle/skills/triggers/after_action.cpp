@@ -86,8 +86,9 @@ void ApplyCardKinds(gameSystem& game, Cast& cast) {
   };
 
   in_first_column(kEarlyFirstColumnKinds);
-  if (cast.row.effect_b == effect::kCopyDrawnChain)
+  if (cast.row.effect_b == effect::kCopyDrawnChain) {
     ApplyAfterKind(game, cast, effect::kCopyDrawnChain);
+  }
   in_first_column(kLateFirstColumnKinds);
   in_either_column(kEitherColumnKinds);
   DrawForDiscards(game);
@@ -113,8 +114,9 @@ void DealStoredDamage(gameSystem& game, Cast& cast) {
   DealAilmentDamage(game, cast, app.furyoEmyDamage);
   if (app.powerZeroDamage > 0) {
     app.isNonSkillDamageSet = true;
-    for (const int target : TargetsOfAction(game))
+    for (const int target : TargetsOfAction(game)) {
       DealEffectDamage(game, target, app.powerZeroDamage, cast.TakeWait(kStatusStagger));
+    }
     BtlHihouUseEffectReq(game, relic::kDamageForPowerless);
     app.powerZeroDamage = 0;
   }
@@ -130,8 +132,9 @@ void ExhaustAfterLimiter(gameSystem& game) {
   constexpr int kRestingTurns = 2;
   const int battler = app.atc_end_idx;
   if (battler == kNoBattler || !(app.btl_chr_flg2[battler] & chr_flg2::kLimiterReleased) ||
-      app.renzoku_koudou_cnt != 0)
+      app.renzoku_koudou_cnt != 0) {
     return;
+  }
   app.btl_chr_flg2[battler] &= ~(chr_flg2::kLimiterReleased | chr_flg2::kActsAgain);
   app.action_two_flg[battler] = false;
   app.active_taiki[battler] = kRestingTurns;

@@ -191,16 +191,18 @@ void ApplyStrikesPerCardUsed(gameSystem& game, Cast& cast) {
   app.isNonSkillDamageSet = true;
   cast.queued_something = true;
   if (cast.target == kNoBattler) return;
-  for (int used = 1; used < app.turn_use_card_num; ++used)
+  for (int used = 1; used < app.turn_use_card_num; ++used) {
     DealComboDamage(game, cast.target, cast.row.param1, cast.TakeWait(kStagger));
+  }
 }
 
 void ApplyStrikeOnUnplayableDraw(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   if (!HasEffect(app.DrawCardID, effect::kUnplayable)) return;
-  for (const int enemy : ShownEnemies(game))
+  for (const int enemy : ShownEnemies(game)) {
     DealComboDamage(game, enemy, BasePower(cast.card, app.tefudaLvKeep),
                     cast.TakeWait(kStatusStagger));
+  }
   cast.queued_something = true;
 }
 
@@ -259,9 +261,10 @@ void PoisonHitEnemies(gameSystem& game, Cast& cast) {
   const std::vector<int> targets = TargetsOfAction(game);
   for (int enemy = app.btl_ply_max; enemy < app.btl_ply_max + kCountedTargets; ++enemy) {
     const int hits = std::ranges::count(targets, enemy);
-    if (hits > 0)
+    if (hits > 0) {
       Afflict(game, enemy, param_change::kPoison, kPoisonPerHit * hits,
               cast.TakeWait(kStatusStagger));
+    }
   }
 }
 
@@ -323,8 +326,9 @@ void ApplyAttackStatuses(gameSystem& game, Cast& cast) {
 
 void FireHeldCards(gameSystem& game, Cast& cast) {
   if (!IsAttackCard(cast.card) || !IsMember(game, cast.user) ||
-      GetTefudaNum(game, HandCount::kStrikesWhileHeld) < 1)
+      GetTefudaNum(game, HandCount::kStrikesWhileHeld) < 1) {
     return;
+  }
   std::vector<int> struck;
   for (const int target : TargetsOfAction(game)) {
     if (IsListed(struck, target) || std::ssize(struck) == kCountedTargets) continue;

@@ -44,12 +44,14 @@ void DrawAtZeroMana(gameSystem& game) {
 void CastAgainByStatus(gameSystem& game, const Cast& cast) {
   auto& app = game.gameLibWork;
   if (!(app.btl_chr_flg2[cast.user] & chr_flg2::kCastTwiceAndExile) ||
-      cast.Has(effect::kNextCardTwice))
+      cast.Has(effect::kNextCardTwice)) {
     return;
+  }
   const bool supports = IsSupportTypeSkill(cast.card);
-  if (!supports)
+  if (!supports) {
     app.Attack_Target =
         BtlChangeDeathTarget(game, app.btl_chr_skill_tag[cast.user], retarget::kFirst);
+  }
   app.area_check = AreaOfAttackTarget(game);
   CastNext(game, cast.card, supports ? app.area_check : app.btl_cash_area_idx);
   app.btl_chr_flg2[cast.user] &= ~chr_flg2::kCastTwiceAndExile;
@@ -64,8 +66,9 @@ void BurnForFlameShield(gameSystem& game) {
   int burns = 0;
   for (int hit = 0; hit < app.addYakedoCnt && (app.btl_chr_flg3[shielded] & chr_flg3::kFlameShield);
        ++hit) {
-    if (IsEnemy(game, shielded))
+    if (IsEnemy(game, shielded)) {
       burns += AddNewCardsToDeck(game, card_id::kBurn, app.addYakedoMax, false);
+    }
     BtlStatusCounterCtrlDown(game, shielded, status_counter::kFlameShield, chr_flg3::kFlameShield,
                              status_word::kFlg3);
   }
@@ -90,8 +93,9 @@ void RewardDearCard(gameSystem& game, Cast& cast) {
 void CountCardForMana(gameSystem& game, const Cast& cast) {
   auto& app = game.gameLibWork;
   if (HihouKoukaChk(game, relic::kManaPerCardsUsed) == 0 || IsEnemy(game, cast.user) ||
-      app.isTurnEnd)
+      app.isTurnEnd) {
     return;
+  }
   app.turn_use_card_num2 =
       PayManaAtCount(game, relic::kManaPerCardsUsed, app.turn_use_card_num2 + 1);
 }
@@ -115,8 +119,9 @@ void ShieldForSheep(gameSystem& game, const Cast& cast) {
 void StrikeForFreeCard(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   const int damage = HihouKoukaChk(game, relic::kDamageOnFreeCard);
-  if (damage < 1 || app.keep_cost != 0 || !IsMember(game, cast.user) || IsSeepCard(cast.card))
+  if (damage < 1 || app.keep_cost != 0 || !IsMember(game, cast.user) || IsSeepCard(cast.card)) {
     return;
+  }
   for (const int enemy : ShownEnemies(game)) {
     app.isNonSkillDamageSet = true;
     DealEffectDamage(game, enemy, damage, cast.TakeWait(kRelicStagger), kNumberLag);
@@ -142,8 +147,9 @@ void ApplyClosingEffects(gameSystem& game, Cast& cast) {
   DrawAtZeroMana(game);
   if (app.use_migawari_card) BtlMigawariPlateDelete(game);
   if (cast.card == card_id::kBubble) ++app.use_skill_awa_num;
-  if (app.BochiReturnCardTefudaFlg || app.BochiReturnCardDeckFlg)
+  if (app.BochiReturnCardTefudaFlg || app.BochiReturnCardDeckFlg) {
     ReturnCardKoukaChk(game, app.BochiReturnCardID);
+  }
   CastAgainByStatus(game, cast);
   BurnForFlameShield(game);
 

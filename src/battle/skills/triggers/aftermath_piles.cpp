@@ -76,8 +76,9 @@ void ApplyDrawFreeCards(gameSystem& game, Cast& cast) {
   for (int position = 0; position < deck.size() && left > 0; ++position) {
     const PileCard card = deck[position];
     if (HasEffect(card.id, effect::kCostsAllMana) ||
-        BaseCost(card.id, card.level) + card.cost_delta != 0)
+        BaseCost(card.id, card.level) + card.cost_delta != 0) {
       continue;
+    }
     DrawForCard(game, 1, position);
     --left;
   }
@@ -209,8 +210,9 @@ void ApplyCheaperCopyToGraveyard(gameSystem& game, Cast& cast) {
   if (!AddCopyToGraveyard(game, {.id = cast.card,
                                  .level = app.tefudaLvKeep,
                                  .power_delta = LastingPowerInUse(game),
-                                 .flags = card_flg::kLastingCost}))
+                                 .flags = card_flg::kLastingCost})) {
     return;
+  }
   BtlBochiCardCostChange(game, app.keep_bochi_add_card_idx, -cast.amount,
                          app.keep_cost - cast.row.cost);
 }
@@ -272,14 +274,16 @@ void ApplyRelay(gameSystem& game, Cast& cast) {
 void ApplyDrawRandomToExile(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   const int slot = app.DrawCardTefudaIdx;
-  if (HoldsCard(game, slot) && app.btl_ply_tefuda_card[slot] == app.DrawCardID)
+  if (HoldsCard(game, slot) && app.btl_ply_tefuda_card[slot] == app.DrawCardID) {
     MakeHandCardFree(game, cast.user, slot);
+  }
 }
 
 void ApplyRefillHandAndMana(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  if (!IsEnemy(game, cast.user))
+  if (!IsEnemy(game, cast.user)) {
     app.btl_ply_mana[cast.user] = GetBtlManaMax(game, cast.user, false);
+  }
   app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
 }
 
@@ -339,8 +343,9 @@ void DrawForDiscards(gameSystem& game) {
 void ApplyFriendship(gameSystem& game, const Cast& cast) {
   auto& app = game.gameLibWork;
   if (!(app.btl_chr_flg3[cast.user] & chr_flg3::kFriendship) ||
-      app.use_friend_ship_num == app.turn_use_card_num)
+      app.use_friend_ship_num == app.turn_use_card_num) {
     return;
+  }
   if (RecoverAll(game, GraveyardPick::kCardInUse, 0) > 0) {
     app.btl_chr_flg3[cast.user] &= ~chr_flg3::kFriendship;
     ShowMessage(game, u"フレンドシップの効果発動");

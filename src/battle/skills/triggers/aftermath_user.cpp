@@ -65,8 +65,9 @@ void ApplyPartyRecoil(gameSystem& game, Cast& cast) {
 }
 
 void ApplyHealParty(gameSystem& game, Cast& cast) {
-  for (const int member : LivingMembers(game))
+  for (const int member : LivingMembers(game)) {
     BtlSkillHealSet(game, member, cast.amount, cast.TakeWait(kNumberStagger));
+  }
   cast.wait += kNumberStagger;
   cast.queued_something = true;
 }
@@ -127,9 +128,10 @@ void ApplySelfWeaken(gameSystem& game, Cast& cast) {
 }
 
 void ApplyPartyStrength(gameSystem& game, Cast& cast) {
-  for (const int ally : LivingPartySide(game))
+  for (const int ally : LivingPartySide(game)) {
     cast.queued_something |=
         ChangeParameter(game, ally, param_change::kStrengthUp, cast.row.param1, cast.wait);
+  }
 }
 
 void ApplyChangeAfter(gameSystem& game, Cast&) { TryChangeRows(game, row_rotation::kFrontToBack); }

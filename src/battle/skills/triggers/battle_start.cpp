@@ -87,8 +87,9 @@ void GiveStartAbilities(gameSystem& game, int battler, int wait) {
     SetCounter(game, battler, status_counter::kResistance, amount);
     PlayEffectOn(game, fx::kStartResistance, battler, wait);
   }
-  if (traits & monster_trait::kShieldEachTurn)
+  if (traits & monster_trait::kShieldEachTurn) {
     PlayEffectOn(game, fx::kStartShieldEachTurn, battler, wait);
+  }
 }
 
 void WoundStrongEnemy(gameSystem& game, int battler, bool flash) {
@@ -164,8 +165,9 @@ void AdjustDeckCosts(gameSystem& game) {
     PileCard card = deck[position];
     if (!IsCard(card.id)) continue;
     if (even_out) card = WithEvenCost(card);
-    if (IsBossSquare(game) && HasEffect(card.id, effect::kFixedCost))
+    if (IsBossSquare(game) && HasEffect(card.id, effect::kFixedCost)) {
       card.cost_delta = RowOf(card.id).param3;
+    }
     deck.Put(position, card);
   }
 }
@@ -191,8 +193,9 @@ void StartHastened(gameSystem& game, Starter& member) {
 }
 
 void StartRaised(gameSystem& game, Starter& member, int mode, int amount) {
-  if (amount != 0)
+  if (amount != 0) {
     ChangeParameter(game, member.battler, mode, amount, member.TakeWait(kNumberStagger));
+  }
 }
 
 void StartReflecting(gameSystem& game, Starter& member, int charges) {
@@ -233,8 +236,9 @@ void GiveRelicBoons(gameSystem& game, Starter& member) {
     AddToCounter(game, battler, status_counter::kResistance, charges);
     PlayEffectOn(game, fx::kResistance, battler, member.wait);
   }
-  if (HihouKoukaChk(game, relic::kShieldsLast, member.flashes()) != 0)
+  if (HihouKoukaChk(game, relic::kShieldsLast, member.flashes()) != 0) {
     BtlChrFlgSet3(game, battler, chr_flg3::kShieldKept);
+  }
   const int from_level = StrengthFromLevel(game, member);
   StartRaised(game, member, param_change::kStrengthUp,
               boost + from_level + RelicFor(game, member, 1, relic::kSecondMemberStrength));
@@ -253,12 +257,14 @@ void GiveKarmaAilments(gameSystem& game, const Starter& member) {
 
 void GiveBlessings(gameSystem& game, Starter& member) {
   auto& app = game.gameLibWork;
-  if (app.scr_hensu[var::kAltarMight] != 0)
+  if (app.scr_hensu[var::kAltarMight] != 0) {
     ChangeParameter(game, member.battler, param_change::kStrengthUp, kBlessing,
                     member.TakeWait(kBlessingStagger));
-  if (app.scr_hensu[var::kAltarSwiftness] != 0)
+  }
+  if (app.scr_hensu[var::kAltarSwiftness] != 0) {
     ChangeParameter(game, member.battler, param_change::kSpeedUp, kBlessing,
                     member.TakeWait(kBlessingStagger));
+  }
 }
 
 void OpenForMember(gameSystem& game, int battler, int intro) {
@@ -300,8 +306,9 @@ void PhaBtlInitKoukaChk(gameSystem& game) {
   AdjustDeckCosts(game);
   for (int member = 0; member < PartyCount(game); ++member) OpenForMember(game, member, intro);
   if (IsBossSquare(game)) {
-    for (const int blessing : {var::kAltarMight, var::kAltarSwiftness, var::kAltarBlessing3})
+    for (const int blessing : {var::kAltarMight, var::kAltarSwiftness, var::kAltarBlessing3}) {
       app.scr_hensu[blessing] = 0;
+    }
   }
 
   app.hihouListInvokedKoukaWait = intro;

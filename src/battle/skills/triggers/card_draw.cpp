@@ -44,25 +44,29 @@ void RollPanicCost(gameSystem& game, const Drawn& drawn) {
   auto& app = game.gameLibWork;
   const Cast& cast = drawn.cast;
   if (!drawn.is_non_skill || !(app.btl_chr_flg2[cast.user] & chr_flg2::kPanic) ||
-      IsNotCostChangeCard(cast.card))
+      IsNotCostChangeCard(cast.card)) {
     return;
+  }
   int cost = srnd(game) % kPanicCosts;
-  if (app.panic_cost_chk_cnt == kMostDearPanicDraws && cost == kDearestPanicCost)
+  if (app.panic_cost_chk_cnt == kMostDearPanicDraws && cost == kDearestPanicCost) {
     cost = srnd(game) % kPanicCosts - 1;
+  }
   // A bomb must not go off through panic alone.
   if (cast.Has(effect::kBomb)) cost = srnd(game) % 3 + 2;
   BtlTefudaCardCostChange(
       game, drawn.slot, cost - GetBtlCardCost(game, cast.user, cast.card, drawn.slot, 0), 0, false);
   BtlTefudaCardFlgOff(game, drawn.slot, card_flg::kLastingCost);
-  if (cost == kDearestPanicCost && app.panic_cost_chk_cnt < kMostDearPanicDraws)
+  if (cost == kDearestPanicCost && app.panic_cost_chk_cnt < kMostDearPanicDraws) {
     ++app.panic_cost_chk_cnt;
+  }
 }
 
 int32_t FlagsOnEntry(gameSystem& game, const Cast& cast) {
   int32_t flags = 0;
   if (HasAnyEffect(cast.card, {effect::kCheaperPerAddedCard, effect::kStrengthWhileHeld,
-                               effect::kKeep, effect::kManaAndKeepWhenDrawn}))
+                               effect::kKeep, effect::kManaAndKeepWhenDrawn})) {
     flags |= card_flg::kKept;
+  }
   if (cast.Has(effect::kFreeOnEmptyDeck) && Deck(game).empty()) flags |= card_flg::kFreeAsLastCard;
   if (HasAnyEffect(cast.card, {effect::kCostChangesInGraveyard, effect::kRipensInDeck,
                                effect::kCheaperWhenReturned, effect::kReturnsCheaper,
@@ -85,15 +89,17 @@ void BeginHolding(gameSystem& game, const Drawn& drawn) {
   auto& app = game.gameLibWork;
   const Cast& cast = drawn.cast;
   BtlTefudaCardFlgSet(game, drawn.slot, FlagsOnEntry(game, cast));
-  if (cast.Has(effect::kStrengthWhileHeld))
+  if (cast.Has(effect::kStrengthWhileHeld)) {
     ChangeParameter(game, cast.user, param_change::kStrengthUp, cast.row.param1, 0);
+  }
   if (cast.Has(effect::kBeastWhileHeld)) {
     ChangeParameter(game, cast.user, param_change::kStrengthUp, cast.row.param1, 0);
     BtlChrFlgSet3(game, cast.user, chr_flg3::kHealBlock);
     app.skill_beast_hozi_flg = true;
   }
-  if (cast.Has(effect::kGrowsInHand))
+  if (cast.Has(effect::kGrowsInHand)) {
     BtlTefudaCardPowerChange(game, drawn.slot, cast.row.param1, 0);
+  }
   if (cast.Has(effect::kNoDamageWhileHeld)) BtlChrFlgSet2(game, cast.user, chr_flg2::kDealsNothing);
 }
 
@@ -106,9 +112,10 @@ void AnnounceDrawEffect(gameSystem& game, std::u16string_view text) {
 void HurtDrawer(gameSystem& game, Cast& cast) {
   BtlCardSelfDamage(game, cast.user, cast.row.param1, cast.TakeWait(kNumberStagger),
                     damage_kind::kCounter, cast.card, false);
-  if (cast.row.param3 == card_mark::kVariantB)
+  if (cast.row.param3 == card_mark::kVariantB) {
     QueueHit(game, RandomEnemy(game), cast.row.param1, damage_kind::kPlain,
              cast.TakeWait(kNumberStagger));
+  }
   AnnounceDrawEffect(game, u"カード効果でダメージを受けた");
 }
 
@@ -124,9 +131,10 @@ void StrikeAllOnDraw(gameSystem& game, Cast& cast, int slot) {
   for (const int enemy : ShownEnemies(game)) {
     DealComboDamage(game, enemy, damage, cast.TakeWait(kNumberStagger));
     const int weakness = HihouKoukaChk(game, relic::kUnplayableWeakens, enemy == app.btl_ply_max);
-    if (weakness != 0)
+    if (weakness != 0) {
       ChangeParameter(game, enemy, param_change::kStrengthDown, -weakness,
                       cast.TakeWait(kNumberStagger));
+    }
   }
   AnnounceDrawEffect(game, u"カード効果で敵全体にダメージを与えた");
 }
@@ -135,8 +143,9 @@ void DealDrawDamage(gameSystem& game, Drawn& drawn) {
   auto& app = game.gameLibWork;
   Cast& cast = drawn.cast;
   if (!HasAnyEffect(cast.card, {effect::kHurtsWhenDrawn, effect::kStrikesWhenDrawn,
-                                effect::kStrikesAllWhenDrawn}))
+                                effect::kStrikesAllWhenDrawn})) {
     return;
+  }
   app.isNonSkillDamageSet = drawn.is_non_skill;
   if (cast.Has(effect::kHurtsWhenDrawn)) HurtDrawer(game, cast);
   if (cast.Has(effect::kStrikesWhenDrawn)) StrikeOneOnDraw(game, cast);
@@ -151,14 +160,16 @@ void GiveDrawBoons(gameSystem& game, Cast& cast) {
   }
   if (cast.Has(effect::kManaWhenDrawn) && app.isTefudaDraw) {
     GiveMana(game, cast.user, cast.row.param1);
-    if (cast.row.param3 == card_mark::kVariantA)
+    if (cast.row.param3 == card_mark::kVariantA) {
       BtlSkillHealSet(game, cast.user, cast.row.power, cast.TakeWait(kNumberStagger));
+    }
     AnnounceDrawEffect(game, u"カード効果でマナを得た");
   }
   if (cast.Has(effect::kManaAndKeepWhenDrawn)) {
     GiveMana(game, cast.user, cast.row.param1);
-    if (cast.row.param3 == card_mark::kVariantA)
+    if (cast.row.param3 == card_mark::kVariantA) {
       ChangeParameter(game, cast.user, param_change::kStrengthUp, cast.row.param2, kNumberLag);
+    }
   }
 }
 
@@ -189,8 +200,9 @@ void StrikeForUnplayable(gameSystem& game, Drawn& drawn) {
   const int damage = HihouKoukaChk(game, relic::kDamageOnUnplayableDraw);
   if (damage == 0) return;
   app.isNonSkillDamageSet = drawn.is_non_skill;
-  for (const int enemy : ShownEnemies(game))
+  for (const int enemy : ShownEnemies(game)) {
     DealEffectDamage(game, enemy, damage, drawn.cast.TakeWait(kNumberStagger));
+  }
   BtlHihouUseEffectReq(game, relic::kDamageOnUnplayableDraw);
 }
 

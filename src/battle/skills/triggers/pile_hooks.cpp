@@ -56,8 +56,9 @@ void SendBochiCardKoukaChk(gameSystem& game, int card, int level, int power, boo
   }
 
   if (!from_deck) {
-    if (app.btl_kouka_bochi_card_num < kPileSize)
+    if (app.btl_kouka_bochi_card_num < kPileSize) {
       app.btl_kouka_bochi_card[app.btl_kouka_bochi_card_num++] = card;
+    }
     BtlKoukaBochiMana(game);
   }
   if (HihouKoukaChk(game, relic::kManaPerDiscards) != 0) {
@@ -77,8 +78,9 @@ void GivePendingMana(gameSystem& game) {
 
 void BtlJyogaiRanEmyDamageSet(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (const int damage = HihouKoukaChk(game, relic::kDamageOnExile, true); damage != 0)
+  if (const int damage = HihouKoukaChk(game, relic::kDamageOnExile, true); damage != 0) {
     app.jyogaiDamage = damage;
+  }
 }
 
 void BtlTurnJyogaiManaAdd(gameSystem& game) {

@@ -30,8 +30,9 @@ void StrikeWhileHeld(gameSystem& game, Cast& cast) {
 }
 
 void TakeStrengthBack(gameSystem& game, Cast& cast) {
-  if (cast.kind == effect::kStrengthWhileHeld)
+  if (cast.kind == effect::kStrengthWhileHeld) {
     Afflict(game, cast.user, param_change::kPoison, cast.row.param3, cast.wait);
+  }
   ChangeParameter(game, cast.user, param_change::kStrengthDown, -cast.row.param1,
                   cast.TakeWait(kNumberStagger), true);
 }
@@ -118,8 +119,9 @@ void RewardPeacefulTurn(gameSystem& game, int wait) {
   constexpr int kThirdMember = 2;
   const int speed = HihouKoukaChk(game, relic::kThirdMemberPeacefulHaste);
   if (speed < 1 || ActingBattler(game) != kThirdMember || app.use_atk_card_flg ||
-      app.btl_chr_hp_write[kThirdMember] < 1)
+      app.btl_chr_hp_write[kThirdMember] < 1) {
     return;
+  }
   ChangeParameter(game, kThirdMember, param_change::kSpeedUp, speed, wait);
   BtlHihouUseEffectReq(game, relic::kThirdMemberPeacefulHaste);
 }

@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "battle/cards/relics/relic_effects.h"
+#include "battle/flow/battle_steps.h"
+#include "battle/flow/battlers/monster_record.h"
+#include "battle/skills/action/normal_attack.h"
+#include "battle/skills/action/targets.h"
+#include "battle/skills/damage/queue.h"
+#include "battle/skills/skill_fixture.h"
+#include "data/card_tables.h"
+
+namespace cathedrion {
+namespace {
+
+using ActionTest = SkillTest;
+
+TEST_F(ActionTest, RangesReachTheirBattlersInOrder) {
+  struct Case {
+    int range;
+    int area;
+    std::vector<int> targets;
+  };
+  const std::vector<Case> cases = {{card_target::kOne, 8, {7}},
+                                   {card_target::kOne, 9, {}},
+                                   {card_target::kFrontAndMiddle, 6, {6, 7}},
+                                   {card_target::kNeighbours, 8, {7, 6, 8}},
+                                   {card_target::kSide, 0, {0, 1, 2}},
+                                   {card_target::kEverybody, 6, {0, 1, 2, 6, 7, 8}}};
+  for (const Case& test : cases) {
+    BtlTargetReset(game);
+    BtlTargetSetRange(game, test.area, test.range, false);
+    EXPECT_EQ(TargetsOfAction(game), test.targets) << test.range;
+  }
+}
+
+TEST_F(ActionTest, TheFrontOnlyRelicTurnsAnEmptyAreaIntoTheFirstEnemy) {
+  GiveRelicWith(relic::kFrontTargetOnly);
+  BtlTargetReset(game);
+  BtlTargetSetRange(game, 9, card_target::kOne, false);
+  EXPECT_EQ(TargetsOfAction(game), std::vector<int>{kFoe});
+}
+
+TEST_F(ActionTest, ACardFailsWithoutATargetOrWithoutItsMana) {
+  Support({.a = effect::kRevive});
+  EXPECT_TRUE(app.isSkillActionMiss);
+  EXPECT_EQ(Message(1), "対象が見つかりませんでした・・・");
+
+  Restart();
+  app.keep_mana = 0;
+  Play({.power = 9, .a = effect::kHitsPerMana});
+  EXPECT_EQ(Hp(kFoe), 100);
+  EXPECT_TRUE(Message().ends_with("の発動に失敗した"));
+}
+
+TEST_F(ActionTest, EveryHitDealsDamageButEffectsActOncePerTarget) {
+  Play({.kind = card_kind::kHits,
+        .target = card_target::kSide,
+        .hits = 3,
+        .power = 4,
+        .a = effect::kPoison,
+        .param3 = 2});
+  EXPECT_EQ(app.skl_combo_num, 9);
+  EXPECT_EQ(Hp(kFoe + 1), 88);
+  EXPECT_EQ(PoisonOf(kFoe + 1), 2);
+
+  Restart();
+  Play({.kind = card_kind::kRandomHits, .target = card_target::kSide, .hits = 5, .power = 4});
+  EXPECT_EQ(Hp(kFoe) + Hp(kFoe + 1) + Hp(kFoe + 2), 280);
+}
+
+TEST_F(ActionTest, ADrainHealsTheUserOrIsShared) {
+  for (const auto& [mode, user, ally] :
+       {std::array{0, 25, 10}, std::array{4, 15, 15}, std::array{2, 10, 10}}) {
+    Restart();
+    SetHp(0, 10);
+    SetHp(1, 10);
+    Play({.power = 30, .a = effect::kDrain, .param1 = mode, .param2 = 50});
+    EXPECT_EQ(Hp(0), user) << mode;
+    EXPECT_EQ(Hp(1), ally) << mode;
+  }
+}
+
+TEST_F(ActionTest, ALostGambleTurnsOnThePartyAndARelicMakesTheNextCertain) {
+  GiveRelicWith(relic::kSureGambleAfterLoss);
+  app.tobaku_up_num = -50;
+  const Card card = {.target = card_target::kSide,
+                     .power = 7,
+                     .a = effect::kGambleSide,
+                     .b = effect::kGamble,
+                     .param3 = card_mark::kVariantB};
+  Play(card);
+  EXPECT_EQ(Hp(1), 43);
+  EXPECT_EQ(Message(), "味方全体にダメージを与えてしまった");
+  Play(card);
+  EXPECT_EQ(Hp(kFoe), 93);
+  EXPECT_FALSE(app.tobaku_h_hicchuu);
+}
+
+TEST_F(ActionTest, ATheftTakesEachGradeOnce) {
+  std::ranges::copy(std::array{10, -1, 12},
+                    app.monster_dat_tbl[0].begin() + monster_column::kFirstItem);
+  app.steal_end_chk[0] = {};
+  Play({.a = effect::kSteal, .param2 = 4});
+  EXPECT_EQ(app.steal_msg_idx, 3);
+  EXPECT_EQ(app.steal_item_no[0], 10);
+  EXPECT_TRUE(app.steal_msg[1].ends_with(u"は盗める物がない"));
+  EXPECT_EQ(app.steal_item_no[2], 12);
+  Play({.a = effect::kSteal, .param2 = 4});
+  EXPECT_EQ(app.steal_item_no[3], -1);
+}
+
+TEST_F(ActionTest, ANormalAttackLandsWhenItsTimeIsUp) {
+  LetAct(kFoe);
+  app.btl_com_dat = command_kind::kAttack;
+  app.btl_pha = BattleStep::kAction;
+  BtlTargetReset(game);
+  BtlTargetSet(game, 0);
+  app.nor_atk_hit_flg[0][0] = true;
+  app.btlCountTime = 1;
+  BtlActionNorAttack(game);
+  EXPECT_EQ(app.dam_req_idx_max, 0);
+
+  app.btlCountTime = 0;
+  BtlActionNorAttack(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kAfterAction);
+  BtlDamageCommit(game, false);
+  EXPECT_EQ(Hp(0), 45);
+}
+
+}  // namespace
+}  // namespace cathedrion

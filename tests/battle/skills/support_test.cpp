@@ -1,0 +1,207 @@
+#include <array>
+#include <vector>
+
+#include "battle/cards/piles/pile.h"
+#include "battle/cards/piles/pile_state.h"
+#include "battle/cards/piles/queries.h"
+#include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/status/status_bits.h"
+#include "battle/skills/skill_fixture.h"
+#include "data/card_tables.h"
+#include "shell/packed_values.h"
+#include "shell/vocabulary/variables.h"
+
+namespace cathedrion {
+namespace {
+
+using SupportTest = SkillTest;
+
+TEST_F(SupportTest, HealingCards) {
+  struct Case {
+    Card card;
+    int hp;
+  };
+  const std::vector<Case> cases = {{{.power = 7}, 20},
+                                   {{.power = 20, .a = effect::kPayGoldToHeal, .param1 = 5}, 25},
+                                   {{.a = effect::kHealHpAndSp, .param1 = 40}, 40},
+                                   {{.a = effect::kReviveOrRestore}, 50},
+                                   {{.a = effect::kHealPercent}, 10}};
+  for (auto [card, hp] : cases) {
+    SCOPED_TRACE(card.a);
+    Restart();
+    SetHp(1, 10);
+    app.btl_chr_add_mnd[0] = 50;
+    card.kind = card_kind::kHeal;
+    Play(card, 1);
+    EXPECT_EQ(Hp(1), hp);
+  }
+}
+
+TEST_F(SupportTest, ABlockedHealStillCostsItsGold) {
+  SetHp(0, 10);
+  app.btl_chr_flg3[0] |= chr_flg3::kHealBlock;
+  sint_set(app.scr_hensu, var::kGold, 20);
+  Play({.kind = card_kind::kHeal, .power = 50, .a = effect::kPayGoldToHeal, .param1 = 5}, 0);
+  EXPECT_EQ(Hp(0), 10);
+  EXPECT_EQ(PartyGold(game), 15);
+  EXPECT_EQ(Message(), "5ＧＯＬＤ払ってＨＰを回復した");
+}
+
+TEST_F(SupportTest, AFullRestoreTakesThePlaceOfADraw) {
+  SetHp(0, 1);
+  Support({.a = effect::kFullRestore, .b = effect::kDraw, .param2 = 2});
+  EXPECT_EQ(Hp(0), 50);
+  EXPECT_EQ(GetTefudaNum(game), 0);
+}
+
+TEST_F(SupportTest, HitPointsAreSwappedPooledAndGivenBack) {
+  SetHp(0, 21);
+  SetHp(2, 10);
+  Support({.a = effect::kSwapHp}, 2);
+  EXPECT_EQ(Hp(0), 10);
+  BtlDeathSet(game, 1, knock_out::kOrdinary);
+  Support({.a = effect::kPoolHp});
+  EXPECT_EQ((std::array{Hp(0), Hp(1), Hp(2)}), (std::array{11, 10, 10}));
+
+  BtlDeathSet(game, 2, knock_out::kOrdinary);
+  Support({.power = 50, .a = effect::kReviveRandom});
+  EXPECT_EQ(Hp(2), 25);
+}
+
+TEST_F(SupportTest, Raises) {
+  struct Case {
+    Card card;
+    int strength;
+    int speed;
+  };
+  // The target starts with weakness 3, and the card is the turn's third.
+  const std::vector<Case> cases = {
+      {{.power = 4, .a = effect::kStrengthAndHaste}, 1, 4},
+      {{.power = 4, .a = effect::kRallyFromMiddleRow, .param1 = 1}, 1, 1},
+      {{.power = 2, .a = effect::kStrengthPerCardUsed}, 1, 0},
+      {{.a = effect::kReverseDowns}, 3, 0},
+      {{.a = effect::kRaiseAllToLimit}, 96, 99},
+      {{.a = effect::kGambleStrength, .param1 = 2}, -5, 0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.card.a);
+    Restart();
+    Inflict(1, param_change::kStrengthDown, 3);
+    app.turn_use_card_num = 3;
+    Support(test.card, 1);
+    EXPECT_EQ(app.btl_chr_add_str[1], test.strength);
+    EXPECT_EQ(app.btl_chr_add_agl[1], test.speed);
+  }
+}
+
+TEST_F(SupportTest, RowsRotateOnceUnlessThePartyIsBound) {
+  Support({.target = card_target::kSide, .a = effect::kChange});
+  EXPECT_EQ(app.btl_chr_pos[0], battle_row::kBack);
+
+  Restart();
+  app.btl_sokubaku_cnt = 1;
+  Support({.a = effect::kReverseChangeOrHaste, .param1 = 2}, 2);
+  EXPECT_EQ(app.btl_chr_pos[0], battle_row::kFront);
+  EXPECT_EQ(app.btl_chr_add_agl[0], 2);
+}
+
+TEST_F(SupportTest, ReflectionAddsUpAndDependsOnTheRow) {
+  const Card card = {.target = card_target::kSide,
+                     .a = effect::kReflect,
+                     .param1 = 2,
+                     .param2 = 1,
+                     .param3 = card_mark::kVariantA};
+  Support(card);
+  Support(card);
+  EXPECT_EQ(CounterOf(game, 0, status_counter::kReflect), 4);
+  EXPECT_EQ(CounterOf(game, 1, status_counter::kReflect), 2);
+  EXPECT_EQ(Message(), "反射が付与された");
+}
+
+TEST_F(SupportTest, Mana) {
+  struct Case {
+    Card card;
+    int gained;
+  };
+  const std::vector<Case> cases = {{{.b = effect::kMana, .param2 = 2}, 2},
+                                   {{.a = effect::kManaAfterChange, .param1 = 2}, 0},
+                                   {{.a = effect::kBorrowMana, .param1 = 1, .param3 = 2}, 7},
+                                   {{.power = 4, .a = effect::kExileDearForMana}, 1},
+                                   {{.a = effect::kExileDearForMana}, 0},
+                                   {{.a = effect::kStatusesToMana}, 2},
+                                   {{.power = 3, .a = effect::kGambleMana}, 0}};
+  for (const Case& test : cases) {
+    Restart();
+    app.btl_ply_mana_max[0] = 3;
+    app.keep_jyogai_card_cost = 7;
+    app.btl_chr_shield[0] = 1;
+    Inflict(0, param_change::kPoison, 1);
+    Support(test.card);
+    EXPECT_EQ(app.btl_ply_mana[0] - 3, test.gained) << test.card.a;
+  }
+  EXPECT_TRUE(Message().ends_with("の効果でマナを得ることができなかった"));
+}
+
+TEST_F(SupportTest, TheHandIsSwappedForTheBottomOfTheDeck) {
+  SetHand({410, 411});
+  SetDeck({420, 421, 422});
+  Support({.a = effect::kSwapHandWithDeck});
+  EXPECT_EQ(Ids(Deck(game)), (std::vector{411, 410, 420}));
+  EXPECT_EQ(Hand(game)[0].id, 422);
+  EXPECT_EQ(Hand(game)[1].id, 421);
+}
+
+TEST_F(SupportTest, DearCardsTakeTheirFlagsAlongToTheDeck) {
+  SetDeck({});
+  Define(kOtherCard, {.cost = 4});
+  Graveyard(game).Append({.id = kOtherCard, .flags = card_flg::kExileWhenUsed});
+  Graveyard(game).Append({.id = kPlainCard, .flags = card_flg::kLastingPower});
+  Support({.a = effect::kDearCardsToDeck, .param1 = 3});
+  EXPECT_EQ(Deck(game)[0], (PileCard{.id = kOtherCard, .flags = card_flg::kExileWhenUsed}));
+  EXPECT_EQ(Graveyard(game)[0], (PileCard{.id = kPlainCard, .flags = card_flg::kLastingPower}));
+  EXPECT_EQ(Graveyard(game)[1], PileCard{});
+}
+
+TEST_F(SupportTest, NewCardsFillOnlyTheRoomThatIsLeft) {
+  SetHand({410, 411, 412});
+  Support({.a = effect::kAddCards, .param1 = 3, .param3 = kOtherCard});
+  EXPECT_EQ(Hand(game)[4].id, kOtherCard);
+  EXPECT_TRUE(Message().ends_with("を2枚手札に加えた"));
+
+  SetHand({});
+  SetDeck(std::vector<int>(kPileSize, kPlainCard));
+  Support({.a = effect::kAddShards, .param1 = 1});
+  EXPECT_EQ(GetTefudaNum(game), 0);
+  EXPECT_EQ(Message(), "所持枚数の上限を超えるため、カードが追加されませんでした");
+}
+
+TEST_F(SupportTest, HandChangesAreMadeAndReversed) {
+  SetHand({kPlainCard});
+  app.tefudaIdx = 0;
+  Support({.a = effect::kChangeChosenCost,
+           .b = effect::kPowerUpChosen,
+           .param1 = 3,
+           .param2 = 2,
+           .param3 = card_mark::kVariantA});
+  Support({.a = effect::kReverseChanges});
+  EXPECT_EQ(Hand(game)[0].cost_delta, 1);
+  EXPECT_EQ(Hand(game)[0].power_delta, -2);
+  EXPECT_EQ(Message(), "威力とコストの増減を逆にした");
+}
+
+TEST_F(SupportTest, AttacksTradeTheirWholePower) {
+  Define(410, {.power = 10});
+  Define(411, {.kind = card_kind::kSupport});
+  Define(412, {.kind = card_kind::kHits, .hits = 3, .power = 4});
+  SetHand({410, 411, 412});
+  Support({.a = effect::kShufflePowers});
+  EXPECT_EQ(app.power_replace_tbl, (PerHandSlot<int32_t>{12, -1, 3, -1, -1}));
+}
+
+TEST_F(SupportTest, AMarkChangesTheNextAttack) {
+  Support({.a = effect::kNextAttackUp, .b = effect::kAttacksHitAll, .param1 = 50});
+  Play({.power = 10});
+  EXPECT_EQ(Hp(kFoe + 2), 85);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -117,9 +117,8 @@ void LoadFieldGroup(gameSystem& game) {
 }
 
 void LoadPartyModel(gameSystem& game) {
-  constexpr int kReload = 1, kFirstLoad = 2;
   const int position = game.gameLibWork.ply_fbx_load_idx;
-  BtlPlyObjLoad(game, position, HasPartyModel(game, position) ? kReload : kFirstLoad);
+  BtlPlyObjLoad(game, position, HasPartyModel(game, position) ? model_read::kReload : model_read::kFirstLoad);
 }
 
 void ResetCharacterPatterns(GameLib& app) {

@@ -52,7 +52,7 @@ struct EffectSystemState {
   int32_t mapLightTblIdx = 0;                  // row of the sunlight in use, or -1
   bool isVignetteActive = false;               // the vignette is on
   int32_t req_efe_idx2 = 0;                    // those that the battle does not wait for
-  int32_t req_efe_delay = 0;                   // the wait of the next effect
+  float req_efe_delay = 0;  // seconds before the next effect starts
   float req_efe_size = 1;                      // its size
   int32_t efe_mov_chr_ofs_x = 0;               // how far an effect has moved the actor
   engine::Handle<engine::SceneObject> now_tag_obj{};  // its target's
@@ -64,6 +64,8 @@ struct EffectSystemState {
   engine::Handle<engine::SceneObject> map_name_text{};   // the caption that names the map
   engine::Handle<engine::SceneObject> map_name_frame{};  // its frame
   engine::Handle<engine::SceneObject> map_name_efe{};    // its sparkle
+  int32_t requestEfectCounter3D = 0;  // rows of the 3D queue in use
+  bool req_star3_efe_delete = false;  // asks the rare cards' sparkles to end
 };
 
 }  // namespace cathedrion

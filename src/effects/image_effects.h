@@ -40,4 +40,10 @@ void MapVignetteOff(gameSystem& game);
 // Calls `FadeIn` of the white fog, if there is one.
 void FadeInWhiteFog(gameSystem& game, float time, float alpha);
 
+// Switches on the bloom of a battle background.
+void BtlBloomOn(gameSystem& game, int btbgIdx);
+
+// Switches on the battle's vignette.
+void BtlVignetteOn(gameSystem& game, int btbgIdx);
+
 }  // namespace cathedrion

@@ -28,4 +28,10 @@ void PoolEffectRelease(gameSystem& game);
 // Makes an effect that stays until its caller destroys it; null when there is no such effect.
 engine::SceneObject* SpawnLastingEffect(gameSystem& game, int efe_no, engine::Vec3 position);
 
+// Has the spawner make an effect; null when there is no such effect.
+engine::SceneObject* make_particle2(gameSystem& game, int fNo, float x, float y, float z, float sx, float sy, float sz, float rot_y, float x_vec, engine::Vec3 tag, engine::Vec3 tag2, engine::Vec3 mvec, float vol, std::string_view par_name, int mode, bool mo_flg, int sAreaY, bool allTopFlg);
+
+// Takes back the count that was raised for an effect that will never play, if one was.
+void UncountDroppedEffect(gameSystem& game, int efe_no);
+
 }  // namespace cathedrion

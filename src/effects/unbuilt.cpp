@@ -66,4 +66,14 @@ void MapVignetteOff(gameSystem&) {}
 
 void FadeInWhiteFog(gameSystem&, float, float) {}
 
+engine::SceneObject* make_particle2(gameSystem&, int, float, float, float, float, float, float, float, float, engine::Vec3, engine::Vec3, engine::Vec3, float, std::string_view, int, bool, int, bool) { return {}; }
+
+void UncountDroppedEffect(gameSystem&, int) {}
+
+bool IsEffectCentred(gameSystem&, int) { return {}; }
+
+void BtlBloomOn(gameSystem&, int) {}
+
+void BtlVignetteOn(gameSystem&, int) {}
+
 }  // namespace cathedrion

@@ -15,16 +15,21 @@ constexpr int kDying = 4;
 constexpr int kAttack = 5;
 constexpr int kMagic = 6;
 constexpr int kWin = 7;
+constexpr int kStart = 15;  // runs in
+constexpr int kRunOn = 16;
+constexpr int kRunOff = 17;
 constexpr int kAction = 26;
 }  // namespace party_motion
 
 // The motions of a monster's model.
 namespace enemy_motion {
 constexpr int kReset = 0;
+constexpr int kDamage = 1;
 constexpr int kDeath = 2;
 constexpr int kAttack = 3;
 constexpr int kMagic = 4;
 constexpr int kBox = 8;
+constexpr int kBoxOpen = 9;
 }  // namespace enemy_motion
 
 // Starts a `party_motion`.
@@ -57,11 +62,24 @@ void BtlObjAnimationReqChk(gameSystem& game);
 // Ends those that are due.
 void BtlObjAnimationStopReqChk(gameSystem& game);
 
-// Queues one.
+// Queues an `enemy_motion`.
 void BtlEmyAnimationReq(gameSystem& game, int enemy, int motion, float fade_time, int mode,
                         int wait);
 
 // Runs every battler's motions at the battle's speed.
 void BtlChrAutoMotionSpdReset(gameSystem& game);
+
+// Queues a `party_motion`.
+void BtlPlyAnimationReq(gameSystem& game, int battler, int motion, float fade_time, int mode, int wait);
+
+// Queues a motion by its name.
+void BtlObjAnimationReq(gameSystem& game, int slot, std::string_view motion, float fade_time, int mode, int wait);
+
+// The `party_motion`, or the `enemy_motion`, of a name; `fallback` when there is none.
+int BtlPlyAniNameIdxGet(std::string_view name, int fallback);
+int BtlEmyAniNameIdxGet(std::string_view name, int fallback);
+
+// Whether a member has so few hit points that it droops.
+constexpr bool IsBadlyHurt(int hp, int max_hp) { return hp < max_hp / 5; }
 
 }  // namespace cathedrion

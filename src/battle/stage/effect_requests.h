@@ -4,14 +4,22 @@
 
 #include "engine/fwd.h"
 
+#include <string_view>
+
 namespace cathedrion {
 
 struct gameSystem;
 
+// Where `efe_pos_set` puts the anchor of a party member.
+namespace anchor_mode {
+constexpr int kHome = 0;
+constexpr int kModel = 2;  // wherever its model is now
+}  // namespace anchor_mode
+
 // Whether the options let battle effects be shown.
 bool IsBtlEffectDrawOk(gameSystem& game);
 
-// Puts `efe_pos` on a battler; with mode 2, where a member's model is now.
+// Puts `efe_pos` on a battler, by an `anchor_mode`.
 void efe_pos_set(gameSystem& game, int battler, int mode);
 
 // That anchor in world units.
@@ -46,5 +54,36 @@ void ShieldEfeReq(gameSystem& game, int battler, int wait);
 
 // Finds a battler's centre bone, or everybody's with -1.
 void BtlChrCenterBoneTransformIdxSet(gameSystem& game, int battler);
+
+// The name of that bone.
+std::string_view EmyCenterBoneNameGet(gameSystem& game, int battler);
+
+// The bone as it was last found, or null.
+engine::Transform* CentreBoneOf(gameSystem& game, int battler);
+
+// Where an enemy battler stands in an area of its side.
+engine::Vec3 EnemyPointIn(gameSystem& game, int battler, int side_area);
+
+// Shows a blow being turned back.
+void BtlReflectEffect(gameSystem& game, int battler, int motion_flag);
+
+// Has the device vibrate after some frames.
+void BtlCritiaclVibrationReq(gameSystem& game, int wait);
+
+// Does nothing.
+inline void BtlEmyDropEfectMoveChk(gameSystem& /*game*/, int /*battler*/) {}
+
+// Spawns an effect at an offset from a battler's model, or with -1 from the world's origin.
+engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, float x, float y, float z, int battler, bool centred);
+engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, int battler, bool centred);
+
+// Spawns an effect at a point.
+engine::SceneObject* EffectRequest3D(gameSystem& game, int effect, engine::Vec3 position, engine::Vec3 target, int depth_line, bool on_top);
+
+// Empties the queue of delayed 3D effects, and forgets that any effect is awaited.
+void draw_3d_req_init(gameSystem& game);
+
+// One frame of that queue.
+void draw_3d_req_draw(gameSystem& game);
 
 }  // namespace cathedrion

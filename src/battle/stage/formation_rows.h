@@ -10,4 +10,13 @@ int GetBtlChrPos(gameSystem& game, int character);
 // Lets the party run in.
 void DungeonChrRun(gameSystem& game, int time, int wait, float offset_x);
 
+// Moves members out of each other's rows, and gives the fighters their places.
+void BtlChrPosDatSet(gameSystem& game);
+
+// Finds the centre bone of a formation place's model.
+void DungeonChrCenterBoneTransformIdxSet(gameSystem& game, int place);
+
+// Lets the member in a place droop if it is badly hurt.
+void DungeonChrStatusMotionChk(gameSystem& game, int place);
+
 }  // namespace cathedrion

@@ -6,8 +6,11 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// The object of a move that is the camera; those below it are battlers.
+// The objects that can be moved besides the battlers.
 constexpr int kCameraObject = 22;
+constexpr int kMapObject = 23;
+constexpr int kFirstChestObject = 26;
+constexpr int kLabyrinthMonsterObject = 28;
 
 // How a move gathers and loses speed.
 namespace move_curve {
@@ -57,5 +60,24 @@ void BtlChrPositionReset(gameSystem& game);
 
 // Whether a battler faces away.
 bool IsBtlChrHanten(gameSystem& game, int battler);
+
+// Queues a turn to a rotation.
+void BtlObjRotationChgReqTo(gameSystem& game, int battler, engine::Quat to, int time, int wait);
+
+// Queues a change to one scale along every axis.
+void BtlObjScaleChgReq(gameSystem& game, int battler, int percent, int time, int wait);
+
+// Queues a change of a battler's tint; each channel is 0 to 255.
+void BtlObjColorChangeReq(gameSystem& game, int battler, int r, int g, int b, int time, int wait);
+
+// Queue a fade, and a removal, of a battler or with 25 + battler of its kept model.
+void BtlObjAlphaChangeReq(gameSystem& game, int object, int percent, int time, int wait);
+void BtlObjDestroyReq(gameSystem& game, int object, int time, int wait);
+
+// Puts a member's model in its place, at a scale.
+void BtlObjTransformReset(gameSystem& game, int place, float offset_x, float scale_x, float scale_y, float scale_z);
+
+// Has an object drawn with the battlers for some frames.
+void ShortTimeDrawObjectReq(gameSystem& game, engine::SceneObject* object, int frames);
 
 }  // namespace cathedrion

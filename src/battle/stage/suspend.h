@@ -13,4 +13,7 @@ void ResumeObjDataReset(gameSystem& game);
 // Gives a transformed party member its own model back.
 void AjinkaRelease(gameSystem& game, int place);
 
+// Restarts the party's models, if they were kept from the battle before.
+void BtlPlyObjResumeReset(gameSystem& game);
+
 }  // namespace cathedrion

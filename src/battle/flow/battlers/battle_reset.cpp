@@ -152,7 +152,7 @@ void ResetDamage(gameSystem& game) {
 void ResetPresentation(gameSystem& game) {
   auto& app = game.gameLibWork;
   Clear(game.req_efe_idx, game.req_efe_idx2, game.req_efe_delay, game.shared_data.back_shake,
-        game.shared_data.now_effect_draw_flg, app.cam_shake_flg, app.housyuuInitWait,
+        game.shared_data.now_effect_draw_flg, game.cam_shake_flg, app.housyuuInitWait,
         app.efe_draw_flg, app.isChrMove, app.ambient_light_chg_tim, app.skl_effect_on,
         app.coinEfeFlg, app.coinEfeWait, app.shortTimeDrawObject, app.isSTDrawObjLoad);
   game.req_efe_size = 1;
@@ -162,15 +162,7 @@ void ResetPresentation(gameSystem& game) {
   PoolEffectRelease(game);
   app.poolEffectNo.fill(-1);
 
-  Clear(app.btl_obj_ani_req, app.btl_chr_scale_reqf);
-  app.chr_ani_end_req.fill({-1, 0, 0});
-  const auto free_rows = [](auto& requests) {
-    for (auto& row : requests) row.fill(-1);
-  };
-  free_rows(app.btl_chr_alpha_req);
-  free_rows(app.btl_chr_destroy_req);
-  free_rows(app.btl_chr_color_req);
-  free_rows(app.btl_chr_scale_req);
+  Clear(app.btl_obj_ani_req, app.chr_ani_end_req, app.btl_chr_alpha_req, app.btl_chr_destroy_req, app.btl_chr_color_req, app.btl_chr_scale_req, app.btl_chr_scale_reqf);
   BtlTransformChangeReqInit(game);
   BtlMessageClear(game);
   AddAnimationClear(game);

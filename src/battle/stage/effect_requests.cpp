@@ -88,11 +88,14 @@ float BtlEmyPositionDataGet(gameSystem& game, int battler, int side_area, int ax
   const int size = enemy >= 0 && enemy < kMaxEnemies
                        ? game.gameLibWork.monster_dat_tbl[enemy][monster_column::kSize]
                        : size_class::kSingle;
-  return BtlEmyPositionDataGet(game, battler, std::clamp(side_area, 0, kAreasPerSide - 1), axis, size);
+  return BtlEmyPositionDataGet(game, battler, std::clamp(side_area, 0, kAreasPerSide - 1), axis,
+                               size);
 }
 
 engine::Vec3 EnemyPointIn(gameSystem& game, int battler, int side_area) {
-  const auto along = [&](int axis) { return BtlEmyPositionDataGet(game, battler, side_area, axis); };
+  const auto along = [&](int axis) {
+    return BtlEmyPositionDataGet(game, battler, side_area, axis);
+  };
   return {along(0), along(1), along(2)};
 }
 
@@ -126,7 +129,8 @@ void DamageEfeReq(gameSystem& game, int battler, int wait, int64_t damage) {
 
 void ShieldEfeReq(gameSystem& game, int battler, int wait) {
   if (!IsBtlEffectDrawOk(game)) return;
-  RequestUnawaited(game, IsEnemy(game, battler) ? fx::kEnemyShield : fx::kPartyShield, battler, wait);
+  RequestUnawaited(game, IsEnemy(game, battler) ? fx::kEnemyShield : fx::kPartyShield, battler,
+                   wait);
 }
 
 void BtlBreakShieldEfeReq(gameSystem& game, int battler, int64_t absorbed) {
@@ -145,13 +149,15 @@ void BtlMultiAttackSkillEffectReq(gameSystem& game, int wait, int target, int hi
   efe_pos_set(game, target, anchor_mode::kHome);
   const SkillWorkData& work = SkillWorkOf(game, game.gameLibWork.selectSkillIdx);
   if (work.randomFlag)
-    RequestHitEffect(game, work.randomEfeID, target, wait - work.randomEfeWait, work.randomFrameFlag);
+    RequestHitEffect(game, work.randomEfeID, target, wait - work.randomEfeWait,
+                     work.randomFrameFlag);
   if (work.ranEndFlag && hit + 1 == hits)
-    RequestHitEffect(game, work.ranEndEfeID, target, wait + work.ranEndEfeWait, work.ranEndFrameFlag);
+    RequestHitEffect(game, work.ranEndEfeID, target, wait + work.ranEndEfeWait,
+                     work.ranEndFrameFlag);
 }
 
 void BtlHihouUseEffectReq(gameSystem& game, int relic_effect) {
-  const ListData& owned = game.gameLibWork.hihouListData;
+  const ListData& owned = game.hihouListData;
   for (int row = 0; row < owned.length; ++row) {
     const int relic = owned.have_item_list[row];
     if (relic < 0 || relic >= kRelicCount) continue;
@@ -202,7 +208,8 @@ engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, float 
   const engine::Transform* bone =
       IsEffectCentred(game, effect) ? CentreBoneOf(game, battler) : nullptr;
   point += bone ? bone->Position() : ModelPosition(game, slot);
-  return EffectRequest3D(game, effect, point, point, ObjectSortingLayerLineIdxGet(game, battler), false);
+  return EffectRequest3D(game, effect, point, point, ObjectSortingLayerLineIdxGet(game, battler),
+                         false);
 }
 
 engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, int battler,
@@ -229,7 +236,8 @@ void draw_3d_req_init(gameSystem& game) {
 
 void draw_3d_req_draw(gameSystem& game) {
   if (game.requestEfectCounter3D == 0) return;
-  for (auto& [effect, battler, x, y, z, spare, wait, centred] : game.gameLibWork.draw_3d_req_efe_tbl) {
+  for (auto& [effect, battler, x, y, z, spare, wait, centred] :
+       game.gameLibWork.draw_3d_req_efe_tbl) {
     if (effect == -1) continue;
     if (wait > 0) {
       --wait;

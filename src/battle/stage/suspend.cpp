@@ -10,7 +10,7 @@
 #include "draw2d/materials.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/object.h"
-#include "labyrinth/floor/square_choice.h"
+#include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/run/state_machine.h"
 #include "menus/menu_layers.h"
 #include "shell/game_system.h"

@@ -74,9 +74,9 @@ void NoteEnemyAttacker(gameSystem& game, int attacker) {
   const int place = app.btl_chr_area[attacker] - kFirstEnemyArea;
   game.now_act_ply_obj_idx = Btl74IdxGet(game, attacker);
   game.now_act_ply_obj = game.cobj3d_tbl[game.now_act_ply_obj_idx];
-  game.now_act_ply_pos_x = BtlEmyPositionDataGet(game, attacker, place, 0);
-  game.now_act_ply_pos_y = BtlEmyPositionDataGet(game, attacker, place, 1);
-  game.now_act_ply_pos_z = BtlEmyPositionDataGet(game, attacker, place, 2);
+  game.now_act_ply_pos.x = BtlEmyPositionDataGet(game, attacker, place, 0);
+  game.now_act_ply_pos.y = BtlEmyPositionDataGet(game, attacker, place, 1);
+  game.now_act_ply_pos.z = BtlEmyPositionDataGet(game, attacker, place, 2);
 }
 
 }  // namespace

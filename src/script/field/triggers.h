@@ -23,6 +23,7 @@ constexpr int kTalk = 4;
 constexpr int kWarp = 6;  // the common script's kind for the warp trigger
 constexpr int kTreasure = 13;
 constexpr int kAutomatic = 22;
+constexpr int kSkippableCounter = 31;  // its pages can be skipped, and its choices left
 }  // namespace event_kind
 
 constexpr int kNoEventCharacter = 230;    // in var::kEventTarget and var::kEventActor

@@ -37,9 +37,9 @@ void Walk::SkipList() {
   next = static_cast<int>(close == text.npos ? text.size() : close + 1);
 }
 
-bool Walk::Once(int32_t& counter, int32_t& done) const {
+bool TakeTurn(int32_t& counter, int32_t& done) {
   const int32_t bit = 1 << (counter & 31);
-  if (Draws() || (done & bit)) return false;
+  if (done & bit) return false;
   done |= bit;
   ++counter;
   return true;

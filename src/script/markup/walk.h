@@ -23,6 +23,9 @@ constexpr int kLastOutlined = 6;
 constexpr std::u16string_view kListEnd = u")";
 constexpr std::u16string_view kValueEnd = u",)";
 
+// Whether it is the turn of a guarded command, which then counts as done.
+bool TakeTurn(int32_t& counter, int32_t& done);
+
 // One pass of the renderer over a text: the pen, the pending run and the reading position.
 struct Walk {
   gameSystem& game;
@@ -83,7 +86,7 @@ struct Walk {
   void SkipList();
 
   // Whether a command of a guarded family is to act now; it then counts as done.
-  bool Once(int32_t& counter, int32_t& done) const;
+  bool Once(int32_t& counter, int32_t& done) const { return Acts() && TakeTurn(counter, done); }
   // The same for a command with a flag of its own.
   template <class Flag>
   bool Once(Flag& done) const { return Acts() && done == 0 && (done = 1); }

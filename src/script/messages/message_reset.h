@@ -4,6 +4,13 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// Values of sys::kMessageSpeed.
+namespace message_speed {
+constexpr int kSlow = 0;
+constexpr int kNormal = 1;
+constexpr int kAtOnce = 2;
+}  // namespace message_speed
+
 // Resets messages, markup guards, name plates and skipping for a newly loaded script.
 void ResetMessagesForMap(gameSystem& game);
 

@@ -16,6 +16,9 @@ int StepMessage(gameSystem& game, int mode);
 // Whether the open message may be skipped.
 bool scr_skip_chk(gameSystem& game);
 
+// Whether scripted moves hold the message; one that leads into an event does not.
+bool AreMovesPending(gameSystem& game);
+
 // Turns the page. After the last one it closes the message and the event.
 void next_msg_set(gameSystem& game);
 

@@ -6,6 +6,14 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// Values of `scr_msg_draw_chk`, which counts down to the page's entry into the history.
+namespace page_record {
+constexpr int kRequested = 999;
+constexpr int kOverdue = 900;  // below it, a line that is not all shown holds nothing up
+constexpr int kAfresh = 100;   // from it on, the lines are collected anew in each frame
+constexpr int kDelay = 4;
+}  // namespace page_record
+
 // Runs the commands of the message's page.
 void scr_msg_code_set(gameSystem& game);
 
@@ -53,6 +61,9 @@ bool isDrawMenuIcon(gameSystem& game, int type);
 
 // Whether the quest panel shows a quest that cannot be taken yet.
 bool IsShownQuestLocked(gameSystem& game);
+
+// Whether a flash or the bars have the screen, which hide the window.
+bool IsWindowlessTransition(gameSystem& game);
 
 // Whether effects play that a message must wait for.
 bool AreEffectsPlaying(gameSystem& game);

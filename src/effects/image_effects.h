@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -45,5 +47,35 @@ void BtlBloomOn(gameSystem& game, int btbgIdx);
 
 // Switches on the battle's vignette.
 void BtlVignetteOn(gameSystem& game, int btbgIdx);
+
+// Adds a Twirl of the camera to the running effects; `num` is on or off, the angle and the frames.
+void StartTwirl(gameSystem& game, std::span<const int> num);
+
+// Restarts the list's one Vortex likewise.
+void StartVortex(gameSystem& game, std::span<const int> num);
+
+// Adds a Vignette likewise; its target is in percent.
+void StartVignette(gameSystem& game, std::span<const int> num);
+
+// Adds a Bloom likewise.
+void StartBloom(gameSystem& game, std::span<const int> num);
+
+// Adds a SepiaTone, which is only on or off.
+void StartSepiaTone(gameSystem& game, std::span<const int> num);
+
+// Adds an InvertColor likewise.
+void StartInvertColor(gameSystem& game, std::span<const int> num);
+
+// Calls `FadeOut` of the white fog, if there is one.
+void FadeOutWhiteFog(gameSystem& game, float time);
+
+// Switches the camera's WaveFog on, in a colour 0xRRGGBB.
+void EnableWaveFog(gameSystem& game, int color, float blend, float waveSpeed, float waveWidth);
+
+// Switches it off.
+void DisableWaveFog(gameSystem& game);
+
+// Calls `FadeIn` or `FadeOut` of the camera's FadeShader.
+void StartShaderFade(gameSystem& game, bool fade_in, float time);
 
 }  // namespace cathedrion

@@ -23,4 +23,7 @@ int effect_request_sub(gameSystem& game, int efe_no, int x, int y, int z, int mo
 // One frame of the requested effects.
 void efe_control(gameSystem& game);
 
+// Frees a slot of the request buffer; nothing for -1.
+void efe_kill(gameSystem& game, int buff_no);
+
 }  // namespace cathedrion

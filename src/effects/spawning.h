@@ -34,4 +34,10 @@ engine::SceneObject* make_particle2(gameSystem& game, int fNo, float x, float y,
 // Takes back the count that was raised for an effect that will never play, if one was.
 void UncountDroppedEffect(gameSystem& game, int efe_no);
 
+// Makes a MoveEffect's particle at a point of the screen, on the present layer.
+void PlaceScreenParticle(gameSystem& game, int efeID, int x, int y);
+
+// The same, with a MoveEffect that takes it to another point.
+void FlyScreenParticle(gameSystem& game, int efeID, int delayTime, int waitTime, int start_x, int start_y, int end_x, int end_y, int moveTime);
+
 }  // namespace cathedrion

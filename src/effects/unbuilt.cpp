@@ -75,5 +75,30 @@ bool IsEffectCentred(gameSystem&, int) { return {}; }
 void BtlBloomOn(gameSystem&, int) {}
 
 void BtlVignetteOn(gameSystem&, int) {}
+void StartTwirl(gameSystem&, std::span<const int>) {}
+
+void StartVortex(gameSystem&, std::span<const int>) {}
+
+void StartVignette(gameSystem&, std::span<const int>) {}
+
+void StartBloom(gameSystem&, std::span<const int>) {}
+
+void StartSepiaTone(gameSystem&, std::span<const int>) {}
+
+void StartInvertColor(gameSystem&, std::span<const int>) {}
+
+void FadeOutWhiteFog(gameSystem&, float) {}
+
+void EnableWaveFog(gameSystem&, int, float, float, float) {}
+
+void DisableWaveFog(gameSystem&) {}
+
+void StartShaderFade(gameSystem&, bool, float) {}
+
+void PlaceScreenParticle(gameSystem&, int, int, int) {}
+
+void FlyScreenParticle(gameSystem&, int, int, int, int, int, int, int, int) {}
+
+void efe_kill(gameSystem&, int) {}
 
 }  // namespace cathedrion

@@ -11,6 +11,9 @@ constexpr int kCharacterSlots = 229;
 constexpr int kFollowerCount = 4;
 constexpr int kTrailLength = 60;
 
+// Whether a number is a slot's.
+constexpr bool IsFieldCharacter(int num) { return num >= 0 && num < kCharacterSlots; }
+
 template <typename T>
 using PerCharacter = std::array<T, kCharacterSlots>;
 template <typename T>

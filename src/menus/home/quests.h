@@ -30,4 +30,13 @@ void story_notify_req(gameSystem& game, std::u16string_view title, std::u16strin
 // The current main (`mode` 0) or side quest by the flags `flg`, or -1.
 int get_now_quest(std::span<const int8_t> flg, int mode);
 
+// Whether a sub-quest is cleared.
+bool SubQuestClearCheck(gameSystem& game, int quest_no);
+
+// Builds the quest panel that a message shows above its choice.
+void map_set_quest_list(gameSystem& game, int quest_no);
+
+// Draws that panel.
+void map_quest_draw(gameSystem& game, int quest_no, int tab, int list_max);
+
 }  // namespace cathedrion

@@ -50,4 +50,10 @@ void ply_stat_one_draw(gameSystem&, int, int, int, int) {}
 
 int get_now_quest(std::span<const int8_t>, int) { return -1; }
 
+bool SubQuestClearCheck(gameSystem&, int) { return {}; }
+
+void map_set_quest_list(gameSystem&, int) {}
+
+void map_quest_draw(gameSystem&, int, int, int) {}
+
 }  // namespace cathedrion

@@ -128,7 +128,6 @@ void ReadPlaceOutsideView(Move& move) {
 
 void Appear(Move& move) {
   Put(move, move.walk.app.wk_move_jmp, 1);
-  if (move.IsView() && move.walk.first_pass) move.walk.app.map_jamp_flg = 1;
   TakeTerminator(move.walk);
 }
 

@@ -45,8 +45,6 @@ constexpr int kFirstSubQuest = 131;
 constexpr int kDoubleTouch = 2;  // in `double_touch_stat`
 constexpr auto kUnstepped = Phase{56};  // effects hold nothing up in it
 
-constexpr std::array<int, 14> chr_name_col{};  // black, on the light plate
-
 // Kinds of event, those of the vehicles, that offer no history.
 constexpr std::array kEventsWithoutHistory = {26, 27, 28, 29, 30, 40, 41};
 

@@ -87,14 +87,15 @@ pattern(107, "kStripGround", 10, 53, at(-10, 0, 30, 53, box(GROUND), box(stroke=
 pattern(111, "kMessageGround", 10, 146, box(["#1d183ec0", "#0b0914d0"]), at(0, 0, 10, 1, box(INK)),
         at(0, 1, 10, 2, box(BRASS.mid)), at(0, 6, 10, 1, box(BRASS.mid + "40")), stretch=True)
 
+PARCHMENT_PLATE = ["#fbf1d6", "#d9bf88"]  # light, since names are written in black
 PLATE = "M2 21L17 2H63L78 21L63 40H17Z"
 NAME_PLATE = (80, 42, [
-    path("M2 21L17 2H25V40H17ZM78 21L63 2H55V40H63Z", ["#3a3384", NIGHT]), path(PLATE, stroke=INK, width=4),
+    path("M2 21L17 2H25V40H17ZM78 21L63 2H55V40H63Z", PARCHMENT_PLATE), path(PLATE, stroke=INK, width=4),
     path(PLATE, stroke=BRASS), at(11, 16, 8, 10, gem(AZURE)), at(61, 16, 8, 10, gem(AZURE))])
 piece(108, "kNamePlateLeft", NAME_PLATE, 0, 0, 35, 42)
 piece(109, "kNamePlateMiddle", NAME_PLATE, 35, 0, 10, 42)
 piece(110, "kNamePlateRight", NAME_PLATE, 45, 0, 35, 42)
-pattern(211, "kNamePlateGround", 10, 36, box(["#393281", "#16132c"]), stretch=True)
+pattern(211, "kNamePlateGround", 10, 36, box(PARCHMENT_PLATE), stretch=True)
 
 bar("Bar", 139, 141, 212, 214, [box([DUSK, NIGHT], 8), frame(IRON, 8, 2)])
 bar("WideBar", 142, 144, 215, 217, studded(button(INDIGO, 22), BRASS))

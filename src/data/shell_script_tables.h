@@ -46,6 +46,9 @@ inline constexpr std::array<int32_t, 16> col_tbl = {
     0xFFFFFF, 0xFFFFFF, 0xFF0000, 0x00CCFF, 0xFFFFFF, 0x3B1D88, 0xFFA200, 0xFF92D5,
     0xF728FF, 0x00FF22, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 
+// Colour of each speaker on the name plate.
+inline constexpr std::array<int32_t, 14> chr_name_col = {};
+
 // Colour of the top message line, by kind.
 inline constexpr std::array<int32_t, 6> top_msg_col_tbl = {0xFFFFFF, 0xFFFF00, 0xFFB400,
                                                            0x00FF72, 0x00FFD2, 0xFF0000};

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "field/characters/character_state.h"
 
 namespace cathedrion {
 
 struct gameSystem;
 
+class MapEffect;
 class MapLightCtrl;
 
 constexpr int kTopObjectLimit = 400;
@@ -29,6 +31,8 @@ class MapParticleManager {
 };
 
 struct SceneryState {
+  PerCharacter<engine::Handle<MapEffect>> gchr_efe_obj;  // the glow that each carries
+
   template <typename T>
   using PerTopObject = std::array<T, kTopObjectLimit>;
   PerTopObject<int8_t> map_top_obj_use{};                // its top_object kind; -1 free

@@ -38,7 +38,9 @@ void ChangeVariable(Walk& walk, bool adds) {
   const int variable = walk.Number();
   const int value = walk.Number();
   if (!MayChangeVariable(walk)) return;
-  scr_hensu_set(walk.game, variable, adds ? hensu_min_max_chk(variable, VariableOrZero(walk.game, variable) + value) : value);
+  scr_hensu_set(
+      walk.game, variable,
+      adds ? hensu_min_max_chk(variable, VariableOrZero(walk.game, variable) + value) : value);
 }
 
 void ChangeEventBit(Walk& walk, bool on) {
@@ -88,7 +90,8 @@ void ChangeCoins(Walk& walk) {
   hen_coin_add(walk.game, coins);
   if (coins >= 0) return;
   const int64_t spent = int64_t{sint_get(walk.app.scr_hensu, var::kPlayCounterB)} - coins;
-  sint_set(walk.app.scr_hensu, var::kPlayCounterB, static_cast<int32_t>(std::min<int64_t>(spent, kMostCoinsSpent)));
+  sint_set(walk.app.scr_hensu, var::kPlayCounterB,
+           static_cast<int32_t>(std::min<int64_t>(spent, kMostCoinsSpent)));
 }
 
 void ChangeGold(Walk& walk) {
@@ -110,7 +113,7 @@ void PlaySound(Walk& walk) {
   int number = walk.Digits(2, 2);
   if (walk.Draws() || track == -1 || number == -1) return;
   if (number == kRememberMusic) {
-    game.scr_snd_memo = game.last_snd_no;
+    game.scr_snd_memo = game.snd_drv.last_snd_no;
     return;
   }
   if (number == kRememberedMusic) number = game.scr_snd_memo;
@@ -165,7 +168,8 @@ void ChangeView(Walk& walk) {
     followed[0] = walk.Number();
     if (split) followed[1] = walk.Number();
   }
-  const bool unchanged = (app.scr_hensu[var::kViewMode] != 0) == split && app.scr_hensu[var::kViewCharacter] == followed[0] &&
+  const bool unchanged = (app.scr_hensu[var::kViewMode] != 0) == split &&
+                         app.scr_hensu[var::kViewCharacter] == followed[0] &&
                          (!split || app.scr_hensu[var::kViewCharacter + 1] == followed[1]);
   if (unchanged || !std::ranges::all_of(followed, IsFieldCharacter)) return;
 
@@ -173,7 +177,9 @@ void ChangeView(Walk& walk) {
   const int columns = (game.screen_width + kCellSize - 1) / kCellSize;
   const int rows = (game.screen_height + kCellSize - 1) / kCellSize;
   v2_scr_cnt_set(game, split);
-  for (int view = 0; view < views; ++view) v2_scr_data_set(game, view, followed[view], 140 * view, 0, split ? (columns + 1) / 2 : columns, rows);
+  for (int view = 0; view < views; ++view)
+    v2_scr_data_set(game, view, followed[view], 140 * view, 0, split ? (columns + 1) / 2 : columns,
+                    rows);
   for (int view = 0; view < views; ++view) gctrl_char_view_change(game, followed[view]);
   if (split) app.scr_flg[flag::kViewLocked] = 0;
   app.map_rewrite_flg = 1;

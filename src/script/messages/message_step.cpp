@@ -45,7 +45,8 @@ bool IsSceneOrTalk(const GameLib& app) {
 
 // Whether nothing lies over the message, and it has handed the game to nothing else.
 bool IsMessageInCharge(const GameLib& app) {
-  return app.rireki_disp_flg == 0 && app.mes_worp_flg == 0 && app.scr_hensu[var::kFunctionResult] == game_call::kNone;
+  return app.rireki_disp_flg == 0 && app.mes_worp_flg == 0 &&
+         app.scr_hensu[var::kFunctionResult] == game_call::kNone;
 }
 
 void StepTransition(gameSystem& game) {
@@ -63,9 +64,11 @@ void ClearSoftKeyLabels(GameLib& app) {
 void OfferSkipping(gameSystem& game, int channel_when_on) {
   auto& app = game.gameLibWork;
   app.scr_msg_skip_disp_flg = false;
-  if (!scr_skip_chk(game) || (app.scr_msg_skip_disp_wait > 0 && --app.scr_msg_skip_disp_wait > 0)) return;
+  if (!scr_skip_chk(game) || (app.scr_msg_skip_disp_wait > 0 && --app.scr_msg_skip_disp_wait > 0))
+    return;
   app.scr_msg_skip_disp_flg = true;
-  const bool pressed = (app.joyOldOffTrg & _KEY_DIR_CANCEL) || engine::JoystickDown(engine::JoystickButton::kY);
+  const bool pressed =
+      (app.joyOldOffTrg & _KEY_DIR_CANCEL) || engine::JoystickDown(engine::JoystickButton::kY);
   if (!pressed || app.scr_msg_skip_key_wait != 0) return;
   snd_req_sub(game, sound::kDecide, IsSkipping(app) ? channel::kEffect : channel_when_on);
   app.scr_hensu[var::kMessageSkip] = !IsSkipping(app);
@@ -84,13 +87,17 @@ void OpenHistoryIfAsked(gameSystem& game) {
 
 bool MayOpenHistory(const GameLib& app) {
   const int function = app.scr_hensu[var::kFunctionRequest];
-  const bool has_own_screen = function == game_function::kNameEntry || function == game_function::kGreeting ||
+  const bool has_own_screen =
+      function == game_function::kNameEntry || function == game_function::kGreeting ||
       (function >= game_function::kMemberChoice && function <= game_function::kWarpMenu);
-  const bool in_battle_call = app.scr_hensu[var::kFunctionResult] != game_call::kNone &&
+  const bool in_battle_call =
+      app.scr_hensu[var::kFunctionResult] != game_call::kNone &&
       (function == game_function::kBattle || function == game_function::kBattleToo);
-  const bool at_counter = app.yad_plate_flg != 0 || app.scr_msg_shop_msg_flg != 0 || app.mes_quest_data_draw != 0 || app.scr_hensu[var::kShopRequest] != 0;
-  return !has_own_screen && !in_battle_call && !at_counter && !IsSkipping(app) && app.rireki_disp_flg == 0 &&
-         !(app.mnuFlg & layer::kLabyrinth) && app.scr_flg[flag::kOpeningCover] == 0 && app.scr_flg[flag::kMoveEffects] != kEventSkipped;
+  const bool at_counter = app.yad_plate_flg != 0 || app.scr_msg_shop_msg_flg != 0 ||
+                          app.mes_quest_data_draw != 0 || app.scr_hensu[var::kShopRequest] != 0;
+  return !has_own_screen && !in_battle_call && !at_counter && !IsSkipping(app) &&
+         app.rireki_disp_flg == 0 && !(app.mnuFlg & layer::kLabyrinth) &&
+         app.scr_flg[flag::kOpeningCover] == 0 && app.scr_flg[flag::kMoveEffects] != kEventSkipped;
 }
 
 // True while the history is shown, under which the message stands still.
@@ -125,7 +132,8 @@ void StepPause(gameSystem& game) {
     --app.scr_msg_wait_time;
   }
   OfferSkipping(game, channel::kEffect);
-  if (!IsSkipping(app) && game.c_menu_return[1] == soft_key_label::kHistory) OpenHistoryIfAsked(game);
+  if (!IsSkipping(app) && app.c_menu_return[1] == soft_key_label::kHistory)
+    OpenHistoryIfAsked(game);
 }
 
 void EndMessageAtOnce(gameSystem& game) {
@@ -158,7 +166,9 @@ bool ReadUpToWait(gameSystem& game, bool at_once) {
   auto& app = game.gameLibWork;
   for (int jumps = 0; jumps < kMostJumpsInFrame; ++jumps) {
     const bool has_read = ReadPage(game, at_once);
-    if (has_read && app.scr_msg_wait == msg_wait::kKey && app.scr_msg_line == 0 && app.scr_msg[0].empty()) EndMessageAtOnce(game);
+    if (has_read && app.scr_msg_wait == msg_wait::kKey && app.scr_msg_line == 0 &&
+        app.scr_msg[0].empty())
+      EndMessageAtOnce(game);
     if (app.scr_msg_wait != msg_wait::kJump) return has_read || jumps > 0;
     FollowJumpPage(game);
   }
@@ -190,7 +200,9 @@ void HurryTopMessages(GameLib& app) {
 // True when a double tap has ended the whole event.
 bool OfferEventSkip(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (app.scr_flg[flag::kStoryMark2] != 0 || app.scr_flg[flag::kMoveEffects] != 0 || !IsSceneOrTalk(app) || !IsMessageInCharge(app)) return false;
+  if (app.scr_flg[flag::kStoryMark2] != 0 || app.scr_flg[flag::kMoveEffects] != 0 ||
+      !IsSceneOrTalk(app) || !IsMessageInCharge(app))
+    return false;
   app.sftKeyChg = soft_key_label::kSkip;
   if (!double_touch_chk(game, -1)) return false;
 
@@ -209,7 +221,8 @@ bool OfferEventSkip(gameSystem& game) {
 
 void RunCommandPage(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const int next = app.scr_msg_wait == msg_wait::kCommandsToo ? msg_wait::kEffectsToo : msg_wait::kEffects;
+  const int next =
+      app.scr_msg_wait == msg_wait::kCommandsToo ? msg_wait::kEffectsToo : msg_wait::kEffects;
   const int wait_mode = app.scr_msg_wait_mode;
   scr_msg_code_set(game);
   cptDraw_clr(game, app.bup_not_clr);
@@ -270,23 +283,30 @@ void Reveal(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int before = app.scr_msg_put_cnt;
   const bool at_once = app.sys_save[sys::kMessageSpeed] == message_speed::kAtOnce;
-  if (app.not_flip_cnt == 0) app.scr_msg_put_cnt += IsSkipping(app) ? app.scr_msg_cnt_max : app.scr_msg_cnt_add;
-  if (at_once || app.scr_msg_put_cnt > app.scr_msg_cnt_max) app.scr_msg_put_cnt = app.scr_msg_cnt_max;
+  if (app.not_flip_cnt == 0)
+    app.scr_msg_put_cnt += IsSkipping(app) ? app.scr_msg_cnt_max : app.scr_msg_cnt_add;
+  if (at_once || app.scr_msg_put_cnt > app.scr_msg_cnt_max)
+    app.scr_msg_put_cnt = app.scr_msg_cnt_max;
   if (isPlayMessageSound(game, before)) app.time_f = engine::TimeSinceStart();
 }
 
-bool DoesTransitionTurnPage(const GameLib& app) { return HasTransitionEnded(app) && app.efe_draw_key_wait == 0; }
+bool DoesTransitionTurnPage(const GameLib& app) {
+  return HasTransitionEnded(app) && app.efe_draw_key_wait == 0;
+}
 
 bool IsTurnRequested(const GameLib& app) {
   if (app.msg_null_flg == 1) return DoesTransitionTurnPage(app);
   if (app.mov_next_flg || app.msgSendWait != 0) return false;
-  return ((app.joyCnt | app.joyCntPad) & _KEY_DIR_SELECT) || (app.scr_tbox_msg_flg != 0 && engine::JoystickDown(engine::JoystickButton::kB));
+  return ((app.joyCnt | app.joyCntPad) & _KEY_DIR_SELECT) ||
+         (app.scr_tbox_msg_flg != 0 && engine::JoystickDown(engine::JoystickButton::kB));
 }
 
 // The first press completes the page, and the second turns it.
 void WaitForKey(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if ((app.efe_draw_flg != transition::kNone && !HasTransitionEnded(app)) || AreEffectsPlaying(game)) return;
+  if ((app.efe_draw_flg != transition::kNone && !HasTransitionEnded(app)) ||
+      AreEffectsPlaying(game))
+    return;
   if (app.msgSendWait > 0) --app.msgSendWait;
   if (!IsTurnRequested(app) && (!IsSkipping(app) || AreMovesPending(game))) return Reveal(game);
 
@@ -328,7 +348,9 @@ void StepWait(gameSystem& game, bool has_read) {
 
 void StepOpenMessage(gameSystem& game, bool read_only) {
   auto& app = game.gameLibWork;
-  if (app.map_name_pha != 0 && app.scr_flg[flag::kKeepMapName] == 0 && app.efe_draw_flg != transition::kNone) return StepTransition(game);
+  if (app.map_name_pha != 0 && app.scr_flg[flag::kKeepMapName] == 0 &&
+      app.efe_draw_flg != transition::kNone)
+    return StepTransition(game);
   if (app.scr_msg_wait_time >= 1) return StepPause(game);
 
   game.m_IsEnableScriptSkip = IsSkipping(app);
@@ -353,7 +375,8 @@ int StepMessage(gameSystem& game, int mode) {
 
 bool scr_skip_chk(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  return app.scr_flg[flag::kSkipForbidden] == 0 && (IsSceneOrTalk(app) || app.scr_hensu[var::kEventKind] == event_kind::kSkippableCounter) &&
+  return app.scr_flg[flag::kSkipForbidden] == 0 &&
+         (IsSceneOrTalk(app) || app.scr_hensu[var::kEventKind] == event_kind::kSkippableCounter) &&
          IsMessageInCharge(app) && IsMessageOpen(game) && app.scr_msg_wait != msg_wait::kChoice;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/name_texts.h"
+#include "data/shell_script_tables.h"
 #include "data/table_types.h"
 #include "draw2d/text.h"
 #include "draw2d/window_pieces.h"
@@ -24,9 +25,9 @@
 #include "script/messages/history.h"
 #include "script/messages/message_reset.h"
 #include "script/messages/message_text.h"
-#include "shell/party/belongings.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
+#include "shell/party/belongings.h"
 #include "ui/painting.h"
 
 namespace cathedrion {
@@ -42,7 +43,7 @@ constexpr int kInnGreets = 1;  // in `yad_plate_flg`
 constexpr int kInnSilent = 2;
 constexpr int kFirstLockedQuest = 166;  // in var::kMessageQuest
 constexpr int kFirstSubQuest = 131;
-constexpr int kDoubleTouch = 2;  // in `double_touch_stat`
+constexpr int kDoubleTouch = 2;         // in `double_touch_stat`
 constexpr auto kUnstepped = Phase{56};  // effects hold nothing up in it
 
 // Kinds of event, those of the vehicles, that offer no history.
@@ -63,24 +64,30 @@ void WalkLine(gameSystem& game, std::u16string_view line, int x, int y, int pass
 int ExtraPitch(gameSystem& game) { return game.font_size - 24; }
 
 bool IsPlainWindow(const GameLib& app) {
-  return app.scr_msg_shop_msg_flg == 0 && (app.yad_plate_flg == 0 || app.yad_plate_flg == kInnSilent);
+  return app.scr_msg_shop_msg_flg == 0 &&
+         (app.yad_plate_flg == 0 || app.yad_plate_flg == kInnSilent);
 }
 
 bool IsJustTurned(const GameLib& app) {
-  return IsPlainWindow(app) && app.scr_msg_wait == msg_wait::kReading && app.old_scr_msg_wait == 1 && app.scr_msg_idx != -1;
+  return IsPlainWindow(app) && app.scr_msg_wait == msg_wait::kReading &&
+         app.old_scr_msg_wait == 1 && app.scr_msg_idx != -1;
 }
 
 // Where the text begins; a treasure's also gets its font.
 Pos2Int PlaceText(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const int top = game.screen_ofy + kWindowTop - (IsIPhoneXMode(game) ? 9 : 0);
-  if (app.scr_msg_wait == msg_wait::kChoice) return {kTextLeft, top + (app.bk_scr_msg_up_flg != 0 ? 6 : 26)};
+  if (app.scr_msg_wait == msg_wait::kChoice)
+    return {kTextLeft, top + (app.bk_scr_msg_up_flg != 0 ? 6 : 26)};
 
   const bool turned = IsJustTurned(app);
-  const Pos2Int user = turned ? Pos2Int{app.bk_scr_msg_user_x, app.bk_scr_msg_user_y} : Pos2Int{app.scr_msg_user_x, app.scr_msg_user_y};
+  const Pos2Int user = turned ? Pos2Int{app.bk_scr_msg_user_x, app.bk_scr_msg_user_y}
+                              : Pos2Int{app.scr_msg_user_x, app.scr_msg_user_y};
   if (user.x != -1) return {user.x, top + user.y};
   if (app.scr_tbox_msg_flg != 0) {
-    const int lines = turned ? kPageLines - static_cast<int>(std::ranges::count(app.bk_scr_msg, u"")) : app.scr_msg_line + 1;
+    const int lines = turned
+                          ? kPageLines - static_cast<int>(std::ranges::count(app.bk_scr_msg, u""))
+                          : app.scr_msg_line + 1;
     paint::FontSize(game, paint::kUsualFontSize);
     return {kTextLeft, (app.tbox_scr_msg_up_flg != 0 ? 292 : 331) - 13 * lines};
   }
@@ -90,12 +97,14 @@ Pos2Int PlaceText(gameSystem& game) {
 
 void DrawGreeting(gameSystem& game, Pos2Int at) {
   const auto& app = game.gameLibWork;
-  const bool greets = app.scr_msg_shop_msg_flg != 0 || app.yad_plate_flg == kInnGreets || app.scr_hensu[var::kFunctionRequest] == game_function::kGreeting;
+  const bool greets = app.scr_msg_shop_msg_flg != 0 || app.yad_plate_flg == kInnGreets ||
+                      app.scr_hensu[var::kFunctionRequest] == game_function::kGreeting;
   const int keeper = app.scr_hensu[var::kShopGreeting];
   if (!greets || keeper < 0 || keeper >= std::ssize(GDAT::shop_sel_msg_tbl)) return;
   const int type = app.scr_hensu[var::kShopResume];
   const int shop_greeting = type == shop_type::kFirst ? 1 : type == shop_type::kSecond ? 2 : 3;
-  WalkLine(game, GDAT::shop_sel_msg_tbl[keeper][app.yad_plate_flg != 0 ? 0 : shop_greeting], at.x, at.y, markup_pass::kWhole);
+  WalkLine(game, GDAT::shop_sel_msg_tbl[keeper][app.yad_plate_flg != 0 ? 0 : shop_greeting], at.x,
+           at.y, markup_pass::kWhole);
 }
 
 void DrawLines(gameSystem& game, int x, int y, int pitch) {
@@ -111,14 +120,16 @@ void DrawLines(gameSystem& game, int x, int y, int pitch) {
     MeasureLine(game, app.scr_msg[line], app.a_msg[line]);
     // A finished line is walked to its end, where commands may follow its last character.
     const bool finished = shown == app.scr_msg_cnt[line];
-    WalkLine(game, app.scr_msg[line], x, y + (extra + pitch) * line, finished ? markup_pass::kEachCharacter : shown);
+    WalkLine(game, app.scr_msg[line], x, y + (extra + pitch) * line,
+             finished ? markup_pass::kEachCharacter : shown);
     all_shown &= finished;
     left -= shown;
   }
   app.scr_keep_msg_idx2 = kNoLoggedLine;
   app.quest_gray_flg = false;
   app.uin_cnt_copy = app.uin_cnt;
-  if (app.scr_msg_put_cnt >= app.scr_msg_cnt_max && (all_shown || app.scr_msg_draw_chk < page_record::kOverdue))
+  if (app.scr_msg_put_cnt >= app.scr_msg_cnt_max &&
+      (all_shown || app.scr_msg_draw_chk < page_record::kOverdue))
     app.scr_msg_draw_chk = std::min(app.scr_msg_draw_chk, page_record::kDelay);
 }
 
@@ -149,9 +160,13 @@ void DrawOrdinaryPage(gameSystem& game, Pos2Int at) {
 void DrawNextPageCursor(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const bool transition_blocks = app.efe_draw_flg != transition::kNone &&
-      !((app.efe_draw_flg & transition::kEnded) && (app.msg_null_flg == 0 || app.efe_draw_key_wait == 2));
-  if (app.scr_msg_wait != msg_wait::kKey || app.scr_hensu[var::kMenuReturn] != 0 || transition_blocks || app.mov_next_flg || app.scr_msg_put_cnt < app.scr_msg_cnt_max) return;
-  const Pos2Int at = app.scr_tbox_msg_flg != 0 ? Pos2Int{825, 364} : Pos2Int{944, game.screen_ofy + 598};
+                                 !((app.efe_draw_flg & transition::kEnded) &&
+                                   (app.msg_null_flg == 0 || app.efe_draw_key_wait == 2));
+  if (app.scr_msg_wait != msg_wait::kKey || app.scr_hensu[var::kMenuReturn] != 0 ||
+      transition_blocks || app.mov_next_flg || app.scr_msg_put_cnt < app.scr_msg_cnt_max)
+    return;
+  const Pos2Int at =
+      app.scr_tbox_msg_flg != 0 ? Pos2Int{825, 364} : Pos2Int{944, game.screen_ofy + 598};
   paint::Picture(game, ptn::kCursor, at.x, at.y + app.curMov);
 }
 
@@ -168,13 +183,15 @@ void RecordPageWhenDue(gameSystem& game) {
 
 void scr_msg_code_set(gameSystem& game) {
   auto& app = game.gameLibWork;
-  app.mes_flg_cnt = app.mes_hen_cnt = app.mes_befe_cnt = app.mes_fuki_cnt = app.mes_flg_hen_rnd_cnt = 0;
+  app.mes_flg_cnt = app.mes_hen_cnt = app.mes_befe_cnt = app.mes_fuki_cnt =
+      app.mes_flg_hen_rnd_cnt = 0;
   app.item_set_cnt = app.item_clr_cnt = app.top_msg_set_cnt = app.tefe_set_cnt = 0;
   for (int line = 0; line < LinesOfPage(app) && app.scr_msg_wait_time < 1; ++line) {
     const std::u16string text = app.scr_msg[line];  // a command may clear the page
     const bool first = !text.empty() && std::exchange(app.scr_keep_msg_code_flg[line], 1) == 0;
     MeasureLine(game, text, app.a_msg[line]);
-    WalkLine(game, text, app.scr_msg_x, app.scr_msg_y + line * app.fontHeight, first ? markup_pass::kFirstCommands : markup_pass::kCommands);
+    WalkLine(game, text, app.scr_msg_x, app.scr_msg_y + line * app.fontHeight,
+             first ? markup_pass::kFirstCommands : markup_pass::kCommands);
   }
 }
 
@@ -201,7 +218,9 @@ void scr_msg_draw(gameSystem& game) {
 
 void scr_name_draw(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (app.name_win_cod == kNoNamePlate || (IsWindowlessTransition(game) && !app.mov_next_flg) || AreEffectsPlaying(game)) return;
+  if (app.name_win_cod == kNoNamePlate || (IsWindowlessTransition(game) && !app.mov_next_flg) ||
+      AreEffectsPlaying(game))
+    return;
 
   const int x = iPhoneXCenterOfsXGet(game) / 2 - game.screen_ofx;
   const std::u16string name = get_chr_name(game, app.name_win_idx);
@@ -216,10 +235,12 @@ void cptDraw_clr(gameSystem& game, bool bupNotClr) {
   auto& app = game.gameLibWork;
   if (!isDrawSelScrMsg(game)) app.cptDrw &= ~app.msgFlg;
   if (bupNotClr) app.cptDrw |= layer::kPortraits;
-  if (app.name_win_cod != kNamePlateClosing && (app.mov_next_chk || app.mov_next_flg)) app.cptDrw |= layer::kMessageWindow | layer::kMessageText;
+  if (app.name_win_cod != kNamePlateClosing && (app.mov_next_chk || app.mov_next_flg))
+    app.cptDrw |= layer::kMessageWindow | layer::kMessageText;
 }
 
-void drawTextScrMsg(gameSystem& game, const PageLines& smsg, const PageLines& amsg, int x, int y, int ofy) {
+void drawTextScrMsg(gameSystem& game, const PageLines& smsg, const PageLines& amsg, int x, int y,
+                    int ofy) {
   auto& app = game.gameLibWork;
   const int16_t side_by_side = std::exchange(app.uin_cnt_max, 0);
   for (int line = 0; line < kPageLines; ++line) {
@@ -253,11 +274,13 @@ bool isDrawSelScrMsg(gameSystem& game) { return game.flagDrawSelScrMsg; }
 bool isPlayMessageSound(gameSystem& game, int wCntOld) {
   const auto& app = game.gameLibWork;
   return !game.isDisableMessageSound && wCntOld >= 1 && wCntOld < app.scr_msg_cnt_max &&
-         app.sys_save[sys::kMessageSpeed] != message_speed::kAtOnce && engine::TimeSinceStart() - app.time_f >= kTypingTickSeconds;
+         app.sys_save[sys::kMessageSpeed] != message_speed::kAtOnce &&
+         engine::TimeSinceStart() - app.time_f >= kTypingTickSeconds;
 }
 
 void checkDisableMessageSound(gameSystem& game) {
-  if (game.gameLibWork.scr_flg[flag::kItemResult] < item_result::kFull) game.isDisableMessageSound = true;
+  if (game.gameLibWork.scr_flg[flag::kItemResult] < item_result::kFull)
+    game.isDisableMessageSound = true;
 }
 
 void double_touch_init(gameSystem& game, int mode) {
@@ -268,23 +291,28 @@ void double_touch_init(gameSystem& game, int mode) {
 
 bool double_touch_chk(gameSystem& game, int tid) {
   if (game.double_touch_chk_flg == 0) return false;
-  if (tid >= 0 && tid < std::ssize(game.double_touch_stat)) return game.double_touch_stat[tid] == kDoubleTouch;
+  if (tid >= 0 && tid < std::ssize(game.double_touch_stat))
+    return game.double_touch_stat[tid] == kDoubleTouch;
   return IsListed(game.double_touch_stat, kDoubleTouch);
 }
 
 bool isDrawMenuIcon(gameSystem& game, int type) {
   const auto& app = game.gameLibWork;
-  return type != soft_key_label::kHistory || (!IsListed(kEventsWithoutHistory, app.scr_hensu[var::kEventKind]) && app.mes_quest_data_draw == 0);
+  return type != soft_key_label::kHistory ||
+         (!IsListed(kEventsWithoutHistory, app.scr_hensu[var::kEventKind]) &&
+          app.mes_quest_data_draw == 0);
 }
 
 bool IsShownQuestLocked(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const int quest = app.scr_hensu[var::kMessageQuest];
-  return app.mes_quest_data_draw != 0 && quest >= kFirstLockedQuest && !SubQuestClearCheck(game, quest - kFirstSubQuest);
+  return app.mes_quest_data_draw != 0 && quest >= kFirstLockedQuest &&
+         !SubQuestClearCheck(game, quest - kFirstSubQuest);
 }
 
 bool AreEffectsPlaying(gameSystem& game) {
-  return game.shared_data.effect_req_cnt > game.gameLibWork.tefe_lock_cnt && game.gameLibWork.gamPha != kUnstepped;
+  return game.shared_data.effect_req_cnt > game.gameLibWork.tefe_lock_cnt &&
+         game.gameLibWork.gamPha != kUnstepped;
 }
 
 bool IsWindowlessTransition(gameSystem& game) {

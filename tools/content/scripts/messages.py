@@ -103,7 +103,8 @@ class MessageArea:
         if text.endswith("\\K") and not text.startswith(("%R(", "%j(")):
             self.lines[-1] = (text[:-2] + "\\E", last_place)
         else:
-            self.lines.append(("\\E", place))
+            # Straight after a header the code would end the message but leave the event open.
+            self.lines += [("", place), ("\\E", place)]
 
     def block(self, statements):
         pending = list(statements)
@@ -145,7 +146,7 @@ class MessageArea:
         if not 1 <= len(choices) <= MAX_CHOICES:
             question.place.fail(f"a question has 1 to {MAX_CHOICES} choices")
         self.page(self.speech(question.rest, question.place), question.place)
-        options = [f"\\P{text_lines(choice.rest, choice.place)[0]}\\P" for choice in choices]
+        options = [f"%G0%\\P{text_lines(choice.rest, choice.place)[0]}\\P" for choice in choices]
         options[0] = "%c(SEL_MSG=1)%" + options[0]
         self.page(options, question.place, "\\U")
         # An answer is searched for from behind its choice, so the answers must come first.

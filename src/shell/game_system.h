@@ -32,6 +32,7 @@ namespace cathedrion {
 struct gameSystem : CardSystemState,
                     FlowSystemState,
                     RunSystemState,
+                    ServiceSystemState,
                     LabyrinthEventSystemState,
                     SkillSystemState,
                     DragState,

@@ -1,4 +1,5 @@
 #include "labyrinth/result/encyclopedia.h"
+#include "labyrinth/result/result_screen.h"
 #include "labyrinth/result/run_end.h"
 
 namespace cathedrion {
@@ -14,5 +15,23 @@ void DungeonZukanDataAdd(gameSystem&, int, int) {}
 void DungeonEmyDeathCoinSet(gameSystem&) {}
 
 void DungeonEndObjectDelete(gameSystem&) {}
+
+void menu_dungeon_result_init(gameSystem&) {}
+
+void menu_dungeon_result_ctrl(gameSystem&) {}
+
+void menu_dungeon_result_draw(gameSystem&) {}
+
+void set_dungeon_result_list(gameSystem&, int, int) {}
+
+ListData GetDungeonHihouList(gameSystem&) { return {}; }
+
+int GetDungeonClearCount(gameSystem&, int) { return {}; }
+
+bool IsDungeonKarmaLVSet(gameSystem&, int) { return {}; }
+
+bool IsRandomDeckDungeon(int) { return {}; }
+
+int GetDeckTypeMax(gameSystem&) { return {}; }
 
 }  // namespace cathedrion

@@ -16,6 +16,19 @@ void CardHihouDrawReqDraw(gameSystem& game);
 void CardDeckAddReqCtrl(gameSystem& game);
 
 // Queues a card that is shown and then flies to a point. False when the queue is full.
-bool CardDrawReq(gameSystem& game, const CardData& card, int x, int y, int wait, int to_x, int to_y, int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
+bool CardDrawReq(gameSystem& game, const CardData& card, int x, int y, int wait, int to_x, int to_y,
+                 int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
+
+// Shows a card or a relic being lost.
+void DungeonDeleteItemEffectReq(gameSystem& game, int itemNo, int wait, bool isHihou);
+
+// Moves and draws those losses.
+void DungeonDeleteItemDraw(gameSystem& game);
+
+// Empties the queues of flying cards, gains and losses.
+void ClearGainRequests(gameSystem& game);
+// The same for a card by its id, or a relic by its id + 1000.
+bool CardDrawReq(gameSystem& game, int cardID, int x, int y, int wait, int to_x, int to_y,
+                 int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
 
 }  // namespace cathedrion

@@ -19,4 +19,20 @@ int GetHousyuuHensuu(gameSystem& game, bool isHChg, bool isSecond);
 // Opens the chart of a special card. True when it did.
 bool TokusyuCardChart(gameSystem& game, int card, bool isBtl);
 
+// Draws the offers.
+void BtlPhaHousyuuDraw(gameSystem& game);
+
+// Finishes a chest: opens the second, or leaves.
+void BtlPhaHousyuuEnd(gameSystem& game, bool isBtl);
+
+// Rolls three different cards into the variables from `henStart` on.
+void HousyuuCardSet(gameSystem& game, int henStart, int randTblIdx, bool isYarinaosi);
+
+// Likewise relics.
+void HousyuuHihouSet(gameSystem& game, int henStart, int randTblIdx, bool isBossMode,
+                     bool isYarinaosi, bool isHanyou);
+
+// Likewise sheep cards.
+void HousyuuSheepCardSet(gameSystem& game, int henStart, int randTblIdx);
+
 }  // namespace cathedrion

@@ -20,6 +20,8 @@ struct RewardState {
   int16_t housyuuDeathTime = 0;      // frames of the chests' dissolve
   int16_t housyuuDeathTimeWait = 0;  // frames before it starts
   int16_t housyuuEndWait = 0;        // frames before the reward ends
+  uint8_t housyuuWakuAnime = 0;      // frame of the offer window's opening
+  int16_t deckIconAnime = 0;         // frames left of the deck icon's bounce
 };
 
 }  // namespace cathedrion

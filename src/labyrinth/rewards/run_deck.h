@@ -13,4 +13,13 @@ void CardDeckDelete(gameSystem& game, int position);
 // Makes the run deck the open list.
 void DungeonDeckListSet(gameSystem& game);
 
+// Draws the deck's list over the screen.
+void DungeonDeckDraw(gameSystem& game, bool isBackDouble);
+
+// Builds the starting deck of one or two themes.
+void DefaultDeckSet(gameSystem& game, int deckType, int deckType2);
+
+// Copies the run deck into the battle deck.
+void BtlDrawCardInit(gameSystem& game);
+
 }  // namespace cathedrion

@@ -34,10 +34,45 @@ void CardDeckAddReqCtrl(gameSystem&) {}
 
 void BtlEndDeckReset(gameSystem&) {}
 
-bool CardDrawReq(gameSystem&, const CardData&, int, int, int, int, int, int, int, bool, bool) { return {}; }
+bool CardDrawReq(gameSystem&, const CardData&, int, int, int, int, int, int, int, bool, bool) {
+  return {};
+}
 
 void CardDeckDelete(gameSystem&, int) {}
 
 void DungeonDeckListSet(gameSystem&) {}
+
+void AddDungeonHihou(gameSystem&, int, int) {}
+
+void hihou_icon_list_init(gameSystem&) {}
+
+void hihou_icon_list_draw(gameSystem&, int, int) {}
+
+void DungeonHihouDraw(gameSystem&) {}
+
+void DungeonDeckCtrl(gameSystem&) {}
+
+void DungeonDeckDraw(gameSystem&, bool) {}
+
+void DefaultDeckSet(gameSystem&, int, int) {}
+
+void BtlDrawCardInit(gameSystem&) {}
+
+void BtlPhaHousyuuDraw(gameSystem&) {}
+
+void BtlPhaHousyuuEnd(gameSystem&, bool) {}
+
+void HousyuuCardSet(gameSystem&, int, int, bool) {}
+
+void HousyuuHihouSet(gameSystem&, int, int, bool, bool, bool) {}
+
+void HousyuuSheepCardSet(gameSystem&, int, int) {}
+
+void DungeonDeleteItemEffectReq(gameSystem&, int, int, bool) {}
+
+void DungeonDeleteItemDraw(gameSystem&) {}
+
+void ClearGainRequests(gameSystem&) {}
+bool CardDrawReq(gameSystem&, int, int, int, int, int, int, int, int, bool, bool) { return false; }
 
 }  // namespace cathedrion

@@ -16,4 +16,13 @@ int GetFormationBackChr(gameSystem& game);
 // Lets the party run into a battle.
 void BtlChrRunSet(gameSystem& game);
 
+// Opens the formation screen.
+void DungeonTairetuChgInit(gameSystem& game);
+
+// One frame of it.
+void DungeonTairetuChgCtrl(gameSystem& game);
+
+// Draws it.
+void DungeonTairetuChgDraw(gameSystem& game);
+
 }  // namespace cathedrion

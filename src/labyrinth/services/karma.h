@@ -28,10 +28,15 @@ constexpr int kLessExperience3 = 19;
 constexpr int kDearerChange = 21;
 constexpr int kStartPoison = 26;
 constexpr int kStartPoison2 = 27;
+constexpr int kMoreStrongEnemies1 = 28;
+constexpr int kMoreStrongEnemies2 = 29;
+constexpr int kMoreStrongEnemies3 = 30;
+constexpr int kMoreBattles = 31;
 constexpr int kBossDamage = 32;
 constexpr int kBossDamage2 = 33;
 constexpr int kLessFirstMana = 35;
 constexpr int kEnemyShieldEachTurn = 36;
+constexpr int kExtraFloor = 37;
 constexpr int kStrongEnemyHp1 = 38;
 constexpr int kStrongEnemyHp2 = 39;
 constexpr int kStrongEnemyDamage = 40;
@@ -46,5 +51,29 @@ constexpr int kBossSpeed2 = 47;
 
 // The value of a `karma` effect; 0 while it is not active.
 int karma_kouka_chk(gameSystem& game, int karma_effect);
+
+// Opens the choice of the run's karma.
+void DungeonKarmaInit(gameSystem& game);
+
+// One frame of it.
+void DungeonKarmaCtrl(gameSystem& game);
+
+// Draws it.
+void DungeonKarmaDraw(gameSystem& game);
+
+// Starts the run with the chosen karma.
+void DungeonKarmaEnd(gameSystem& game);
+
+// What the back key does there.
+void DungeonKarmaChgRet(gameSystem& game);
+
+// Takes the choice back.
+void karma_reset(gameSystem& game);
+
+// The karma level last chosen for a labyrinth.
+int GetDungeonKarmaLv(gameSystem& game, int dungeonID);
+
+// The percent that its karma adds to the rewards.
+int GetKarmaTotalValue(gameSystem& game, int dungeonIdx);
 
 }  // namespace cathedrion

@@ -1,5 +1,6 @@
 #include "menus/collections/cards.h"
 #include "menus/collections/event_items.h"
+#include "menus/collections/hub.h"
 #include "menus/collections/monsters.h"
 
 namespace cathedrion {
@@ -25,5 +26,9 @@ int zukan_label_button_draw(gameSystem&, int, std::u16string_view, const ButtonD
 void mon_zukan_set(gameSystem&, int) {}
 
 void menu_card_collection_ctrl(gameSystem&) {}
+
+void UpdateHihouCollectionRate(gameSystem&) {}
+
+void UpdateDEventCollectionRate(gameSystem&) {}
 
 }  // namespace cathedrion

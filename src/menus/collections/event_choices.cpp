@@ -1,0 +1,18 @@
+#include "data/labyrinth_scripts.h"
+#include "menus/collections/hub.h"
+#include "shell/game_system.h"
+
+namespace cathedrion {
+
+int GetDungeonEventLength(int eventID) {
+  const bool exists = eventID >= 0 && eventID < DEVE::kEventCount;
+  return std::ssize(DEVE::eventSclipt[exists ? 2 * eventID + 1 : 0]) / 2;
+}
+
+bool IsDEventSelectSaved(gameSystem& game, int eventID, int selectIdx) {
+  const auto& app = game.gameLibWork;
+  const int bit = kEventChoiceLimit * eventID + selectIdx;
+  return !app.isScenarioMode && (app.scr_hensu[var::kEventChoices + bit / 16] >> bit % 16 & 1) != 0;
+}
+
+}  // namespace cathedrion

@@ -14,6 +14,8 @@ bool IsDashShoesOn(gameSystem&, bool) { return false; }
 
 void CelMoveCntSet(gameSystem&) {}
 
+void fukidasi_ctrl(gameSystem&, int) {}
+
 void gchr_Chara(gameSystem&, int, const CharacterRecipe&) {}
 
 void gchr_Reset(gameSystem&, int) {}

@@ -12,4 +12,7 @@ void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, in
 void draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int wait,
                  bool centerFlg);
 
+// Steps the queue of 2D effects, which appear on that render layer.
+void draw_2d_req_draw_sub(gameSystem& game, int layer, int name_set_mode);
+
 }  // namespace cathedrion

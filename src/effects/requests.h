@@ -25,5 +25,7 @@ void efe_control(gameSystem& game);
 
 // Frees a slot of the request buffer; nothing for -1.
 void efe_kill(gameSystem& game, int buff_no);
+// One frame of the requested effects.
+void draw_req_effect(gameSystem& game);
 
 }  // namespace cathedrion

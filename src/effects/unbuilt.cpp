@@ -100,5 +100,8 @@ void PlaceScreenParticle(gameSystem&, int, int, int) {}
 void FlyScreenParticle(gameSystem&, int, int, int, int, int, int, int, int) {}
 
 void efe_kill(gameSystem&, int) {}
+void draw_2d_req_draw_sub(gameSystem&, int, int) {}
+
+void draw_req_effect(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -107,5 +107,8 @@ void karma_reset(gameSystem&) {}
 int GetDungeonKarmaLv(gameSystem&, int) { return {}; }
 
 int GetKarmaTotalValue(gameSystem&, int) { return {}; }
+void ChrHpDraw(gameSystem&, int, int, int, int) {}
+
+void EmyHpDraw(gameSystem&, int, int, int, int) {}
 
 }  // namespace cathedrion

@@ -16,6 +16,7 @@ constexpr int kCardsExiledInTurn = 59;
 constexpr int kCardsDrawnInTurn = 60;
 constexpr int kWinWithoutCards = 62;
 constexpr int kHeaviestHit = 63;
+constexpr int kLongestCombo = 64;
 constexpr int kWinWithoutAttacks = 65;
 constexpr int kStrengthAtWin = 66;
 constexpr int kSpeedAtWin = 67;

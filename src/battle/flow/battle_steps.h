@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace cathedrion {
 
@@ -48,6 +49,12 @@ enum class BattleStep : int32_t {
   kGraveyardViewer = 43,
   kRelicPick = 44,
 };
+
+constexpr bool IsStepAmong(BattleStep step, std::initializer_list<BattleStep> steps) {
+  for (const BattleStep each : steps)
+    if (each == step) return true;
+  return false;
+}
 
 // The stage of `BattleStep::kActionEnd`, `btlPhaEndChk`. Stages follow each other within a frame.
 enum class ActionEndStage : int32_t {
@@ -126,7 +133,9 @@ constexpr int32_t kOpening = 0x4 | 0x8;  // holds the start of the battle
 constexpr int32_t kHoldsActionEnd = 0x10;
 constexpr int32_t kFlinched = 0x40;
 constexpr int32_t kSkillName = 0x80;
-constexpr int32_t kKeepsAutoBattle = 0x400 | 0x20000;
+constexpr int32_t kTargetChoice = 0x200;
+constexpr int32_t kAwaitsTap = 0x400 | 0x20000;
+constexpr int32_t kOutlastsTargetChoice = 0x2000 | 0x1000000;
 constexpr int32_t kPetrified = 0x4000000;
 }  // namespace battle_message
 

@@ -51,7 +51,7 @@ namespace {
 void CancelAutoBattleOnKey(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (!app.btl_auto_flg_keep || !app.battle_flg || app.battle_end_flg) return;
-  if ((app.btl_moji_flg & battle_message::kKeepsAutoBattle) ||
+  if ((app.btl_moji_flg & battle_message::kAwaitsTap) ||
       app.btlPhaEndChk == ActionEndStage::kHeld)
     return;
   if (!OnSelect(game) && !(app.joyOldOffTrg & _KEY_DIR_25) && game.battle_auto_cancel == 0) return;

@@ -15,7 +15,13 @@
 #include "draw2d/patterns.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
-#include "draw2d/textures.h"
+#include "draw2d/materials.h"
+#include "battle/stage/characters.h"
+#include "battle/stage/effect_requests.h"
+#include "effects/queues.h"
+#include "effects/requests.h"
+#include "labyrinth/rewards/relic_viewers.h"
+#include "ui/buttons.h"
 #include "draw2d/windows.h"
 #include "effects/transitions.h"
 #include "engine/scene/transform.h"
@@ -40,7 +46,7 @@ void DrawStage(gameSystem& game) {
     game._cam = camera->local_position;
     game._rot = camera->Rotation();
   }
-  if (const GlideCamera* glide = GetGlideCamera(game)) game.field_of_view = glide->field_of_view;
+  if (const GlideCamera* glide = game.iCamera.get()) game.field_of_view = glide->field_of_view;
   game.draw_ofx = game.draw_ofy = 0;
   BtlMapDraw(game, BtlAmbientLightControl(game));
   Btl74Draw(game);
@@ -89,7 +95,7 @@ void DrawKeyGuideChoice(gameSystem& game, int choice) {
   const auto& app = game.gameLibWork;
   const bool chosen = choice == app.selAsk;
   const int x = 268 + 350 * choice;
-  const int press = cursor_window_draw(game, x, 428, 250, 48, chosen ? 0xC00000 : 0x400000, back_fill::kOnce, 100, 100, KEY_DIR_0 + choice);
+  const int press = draw_win_cur_area(game, x, 428, 250, 48, window_style::kButton | (chosen ? window_style::kHighlighted : 0), KEY_DIR_0 + choice, false);
   setColor(game, chosen ? color::kYellow : color::kWhite);
   paint::BlackOutline(game);
   drawString_sub(game, GDAT::keySetSelMsg[app.keySetMode][choice], x + 125 + press, 441 + press,
@@ -118,7 +124,7 @@ void BtlEffectDraw(gameSystem& game) {
   const int stage_layer = game.cam_layer;
   draw_3d_req_draw(game);
   req_flush(game);
-  g3d_req_init(game, 0, 0, kScreenWidth, kScreenHeight, 0.3f, 1000, true);
+  g3d_req_init(game, 0, 0, kScreenWidth, kScreenHeight, 0.3f, 1000, false);
   draw3d_camera(game, game._cam, game._rot, app._up, game.field_of_view);
   paint::Picture(game, ptn::kLayerOpener, 0, 0, 100, 0);
   const int new_layer = std::exchange(game.cam_layer, stage_layer);
@@ -150,7 +156,7 @@ void BtlSoftKeyButtonDraw(gameSystem& game) {
   const int label = game.gameLibWork.c_menu_return[0];
   if (label != soft_key_label::kBack && label != soft_key_label::kNext) return;
   const int item = label == soft_key_label::kBack ? hud_item::kBack : hud_item::kNext;
-  menu_ckpt_item_draw(game, item, 880, 536, 0, 0, KEY_SOFT1, 100);
+  menu_ckpt_item_draw(game, item, 880, 536, 0, 0, KEY_DIR_SOFT1, 100);
 }
 
 void BtlKeySetDraw(gameSystem& game) {

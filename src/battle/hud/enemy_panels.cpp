@@ -18,6 +18,9 @@
 #include "engine/scene/object.h"
 #include "pictures/battle_hud.h"
 #include "pictures/intents.h"
+#include "pictures/gauges.h"
+#include "labyrinth/services/rest.h"
+#include "battle/skills/effect_kinds.h"
 #include "shell/game_system.h"
 #include "ui/layout/layout_data.h"
 #include "ui/painting.h"
@@ -102,7 +105,7 @@ void BtlEmyActionDataDraw(gameSystem& game, int battler, int x, int y) {
 
 void BtlEmyDataDraw(gameSystem& game, int battler, int x, int y) {
   const auto& app = game.gameLibWork;
-  EmyHpDraw(game, battler, x - get_ptn_width(game, kEnemyHpFrame) / 2, y, 100);
+  EmyHpDraw(game, battler, x - get_ptn_width(game, ptn::kGaugeFrame) / 2, y, 100);
   BtlChangeStatusDraw(game, battler, x, y + LayoutData::Get().liveraMenuData.icon_y());
   if (app.isTargetSelectionMode || app.drawEmyNameTime >= 1) {
     const int left = app.isTargetSelectionMode ? kNameFadeFrames : std::min(app.drawEmyNameTime, kNameFadeFrames);
@@ -111,6 +114,20 @@ void BtlEmyDataDraw(gameSystem& game, int battler, int x, int y) {
     DrawEnemyLabel(game, u"ターゲット", x, y, 255);
   }
   paint::FontSize(game, paint::kUsualFontSize);
+}
+
+int GetZukanSkillIcon(int skill, int action) {
+  if (action == battle_action::kEscape) return ptn::kIntentUnknown;
+  if ((action != battle_action::kSkill && action != -1) || !IsCard(skill)) return ptn::kIntentAttack;
+  const GDAT::CardRow& row = RowOf(skill);
+  if (row.effect_b == effect::kIdle || row.effect_a == effect::kAnnouncedSkill) return ptn::kIntentUnknown;
+  if (IsSupportTypeSkill(skill)) return row.effect_a == effect::kSlow ? ptn::kIntentUnknown : ptn::kIntentSupport;
+  switch (row.kind) {
+    case card_kind::kHindrance: return ptn::kIntentHindrance;
+    case card_kind::kEnemyAttack7: return ptn::kIntentAttackAndBuff;
+    case card_kind::kEnemyAttack8: return ptn::kIntentAttackAndCurse;
+    default: return ptn::kIntentAttack;
+  }
 }
 
 int EmyHpBarWidthGet(gameSystem& game, int battler) {

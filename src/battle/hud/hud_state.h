@@ -3,14 +3,45 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/fwd.h"
+#include "platform/input/key_ids.h"
 
 namespace cathedrion {
 
+// The marker of the area aimed at, and one for each area of a side.
+constexpr int kTargetMarkers = 7;
+
+// A row of the status list.
+struct LiveraData {
+  enum Status {
+    LIVERA_POISON, LIVERA_STR_DOWN, LIVERA_SPD_DOWN, LIVERA_HIRUMU, LIVERA_HOBAKU, LIVERA_PANIC, LIVERA_STR_UP, LIVERA_SPD_UP, LIVERA_TAISEI, LIVERA_SHIELD, LIVERA_S_KEEP, LIVERA_MUKKOU, LIVERA_REFLECT, LIVERA_POI_HEAL, LIVERA_BARRIER, LIVERA_YAKEDO, LIVERA_MAX,
+  };
+  // What the screen shows: the list, the question whether to retire, or a refusal.
+  enum Group { GROUP_LIST, GROUP_DIALOG, GROUP_OK };
+
+  static constexpr int64_t SOFT_KEY = _KEY_DIR_20;  // the retire button
+  static constexpr int SOFT_KEY_OFFSET = 20;
+  static constexpr int64_t OK_KEY = _KEY_DIR_13;
+  static constexpr int OK_KEY_OFFSET = 13;
+  static constexpr int64_t DIALOG_KEY = _KEY_DIR_21 | _KEY_DIR_22;
+  static constexpr int DIALOG_KEY_OFFSET = 21;
+  static constexpr int KEY_CANCEL = 0;
+
+  int statID = 0;
+  std::vector<int> idx_tbl;  // the battlers that have the status
+};
+
+struct HudSystemState {
+  std::vector<LiveraData> liveraList;
+  LiveraData::Group livera_selGrp = LiveraData::GROUP_LIST;
+  int64_t dialog_trg = 0;  // the keys that a dialog over the battle reads
+};
+
 struct HudState {
   std::array<std::array<int16_t, 6>, 100> addAnimationData{};
-  std::array<bool, 7> isTargetAreaEfeLoad{};
+  std::array<bool, kTargetMarkers> isTargetAreaEfeLoad{};
   std::array<float, 10> targetAreaEfeDefSizeX{};
   std::array<float, 10> targetAreaEfeDefSizeZ{};
   std::array<int32_t, 6> selAreaPtnID{};
@@ -36,6 +67,14 @@ struct HudState {
   std::array<engine::Handle<engine::SceneObject>, 7> targetAreaEfe{};  // the target markers
   int16_t btlChrHpDrawPos = 0;  // how far the HP bars have moved with the camera, in percent
   bool btl_auto_flg = false;  // the battle plays itself
+  std::array<engine::Handle<engine::SceneObject>, kTargetMarkers> targetAreaEfe{};  // the target markers
+  std::array<engine::Handle<engine::Transform>, kTargetMarkers> targetAreaTrans{};
+  std::array<std::vector<engine::Handle<engine::SortingGroup>>, kTargetMarkers> targetAreaSortingGroup{};
+  std::vector<engine::Handle<engine::Renderer>> targetAreaRenderer;  // of the first area's marker
+  bool result_start_flg = false;  // a result screen hides the header and the messages
+  bool kaiwa_flg = false;  // a conversation is running
+  bool kuisibariWriteFlg = false;  // the next deadly hit on a guarded battler shows 1 HP
+  int8_t sensei_msg_wait = 0;  // frames for which all damage numbers are held back
 };
 
 }  // namespace cathedrion

@@ -7,7 +7,11 @@
 #include "battle/hud/command_panel.h"
 #include "battle/hud/messages.h"
 #include "battle/hud/status_list.h"
-#include "battle/skills/effect_kinds.h"
+#include "battle/cards/use/discard_choice.h"
+#include "labyrinth/rewards/relic_viewers.h"
+#include "labyrinth/rewards/reward_pick.h"
+#include "labyrinth/rewards/run_deck.h"
+#include "labyrinth/services/rest.h"
 #include "battle/stage/formation_rows.h"
 #include "data/menu_tables.h"
 #include "data/text_store.h"
@@ -79,7 +83,7 @@ void DrawPickButton(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (app.deckWindowFadeInTime != 0 || app.deckWindowFadeOutTime != 0) return;
   const auto& layout = LayoutData::Get().dungeonDeckMenuData;
-  const int press = cursor_window_draw(game, layout.btn_x(), layout.btn_y(), layout.btn_w(), layout.btn_h(), window_style::kPlaque, back_fill::kOnce, 100, 100, KEY_DIR_20);
+  const int press = draw_win_cur_area(game, layout.btn_x(), layout.btn_y(), layout.btn_w(), layout.btn_h(), window_style::kPlaque, KEY_DIR_20, false);
   paint::Font(game, 24, color::kWhite);
   paint::TextCentred(game, u"決定", layout.btn_x() + press + layout.str_x(), layout.btn_y() + press + layout.str_y());
 }
@@ -124,21 +128,18 @@ void BtlDeadEndHintDraw(gameSystem& game) {
 }
 
 void SkillBochiDraw(gameSystem& game) {
-  DungeonDeckDraw(game, 1);
+  DungeonDeckDraw(game, true);
   DrawPickButton(game);
 }
 
 void BtlDeckDraw(gameSystem& game) {
-  DungeonDeckDraw(game, 1);
+  DungeonDeckDraw(game, true);
   if (game.gameLibWork.btl_pha == BattleStep::kDeckSkillList) DrawPickButton(game);
 }
 
 void BtlHihouDraw(gameSystem& game) { DungeonHihouDraw(game); }
 
-bool GetSelectMode(gameSystem& game) {
-  const int card = game.gameLibWork.btl_keep_card_data[0].card;
-  return card == card_id::kExileChosen || card == card_id::kExileAttack || HasEffect(card, effect::kExileDearForMana);
-}
+bool GetSelectMode(gameSystem& game) { return IsExileChoice(game); }
 
 void DimTwice(gameSystem& game) {
   back_mesh_draw(game, paint::kHalfDim);

@@ -151,7 +151,7 @@ void BtlLiveraCtrl(gameSystem& game) {
   switch (game.livera_selGrp) {
     case LiveraData::GROUP_LIST:
       if (OnTap(game, LiveraData::SOFT_KEY, kRetireSoftKey)) return AskToRetire(game);
-      if (get_ok_key(game, LiveraData::OK_KEY) || OnTap(game, _KEY_DIR_25) || engine::JoystickDown(static_cast<engine::JoystickButton>(8))) BtlLiveraRet(game);
+      if (get_ok_key(game, LiveraData::OK_KEY) || OnTap(game, _KEY_DIR_25) || engine::JoystickDown(engine::JoystickButton::kLeftStick)) BtlLiveraRet(game);
       return;
     case LiveraData::GROUP_DIALOG:
       if (!dialog_ctrl(game, LiveraData::DIALOG_KEY, LiveraData::DIALOG_KEY_OFFSET, LiveraData::KEY_CANCEL, true, false)) return;

@@ -4,7 +4,7 @@
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/skills/action/targets.h"
 #include "battle/stage/draw_passes.h"
-#include "battle/stage/effect_requests.h"
+#include "battle/stage/characters.h"
 #include "data/battle_tables.h"
 #include "data/card_tables.h"
 #include "data/monster_look_tables.h"
@@ -112,7 +112,7 @@ std::string GetTargetAreaLayerName(gameSystem& game, int area) {
     engine::SceneObject* model = game.cobj3d_tbl[Btl74IdxGet(game, battler)].get();
     if (const auto* group = model ? model->GetInTree<engine::SortingGroup>(true) : nullptr) return group->sorting_layer;
   }
-  const int line = ObjectSortingLayerLineIdxGet(game, PlaceOfArea(area));
+  const int line = ObjectSortingLayerLineIdxGet(PlaceOfArea(area));
   return line == 0 ? "Default" : line == 1 ? "TopLayer" : "AllTopLayer";
 }
 

@@ -33,3 +33,7 @@ signs(241, "Large", 28, 38)
 for first, name, tone in ((370, "Red", CRIMSON), (383, "Blue", AZURE), (39, "Green", GREEN)):
     digits(first, f"k{name}Digits", 30, 40, Tone(tone.light, tone.mid, tone.mid, INK))
     signs(first + 11, name, 28, 38, tone)
+
+# The battle's own sets, which are shown at full size.
+digits(477, "kDamageDigits", 25, 34, sheet="system1")
+digits(487, "kSmallDamageDigits", 21, 28, sheet="system1")

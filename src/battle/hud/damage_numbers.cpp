@@ -195,8 +195,8 @@ void PopUp(gameSystem& game, int effect, int battler) {
   auto& app = game.gameLibWork;
   efe_pos_set(game, battler, 0);
   if (effect_request_sub(game, effect, app.efe_pos[0], app.efe_pos[1], app.efe_pos[2], battler + 1, 0, 1, 0, {}, {}, 0, 1) == -1) return;
-  --app.req_efe_idx;
-  ++app.req_efe_idx2;
+  --game.req_efe_idx;
+  ++game.req_efe_idx2;
 }
 
 void ShowNothingLost(gameSystem& game, QueuedDamage& row) {
@@ -213,7 +213,7 @@ void ShowNothingLost(gameSystem& game, QueuedDamage& row) {
 
 void Age(gameSystem& game, QueuedDamage& row) {
   auto& app = game.gameLibWork;
-  const int speed = static_cast<int>(app.ply_speed);
+  const int speed = static_cast<int>(game.ply_speed);
   app.btl_chr_hp_write[row.target] = std::min(app.btl_chr_hp_write[row.target], app.btl_chr_hp_max[row.target]);
   row.shown += speed;
   row.time -= IsBtlEffectDrawOk(game) ? speed : 2 * speed;
@@ -240,7 +240,7 @@ void BtlDamageDraw(gameSystem& game) {
     }
     app.draw_dam_num_chk = true;
     if (row.wait >= 1) {
-      if (!app.isScenarioMode || app.isBtlBack) row.wait -= static_cast<int>(app.ply_speed);
+      if (!app.isScenarioMode || app.isBtlBack) row.wait -= static_cast<int>(game.ply_speed);
       continue;
     }
     const int64_t amount = app.req_dam_tbl_num[i];

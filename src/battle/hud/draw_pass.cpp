@@ -107,7 +107,7 @@ void DrawKeyGuideChoice(gameSystem& game, int choice) {
 void btl_main_draw(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.isBtlCardSelectPha = false;
-  if (app.gamePha != Phase::kBattleEndInit) DrawBattle(game);
+  if (app.gamPha != Phase::kBattleEndInit) DrawBattle(game);
   BtlSoftKeyButtonDraw(game);
   if (app.btl_pha == BattleStep::kKeyGuide) BtlKeySetDraw(game);
   if (app.btl_pha == BattleStep::kChart) btl_chart_draw(game);

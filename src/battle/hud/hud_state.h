@@ -64,7 +64,6 @@ struct HudState {
   int32_t btl_menu_move_time2 = 0;   // and of its second part
   bool isBtlRetire = false;          // the player has given the battle up
   int32_t keepKijyunAria = 0;        // the area that the target marker stands on
-  std::array<engine::Handle<engine::SceneObject>, 7> targetAreaEfe{};  // the target markers
   int16_t btlChrHpDrawPos = 0;  // how far the HP bars have moved with the camera, in percent
   bool btl_auto_flg = false;  // the battle plays itself
   std::array<engine::Handle<engine::SceneObject>, kTargetMarkers> targetAreaEfe{};  // the target markers

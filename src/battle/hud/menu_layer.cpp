@@ -101,7 +101,7 @@ void BtlMenuDraw(gameSystem& game) {
   const bool defeated = app.btl_pha == BattleStep::kDefeat;
   if (app.btl_pha != BattleStep::kStart && !app.btlWinFlg) DrawPartyBars(game);
   if (app.isTargetSelectionMode) RegisterEnemyTapArea(game);
-  if (!app.btl_auto_flg_keep || app.btlPhaEndChk == ActionEndStage::kHeld) {
+  if (!app.btl_auto_flg || app.btlPhaEndChk == ActionEndStage::kHeld) {
     if (!app.isBtlHousyuuGetPha && !defeated && app.btl_pha <= BattleStep::kEffectWait) BtlCommandDraw(game);
     DrawScreenOfStep(game);
   }

@@ -61,7 +61,7 @@ void BtlMojiDraw(gameSystem& game) {
   if (app.result_start_flg) return;
   BtlMessageDraw(game);
   if (app.moji_time == 0) return;
-  app.moji_time = std::max(0, app.moji_time - static_cast<int>(app.ply_speed));
+  app.moji_time = std::max(0, app.moji_time - static_cast<int>(game.ply_speed));
   if (app.moji_time == 0) app.btl_moji_flg = 0;
   if (!IsBtlEffectDrawOk(game) && !app.kaiwa_flg) app.moji_time = std::min(app.moji_time, kHurriedFrames);
   if (app.btl_moji_flg & battle_message::kAwaitsTap) paint::Picture(game, ptn::kCursor, 898, app.curMov + 106 - game.screen_ofy, 40);

@@ -33,7 +33,7 @@ engine::Vec3 PlaceOfMarker(gameSystem& game, int area) {
   const bool is_large = size == size_class::kWholeSide || size == size_class::kThreeRows;
   engine::Vec3 place = is_large ? PlaceOfArea(kFirstEnemyArea + kAreasPerRow) + engine::Vec3{0, 0, 1.5f} : PlaceOfArea(area);
   if (IsEnemy(game, BtlEmyAreaIdxGet(game, area))) {
-    const GDAT::TableVector& offset = GDAT::emy_pos_hosei[app.btl_chr_img_no[app.btl_ply_max]];
+    const auto& offset = GDAT::emy_pos_hosei[app.btl_chr_img_no[app.btl_ply_max]];
     place = place + engine::Vec3{offset.x, offset.y, offset.z};
   }
   return place;

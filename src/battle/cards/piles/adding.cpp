@@ -11,7 +11,7 @@
 #include "battle/cards/relics/relics.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/setup.h"
-#include "battle/hud/command_panel.h"
+#include "battle/hud/hand.h"
 #include "battle/skills/damage/counters.h"
 #include "battle/skills/damage/self_damage.h"
 #include "battle/skills/triggers/relic_counters.h"

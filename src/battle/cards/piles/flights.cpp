@@ -5,7 +5,7 @@
 #include "battle/cards/cost_and_power.h"
 #include "battle/cards/piles/pile.h"
 #include "battle/flow/battlers/battlers.h"
-#include "battle/hud/command_panel.h"
+#include "battle/hud/hand.h"
 #include "battle/stage/effect_requests.h"
 #include "pictures/card_frames.h"
 #include "draw2d/patterns.h"

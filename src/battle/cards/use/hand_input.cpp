@@ -6,7 +6,7 @@
 #include "battle/cards/use/targeting.h"
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
-#include "battle/hud/command_panel.h"
+#include "battle/hud/hand.h"
 #include "data/battle_tables.h"
 #include "platform/input/game_pads.h"
 #include "platform/sound/sound_requests.h"

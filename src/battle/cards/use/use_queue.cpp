@@ -19,7 +19,7 @@
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/status/action_order.h"
-#include "battle/hud/command_panel.h"
+#include "battle/hud/hand.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/damage/counters.h"
 #include "data/battle_tables.h"

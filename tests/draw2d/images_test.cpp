@@ -32,7 +32,7 @@ TEST_F(ImagesTest, DrawingAPatternThatWasNeverMadeCountsAsMissing) {
 }
 
 TEST_F(ImagesTest, WhatAPauseReleasesComesBack) {
-  for (auto& position : app.dEventBupIdx) position[0] = -1;
+  for (auto& position : app.dEventBupIdx) position.character = -1;
   image_delete(game, image_slot::kSystem1);
   LoadPortrait(game, 4, image_slot::kPortrait);
   LoadPortrait(game, 6, image_slot::kPortrait + 1);

@@ -18,13 +18,8 @@ void DungeonHihouDraw(gameSystem& game);
 
 // One frame of the deck viewer.
 void DungeonDeckCtrl(gameSystem& game);
-// The list of the relics held.
-void DungeonHihouDraw(gameSystem& game);
 
 // The relics held, as a battle shows them.
 void btl_hihou_icon_list_draw(gameSystem& game, int keyID, int moveOfsY);
-
-// The same outside a battle.
-void hihou_icon_list_draw(gameSystem& game, int keyID, int moveOfsY);
 
 }  // namespace cathedrion

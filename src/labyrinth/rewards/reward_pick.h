@@ -35,7 +35,4 @@ void HousyuuHihouSet(gameSystem& game, int henStart, int randTblIdx, bool isBoss
 // Likewise sheep cards.
 void HousyuuSheepCardSet(gameSystem& game, int henStart, int randTblIdx);
 
-// The choice of a reward.
-void BtlPhaHousyuuDraw(gameSystem& game);
-
 }  // namespace cathedrion

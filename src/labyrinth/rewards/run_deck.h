@@ -22,7 +22,4 @@ void DefaultDeckSet(gameSystem& game, int deckType, int deckType2);
 // Copies the run deck into the battle deck.
 void BtlDrawCardInit(gameSystem& game);
 
-// The list of a deck's cards, over what is drawn so far.
-void DungeonDeckDraw(gameSystem& game, bool isBackDouble);
-
 }  // namespace cathedrion

@@ -75,14 +75,6 @@ void DungeonDeleteItemDraw(gameSystem&) {}
 void ClearGainRequests(gameSystem&) {}
 bool CardDrawReq(gameSystem&, int, int, int, int, int, int, int, int, bool, bool) { return false; }
 
-void DungeonDeckDraw(gameSystem&, bool) {}
-
-void DungeonHihouDraw(gameSystem&) {}
-
 void btl_hihou_icon_list_draw(gameSystem&, int, int) {}
-
-void hihou_icon_list_draw(gameSystem&, int, int) {}
-
-void BtlPhaHousyuuDraw(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -22,10 +22,7 @@ void PartySpAdd(gameSystem& game, int add);
 // Draws a member's HP gauge.
 void ChrHpDraw(gameSystem& game, int cidx, int x, int y, int alpha);
 
-// A member's hit point gauge.
-void ChrHpDraw(gameSystem& game, int cidx, int x, int y, int alpha);
-
-// An enemy's.
+// An enemy's hit point gauge.
 void EmyHpDraw(gameSystem& game, int emyIdx, int x, int y, int alpha);
 
 }  // namespace cathedrion

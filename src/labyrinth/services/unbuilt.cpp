@@ -107,7 +107,6 @@ void karma_reset(gameSystem&) {}
 int GetDungeonKarmaLv(gameSystem&, int) { return {}; }
 
 int GetKarmaTotalValue(gameSystem&, int) { return {}; }
-void ChrHpDraw(gameSystem&, int, int, int, int) {}
 
 void EmyHpDraw(gameSystem&, int, int, int, int) {}
 

@@ -150,7 +150,7 @@ void ReleaseFieldImages(gameSystem& game) {
   using namespace image_slot;
   DeleteSheets(game, kCharacterSheets);
   DeleteImages(game,
-               {kTownObjects, kClouds, kMapTiles, kMapTiles + 1, kMapTiles + 2, kMapAttributes});
+               {kTownObjects, kClouds, kMapTiles, kMapTiles + 1, kMapTiles + 2, kMiniMap});
 }
 
 void ReleaseStoryPictures(gameSystem& game) {

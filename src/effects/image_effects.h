@@ -78,4 +78,22 @@ void DisableWaveFog(gameSystem& game);
 // Calls `FadeIn` or `FadeOut` of the camera's FadeShader.
 void StartShaderFade(gameSystem& game, bool fade_in, float time);
 
+// Switches the area's bloom, vignette and sunlight off.
+void ImageEffectOff(gameSystem& game);
+
+// Applies the area's bloom.
+void MapBloomSet(gameSystem& game);
+
+// Applies the area's vignette.
+void MapVignetteSet(gameSystem& game);
+
+// Applies the area's sunlight.
+void MapDLightOn(gameSystem& game);
+
+// Runs the script's image effects over what the field has drawn so far.
+void DrawImageEffects(gameSystem& game);
+
+// Tells the white fog where the view is.
+void MoveWhiteFog(gameSystem& game, int x, int y);
+
 }  // namespace cathedrion

@@ -104,4 +104,20 @@ void draw_2d_req_draw_sub(gameSystem&, int, int) {}
 
 void draw_req_effect(gameSystem&) {}
 
+void ImageEffectOff(gameSystem&) {}
+
+void MapBloomSet(gameSystem&) {}
+
+void MapVignetteSet(gameSystem&) {}
+
+void MapDLightOn(gameSystem&) {}
+
+void DrawImageEffects(gameSystem&) {}
+
+void MoveWhiteFog(gameSystem&, int, int) {}
+
+void draw_req_effect(gameSystem&) {}
+
+void effect_work_init(gameSystem&) {}
+
 }  // namespace cathedrion

@@ -25,4 +25,10 @@ void gatya_box_draw(gameSystem& game);
 // Draws the window with a relic's name, description and flavour text.
 void menu_hihou_description_draw(gameSystem& game, int relic_id, int ofs_x, int ofs_y);
 
+// Opens the gacha for an event script.
+void menu_gatya_init(gameSystem& game);
+
+// One frame of it.
+void menu_gatya_ctrl(gameSystem& game);
+
 }  // namespace cathedrion

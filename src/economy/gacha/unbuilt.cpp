@@ -20,4 +20,8 @@ void gatya_box_draw(gameSystem&) {}
 
 int GetStickerData(gameSystem&, int) { return {}; }
 
+void menu_gatya_init(gameSystem&) {}
+
+void menu_gatya_ctrl(gameSystem&) {}
+
 }  // namespace cathedrion

@@ -107,6 +107,10 @@ void ParticleSystem::OnAnimate() {
   Advance(seconds);
 }
 
+void ParticleSystem::Simulate(float seconds) {
+  for (const float end = time_ + seconds; time_ < end; time_ += kStepSeconds) Advance(kStepSeconds);
+}
+
 void ParticleSystem::Advance(float seconds) {
   const float kept_speed = std::max(1 - drag_ * seconds, 0.f);
   for (Particle& particle : particles_) {

@@ -23,6 +23,8 @@ class ParticleSystem : public Renderer {
   void Play();
   void Pause();
   void Stop();
+  // Ages this system alone by that long, at once.
+  void Simulate(float seconds);
   // Whether this system or one below it is still emitting or has particles.
   bool IsAlive() const;
 

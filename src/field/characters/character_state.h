@@ -184,7 +184,7 @@ struct CharacterState : FieldCharacter, MoveSlotState, FollowerState, TopDrawQue
   int32_t brkChrIdx = 0;                 // character being broken, or -1
   int32_t omori_wit = 0;                 // weight on a scale, or -1
   int32_t omori_wit_old = 0;             // likewise
-  bool chr_draw_scale_half_flg = false;  // characters are drawn at half size
+  int8_t chr_draw_scale_half_flg = 0;  // characters are drawn at half size
   int32_t chr_disp_off_x = 0;            // added to the source of a doubled cell
   int32_t chr_disp_off_y = 0;            // likewise
   int32_t draw_chr_line = 0;             // doubled cells are cut off at this y

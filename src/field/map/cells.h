@@ -12,6 +12,9 @@ constexpr int kMapCount = 24;
 constexpr int kWorldMap = 0;
 constexpr int kNoTile = -1;
 
+// How many cells it takes to cover a length in pixels.
+constexpr int CellsToCover(int pixels) { return (pixels + kCellSize - 1) / kCellSize; }
+
 // One value for each cell of the largest map, addressed [x][y].
 template <typename T>
 using CellGrid = std::array<std::array<T, kMapRowLimit>, kMapColumnLimit>;

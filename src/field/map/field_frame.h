@@ -16,6 +16,9 @@ void paint_scr(gameSystem& game);
 // Turns an event's end code into the next phase.
 void game_end_chk(gameSystem& game);
 
+// Fills the screen with the colour of a map change.
+void FillBlankScreen(gameSystem& game);
+
 // Makes the next creation of the player an arrival by warp, and drops the route.
 void worp_char_make_set(gameSystem& game);
 

@@ -24,6 +24,9 @@ void v2_scr_pop(gameSystem& game, int idx);
 void gctrl_v2_scr_push(gameSystem& game, int idx);
 void gctrl_v2_scr_pop(gameSystem& game, int idx);
 
+// The number of the last view: 1 while the screen is split, else 0.
+int LastView(gameSystem& game);
+
 // Chooses one view (0) or two (1).
 void v2_scr_cnt_set(gameSystem& game, int cnt);
 

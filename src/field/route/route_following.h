@@ -9,6 +9,9 @@ struct gameSystem;
 // Drops the route, and with `mode` 1 its goal too; `mode` 3 only answers whether there is one.
 int route_ctrl_init(gameSystem& game, int mode);
 
+// Drops the route, its goal and a tap that is waiting for the zoom.
+void AbandonRoute(gameSystem& game);
+
 // Counts the route's key wait down.
 void route_ctrl_exec(gameSystem& game);
 

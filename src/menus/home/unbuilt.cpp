@@ -56,4 +56,8 @@ void map_set_quest_list(gameSystem&, int) {}
 
 void map_quest_draw(gameSystem&, int, int, int) {}
 
+void menu_warp_init(gameSystem&) {}
+
+void menu_warp_ctrl(gameSystem&) {}
+
 }  // namespace cathedrion

@@ -25,4 +25,10 @@ int warp_button_draw(gameSystem& game, int iconID, std::u16string_view name,
 // Draws the warp menu.
 void menu_warp_draw(gameSystem& game);
 
+// Opens the warp list.
+void menu_warp_init(gameSystem& game);
+
+// One frame of it.
+void menu_warp_ctrl(gameSystem& game);
+
 }  // namespace cathedrion

@@ -41,7 +41,7 @@ constexpr int kMapLoaded = 16;            // in flag::kMapLoadState
 constexpr int kOpeningTransitionDue = 2;  // in `efe_wait_pha`
 constexpr int kControlsIdleFrames = 40;
 constexpr std::array kMapImageSlots = {image_slot::kMapTiles,     image_slot::kMapTiles + 1,
-                                       image_slot::kMapTiles + 2, image_slot::kMapAttributes,
+                                       image_slot::kMapTiles + 2, image_slot::kMiniMap,
                                        image_slot::kTownObjects,  image_slot::kClouds};
 
 void ResetMapZoom(gameSystem& game) {

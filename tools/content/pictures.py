@@ -27,6 +27,15 @@ def rasterise(name, svg):
     return result.stdout
 
 
+def rasterise_cached(name, svg, cache):
+    cached = cache / f"{hashlib.sha256(svg.encode()).hexdigest()}.png"
+    if not cached.exists():
+        unfinished = cached.with_suffix(f".{os.getpid()}-{id(name)}")
+        write_if_changed(unfinished, rasterise(name, svg))
+        unfinished.replace(cached)
+    return cached.read_bytes()
+
+
 def write_code(art, options):
     layouts = layout.lay_out_all(art)
     write_if_changed(options.output / "pattern_tables.cpp", layout.tables_source(art, layouts))
@@ -43,12 +52,8 @@ def render(art, options):
         sources[file] = layout.document(picture.width, picture.height, picture.svg())
 
     def render_one(file):
-        cached = options.cache / f"{hashlib.sha256(sources[file].encode()).hexdigest()}.png"
-        if not cached.exists():
-            unfinished = cached.with_suffix(f".{os.getpid()}-{id(file)}")
-            write_if_changed(unfinished, rasterise(file, sources[file]))
-            unfinished.replace(cached)
-        write_if_changed(options.output / f"{file}.png", cached.read_bytes())
+        write_if_changed(options.output / f"{file}.png",
+                         rasterise_cached(file, sources[file], options.cache))
 
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(render_one, sources))

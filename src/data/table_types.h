@@ -31,8 +31,8 @@ struct ShortTable {
 };
 
 // Whether a membership list holds `id`.
-template <typename Ids>
-constexpr bool IsListed(const Ids& ids, int id) {
+template <typename Ids, typename Id>
+constexpr bool IsListed(const Ids& ids, Id id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 

@@ -7,13 +7,20 @@ struct gameSystem;
 
 // Achievement numbers: rows of `jisseki_data_tbl`.
 namespace mission {
+constexpr int kFirstKarmaClear = 11;
+constexpr int kTowerFloor5 = 21;
+constexpr int kTowerFloor7 = 24;
+constexpr int kTowerFloor9 = 26;
+constexpr int kFirstClears = 28;
 constexpr int kFormationChanges = 34;
+constexpr int kFirstSheepCards = 39;
 constexpr int kFirstKills = 43;
 constexpr int kFirstStrongKills = 48;
 constexpr int kHoardGold = 57;
 constexpr int kCardsUsedInTurn = 58;
 constexpr int kCardsExiledInTurn = 59;
 constexpr int kCardsDrawnInTurn = 60;
+constexpr int kClearWithSlimDeck = 61;
 constexpr int kWinWithoutCards = 62;
 constexpr int kHeaviestHit = 63;
 constexpr int kLongestCombo = 64;
@@ -22,6 +29,12 @@ constexpr int kStrengthAtWin = 66;
 constexpr int kSpeedAtWin = 67;
 constexpr int kPoisonGiven = 68;
 constexpr int kGambleStreak = 69;
+constexpr int kPartyLevelAtClear = 70;
+constexpr int kClearAtKarma3 = 71;
+constexpr int kFirstTopKarmaClears = 75;
+constexpr int kFirstThemeClears = 77;
+constexpr int kTowerAtKarma5 = 97;
+constexpr int kTowerAtKarma9 = 98;
 }  // namespace mission
 
 // Reports `data` to the play counter kept in script variable `id`.

@@ -50,4 +50,8 @@ void PanelMissionCounterAdd(gameSystem&, int, int) {}
 
 void kakin_point_update(gameSystem&) {}
 
+void SetHimituValue(gameSystem&, int, int) {}
+
+void SetHimituLv(gameSystem&, int, int) {}
+
 }  // namespace cathedrion

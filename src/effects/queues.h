@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/fwd.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -14,5 +16,11 @@ void draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int
 
 // Steps the queue of 2D effects, which appear on that render layer.
 void draw_2d_req_draw_sub(gameSystem& game, int layer, int name_set_mode);
+
+// Empties the queue of flat effects.
+void draw_2d_req_init(gameSystem& game);
+
+// Spawns a flat effect at once on a layer.
+engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem& game, int efeNo, int x, int y, int z, int layer, int mo_flg);
 
 }  // namespace cathedrion

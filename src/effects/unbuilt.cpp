@@ -116,8 +116,10 @@ void DrawImageEffects(gameSystem&) {}
 
 void MoveWhiteFog(gameSystem&, int, int) {}
 
-void draw_req_effect(gameSystem&) {}
 
 void effect_work_init(gameSystem&) {}
+void draw_2d_req_init(gameSystem&) {}
+
+engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem&, int, int, int, int, int, int) { return {}; }
 
 }  // namespace cathedrion

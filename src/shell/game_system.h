@@ -24,6 +24,7 @@
 #include "shell/shared_data.h"
 #include "shell/title/title_state.h"
 #include "ui/drag_state.h"
+#include "menus/settings/config_state.h"
 #include "ui/widget_state.h"
 
 namespace cathedrion {
@@ -33,6 +34,7 @@ struct gameSystem : CardSystemState,
                     FlowSystemState,
                     RunSystemState,
                     ServiceSystemState,
+ ConfigSystemState,
                     LabyrinthEventSystemState,
                     SkillSystemState,
                     DragState,

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shell/system_record.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -34,7 +36,5 @@ void ClearAllKeys(gameSystem& game);
 // Empties both soft-key labels and drops their requests.
 void ClearSoftLabels(gameSystem& game);
 
-// Writes the system save to storage.
-void WriteSystemSave(gameSystem& game);
 
 }  // namespace cathedrion

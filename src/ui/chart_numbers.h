@@ -5,6 +5,7 @@ namespace cathedrion::chart {
 
 constexpr int kFormation = 4;
 constexpr int kBackRow = 5;
+constexpr int kFormationChange = 6;
 constexpr int kTimeLimit = 8;
 constexpr int kFallenMember = 9;
 constexpr int kFirstBattle = 10;
@@ -13,6 +14,7 @@ constexpr int kEnemyTurn = 13;
 constexpr int kBossBattle = 14;
 constexpr int kFirstReward = 15;
 constexpr int kShields = 17;
+constexpr int kRareSquare = 22;
 constexpr int kWholePartyAttack = 23;
 constexpr int kRewardExchange = 24;
 constexpr int kOutOfMana = 25;

@@ -6,6 +6,16 @@ struct gameSystem;
 
 // The stickers that a rule knows by item number.
 namespace sticker {
+constexpr int kStartingGold = 2;
+constexpr int kStartingSp = 3;
+constexpr int kFirstMemberHp = 4;
+constexpr int kFirstMemberSpeed = 5;
+constexpr int kClearCoins = 10;
+constexpr int kClearPremium = 11;
+constexpr int kRareFloorOdds = 12;
+constexpr int kRareTreasureOdds = 13;
+constexpr int kBargainShopOdds = 14;
+constexpr int kSheepCardOdds = 15;
 constexpr int kGambleOdds = 17;
 constexpr int kFirstHeadStart = 19;
 constexpr int kDragonLevel = 22;

@@ -20,6 +20,8 @@
 #include "script/interpreter/script_store.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
+#include "labyrinth/floor/rare_markers.h"
+#include "labyrinth/floor/treasure.h"
 #include "ui/field_hud.h"
 
 namespace cathedrion {

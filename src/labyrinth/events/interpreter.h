@@ -16,8 +16,10 @@ void DEventMsgSet(gameSystem& game, std::u16string_view msg, int drawColorIdx, b
 void DEventNextMsgInit(gameSystem& game);
 // Ends the event.
 void DEventMsgEndSet(gameSystem& game);
-// Input of the open message log.
-void rireki_ctrl(gameSystem& game);
+// Whether all of the page is revealed.
+bool IsEventPageShownWhole(const gameSystem& game);
+// Whether the message log can be opened.
+bool IsEventLogOffered(const gameSystem& game);
 
 // Counts an event as played in this run.
 void DungeonEventSelectCountAdd(gameSystem& game, int eventID);

@@ -4,6 +4,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
+constexpr int kGainStagger = 10;  // frames between two gains that are shown side by side
+
 // Notes a card, or a relic + 1000, that is gained when the page stops.
 void DEventCardAddReq(gameSystem& game, int cardID, int wait);
 // The same by relic id.
@@ -32,7 +34,9 @@ int GetDeleteHihouIdx(gameSystem& game, int deleteCount);
 // The copies owned of all relics.
 int GetNowHaveTotalHihouValue(gameSystem& game);
 
-// Heals the member at a place in the party.
+// Heals the member at a place in the party, up to their maximum.
+void RestoreMemberHp(gameSystem& game, int idx, int addHp);
+// The same, with its effect.
 void DungeonHealChrHp(gameSystem& game, int idx, int addHp);
 // Changes their HP by a negative `addHp`, never below 1.
 void DungeonDamageChrHp(gameSystem& game, int idx, int addHp);

@@ -10,5 +10,7 @@ void PieceRareEfeSet(gameSystem& game);
 void PieceRareEfeRelease(gameSystem& game, int posX, int posY);
 // Hides them while the floor map slides, and shows them otherwise.
 void PieceRareEfeDraw(gameSystem& game);
+// Removes them all.
+void PieceRareEfeAllDelete(gameSystem& game);
 
 }  // namespace cathedrion

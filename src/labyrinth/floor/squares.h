@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 namespace cathedrion {
 
 constexpr int kFloorColumns = 8;
 constexpr int kFloorRows = 3;
 constexpr int kBossColumn = 7;
 constexpr int kLinesPerColumn = kFloorRows * kFloorRows;  // from each row to each row
+
+constexpr int16_t kUnrolledContent = -1;  // of a square, while its floor is being laid out
 
 // The kinds of square.
 namespace square {

@@ -16,5 +16,7 @@ void DungeonTakaraGetDraw(gameSystem& game);
 void DungeonTakaraGetEnd(gameSystem& game);
 // One frame of the chests' dissolve, after which the run or the event goes on.
 void DungeonTakaraDelete(gameSystem& game);
+// Destroys the glow of the open chests.
+void TBoxOpenEfeDelete(gameSystem& game);
 
 }  // namespace cathedrion

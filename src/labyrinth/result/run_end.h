@@ -28,6 +28,8 @@ bool IsDZukanClearTimeDefault(gameSystem& game, int dungeonIdx);
 void DungeonKarumaLvAdd(gameSystem& game, int dungeonIdx);
 // Advances the achievements of a clear.
 void DungeonClearJissekiChk(gameSystem& game);
+// The floors behind the party: the current one too, unless it fell or gave up there.
+int FloorsCompleted(const gameSystem& game);
 // Records the cleared floor for the quests that ask for it.
 void DungeonClearHensuuSet(gameSystem& game);
 // Announces the side quests whose condition has just been met.

@@ -1,6 +1,5 @@
 #include "labyrinth/result/encyclopedia.h"
 #include "labyrinth/result/result_screen.h"
-#include "labyrinth/result/run_end.h"
 
 namespace cathedrion {
 
@@ -8,13 +7,9 @@ int dungeon_button_draw(gameSystem&, int, bool, const ButtonData&) { return 0; }
 
 int GetDungeonKaisouMax(gameSystem&, int, bool) { return 0; }
 
-void DungeonClearHensuuSet(gameSystem&) {}
 
-void DungeonZukanDataAdd(gameSystem&, int, int) {}
 
-void DungeonEmyDeathCoinSet(gameSystem&) {}
 
-void DungeonEndObjectDelete(gameSystem&) {}
 
 void menu_dungeon_result_init(gameSystem&) {}
 

@@ -4,6 +4,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// Whether the player holds a ticket, in a labyrinth that admits them.
+bool HasDeathTicket(gameSystem& game);
 // Asks whether to use a death ticket.
 void DungeonTicketInit(gameSystem& game);
 // One frame of the question, or of the ticket's effect.

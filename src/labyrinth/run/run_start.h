@@ -4,6 +4,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// All of the following five, with which a new run begins.
+void ResetRun(gameSystem& game);
 // Puts position, sheep cards, relics, offers and gold into the form in which a run begins.
 void DungeonDataClear(gameSystem& game);
 // Likewise the party's SP, level and experience.
@@ -21,6 +23,8 @@ void DungeonDataSet(gameSystem& game);
 void KaisouEfeSet(gameSystem& game);
 // Heals every member by `par` percent of their maximum.
 void PlyChrHpAllHeal(gameSystem& game, int par, bool isEfeReq);
+// Plays an effect, which is waited for, on the member at a place in the party.
+void ShowEffectOnMember(gameSystem& game, int effect, int place);
 
 // The figures that stand on service squares.
 namespace square_figure {

@@ -72,11 +72,7 @@ struct RunState {
 
 // The labyrinth's fields of the game object itself.
 struct RunSystemState {
-  // The steps in which the header's icons open the dialog of the sheep cards.
-  static constexpr std::array<LabyrinthStep, 7> headerSelectPha = {
-      LabyrinthStep::kSquareChoice, LabyrinthStep::kTreasurePick, LabyrinthStep::kEvent,
-      LabyrinthStep::kAltar,        LabyrinthStep::kShop,         LabyrinthStep::kRest,
-      LabyrinthStep::kBlacksmith};
+  
 
   SheepCardMenuData sheep;
   ListData hihouListData;      // the owned relics: their ids, and their counts or marks

@@ -29,6 +29,18 @@ bool InTower(const gameSystem& game) { return game.gameLibWork.scr_hensu[var::kM
 
 int RunGold(const gameSystem& game) { return sint_get(game.gameLibWork.scr_hensu, var::kGold); }
 
+int64_t ClockTime(const gameSystem& game, int hours_variable, int stride) {
+  const auto& vars = game.gameLibWork.scr_hensu;
+  return vars[hours_variable] * 3600 + vars[hours_variable + stride] * 60 + vars[hours_variable + 2 * stride];
+}
+
+void StoreClockTime(gameSystem& game, int hours_variable, int64_t seconds, int stride) {
+  auto& vars = game.gameLibWork.scr_hensu;
+  vars[hours_variable] = seconds / 3600;
+  vars[hours_variable + stride] = seconds % 3600 / 60;
+  vars[hours_variable + 2 * stride] = seconds % 60;
+}
+
 int GetPendingReward(const gameSystem& game, PendingReward reward) {
   return game.gameLibWork.scr_hensu[PendingRewardVariable(reward)] ^ kPendingRewardMask;
 }

@@ -12,6 +12,8 @@ void DungeonMenuCtrl(gameSystem& game);
 void DungeonMenuRet(gameSystem& game);
 // Closes the layer; `isWarp` leads back to the home base.
 void DungeonMenuEnd(gameSystem& game, bool isWarp);
+// Frees the pictures behind the set-up and result screens.
+void ReleaseMenuBackdrop(gameSystem& game);
 
 // Whether the header's buttons take input.
 bool GetDungeonHeaderButtonActiveFlag(gameSystem& game);
@@ -26,9 +28,6 @@ void DungeonChartChk(gameSystem& game);
 // Starts the floor map's slide-in, which leads to the choice of a square.
 void ReturnToFloorMap(gameSystem& game);
 
-// Destroys the effects of rare squares.
-void PieceRareEfeAllDelete(gameSystem& game);
-// Destroys the effects of an opening treasure box.
-void TBoxOpenEfeDelete(gameSystem& game);
+
 
 }  // namespace cathedrion

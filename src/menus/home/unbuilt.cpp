@@ -2,6 +2,7 @@
 #include "menus/home/save_load.h"
 #include "menus/home/shop_hub.h"
 #include "menus/home/top_menu.h"
+#include "shell/game_system.h"
 #include "menus/home/warp_menu.h"
 
 namespace cathedrion {
@@ -59,5 +60,7 @@ void map_quest_draw(gameSystem&, int, int, int) {}
 void menu_warp_init(gameSystem&) {}
 
 void menu_warp_ctrl(gameSystem&) {}
+void menu_warp(gameSystem&, int, bool) {}
+bool IsEasyMode(gameSystem& game) { return game.gameLibWork.scr_flg[flag::kDifficulty] == 0; }
 
 }  // namespace cathedrion

@@ -1,5 +1,6 @@
 #include "menus/settings/controller.h"
 #include "menus/settings/help.h"
+#include "menus/settings/configuration.h"
 #include "menus/settings/options.h"
 
 namespace cathedrion {
@@ -27,5 +28,8 @@ void menu_config_option_draw(gameSystem&) {}
 void menu_setting_ctrl(gameSystem&) {}
 
 void menu_setting_draw(gameSystem&) {}
+void menu_config_init(gameSystem&, bool) {}
+void menu_config_ctrl(gameSystem&) {}
+void menu_config_draw(gameSystem&) {}
 
 }  // namespace cathedrion

@@ -23,6 +23,8 @@
 #include "shell/title/title_picture.h"
 #include "shell/title/title_screen.h"
 #include "ui/field_hud.h"
+#include "labyrinth/floor/rare_markers.h"
+#include "labyrinth/floor/treasure.h"
 #include "ui/menu_stack.h"
 
 // The title can be reached from anywhere, so its set-up undoes whatever a game may have left.

@@ -236,6 +236,7 @@ constexpr int kRunStartHours = 3760;  // play time at the start of the run
 constexpr int kRunStartMinutes = 3761;
 constexpr int kRunStartSeconds = 3762;
 constexpr int kRunStatistics = 3763;  // four values
+constexpr int kRunEndedEarly = 3766;  // the last of them: 1 once a scene has ended the run
 constexpr int kRewardBank = 3767;     // + 12 column + 4 row
 constexpr int kStickerRateHundredths = 3820;
 constexpr int kSquareContents = 3863;  // + 3 column + row

@@ -28,6 +28,8 @@
 #include "labyrinth/run/state_machine.h"
 #include "menus/driver.h"
 #include "shell/game_system.h"
+#include "labyrinth/floor/rare_markers.h"
+#include "labyrinth/floor/treasure.h"
 #include "shell/party/belongings.h"
 
 namespace cathedrion {

@@ -1,9 +1,0 @@
-#include "labyrinth/events/presentation.h"
-
-namespace cathedrion {
-
-void DEventBupDataClear(gameSystem&, int) {}
-
-void DungeonEventBupRgbSet(gameSystem&, int) {}
-
-}  // namespace cathedrion

@@ -21,6 +21,7 @@ void draw_2d_req_draw_sub(gameSystem& game, int layer, int name_set_mode);
 void draw_2d_req_init(gameSystem& game);
 
 // Spawns a flat effect at once on a layer.
-engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem& game, int efeNo, int x, int y, int z, int layer, int mo_flg);
+engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem& game, int efeNo, int x, int y, int z,
+                                                 int layer, int mo_flg);
 
 }  // namespace cathedrion

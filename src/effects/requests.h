@@ -28,7 +28,6 @@ void efe_kill(gameSystem& game, int buff_no);
 // One frame of the requested effects.
 void draw_req_effect(gameSystem& game);
 
-
 // Empties the effect requests.
 void effect_work_init(gameSystem& game);
 

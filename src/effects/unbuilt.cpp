@@ -66,7 +66,11 @@ void MapVignetteOff(gameSystem&) {}
 
 void FadeInWhiteFog(gameSystem&, float, float) {}
 
-engine::SceneObject* make_particle2(gameSystem&, int, float, float, float, float, float, float, float, float, engine::Vec3, engine::Vec3, engine::Vec3, float, std::string_view, int, bool, int, bool) { return {}; }
+engine::SceneObject* make_particle2(gameSystem&, int, float, float, float, float, float, float,
+                                    float, float, engine::Vec3, engine::Vec3, engine::Vec3, float,
+                                    std::string_view, int, bool, int, bool) {
+  return {};
+}
 
 void UncountDroppedEffect(gameSystem&, int) {}
 
@@ -116,10 +120,11 @@ void DrawImageEffects(gameSystem&) {}
 
 void MoveWhiteFog(gameSystem&, int, int) {}
 
-
 void effect_work_init(gameSystem&) {}
 void draw_2d_req_init(gameSystem&) {}
 
-engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem&, int, int, int, int, int, int) { return {}; }
+engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem&, int, int, int, int, int, int) {
+  return {};
+}
 
 }  // namespace cathedrion

@@ -13,6 +13,7 @@
 #include "field/route/route_state.h"
 #include "field/scenery/scenery_state.h"
 #include "menus/driver_state.h"
+#include "menus/settings/config_state.h"
 #include "platform/device/device_state.h"
 #include "platform/files/file_state.h"
 #include "platform/input/input_state.h"
@@ -24,7 +25,6 @@
 #include "shell/shared_data.h"
 #include "shell/title/title_state.h"
 #include "ui/drag_state.h"
-#include "menus/settings/config_state.h"
 #include "ui/widget_state.h"
 
 namespace cathedrion {
@@ -34,7 +34,7 @@ struct gameSystem : CardSystemState,
                     FlowSystemState,
                     RunSystemState,
                     ServiceSystemState,
- ConfigSystemState,
+                    ConfigSystemState,
                     LabyrinthEventSystemState,
                     SkillSystemState,
                     DragState,
@@ -54,7 +54,8 @@ struct gameSystem : CardSystemState,
                     PlayerSystemState,
                     CharacterSystemState,
                     MovementSystemState,
-                    StageSystemState, HudSystemState,
+                    StageSystemState,
+                    HudSystemState,
                     MapSystemState,
                     RouteSystemState,
                     ScenerySystemState,

@@ -36,5 +36,4 @@ void ClearAllKeys(gameSystem& game);
 // Empties both soft-key labels and drops their requests.
 void ClearSoftLabels(gameSystem& game);
 
-
 }  // namespace cathedrion

@@ -10,8 +10,8 @@
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/run/state_machine.h"
 #include "menus/menu_layers.h"
-#include "platform/files/saved_game.h"
 #include "platform/files/save_slots.h"
+#include "platform/files/saved_game.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/new_game.h"
@@ -28,7 +28,8 @@ class LabyrinthTest : public GameTest {
     game_data_init(game);
     app.player_max = 3;
     for (int place = 0; place < app.player_max; ++place)
-      vars[var::kPartyOrder + place] = vars[var::kFormation + place] = vars[var::kFormationRow + place] = place;
+      vars[var::kPartyOrder + place] = vars[var::kFormation + place] =
+          vars[var::kFormationRow + place] = place;
     vars[var::kStoryProgress] = 200;
     vars[var::kRunTheme2] = -1;
     sint_set(vars, var::kChartsShown, -1);
@@ -62,7 +63,9 @@ class LabyrinthTest : public GameTest {
     return done();
   }
 
-  bool RunUntil(LabyrinthStep step) { return RunUntil([&] { return app.dungeonPha == step; }); }
+  bool RunUntil(LabyrinthStep step) {
+    return RunUntil([&] { return app.dungeonPha == step; });
+  }
 
   // Makes the first square to choose from what the test needs, and takes it.
   void TakeSquare(int kind, int content = 0) {

@@ -9,19 +9,19 @@
 #include "effects/transitions.h"
 #include "field/characters/creation.h"
 #include "field/characters/record.h"
+#include "field/characters/saved_places.h"
 #include "field/map/map_files.h"
 #include "field/map/view.h"
-#include "field/characters/saved_places.h"
 #include "field/movement/special_floors.h"
 #include "field/player/vehicles.h"
 #include "field/scenery/top_objects.h"
+#include "labyrinth/floor/rare_markers.h"
+#include "labyrinth/floor/treasure.h"
 #include "labyrinth/run/state_machine.h"
 #include "script/field/vehicle_marks.h"
 #include "script/interpreter/script_store.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
-#include "labyrinth/floor/rare_markers.h"
-#include "labyrinth/floor/treasure.h"
 #include "ui/field_hud.h"
 
 namespace cathedrion {
@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kAirshipHeight = 96;
 constexpr int kNoAreaName = 999;
-constexpr int kEntranceByPoint = 9999;  // as the map of a row of `map_escape_tbl`
+constexpr int kEntranceByPoint = 9999;              // as the map of a row of `map_escape_tbl`
 constexpr int kIrisOnEntry = 2, kIrisOnLaunch = 3;  // in flag::kFirstStoryFlag
 constexpr int kFirstMapVariable = 40, kBaitVariables = 2, kMapVariableEnd = 60;
 
@@ -90,7 +90,8 @@ void ResumeSavedMap(gameSystem& game) {
   const int vehicle = app.scr_flg[flag::kRide];
   if (vehicle == ride::kAirship || vehicle == ride::kAirship2) app.air_ship_ofy = kAirshipHeight;
   if (app.scr_flg[flag::kMapEntryFade] != 0) app.map_name_cancel = 1;
-  if (app.scr_hensu[var::kMapLoadWork] == 0 && app.scr_hensu[var::kMapWork] == 0 && app.scr_hensu[var::kMapWork3] <= 3) {
+  if (app.scr_hensu[var::kMapLoadWork] == 0 && app.scr_hensu[var::kMapWork] == 0 &&
+      app.scr_hensu[var::kMapWork3] <= 3) {
     app.scr_hensu[var::kMapLoadWork] = srnd(game) % 4 + 1;
   }
 }
@@ -122,7 +123,8 @@ void SetUpViews(gameSystem& game) {
   v2_scr_cnt_set(game, LastView(game));
   for (int view = 0; view < views; ++view) {
     const int followed = views == 1 ? app.scr_hensu[var::kLeadCharacter] : view;
-    gctrl_v2_scr_data_set(game, view, followed, view * width, 0, columns, CellsToCover(game.screen_height), width, game.screen_height);
+    gctrl_v2_scr_data_set(game, view, followed, view * width, 0, columns,
+                          CellsToCover(game.screen_height), width, game.screen_height);
     gctrl_v2_scr_stop_set(game, view, 0, 0, app.map_size_x * kCellSize, app.map_size_y * kCellSize);
   }
   gctrl_v2_scr_push(game, 0);
@@ -131,7 +133,8 @@ void SetUpViews(gameSystem& game) {
 void CoverScreenForEntry(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int fade = std::exchange(app.scr_flg[flag::kMapEntryFade], 0);
-  app.scr_flg[flag::kScreenCover] = fade == screen_cover::kNone || fade == screen_cover::kBlack ? fade : screen_cover::kWhite;
+  app.scr_flg[flag::kScreenCover] =
+      fade == screen_cover::kNone || fade == screen_cover::kBlack ? fade : screen_cover::kWhite;
   MapNameEffectClear(game);
   if (app.scr_flg[flag::kFirstStoryFlag] >= kIrisOnEntry) OpenIris(game);
 }
@@ -139,7 +142,8 @@ void CoverScreenForEntry(gameSystem& game) {
 void ForgetWorldPoint(GameLib& app) {
   const int name = app.scr_hensu[var::kMapName];
   if (name == kNoAreaName) return;
-  const bool by_point = name >= 1 && name <= std::ssize(map_escape_tbl) && map_escape_tbl[name - 1].map == kEntranceByPoint;
+  const bool by_point = name >= 1 && name <= std::ssize(map_escape_tbl) &&
+                        map_escape_tbl[name - 1].map == kEntranceByPoint;
   if (!by_point) app.scr_hensu[var::kPendingWarp] = 0;
 }
 

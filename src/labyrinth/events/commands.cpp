@@ -50,7 +50,9 @@ constexpr int kEveryone = 3;
 constexpr size_t kLabelPrefix = std::u16string_view(u"LAB").size();
 
 // Two arguments, in the order in which they are written.
-std::array<int, 2> ReadPair(ScriptCursor& arguments) { return {GetNumData(arguments), GetNumDataNegative(arguments)}; }
+std::array<int, 2> ReadPair(ScriptCursor& arguments) {
+  return {GetNumData(arguments), GetNumDataNegative(arguments)};
+}
 
 std::vector<int> MembersMeant(const gameSystem& game, int who) {
   std::vector<int> members;
@@ -77,7 +79,9 @@ void GiveRelic(gameSystem& game, ScriptCursor& arguments) {
 }
 
 int AtStartingLevel(gameSystem& game, int card) {
-  return card < kRelicIdOffset && GetInitCardLv(game, card) > 0 ? GetKyoukaChangeSkillNo(game, card, 0, 1) : card;
+  return card < kRelicIdOffset && GetInitCardLv(game, card) > 0
+             ? GetKyoukaChangeSkillNo(game, card, 0, 1)
+             : card;
 }
 
 void GiveCard(gameSystem& game, ScriptCursor& arguments) {
@@ -93,21 +97,27 @@ void GiveRolledReward(gameSystem& game, ScriptCursor& arguments) {
   for (int place = 0; place < count; ++place) {
     const int gain = app.scr_hensu[GetRandHousyuuHensuu(game) + place];
     if (gain < 0) continue;
-    DEventCardAdd(game, icon == kCardIcon ? AtStartingLevel(game, gain) : gain, GDAT::drawCardReqPosX[count - 1][place], kGainStagger * place);
+    DEventCardAdd(game, icon == kCardIcon ? AtStartingLevel(game, gain) : gain,
+                  GDAT::drawCardReqPosX[count - 1][place], kGainStagger * place);
   }
   if (icon == kCardIcon) BtlEndDeckReset(game);
   app.item_col_idx2 = icon;
 }
 
-void AddGold(gameSystem& game, ScriptCursor& arguments) { hen_gold_add(game, GetNumDataNegative(arguments)); }
+void AddGold(gameSystem& game, ScriptCursor& arguments) {
+  hen_gold_add(game, GetNumDataNegative(arguments));
+}
 
-void AddCoins(gameSystem& game, ScriptCursor& arguments) { hen_coin_add(game, GetNumDataNegative(arguments)); }
+void AddCoins(gameSystem& game, ScriptCursor& arguments) {
+  hen_coin_add(game, GetNumDataNegative(arguments));
+}
 
 template <auto values, bool adds>
 void Store(gameSystem& game, ScriptCursor& arguments) {
   const auto [element, value] = ReadPair(arguments);
   auto& saved = game.gameLibWork.*values;
-  if (element >= 0 && element < std::ssize(saved)) saved[element] = value + (adds ? saved[element] : 0);
+  if (element >= 0 && element < std::ssize(saved))
+    saved[element] = value + (adds ? saved[element] : 0);
 }
 
 void SetEventBit(gameSystem& game, ScriptCursor& arguments) {
@@ -198,7 +208,9 @@ void EndRun(gameSystem& game, ScriptCursor&) {
   if (!IsDungeonLastFloor(game, 0, true)) app.isDungeonKyouseiEnd = true;
 }
 
-void PlayMusic(gameSystem& game, ScriptCursor& arguments) { scr_snd_req(game, 0, GetNumData(arguments)); }
+void PlayMusic(gameSystem& game, ScriptCursor& arguments) {
+  scr_snd_req(game, 0, GetNumData(arguments));
+}
 
 void PlaySound(gameSystem& game, ScriptCursor& arguments) {
   if (!game.gameLibWork.isDEventSkipOn) snd_req_sub(game, ChgSoundSeIdx(GetNumData(arguments)));
@@ -206,7 +218,8 @@ void PlaySound(gameSystem& game, ScriptCursor& arguments) {
 
 void PlayJingle(gameSystem& game, ScriptCursor& arguments) {
   auto& app = game.gameLibWork;
-  if (!app.isDEventSkipOn) snd_req_sub(game, ChgSoundSeIdx(GetNumData(arguments)), channel::kJingle);
+  if (!app.isDEventSkipOn)
+    snd_req_sub(game, ChgSoundSeIdx(GetNumData(arguments)), channel::kJingle);
   app.dEventSelectSeReqFlg = false;
 }
 
@@ -223,13 +236,21 @@ void AskToGiveUp(gameSystem& game, ScriptCursor& arguments) {
   open(game, count);
 }
 
-void LoseCards(gameSystem& game, ScriptCursor& arguments) { DEventRandomDeleteCard(game, GetNumData(arguments)); }
+void LoseCards(gameSystem& game, ScriptCursor& arguments) {
+  DEventRandomDeleteCard(game, GetNumData(arguments));
+}
 
-void LoseRelics(gameSystem& game, ScriptCursor& arguments) { DEventRandomDeleteHihou(game, GetNumData(arguments)); }
+void LoseRelics(gameSystem& game, ScriptCursor& arguments) {
+  DEventRandomDeleteHihou(game, GetNumData(arguments));
+}
 
-void LoseEither(gameSystem& game, ScriptCursor& arguments) { (srnd(game) % 100 < 50 ? LoseCards : LoseRelics)(game, arguments); }
+void LoseEither(gameSystem& game, ScriptCursor& arguments) {
+  (srnd(game) % 100 < 50 ? LoseCards : LoseRelics)(game, arguments);
+}
 
-void AddLevels(gameSystem& game, ScriptCursor& arguments) { PartyLvAdd(game, GetNumData(arguments), 0); }
+void AddLevels(gameSystem& game, ScriptCursor& arguments) {
+  PartyLvAdd(game, GetNumData(arguments), 0);
+}
 
 void AddExperience(gameSystem& game, ScriptCursor& arguments) {
   PartyExpAdd(game, GetNumData(arguments));
@@ -241,13 +262,15 @@ void AddExperience(gameSystem& game, ScriptCursor& arguments) {
 
 void AddSp(gameSystem& game, ScriptCursor& arguments) {
   PartySpAdd(game, GetNumData(arguments));
-  for (const int member : MembersMeant(game, kEveryone)) ShowEffectOnMember(game, fx::kSpGained, member);
+  for (const int member : MembersMeant(game, kEveryone))
+    ShowEffectOnMember(game, fx::kSpGained, member);
 }
 
 void Damage(gameSystem& game, ScriptCursor& arguments) {
   const auto [who, damage] = ReadPair(arguments);
   const bool is_warded = HihouKoukaChk(game, relic::kNoEventDamage, true) != 0;
-  for (const int member : MembersMeant(game, who)) DungeonDamageChrHp(game, member, is_warded ? 0 : -damage);
+  for (const int member : MembersMeant(game, who))
+    DungeonDamageChrHp(game, member, is_warded ? 0 : -damage);
 }
 
 template <void (*change)(gameSystem&, int, int)>
@@ -270,7 +293,8 @@ void ScreenEffect(gameSystem& game, ScriptCursor& arguments) {
   if (app.efe_draw_flg == transition::kFadeIn) app.rirekiDrawWait = 0;
   if (app.efe_draw_flg != transition::kShake) return;
   app.isEventEfeShake = true;
-  if (IsModelLoaded(game, model_slot::kBattleMap)) app.btlMapPosKeep = game.cobj3d_tbl[model_slot::kBattleMap]->transform().Position();
+  if (IsModelLoaded(game, model_slot::kBattleMap))
+    app.btlMapPosKeep = game.cobj3d_tbl[model_slot::kBattleMap]->transform().Position();
 }
 
 constexpr bool kOpensScreen = true;

@@ -46,7 +46,8 @@ constexpr int64_t kChoiceKeys = _KEY_DIR_0 | _KEY_DIR_1 | _KEY_DIR_2;
 
 ScriptLines RunningScript(const GameLib& app) {
   const int number = app.isDungeonFastEvent ? app.dungeonFastEventID : app.actionPieceData;
-  if (number < 0 || number >= (app.isScenarioMode ? DEVE2::kScenarioCount : DEVE::kEventCount)) return {};
+  if (number < 0 || number >= (app.isScenarioMode ? DEVE2::kScenarioCount : DEVE::kEventCount))
+    return {};
   return app.isScenarioMode ? DEVE2::scenarioSclipt[number] : DEVE::eventSclipt[2 * number];
 }
 
@@ -68,7 +69,8 @@ void ClearPage(GameLib& app) {
 
 // Ends the search for `wanted` when the line is its mark: `code` and, four places in, the number.
 void SearchLine(std::u16string_view line, std::u16string_view code, int16_t& wanted) {
-  if (line.starts_with(code) && line.size() > 4 && ParseScriptNumber(line.substr(4)) == wanted) wanted = -1;
+  if (line.starts_with(code) && line.size() > 4 && ParseScriptNumber(line.substr(4)) == wanted)
+    wanted = -1;
 }
 
 // False when the script is over.
@@ -110,7 +112,8 @@ bool AwaitScreenEffect(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.efe_draw_flg == transition::kShake) {
     if (app.efe_draw_time < 2) return true;
-    const TablePoint offset = GDAT::shake_pos_tbl[(app.efe_draw_st_time - app.efe_draw_time) % 12 / 2];
+    const TablePoint offset =
+        GDAT::shake_pos_tbl[(app.efe_draw_st_time - app.efe_draw_time) % 12 / 2];
     app.eventShakeX = offset.x;
     app.eventShakeY = offset.y;
     PlaceShakenStage(game);
@@ -124,12 +127,15 @@ bool AwaitScreenEffect(gameSystem& game) {
   return app.efe_draw_flg != transition::kNone;
 }
 
-void TurnPage(gameSystem& game) { (game.gameLibWork.isMsgEnd ? DEventMsgEndSet : DEventNextMsgInit)(game); }
+void TurnPage(gameSystem& game) {
+  (game.gameLibWork.isMsgEnd ? DEventMsgEndSet : DEventNextMsgInit)(game);
+}
 
 void StepMessagePage(gameSystem& game) {
   constexpr int kHoldFrames = 30;
   auto& app = game.gameLibWork;
-  if (PageHasContent(app) && !IsEventPageShownWhole(game) && app.not_flip_cnt == 0) app.dEventMsgPutCnt += app.scr_msg_cnt_add;
+  if (PageHasContent(app) && !IsEventPageShownWhole(game) && app.not_flip_cnt == 0)
+    app.dEventMsgPutCnt += app.scr_msg_cnt_add;
   if (AwaitScreenEffect(game) || app.dMoveDataMax > 0) return;
 
   const bool hold_repeats = app.joyCntPadEve != 0 && --app.joyCntPadEve == 0;
@@ -177,7 +183,8 @@ void StepChoicePage(gameSystem& game) {
     TakeChoice(game, app.dEventSelectIdx);
   } else if (app.joyCnt & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
     PlayCursorSound(game);
-    app.dEventSelectIdx = (app.dEventSelectIdx + (app.joyCnt & _KEY_DIR_UP ? choices - 1 : 1)) % choices;
+    app.dEventSelectIdx =
+        (app.dEventSelectIdx + (app.joyCnt & _KEY_DIR_UP ? choices - 1 : 1)) % choices;
   }
 }
 
@@ -237,7 +244,9 @@ void StepEvent(gameSystem& game) {
 void StepEventButtons(gameSystem& game) {
   using engine::JoystickButton;
   auto& app = game.gameLibWork;
-  const auto is_used = [&](int64_t key, JoystickButton button) { return (app.joyOldOffTrg & key) || engine::JoystickDown(button); };
+  const auto is_used = [&](int64_t key, JoystickButton button) {
+    return (app.joyOldOffTrg & key) || engine::JoystickDown(button);
+  };
   if (IsEventLogOffered(game) && is_used(_KEY_DIR_11, JoystickButton::kX)) {
     PlayDecideSound(game);
     app.isEventRirekiDraw = true;
@@ -251,7 +260,8 @@ void StepEventButtons(gameSystem& game) {
 
 // The removal list has a row for each kind of relic, and takes one copy for each row.
 int RelicKindsOwned(const GameLib& app) {
-  return std::ranges::count_if(std::span(app.scr_hensu).subspan(var::kRunRelicCounts, kRelicCount), [](int copies) { return copies > 0; });
+  return std::ranges::count_if(std::span(app.scr_hensu).subspan(var::kRunRelicCounts, kRelicCount),
+                               [](int copies) { return copies > 0; });
 }
 
 }  // namespace
@@ -259,12 +269,15 @@ int RelicKindsOwned(const GameLib& app) {
 void DungeonEventInit(gameSystem& game) {
   auto& app = game.gameLibWork;
   // What the battle before a story scene has told it outlives the reset.
-  static_cast<LabyrinthEventState&>(app) = {.dEventTblChk = 1, .isDEventMode = app.isDEventMode, .isBtlEndBack = app.isBtlEndBack};
+  static_cast<LabyrinthEventState&>(app) = {
+      .dEventTblChk = 1, .isDEventMode = app.isDEventMode, .isBtlEndBack = app.isBtlEndBack};
   DEventImageClear(game);
   app.dungeonPha = LabyrinthStep::kEvent;
   app.isDungeonEndFlg = app.isDungeonObjDelete = app.isEventRirekiDraw = false;
-  app.isDEventNonBackMesh = app.isDungeonFastEvent && app.dungeonFastEventID == kSceneWithoutBackdrop;
-  if (app.isDEventNonBackMesh || IsSimpleEventID(app.actionPieceData)) app.backDownTime = kEventBackdropFrames;
+  app.isDEventNonBackMesh =
+      app.isDungeonFastEvent && app.dungeonFastEventID == kSceneWithoutBackdrop;
+  if (app.isDEventNonBackMesh || IsSimpleEventID(app.actionPieceData))
+    app.backDownTime = kEventBackdropFrames;
   if (!app.isScenarioMode) DungeonEventSelectCountAdd(game, app.actionPieceData);
   app.isDEventSkipDraw = app.isScenarioMode || HasRememberedChoice(game, app.actionPieceData);
   app.not_flip_cnt = 1;
@@ -320,7 +333,8 @@ void DEventMsgEndSet(gameSystem& game) {
 
 bool IsEventPageShownWhole(const gameSystem& game) {
   constexpr int kTextAtOnce = 2;
-  return game.gameLibWork.isDEventMsgPutMax || game.gameLibWork.sys_save[sys::kMessageSpeed] == kTextAtOnce;
+  return game.gameLibWork.isDEventMsgPutMax ||
+         game.gameLibWork.sys_save[sys::kMessageSpeed] == kTextAtOnce;
 }
 
 bool IsEventLogOffered(const gameSystem& game) {
@@ -330,7 +344,8 @@ bool IsEventLogOffered(const gameSystem& game) {
 }
 
 void DungeonEventSelectCountAdd(gameSystem& game, int eventID) {
-  if (eventID >= 0 && eventID < DEVE::kEventCount) ++game.gameLibWork.scr_hensu[var::kEventPlays + eventID];
+  if (eventID >= 0 && eventID < DEVE::kEventCount)
+    ++game.gameLibWork.scr_hensu[var::kEventPlays + eventID];
 }
 
 void DEventSelectSave(gameSystem& game, int eventID, int selectIdx) {
@@ -345,7 +360,9 @@ bool IsAllowedToDEventSelectOption(gameSystem& game, int eventID, int optionIdx)
   constexpr int kCardsKept = 5;
   const auto& app = game.gameLibWork;
   const auto lacks = [&](std::span<const GDAT::ChoiceRequirement> rules, int owned) {
-    return std::ranges::any_of(rules, [&](const auto& rule) { return rule.event == eventID && rule.choice == optionIdx && owned < rule.amount; });
+    return std::ranges::any_of(rules, [&](const auto& rule) {
+      return rule.event == eventID && rule.choice == optionIdx && owned < rule.amount;
+    });
   };
   return !lacks(GDAT::deventOptionGoldChkTbl, RunGold(game)) &&
          !lacks(GDAT::deventOptionCardChkTbl, app.scr_hensu[var::kRunDeckSize] - kCardsKept) &&
@@ -355,7 +372,8 @@ bool IsAllowedToDEventSelectOption(gameSystem& game, int eventID, int optionIdx)
 bool IsAllowedToDEventSkipDraw(gameSystem& game) {
   using namespace event_step;
   const auto& app = game.gameLibWork;
-  return app.isDEventSkipDraw && !app.isDEventSkipOn && !IsListed(std::array{kRest, kChoice, kCardRemoval, kRelicRemoval}, app.dEventType);
+  return app.isDEventSkipDraw && !app.isDEventSkipOn &&
+         !IsListed(std::array{kRest, kChoice, kCardRemoval, kRelicRemoval}, app.dEventType);
 }
 
 bool IsAllowedToPopEvent(gameSystem& game, int eventID) {
@@ -367,11 +385,16 @@ bool IsAllowedToPopEvent(gameSystem& game, int eventID) {
 
 bool IsAllowedToMaoujyouPopEvent(gameSystem& game, int eventID) {
   constexpr std::array kDemonCastleMaps = {7, 10, 15};
-  return !IsListed(kDemonCastleMaps, game.gameLibWork.scr_hensu[var::kMap]) || !IsListed(GDAT::deventMaoujyouDeleteTbl, eventID);
+  return !IsListed(kDemonCastleMaps, game.gameLibWork.scr_hensu[var::kMap]) ||
+         !IsListed(GDAT::deventMaoujyouDeleteTbl, eventID);
 }
 
-bool IsSetOverEvent(gameSystem& game, int popEventID) { return game.gameLibWork.eventSetValue[popEventID] > 0; }
+bool IsSetOverEvent(gameSystem& game, int popEventID) {
+  return game.gameLibWork.eventSetValue[popEventID] > 0;
+}
 
-bool IsSimpleEventID(int eventID) { return eventID >= kFirstSimpleEvent && eventID < kFirstSimpleEvent + kSimpleEvents; }
+bool IsSimpleEventID(int eventID) {
+  return eventID >= kFirstSimpleEvent && eventID < kFirstSimpleEvent + kSimpleEvents;
+}
 
 }  // namespace cathedrion

@@ -19,14 +19,18 @@ constexpr int kNoSpeaker = 999;
 
 class LineReader {
  public:
-  LineReader(gameSystem& game, std::u16string_view line) : game_(game), app_(game.gameLibWork), cursor_{line} {}
+  LineReader(gameSystem& game, std::u16string_view line)
+      : game_(game), app_(game.gameLibWork), cursor_{line} {}
 
   // True when the line has ended the page.
   bool Read() {
-    for (int item = 0; item < kItemsPerLine && state_ == State::kReading && !cursor_.AtEnd(); ++item) ReadItem();
+    for (int item = 0; item < kItemsPerLine && state_ == State::kReading && !cursor_.AtEnd();
+         ++item)
+      ReadItem();
     if (has_text_) {
       DEventMsgSet(game_, text_, colour_, true);
-      if (state_ == State::kStopped || (state_ == State::kReading && cursor_.AtEnd())) ++app_.dEventMsgLine;
+      if (state_ == State::kStopped || (state_ == State::kReading && cursor_.AtEnd()))
+        ++app_.dEventMsgLine;
     }
     return state_ == State::kStopped;
   }
@@ -66,7 +70,8 @@ class LineReader {
   }
 
   void AddChoice(std::u16string_view label) {
-    if (app_.dEventSelectMax < kEventChoiceLimit) app_.dEventSelectStr[app_.dEventSelectMax++] = get_pname_chg(game_, label);
+    if (app_.dEventSelectMax < kEventChoiceLimit)
+      app_.dEventSelectStr[app_.dEventSelectMax++] = get_pname_chg(game_, label);
     app_.dEventType = event_step::kChoice;
     app_.dEventNameIdx = -1;
     app_.dEventSelectAlpha = 0;
@@ -95,7 +100,8 @@ class LineReader {
 
   void SetSpeaker(int character) {
     app_.dEventNameIdx = character == kNoSpeaker ? -1 : character;
-    if (character != kNoSpeaker) msg_rireki_set(game_, get_chr_name(game_, character), character, true, true);
+    if (character != kNoSpeaker)
+      msg_rireki_set(game_, get_chr_name(game_, character), character, true, true);
   }
 
   void SetColour(int colour) {
@@ -141,7 +147,9 @@ class LineReader {
 
 }  // namespace
 
-bool ReadEventLine(gameSystem& game, std::u16string_view line) { return LineReader(game, line).Read(); }
+bool ReadEventLine(gameSystem& game, std::u16string_view line) {
+  return LineReader(game, line).Read();
+}
 
 void IfCmdDataSet(gameSystem& game, ScriptCursor& cursor) {
   auto& app = game.gameLibWork;

@@ -16,9 +16,13 @@ namespace {
 constexpr int kShakeWidth = 3;
 constexpr int kUnchanged = PortraitMotion::kUnchanged;
 
-PortraitMotion& MotionBeingBuilt(gameSystem& game) { return game.gameLibWork.dEventMoveData[game.gameLibWork.dMoveDataMax]; }
+PortraitMotion& MotionBeingBuilt(gameSystem& game) {
+  return game.gameLibWork.dEventMoveData[game.gameLibWork.dMoveDataMax];
+}
 
-bool HasRoomForMotion(const GameLib& app) { return app.dMoveDataMax < std::ssize(app.dEventMoveData); }
+bool HasRoomForMotion(const GameLib& app) {
+  return app.dMoveDataMax < std::ssize(app.dEventMoveData);
+}
 
 int ReadSigned(gameSystem& game, ScriptCursor& cursor) {
   const int value = GetMoveNumData(game, cursor);
@@ -34,7 +38,8 @@ int ReadPace(gameSystem& game, ScriptCursor& cursor, int when_skipping) {
 void ReadScreenEdge(gameSystem& game, ScriptCursor& cursor) {
   const bool from_right = cursor.Take() == u'R';
   const int offset = ReadSigned(game, cursor);
-  MotionBeingBuilt(game).target_x = offset + (from_right ? kScreenWidth + game.screen_ofx : -game.screen_ofx);
+  MotionBeingBuilt(game).target_x =
+      offset + (from_right ? kScreenWidth + game.screen_ofx : -game.screen_ofx);
 }
 
 void ReadFade(gameSystem& game, ScriptCursor& cursor) {
@@ -54,7 +59,8 @@ void ReadHopOrShake(gameSystem& game, ScriptCursor& cursor, bool is_endless) {
     (is_endless ? DEventMoveInfPuruSet : DEventMovePuruSet)(game, value);
   } else {
     const int kind = std::min<int>(value / 100, bup_pyon_spd_tbl.size() - 1);
-    (is_endless ? DEventMoveInfPyonSet : DEventMovePyonSet)(game, kind, value / 10 % 10, value % 10);
+    (is_endless ? DEventMoveInfPyonSet : DEventMovePyonSet)(game, kind, value / 10 % 10,
+                                                            value % 10);
   }
 }
 
@@ -88,8 +94,14 @@ void ReadMotionLetter(gameSystem& game, int position, char16_t letter, ScriptCur
     case u'A': ReadFade(game, cursor); break;
     case u'P':
     case u'p': ReadHopOrShake(game, cursor, letter == u'p'); break;
-    case u'M': cursor.Take(); DEventMoveMirrorSet(game, number()); break;
-    case u'W': motion.wait = number(); if (game.gameLibWork.isDEventSkipOn) motion.wait = 0; break;
+    case u'M':
+      cursor.Take();
+      DEventMoveMirrorSet(game, number());
+      break;
+    case u'W':
+      motion.wait = number();
+      if (game.gameLibWork.isDEventSkipOn) motion.wait = 0;
+      break;
     case u'J': JumpToTarget(game, position); break;
     case u'*': ReadMotionSound(game, cursor); break;
   }
@@ -129,7 +141,8 @@ void StepFade(GameLib& app, PortraitMotion& motion) {
     return;
   }
   const int frame = std::min<int>(app.dMoveAlphaTime[motion.position]++, motion.fade_frames);
-  portrait.alpha = motion.start_alpha + (motion.target_alpha - motion.start_alpha) * frame / motion.fade_frames;
+  portrait.alpha =
+      motion.start_alpha + (motion.target_alpha - motion.start_alpha) * frame / motion.fade_frames;
 }
 
 enum class HopStep { kHeld, kFlying, kLanded };
@@ -178,7 +191,8 @@ void StepShake(GameLib& app, PortraitMotion& motion) {
     Tremble(app, portrait);
     ++app.dMovePuruCnt[motion.position];
   }
-  if (app.dMovePuruCnt[motion.position] < motion.shake_frames || motion.endless_shake == kUnchanged) return;
+  if (app.dMovePuruCnt[motion.position] < motion.shake_frames || motion.endless_shake == kUnchanged)
+    return;
   portrait.shakes_endlessly = std::exchange(motion.endless_shake, kUnchanged) != 0;
   portrait.shake_offset = 0;
 }
@@ -195,10 +209,13 @@ bool StepMotion(gameSystem& game, PortraitMotion& motion) {
   StepFade(app, motion);
   if (!StepHops(app, motion)) return false;
   StepShake(app, motion);
-  if (motion.mirror != kUnchanged) portrait.mirrored = std::exchange(motion.mirror, kUnchanged) != 0;
+  if (motion.mirror != kUnchanged)
+    portrait.mirrored = std::exchange(motion.mirror, kUnchanged) != 0;
   if (motion.sound != kUnchanged) snd_req_sub(game, std::exchange(motion.sound, kUnchanged));
-  return portrait.x == motion.target_x && portrait.y == motion.target_y && portrait.alpha == motion.target_alpha &&
-         app.dMovePyonCnt[motion.position] >= motion.hops && app.dMovePuruCnt[motion.position] >= motion.shake_frames;
+  return portrait.x == motion.target_x && portrait.y == motion.target_y &&
+         portrait.alpha == motion.target_alpha &&
+         app.dMovePyonCnt[motion.position] >= motion.hops &&
+         app.dMovePuruCnt[motion.position] >= motion.shake_frames;
 }
 
 }  // namespace
@@ -226,18 +243,26 @@ void DEventMoveBupIDSet(gameSystem& game, int bupPos) {
   MotionBeingBuilt(game) = {.target_x = portrait.x, .target_y = portrait.y, .position = bupPos};
 }
 
-void DEventRelativeMoveSetX(gameSystem& game, int bupPos, int posX) { MotionBeingBuilt(game).target_x = game.gameLibWork.dEventBupData[bupPos].x + posX; }
+void DEventRelativeMoveSetX(gameSystem& game, int bupPos, int posX) {
+  MotionBeingBuilt(game).target_x = game.gameLibWork.dEventBupData[bupPos].x + posX;
+}
 
-void DEventRelativeMoveSetY(gameSystem& game, int bupPos, int posY) { MotionBeingBuilt(game).target_y = game.gameLibWork.dEventBupData[bupPos].y + posY; }
+void DEventRelativeMoveSetY(gameSystem& game, int bupPos, int posY) {
+  MotionBeingBuilt(game).target_y = game.gameLibWork.dEventBupData[bupPos].y + posY;
+}
 
 void DEventMoveTimeSet(gameSystem& game, int time, Travel timeMode) {
   MotionBeingBuilt(game).time = time;
   MotionBeingBuilt(game).travel = timeMode;
 }
 
-void DEventMovePuruSet(gameSystem& game, int pruNum) { MotionBeingBuilt(game).shake_frames = pruNum; }
+void DEventMovePuruSet(gameSystem& game, int pruNum) {
+  MotionBeingBuilt(game).shake_frames = pruNum;
+}
 
-void DEventMoveInfPuruSet(gameSystem& game, int puruFlg) { MotionBeingBuilt(game).endless_shake = puruFlg; }
+void DEventMoveInfPuruSet(gameSystem& game, int puruFlg) {
+  MotionBeingBuilt(game).endless_shake = puruFlg;
+}
 
 void DEventMovePyonSet(gameSystem& game, int pyonHeigth, int pyonTTime, int pyonNum) {
   PortraitMotion& motion = MotionBeingBuilt(game);
@@ -253,7 +278,9 @@ void DEventMoveInfPyonSet(gameSystem& game, int pyonHeigth, int pyonTTime, int p
   motion.endless_hop = pyonFlg;
 }
 
-void DEventMoveMirrorSet(gameSystem& game, int mirrorFlg) { MotionBeingBuilt(game).mirror = mirrorFlg; }
+void DEventMoveMirrorSet(gameSystem& game, int mirrorFlg) {
+  MotionBeingBuilt(game).mirror = mirrorFlg;
+}
 
 void DEventMoveCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -273,7 +300,8 @@ void DEventInfinityPyonCtrl(gameSystem& game) {
   for (int position = 0; position < kEventPortraits; ++position) {
     const EventPortrait& portrait = app.dEventBupData[position];
     if (!portrait.hops_endlessly) continue;
-    const HopStep step = StepHop(app, position, portrait.endless_hop_kind, portrait.endless_hop_wait);
+    const HopStep step =
+        StepHop(app, position, portrait.endless_hop_kind, portrait.endless_hop_wait);
     if (step == HopStep::kHeld) return;
     if (step == HopStep::kLanded) app.dMovePyonCnt[position] = 0;
   }
@@ -285,11 +313,14 @@ void DEventInfinityPuruCtrl(gameSystem& game) {
   }
 }
 
-void DEventMoveDataClear(gameSystem& game, int tblIdx) { game.gameLibWork.dEventMoveData[tblIdx] = {}; }
+void DEventMoveDataClear(gameSystem& game, int tblIdx) {
+  game.gameLibWork.dEventMoveData[tblIdx] = {};
+}
 
 void DEventMoveOver(gameSystem& game, int tblIdx) {
   auto& app = game.gameLibWork;
-  std::shift_left(app.dEventMoveData.begin() + tblIdx, app.dEventMoveData.begin() + app.dMoveDataMax, 1);
+  std::shift_left(app.dEventMoveData.begin() + tblIdx,
+                  app.dEventMoveData.begin() + app.dMoveDataMax, 1);
   DEventMoveDataClear(game, --app.dMoveDataMax);
 }
 

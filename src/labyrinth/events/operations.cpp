@@ -33,7 +33,8 @@ constexpr int kGainFlightFrames = 40;
 constexpr int kLossStagger = 30;
 
 void QueueGain(GameLib& app, int id, int wait) {
-  const auto free = std::ranges::find_if(app.cardHihouAddReqData, [](const auto& request) { return request[0] == -1; });
+  const auto free = std::ranges::find_if(app.cardHihouAddReqData,
+                                         [](const auto& request) { return request[0] == -1; });
   if (free != app.cardHihouAddReqData.end()) *free = {id, wait};
 }
 
@@ -43,8 +44,10 @@ void UpgradeRandomCards(gameSystem& game, int count) {
   KajiyaListSet(game);
   HihouRanCardUpGrade(game, count);
   for (int card = game.saidan_efe_card_idx, wait = 0; card >= 0; --card, wait += kFramesEach) {
-    CardDrawReq(game, game.saidan_efe_card_tbl[card], layout.card_x() + 568, layout.card_y() + 320, wait, 0, 0, 0, 0, false, false);
-    draw_2d_req(game, game.saidan_efeID, game.screen_ofx + 568, game.screen_ofy + 320, 1000, wait, true, 0, 0, 0, 0);
+    CardDrawReq(game, game.saidan_efe_card_tbl[card], layout.card_x() + 568, layout.card_y() + 320,
+                wait, 0, 0, 0, 0, false, false);
+    draw_2d_req(game, game.saidan_efeID, game.screen_ofx + 568, game.screen_ofy + 320, 1000, wait,
+                true, 0, 0, 0, 0);
     ++game.req_efe_idx;
     game.gameLibWork.housyuuEndWait += kFramesEach;
   }
@@ -54,7 +57,9 @@ void SetHp(gameSystem& game, int character, int hp) {
   sint_set2(game.gameLibWork.scr_hensu, var::kHpLow + character, var::kHpHigh + character, hp);
 }
 
-int HpOf(gameSystem& game, int character) { return chr_para_get(game, character, party_parameter::kHp); }
+int HpOf(gameSystem& game, int character) {
+  return chr_para_get(game, character, party_parameter::kHp);
+}
 
 void ShowGrowth(gameSystem& game, int place, int effect) {
   ShowEffectOnMember(game, fx::kGrowth, place);
@@ -65,10 +70,13 @@ void ShowGrowth(gameSystem& game, int place, int effect) {
 
 void DEventCardAddReq(gameSystem& game, int cardID, int wait) {
   auto& app = game.gameLibWork;
-  if (app.dEventGetItemIdx < std::ssize(app.dEventGetItem)) app.dEventGetItem[app.dEventGetItemIdx++] = {cardID, wait};
+  if (app.dEventGetItemIdx < std::ssize(app.dEventGetItem))
+    app.dEventGetItem[app.dEventGetItemIdx++] = {cardID, wait};
 }
 
-void DEventHihouAddReq(gameSystem& game, int hihouID, int wait) { DEventCardAddReq(game, hihouID + kRelicIdOffset, wait); }
+void DEventHihouAddReq(gameSystem& game, int hihouID, int wait) {
+  DEventCardAddReq(game, hihouID + kRelicIdOffset, wait);
+}
 
 void DEventCardAddReqCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -76,7 +84,8 @@ void DEventCardAddReqCtrl(gameSystem& game) {
   const int side_by_side = std::min<int>(count, GDAT::drawCardReqPosX.size());
   for (int place = 0; place < count; ++place) {
     const EventGain gain = app.dEventGetItem[place];
-    DEventCardAdd(game, gain.id, GDAT::drawCardReqPosX[side_by_side - 1][place % side_by_side], kGainStagger * place + gain.wait);
+    DEventCardAdd(game, gain.id, GDAT::drawCardReqPosX[side_by_side - 1][place % side_by_side],
+                  kGainStagger * place + gain.wait);
   }
 }
 
@@ -87,18 +96,25 @@ void DEventCardAdd(gameSystem& game, int cardID, int ofsX, int wait) {
   const int sparkle_y = game.screen_ofy + 320;
   if (cardID < kRelicIdOffset) {
     CardDeckAddReq(game, cardID, wait + kGainShownFrames + kGainFlightFrames);
-    CardDrawReq(game, cardID, x, 250, 0, kDeckIconX, game.screen_ofy, kGainShownFrames, 0, false, false);
-    draw_2d_req(game, fx::kGainSparkle, sparkle_x, sparkle_y, 3000, wait + kGainShownFrames, true, game.screen_ofx + kDeckIconX, game.screen_ofy, kGainFlightFrames, 0);
+    CardDrawReq(game, cardID, x, 250, 0, kDeckIconX, game.screen_ofy, kGainShownFrames, 0, false,
+                false);
+    draw_2d_req(game, fx::kGainSparkle, sparkle_x, sparkle_y, 3000, wait + kGainShownFrames, true,
+                game.screen_ofx + kDeckIconX, game.screen_ofy, kGainFlightFrames, 0);
   } else {
     HihouAddReq(game, cardID - kRelicIdOffset, kGainShownFrames + kGainFlightFrames);
     CardDrawReq(game, cardID, x, 250, 0, 0, 0, kGainShownFrames, 0, false, false);
-    draw_2d_req(game, fx::kGainSparkle, sparkle_x, sparkle_y, 3000, wait + kGainShownFrames, true, 0, 0, 0, 0);
+    draw_2d_req(game, fx::kGainSparkle, sparkle_x, sparkle_y, 3000, wait + kGainShownFrames, true,
+                0, 0, 0, 0);
   }
 }
 
-void DEventHihouAdd(gameSystem& game, int hihouID, int ofsX, int wait) { DEventCardAdd(game, hihouID + kRelicIdOffset, ofsX, wait); }
+void DEventHihouAdd(gameSystem& game, int hihouID, int ofsX, int wait) {
+  DEventCardAdd(game, hihouID + kRelicIdOffset, ofsX, wait);
+}
 
-void CardDeckAddReq(gameSystem& game, int cardID, int wait) { QueueGain(game.gameLibWork, cardID, wait); }
+void CardDeckAddReq(gameSystem& game, int cardID, int wait) {
+  QueueGain(game.gameLibWork, cardID, wait);
+}
 
 void HihouAddReq(gameSystem& game, int cardID, int wait) {
   QueueGain(game.gameLibWork, cardID + kRelicIdOffset, wait);
@@ -112,7 +128,8 @@ void SettlePendingGains(gameSystem& game) {
 }
 
 int GetRandHousyuuHensuu(gameSystem& game) {
-  return var::kRewardBank3 + RewardBankOffset(game.gameLibWork.scr_hensu[var::kLabyrinthColumn], DungeonPieceActSelYGet(game));
+  return var::kRewardBank3 + RewardBankOffset(game.gameLibWork.scr_hensu[var::kLabyrinthColumn],
+                                              DungeonPieceActSelYGet(game));
 }
 
 void DEventRandomDeleteCard(gameSystem& game, int delVaule) {
@@ -143,13 +160,16 @@ int GetDeleteHihouIdx(gameSystem& game, int deleteCount) {
 }
 
 int GetNowHaveTotalHihouValue(gameSystem& game) {
-  const auto copies = std::span(game.gameLibWork.scr_hensu).subspan(var::kRunRelicCounts, kRelicCount);
+  const auto copies =
+      std::span(game.gameLibWork.scr_hensu).subspan(var::kRunRelicCounts, kRelicCount);
   return std::accumulate(copies.begin(), copies.end(), 0);
 }
 
 void RestoreMemberHp(gameSystem& game, int idx, int addHp) {
   const int character = GetCharaID(game, idx);
-  SetHp(game, character, std::min(HpOf(game, character) + addHp, chr_para_get(game, character, party_parameter::kMaxHp)));
+  SetHp(game, character,
+        std::min(HpOf(game, character) + addHp,
+                 chr_para_get(game, character, party_parameter::kMaxHp)));
 }
 
 void DungeonHealChrHp(gameSystem& game, int idx, int addHp) {
@@ -170,7 +190,8 @@ void ChangeMemberMaxHp(gameSystem& game, int idx, int change) {
   const int hp = HpOf(game, character);
   stat_add_set(game, character, party_stat::kMaxHp, change, layer_change::kAdd);
   if (chr_para_get(game, character, party_parameter::kMaxHp) < 1)
-    sint_set2(game.gameLibWork.scr_hensu, var::kBaseMaxHpLow + character, var::kBaseMaxHpHigh + character, 1);
+    sint_set2(game.gameLibWork.scr_hensu, var::kBaseMaxHpLow + character,
+              var::kBaseMaxHpHigh + character, 1);
   SetHp(game, character, std::max(hp + change, 1));
   if (change > 0) ShowGrowth(game, idx, fx::kMaxHpGained);
 }
@@ -178,7 +199,8 @@ void ChangeMemberMaxHp(gameSystem& game, int idx, int change) {
 void ChangeMemberSpeed(gameSystem& game, int idx, int change) {
   const int character = GetCharaID(game, idx);
   stat_add_set(game, character, party_stat::kSpd, change, layer_change::kAdd);
-  if (chr_para_get(game, character, party_parameter::kSpd) < 1) game.gameLibWork.scr_hensu[var::kBaseSpd + character] = 1;
+  if (chr_para_get(game, character, party_parameter::kSpd) < 1)
+    game.gameLibWork.scr_hensu[var::kBaseSpd + character] = 1;
   if (change > 0) ShowGrowth(game, idx, fx::kSpeedGained);
 }
 

@@ -11,6 +11,7 @@
 #include "draw2d/patterns.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
 #include "effects/transitions.h"
 #include "labyrinth/events/interpreter.h"
@@ -34,7 +35,6 @@
 #include "shell/maths.h"
 #include "ui/buttons.h"
 #include "ui/field_hud.h"
-#include "draw2d/window_pieces.h"
 
 #include "ui/painting.h"
 
@@ -53,28 +53,40 @@ void DrawEventPortrait(gameSystem& game, int position) {
   if (shown.character == -1) return;
   const EventPortrait& portrait = app.dEventBupData[position];
   const int pattern = stat_bup_start_tbl[position];
-  const int x = portrait.x + portrait.shake_offset + app.eventShakeX - get_ptn_width(game, pattern) / 2;
-  const int y = portrait.y + app.eventShakeY - get_ptn_height(game, pattern) - portrait.hop_height / BFIXED + 50;
+  const int x =
+      portrait.x + portrait.shake_offset + app.eventShakeX - get_ptn_width(game, pattern) / 2;
+  const int y = portrait.y + app.eventShakeY - get_ptn_height(game, pattern) -
+                portrait.hop_height / BFIXED + 50;
   game.shared_data.sprite_hanten_flg = portrait.mirrored;
-  msg_bup_draw(game, x, y, shown.character, pattern, shown.face, shown.mouth, shown.blush, 0, app.dEventBupRgb[position], portrait.alpha);
+  msg_bup_draw(game, x, y, shown.character, pattern, shown.face, shown.mouth, shown.blush, 0,
+               app.dEventBupRgb[position], portrait.alpha);
   game.shared_data.sprite_hanten_flg = false;
 }
 
-int KeyUnlessInSettings(const gameSystem& game, int key) { return game.config.dungeonFlag ? 0 : key; }
+int KeyUnlessInSettings(const gameSystem& game, int key) {
+  return game.config.dungeonFlag ? 0 : key;
+}
 
 void DrawSkipButton(gameSystem& game) {
-  const int x = game.screen_ofx - get_ptn_width(game, ptn::kSkipIcon) + 1116 - (IsIPhoneXMode(game) ? 60 : 0);
-  DungeonButtonIconDraw(game, x, 60 - game.screen_ofy, KeyUnlessInSettings(game, KEY_DIR_12), ptn::kSkipIcon, ptn::kSkipCaption, 100);
+  const int x =
+      game.screen_ofx - get_ptn_width(game, ptn::kSkipIcon) + 1116 - (IsIPhoneXMode(game) ? 60 : 0);
+  DungeonButtonIconDraw(game, x, 60 - game.screen_ofy, KeyUnlessInSettings(game, KEY_DIR_12),
+                        ptn::kSkipIcon, ptn::kSkipCaption, 100);
 }
 
 void DrawLogButton(gameSystem& game) {
-  DungeonButtonIconDraw(game, 15 - game.screen_ofx, 60 - game.screen_ofy, KeyUnlessInSettings(game, KEY_DIR_11), ptn::kHistoryIcon, ptn::kHistoryCaption, 100);
+  DungeonButtonIconDraw(game, 15 - game.screen_ofx, 60 - game.screen_ofy,
+                        KeyUnlessInSettings(game, KEY_DIR_11), ptn::kHistoryIcon,
+                        ptn::kHistoryCaption, 100);
 }
 
 // Answers the width of the text and its icon.
-int DrawTextRun(gameSystem& game, std::u16string_view text, const EventTextStyle& style, int x, int y) {
+int DrawTextRun(gameSystem& game, std::u16string_view text, const EventTextStyle& style, int x,
+                int y) {
   const bool is_gain = style.colour == kGainColour;
-  if (is_gain) paint::Picture(game, kaiwaIconTbl[style.icon].pattern, x + 2, y - 1, kaiwaIconTbl[style.icon].scale);
+  if (is_gain)
+    paint::Picture(game, kaiwaIconTbl[style.icon].pattern, x + 2, y - 1,
+                   kaiwaIconTbl[style.icon].scale);
   const int indent = is_gain ? kGainIconWidth : 0;
   paint::Font(game, kEventFontSize, col_tbl[style.colour]);
   drawString_sub(game, text, x + indent, y, is_gain ? text_style::kOutline : text_style::kPlain);
@@ -112,7 +124,8 @@ void DrawNamePlate(gameSystem& game, int y) {
 void OfferAdvance(gameSystem& game, int y) {
   paint::Picture(game, ptn::kCursor, 1070, y + ping_pong_num_get(game, 10, 10, 1) / 5);
   if (game.config.openFlag || game.sheep.dialogFlag) return;
-  sys_key_req(game, KEY_DIR_0, -game.screen_ofx, 140, 2 * game.screen_ofx + kScreenWidth, 2 * game.screen_ofy + 500);
+  sys_key_req(game, KEY_DIR_0, -game.screen_ofx, 140, 2 * game.screen_ofx + kScreenWidth,
+              2 * game.screen_ofy + 500);
 }
 
 void DrawMessagePage(gameSystem& game) {
@@ -127,7 +140,8 @@ void DrawMessagePage(gameSystem& game) {
 
   const int top = app.eventShakeY - game.screen_ofy;
   if (app.dEventMsgMax > 0) {
-    paint::Window(game, app.eventShakeX - game.screen_ofx - 3, top + 494, 2 * game.screen_ofx + 1142, 150, window_style::kMessage);
+    paint::Window(game, app.eventShakeX - game.screen_ofx - 3, top + 494,
+                  2 * game.screen_ofx + 1142, 150, window_style::kMessage);
     DrawPageText(game, top + 520);
     DrawNamePlate(game, top + 456);
   }
@@ -177,7 +191,9 @@ void DrawChoice(gameSystem& game, int choice, int y) {
   const bool is_open = IsAllowedToDEventSelectOption(game, app.actionPieceData, choice);
   const bool has_cursor = app.sys_save[sys::kKeyCursor] != 0 && choice == app.dEventSelectIdx;
   const int key = app.dialogFlg != 0 || app.isEventRirekiDraw ? 0 : KEY_DIR_0 + choice;
-  const int sunk = draw_win_cur_area(game, 228, y - 69, 680, 92, has_cursor ? window_style::kTab : window_style::kDimTab, back_fill::kOnce, is_open ? kFullBrightness : kGreyedOut, app.dEventSelectAlpha, key, false);
+  const int sunk = draw_win_cur_area(
+      game, 228, y - 69, 680, 92, has_cursor ? window_style::kTab : window_style::kDimTab,
+      back_fill::kOnce, is_open ? kFullBrightness : kGreyedOut, app.dEventSelectAlpha, key, false);
 
   const std::u16string outcome = KnownOutcome(game, choice);
   const int alpha = app.dEventSelectAlpha * 255 / 100;
@@ -186,7 +202,8 @@ void DrawChoice(gameSystem& game, int choice, int y) {
   paint::FontSize(game, 26);
   __setColor(game, paint::LabelColour(color::kWhite, has_cursor, !is_open), alpha);
   setHutiColor(game, color::kBlack, alpha);
-  drawString_sub(game, app.dEventSelectStr[choice], x, text_y - 36, text_style::kCentred | (has_cursor && is_open ? text_style::kOutline : 0));
+  drawString_sub(game, app.dEventSelectStr[choice], x, text_y - 36,
+                 text_style::kCentred | (has_cursor && is_open ? text_style::kOutline : 0));
   app.icon_ofs_x2 = sunk;
   if (!outcome.empty()) DrawOutcome(game, outcome, is_open, x, text_y);
   app.icon_ofs_x2 = 0;
@@ -201,7 +218,8 @@ void DungeonEventDraw(gameSystem& game) {
       back_mesh_draw(game, app.backDownTime * 127 / 5);
       if (app.backDownTime < kEventBackdropFrames) return;
     }
-    for (int position = 0; position < kEventPortraits; ++position) DrawEventPortrait(game, position);
+    for (int position = 0; position < kEventPortraits; ++position)
+      DrawEventPortrait(game, position);
   }
   if (IsAllowedToDEventSkipDraw(game)) DrawSkipButton(game);
   paint::BlackOutline(game);
@@ -216,7 +234,8 @@ void DungeonEventDraw(gameSystem& game) {
 void DungeonEventSelectDraw(gameSystem& game) {
   if (IsDungeonDialogFlag(game)) return;
   const int choices = game.gameLibWork.dEventSelectMax;
-  for (int choice = 0; choice < choices; ++choice) DrawChoice(game, choice, 357 - 60 * choices + 120 * choice);
+  for (int choice = 0; choice < choices; ++choice)
+    DrawChoice(game, choice, 357 - 60 * choices + 120 * choice);
   paint::BlackOutline(game);
   paint::FontSize(game, paint::kUsualFontSize);
 }
@@ -239,9 +258,11 @@ void DEventBupDataClear(gameSystem& game, int bupPos) {
   auto& app = game.gameLibWork;
   app.dEventBupRgb[bupPos] = kFullBrightness;
   app.dEventBupIdx[bupPos] = {.character = -1};
-  app.dEventBupData[bupPos] = {.x = GDAT::dEventBupPosX[bupPos], .y = kScreenHeight + 2 * game.screen_ofy, .alpha = 100};
+  app.dEventBupData[bupPos] = {
+      .x = GDAT::dEventBupPosX[bupPos], .y = kScreenHeight + 2 * game.screen_ofy, .alpha = 100};
   app.dMoveTime[bupPos] = app.dMoveAlphaTime[bupPos] = 1;
-  app.dMovePyonY[bupPos] = app.dMovePyonWait[bupPos] = app.dMovePyonCnt[bupPos] = app.dMovePuruCnt[bupPos] = 0;
+  app.dMovePyonY[bupPos] = app.dMovePyonWait[bupPos] = app.dMovePyonCnt[bupPos] =
+      app.dMovePuruCnt[bupPos] = 0;
 }
 
 void DungeonEventBupRgbSet(gameSystem& game, int pos) {

@@ -14,6 +14,7 @@
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/altar.h"
+#include "pictures/labyrinth_header.h"
 #include "pictures/widgets.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
@@ -22,7 +23,6 @@
 #include "ui/layout/layout_data.h"
 #include "ui/lists/list_data.h"
 #include "ui/lists/list_drawing.h"
-#include "pictures/labyrinth_header.h"
 #include "ui/menu_frame.h"
 
 namespace cathedrion {
@@ -75,7 +75,9 @@ void RemoveMarked(gameSystem& game) {
 }
 
 void StepRemovalQuestion(gameSystem& game) {
-  if (!dialog_ctrl(game, Removal::DIALOG_KEY, Removal::DIALOG_KEY_OFFSET, Removal::KEY_CANCEL, true, false)) return;
+  if (!dialog_ctrl(game, Removal::DIALOG_KEY, Removal::DIALOG_KEY_OFFSET, Removal::KEY_CANCEL, true,
+                   false))
+    return;
   if (game.gameLibWork.selAsk != 0) {
     RemoveMarked(game);
     EndRemoval(game);
@@ -91,7 +93,8 @@ void DrawRemovalQuestion(gameSystem& game, std::u16string_view what) {
   const std::u16string verb = given.empty() ? u"削除" : given;
   const std::u16string question = StringUtils::Format(u"選択した{0}を{1}しますか？", what, verb);
   const std::u16string yes = StringUtils::Format(u"{0}する", verb);
-  sel_dialog_draw(game, std::array<std::u16string_view, 1>{question}, std::array<std::u16string_view, 2>{u"キャンセル", yes}, KEY_DIR_20);
+  sel_dialog_draw(game, std::array<std::u16string_view, 1>{question},
+                  std::array<std::u16string_view, 2>{u"キャンセル", yes}, KEY_DIR_20);
 }
 
 }  // namespace
@@ -106,7 +109,8 @@ void DEventHihouDeleteInit(gameSystem& game, int num) {
   SettlePendingGains(game);
   game.listData = GetDungeonHihouList(game);
   const int cursor = std::clamp(game.hihouScrollData.idx, 0, std::max(game.listData.length - 1, 0));
-  game.scrollData = CreateScrollData(cursor, game.listData, LayoutData::Get().hihouMenuData.listData, 0);
+  game.scrollData =
+      CreateScrollData(cursor, game.listData, LayoutData::Get().hihouMenuData.listData, 0);
   BeginRemoval(game, Removal::MODE_HIHOU, event_step::kRelicRemoval, num);
 }
 
@@ -129,15 +133,20 @@ void DEventCardDeleteDraw(gameSystem& game) {
   const bool of_relics = removal.mode == Removal::MODE_HIHOU;
   const std::u16string_view what = of_relics ? u"秘宝" : u"カード";
   const std::u16string& verb = game.gameLibWork.deveDelMsg;
-  const std::u16string title = verb.empty() ? StringUtils::Format(u"捨てる{0}を選択して下さい。({1}/{2})", what, removal.count, removal.num)
-      : StringUtils::Format(u"{0}する{1}を選択して下さい。({2}/{3})", verb, what, removal.count, removal.num);
+  const std::u16string title = verb.empty()
+                                   ? StringUtils::Format(u"捨てる{0}を選択して下さい。({1}/{2})",
+                                                         what, removal.count, removal.num)
+                                   : StringUtils::Format(u"{0}する{1}を選択して下さい。({2}/{3})",
+                                                         verb, what, removal.count, removal.num);
   MenuHeaderDraw(game, title, of_relics ? ptn::kRelicIcon : ptn::kGainedCardIcon, 0);
 
   const LayoutData& layout = LayoutData::Get();
   const int mode = removal.num == 1 ? list_mode::kDeck : list_mode::kDeckBuilding;
   const bool takes_keys = removal.selGrp == Removal::GROUP_LIST;
-  scroll_list_draw(game, of_relics ? ListData::MENU_HIHOU : ListData::MENU_CARD, mode, game.listData, game.scrollData,
-                   of_relics ? layout.hihouMenuData.listData : layout.cardMenuData.listData, takes_keys ? KEY_DIR_0 : kNoListKey, takes_keys ? kRemovalDragKey : kNoListKey);
+  scroll_list_draw(game, of_relics ? ListData::MENU_HIHOU : ListData::MENU_CARD, mode,
+                   game.listData, game.scrollData,
+                   of_relics ? layout.hihouMenuData.listData : layout.cardMenuData.listData,
+                   takes_keys ? KEY_DIR_0 : kNoListKey, takes_keys ? kRemovalDragKey : kNoListKey);
   if (of_relics) {
     menu_hihou_description_draw(game, game.listData.have_item_list[game.scrollData.idx], 0, 0);
   } else {

@@ -41,7 +41,9 @@ std::u16string_view GetNumDataStr(ScriptCursor& cursor) { return TakeArgument(cu
 
 int GetNumData(ScriptCursor& cursor) { return ParseScriptNumber(GetNumDataStr(cursor)); }
 
-int GetNumDataNegative(ScriptCursor& cursor) { return cursor.Accept(u'-') ? -GetNumData(cursor) : GetNumData(cursor); }
+int GetNumDataNegative(ScriptCursor& cursor) {
+  return cursor.Accept(u'-') ? -GetNumData(cursor) : GetNumData(cursor);
+}
 
 int GetNumDataHex(ScriptCursor& cursor) {
   const std::u16string_view text = GetNumDataStr(cursor);

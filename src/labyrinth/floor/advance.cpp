@@ -36,7 +36,8 @@ void AgeFloorRelic(gameSystem& game) {
   constexpr int kSpent = 2;
   int16_t& floors = game.gameLibWork.scr_hensu[var::kRelicFloorCount];
   if (HihouKoukaChk(game, relic::kWeakerStrongEnemies) == 0 || floors >= kSpent) return;
-  if (++floors == kSpent) BtlHihouDataUpdate(game, relic::kWeakerStrongEnemies, relic_mark::kSpentForRun);
+  if (++floors == kSpent)
+    BtlHihouDataUpdate(game, relic::kWeakerStrongEnemies, relic_mark::kSpentForRun);
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void DungeonAdvanceCell(gameSystem& game) {
   AutoSave(game);
 
   RebuildReachability(game);
-  if (!InBeginnerLabyrinth(game) && column == kHalfwayColumn && MovedPieceRequestShowVornaAds(game)) WriteSystemSave(game);
+  if (!InBeginnerLabyrinth(game) && column == kHalfwayColumn && MovedPieceRequestShowVornaAds(game))
+    WriteSystemSave(game);
 }
 
 void DungeonKaisouAdd(gameSystem& game) {

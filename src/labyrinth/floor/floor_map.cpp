@@ -23,7 +23,7 @@ namespace {
 constexpr int kColumnPitch = 120;
 constexpr Pos2Int kStartPoint{40, 191};
 constexpr Pos2Int kBossSquare{1000, 172};
-constexpr int kWalkedLineOffset = 13;  // from the picture of a line to that of the line walked
+constexpr int kWalkedLineOffset = 13;    // from the picture of a line to that of the line walked
 constexpr int kTicketRevealFrames = 25;  // of the ticket's effect are left when the chests appear
 
 // The corner of a square's frame; column -1 is the start point.
@@ -34,13 +34,19 @@ Pos2Int SquarePosition(gameSystem& game, int column, int row) {
   return {kColumnPitch * (column + 1) + at.x, at.y};
 }
 
-int PartyColumn(const gameSystem& game) { return game.gameLibWork.scr_hensu[var::kLabyrinthColumn]; }
+int PartyColumn(const gameSystem& game) {
+  return game.gameLibWork.scr_hensu[var::kLabyrinthColumn];
+}
 
 int Pulse(gameSystem& game) { return ping_pong_num_get(game, 100, 30, 1); }
 
-void DrawLit(gameSystem& game, int pattern, int x, int y, int brightness) { paint::Picture(game, pattern, x, y, 100, 100, brightness); }
+void DrawLit(gameSystem& game, int pattern, int x, int y, int brightness) {
+  paint::Picture(game, pattern, x, y, 100, 100, brightness);
+}
 
-bool SquaresTakeTaps(gameSystem& game) { return game.gameLibWork.dungeonPha == LabyrinthStep::kSquareChoice && !IsDungeonDialogFlag(game); }
+bool SquaresTakeTaps(gameSystem& game) {
+  return game.gameLibWork.dungeonPha == LabyrinthStep::kSquareChoice && !IsDungeonDialogFlag(game);
+}
 
 void RegisterSquareKey(gameSystem& game, int key, int frame, int x, int y) {
   sys_key_req(game, key, x, y, get_ptn_width(game, frame), get_ptn_height(game, frame));
@@ -48,7 +54,8 @@ void RegisterSquareKey(gameSystem& game, int key, int frame, int x, int y) {
 
 bool IsUnderCursor(gameSystem& game, int column, int row) {
   const auto& app = game.gameLibWork;
-  return app.sys_save[sys::kKeyCursor] != 0 && !app.isDTicket && column == PartyColumn(game) && row == DungeonPieceActSelYGet(game);
+  return app.sys_save[sys::kKeyCursor] != 0 && !app.isDTicket && column == PartyColumn(game) &&
+         row == DungeonPieceActSelYGet(game);
 }
 
 int SquareBrightness(const gameSystem& game, int column, int row) {
@@ -68,15 +75,18 @@ void DrawLinesInto(gameSystem& game, int column, int offset_y) {
   for (int line = 0; line < kLinesPerColumn; ++line) {
     if (LineInto(game, column, line) != 1) continue;
     const Pos2Int start = SquarePosition(game, column - 1, line / kFloorRows);
-    const GDAT::LinePicture& picture = GDAT::pieceLineDataTbl[GDAT::pieceLineDataIdxTbl[kFloorRows * (from - 1) + to - 1][line]];
+    const GDAT::LinePicture& picture =
+        GDAT::pieceLineDataTbl[GDAT::pieceLineDataIdxTbl[kFloorRows * (from - 1) + to - 1][line]];
     const bool is_open = game.gameLibWork.isMovableLine[column][line];
     const bool is_walked = is_open && column < PartyColumn(game);
-    DrawLit(game, picture.pattern + (is_walked ? kWalkedLineOffset : 0), start.x + picture.x, offset_y + start.y + picture.y, is_open ? kFullBrightness : kGreyedOut);
+    DrawLit(game, picture.pattern + (is_walked ? kWalkedLineOffset : 0), start.x + picture.x,
+            offset_y + start.y + picture.y, is_open ? kFullBrightness : kGreyedOut);
   }
 }
 
 void DrawStartPoint(gameSystem& game, int offset_y) {
-  if (game.gameLibWork.scr_hensu[var::kLabyrinthFloor] == 0) paint::Picture(game, ptn::kEntranceSign, 51, offset_y + 137);
+  if (game.gameLibWork.scr_hensu[var::kLabyrinthFloor] == 0)
+    paint::Picture(game, ptn::kEntranceSign, 51, offset_y + 137);
   paint::Picture(game, ptn::kTakenSquare, kStartPoint.x, offset_y + kStartPoint.y);
 }
 
@@ -85,11 +95,13 @@ void DrawBossSquare(gameSystem& game, int offset_y) {
   const bool is_next = PartyColumn(game) == kBossColumn;
   const int frame = is_next ? ptn::kLitBossSquare : ptn::kBossSquare;
   const int brightness = is_next ? Pulse(game) : kFullBrightness;
-  if (IsDungeonLastFloor(game, 0, false)) paint::Picture(game, ptn::kGoalSign, 1020, offset_y + 107);
+  if (IsDungeonLastFloor(game, 0, false))
+    paint::Picture(game, ptn::kGoalSign, 1020, offset_y + 107);
   DrawLit(game, frame, kBossSquare.x, offset_y + kBossSquare.y, brightness);
   const int icon = GetPieceType(game, boss.kind, boss.content);
   if (icon > 0) DrawLit(game, icon, 1022, offset_y + 167, brightness);
-  if (is_next && SquaresTakeTaps(game)) RegisterSquareKey(game, KEY_DIR_24, frame, kBossSquare.x, offset_y + kBossSquare.y);
+  if (is_next && SquaresTakeTaps(game))
+    RegisterSquareKey(game, KEY_DIR_24, frame, kBossSquare.x, offset_y + kBossSquare.y);
 
   const int group = boss.kind == square::kStoryBoss ? boss.extra : boss.content;
   EnemyGroupIconDraw(game, 1048 - 19 * EnemyCountInGroup(group), offset_y + 252, group, 38);
@@ -105,8 +117,10 @@ void DrawSquareFrames(gameSystem& game, int column, int offset_y) {
     const int frame = GetPiecePtn(kind, has_cursor);
     Pos2Int at = SquarePosition(game, column, row);
     at.y += offset_y;
-    DrawLit(game, frame, at.x, at.y, has_cursor ? Pulse(game) : SquareBrightness(game, column, row));
-    if (takes_taps && app.isMovablePiece[column][row]) RegisterSquareKey(game, key++, frame, at.x, at.y);
+    DrawLit(game, frame, at.x, at.y,
+            has_cursor ? Pulse(game) : SquareBrightness(game, column, row));
+    if (takes_taps && app.isMovablePiece[column][row])
+      RegisterSquareKey(game, key++, frame, at.x, at.y);
     if (kind == square::kTaken && column != PartyColumn(game) - 1) {
       paint::Picture(game, ptn::kPassedFlagFoot, at.x + 27, at.y + 19);
       paint::Picture(game, ptn::kPassedFlag, at.x - 1, at.y - 19);
@@ -146,10 +160,13 @@ void DrawPartyMarker(gameSystem& game, int offset_y) {
   const int column = PartyColumn(game);
   Pos2Int at{kBossSquare.x + 29, kBossSquare.y - 13};
   if (column <= kBossColumn) {
-    const Pos2Int square = column == 0 ? kStartPoint : SquarePosition(game, column - 1, app.scr_hensu[var::kLabyrinthRow]);
+    const Pos2Int square =
+        column == 0 ? kStartPoint
+                    : SquarePosition(game, column - 1, app.scr_hensu[var::kLabyrinthRow]);
     at = {square.x + 11, square.y - 29};
   }
-  paint::Picture(game, ptn::kPartyMarker + 2 * GetFormationTopChr(game) + app.sysTim % 40 / 20, at.x, offset_y + at.y);
+  paint::Picture(game, ptn::kPartyMarker + 2 * GetFormationTopChr(game) + app.sysTim % 40 / 20,
+                 at.x, offset_y + at.y);
 }
 
 }  // namespace

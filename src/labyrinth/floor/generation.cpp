@@ -11,6 +11,7 @@
 #include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/reachability.h"
 #include "labyrinth/floor/square_contents.h"
+#include "labyrinth/floor/table_rules.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/altar.h"
@@ -18,7 +19,6 @@
 #include "script/interpreter/flags_and_variables.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
-#include "labyrinth/floor/table_rules.h"
 #include "shell/random.h"
 
 namespace cathedrion {
@@ -69,7 +69,8 @@ struct WidthCounters {
   int wide_rolls = 0;
 };
 
-int RollColumnSize(gameSystem& game, int labyrinth, int column, int previous_size, WidthCounters& counters) {
+int RollColumnSize(gameSystem& game, int labyrinth, int column, int previous_size,
+                   WidthCounters& counters) {
   constexpr int kLastNarrowLabyrinth = 5;
   for (;;) {
     const int roll = srnd(game) % 3;
@@ -87,16 +88,19 @@ int RollColumnSize(gameSystem& game, int labyrinth, int column, int previous_siz
 
 ColumnSizes LayOutRandomFloor(gameSystem& game, int labyrinth) {
   constexpr GDAT::FixedSquare kAbsent{square::kNone, kUnrolledContent, 0};
-  for (int column = 0; column < kFloorColumns; ++column) WriteColumn(game, column, {kAbsent, kAbsent, kAbsent});
+  for (int column = 0; column < kFloorColumns; ++column)
+    WriteColumn(game, column, {kAbsent, kAbsent, kAbsent});
 
   const int battle_bar = karma_kouka_chk(game, karma::kMoreBattles) != 0 ? 90 : 60;
   ColumnSizes sizes{};
   WidthCounters counters;
   for (int column = 0; column < kBossColumn; ++column) {
-    const int rolled = RollColumnSize(game, labyrinth, column, column > 0 ? sizes[column - 1] : 0, counters);
+    const int rolled =
+        RollColumnSize(game, labyrinth, column, column > 0 ? sizes[column - 1] : 0, counters);
     sizes[column] = column == kRestColumn ? kFloorRows : rolled;
     for (int row = 0; row < sizes[column]; ++row)
-      SquareAt(game, column, row).kind = srnd(game) % 100 > battle_bar ? square::kEvent : square::kBattle;
+      SquareAt(game, column, row).kind =
+          srnd(game) % 100 > battle_bar ? square::kEvent : square::kBattle;
   }
   SquareAt(game, kBossColumn, 0).kind = square::kBoss;
   return sizes;
@@ -125,7 +129,8 @@ void LeadLinesToTheRest(gameSystem& game, const ColumnSizes& sizes) {
   const int from = sizes[kRestColumn - 1];
   if (from < 2) return;
   const int variant = RandomEntry(game, GDAT::lastAreaLineChgTbl[from - 2]);
-  if (sizes[kRestColumn] == kFloorRows) WriteLines(game, kRestColumn, GDAT::pieceLineChgTbl[variant]);
+  if (sizes[kRestColumn] == kFloorRows)
+    WriteLines(game, kRestColumn, GDAT::pieceLineChgTbl[variant]);
 }
 
 bool AreRareKindsOpen(gameSystem& game) {
@@ -140,23 +145,32 @@ int UsualOrRare(gameSystem& game, int usual, int rare, int odds_sticker) {
 
 void PlaceStrongEnemies(gameSystem& game, const ColumnSizes& sizes, bool is_first_floor) {
   int count = srnd(game) % 2 + 1;
-  for (const int effect : {karma::kMoreStrongEnemies1, karma::kMoreStrongEnemies2, karma::kMoreStrongEnemies3})
+  for (const int effect :
+       {karma::kMoreStrongEnemies1, karma::kMoreStrongEnemies2, karma::kMoreStrongEnemies3})
     count += karma_kouka_chk(game, effect);
-  for (; count > 0; --count) TokusyuPieceSet(game, is_first_floor ? 5 : 2, sizes, square::kStrongEnemy);
+  for (; count > 0; --count)
+    TokusyuPieceSet(game, is_first_floor ? 5 : 2, sizes, square::kStrongEnemy);
 }
 
 void PlaceTreasures(gameSystem& game, const ColumnSizes& sizes, int first_column) {
-  const auto roll_kind = [&] { return UsualOrRare(game, square::kTreasure, square::kRareTreasure, sticker::kRareTreasureOdds); };
+  const auto roll_kind = [&] {
+    return UsualOrRare(game, square::kTreasure, square::kRareTreasure, sticker::kRareTreasureOdds);
+  };
   TokusyuPieceSet(game, first_column, sizes, roll_kind());
   const int second = roll_kind();
-  if (GetHimituValue(game, boost::kExtraTreasure) > 0) TokusyuPieceSet(game, first_column, sizes, second);
+  if (GetHimituValue(game, boost::kExtraTreasure) > 0)
+    TokusyuPieceSet(game, first_column, sizes, second);
 }
 
 // From the second floor on, a service is sometimes there twice: once in each half.
-bool RollSecondService(gameSystem& game, bool is_first_floor) { return !is_first_floor && srnd(game) % 100 < 30; }
+bool RollSecondService(gameSystem& game, bool is_first_floor) {
+  return !is_first_floor && srnd(game) % 100 < 30;
+}
 
 void PlaceShops(gameSystem& game, const ColumnSizes& sizes, int first_column, bool twice) {
-  const auto roll_kind = [&] { return UsualOrRare(game, square::kShop, square::kBargainShop, sticker::kBargainShopOdds); };
+  const auto roll_kind = [&] {
+    return UsualOrRare(game, square::kShop, square::kBargainShop, sticker::kBargainShopOdds);
+  };
   if (!twice) {
     TokusyuPieceSet(game, first_column, sizes, roll_kind());
     return;
@@ -169,14 +183,16 @@ void PlaceBlacksmiths(gameSystem& game, const ColumnSizes& sizes, bool twice) {
     TokusyuPieceSet(game, 1, sizes, square::kBlacksmith);
     return;
   }
-  for (const bool is_front : {true, false}) TokusyuPieceSetFB(game, is_front, sizes, square::kBlacksmith, 0);
+  for (const bool is_front : {true, false})
+    TokusyuPieceSetFB(game, is_front, sizes, square::kBlacksmith, 0);
 }
 
 void PlaceSpecialSquares(gameSystem& game, const ColumnSizes& sizes) {
   const bool is_first_floor = game.gameLibWork.scr_hensu[var::kLabyrinthFloor] == 0;
   const int first_column = is_first_floor ? 2 : 1;
   if (sizes[kRestColumn] > 1) SquareAt(game, kRestColumn, 1).kind = square::kRest;
-  if (RollSecondService(game, is_first_floor)) TokusyuPieceSetFB(game, true, sizes, square::kRest, 0);
+  if (RollSecondService(game, is_first_floor))
+    TokusyuPieceSetFB(game, true, sizes, square::kRest, 0);
   PlaceStrongEnemies(game, sizes, is_first_floor);
   PlaceTreasures(game, sizes, first_column);
   if (!is_first_floor) TokusyuPieceSet(game, first_column, sizes, square::kAltar);
@@ -184,19 +200,24 @@ void PlaceSpecialSquares(gameSystem& game, const ColumnSizes& sizes) {
   PlaceBlacksmiths(game, sizes, RollSecondService(game, is_first_floor));
 }
 
-bool IsReplaceable(const SquareRef& square) { return square.kind == square::kBattle || square.kind == square::kEvent; }
+bool IsReplaceable(const SquareRef& square) {
+  return square.kind == square::kBattle || square.kind == square::kEvent;
+}
 
 bool ConditionHolds(gameSystem& game, const GDAT::SquareCondition& condition) {
   enum { kVariable, kFlag, kEventBit };
   const auto& app = game.gameLibWork;
-  if (condition.kind == kEventBit) return IsHenBitOn(game, condition.index) != (condition.compare == comparison::kUnequal);
-  const int value = condition.kind == kFlag ? app.scr_flg[condition.index] : app.scr_hensu[condition.index];
+  if (condition.kind == kEventBit)
+    return IsHenBitOn(game, condition.index) != (condition.compare == comparison::kUnequal);
+  const int value =
+      condition.kind == kFlag ? app.scr_flg[condition.index] : app.scr_hensu[condition.index];
   return Compares(value, condition.compare, condition.value);
 }
 
 // The karma that adds a floor moves the last floor's story onto it.
 int FloorOfColumn(gameSystem& game, int labyrinth, const GDAT::FixedColumn& fixed) {
-  const bool moves = fixed.floor + 1 == GDAT::dungeonData[labyrinth].floors && karma_kouka_chk(game, karma::kExtraFloor) != 0;
+  const bool moves = fixed.floor + 1 == GDAT::dungeonData[labyrinth].floors &&
+                     karma_kouka_chk(game, karma::kExtraFloor) != 0;
   return fixed.floor + (moves ? 1 : 0);
 }
 
@@ -232,13 +253,15 @@ void DungeonTokusyuPieceSet(gameSystem& game, int mapNo, ColumnSizes& setAreaVal
   if (mapNo == 0) return;
   const auto holds = [&](const auto& condition) { return ConditionHolds(game, condition); };
   for (const GDAT::FixedColumn& fixed : GDAT::dungeonPieceData[mapNo]) {
-    if (FloorOfColumn(game, mapNo, fixed) != game.gameLibWork.scr_hensu[var::kLabyrinthFloor]) continue;
+    if (FloorOfColumn(game, mapNo, fixed) != game.gameLibWork.scr_hensu[var::kLabyrinthFloor])
+      continue;
     if (std::ranges::all_of(fixed.conditions, holds))
       setAreaValueKeep[fixed.column] = WriteColumn(game, fixed.column, fixed.squares);
   }
 }
 
-void TokusyuPieceSet(gameSystem& game, int tokusyuStart, const ColumnSizes& areaValue, int setPiece) {
+void TokusyuPieceSet(gameSystem& game, int tokusyuStart, const ColumnSizes& areaValue,
+                     int setPiece) {
   for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
     const int column = tokusyuStart + srnd(game) % (kBossColumn - tokusyuStart);
     const SquareRef square = SquareAt(game, column, srnd(game) % areaValue[column]);
@@ -249,7 +272,8 @@ void TokusyuPieceSet(gameSystem& game, int tokusyuStart, const ColumnSizes& area
   }
 }
 
-void TokusyuPieceSetFB(gameSystem& game, bool isFront, const ColumnSizes& areaValue, int setPiece, int setData) {
+void TokusyuPieceSetFB(gameSystem& game, bool isFront, const ColumnSizes& areaValue, int setPiece,
+                       int setData) {
   for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
     int column = 1 + srnd(game) % 3;
     if (!isFront) column = 4 + srnd(game) % 3;
@@ -262,7 +286,8 @@ void TokusyuPieceSetFB(gameSystem& game, bool isFront, const ColumnSizes& areaVa
 }
 
 bool IsRareAreaSet(gameSystem& game, int mapNo) {
-  if (HihouKoukaChk(game, relic::kRareNextFloor) != 0 && GetBtlHihouData(game, relic::kRareNextFloor) != relic_mark::kSpentForRun) {
+  if (HihouKoukaChk(game, relic::kRareNextFloor) != 0 &&
+      GetBtlHihouData(game, relic::kRareNextFloor) != relic_mark::kSpentForRun) {
     BtlHihouDataUpdate(game, relic::kRareNextFloor, relic_mark::kSpentForRun);
     game.gameLibWork.scr_hensu[var::kRareFloorRelicUsed] = 1;
     return true;

@@ -19,7 +19,8 @@ bool IsBossSquare(int kind) { return kind == square::kBoss || kind == square::kS
 SquareRef SquareAt(gameSystem& game, int column, int row) {
   auto& vars = game.gameLibWork.scr_hensu;
   const int at = kFloorRows * column + row;
-  return {vars[var::kSquareTypes + at], vars[var::kSquareContents + at], vars[var::kSquareSubData + at]};
+  return {vars[var::kSquareTypes + at], vars[var::kSquareContents + at],
+          vars[var::kSquareSubData + at]};
 }
 
 int16_t& LineInto(gameSystem& game, int column, int line) {
@@ -65,10 +66,13 @@ bool IsDungeonLastFloor(gameSystem& game, int floorAdd, bool isMaxFloorChk) {
   return GetDungeonKaisouMax(game, CurrentLabyrinth(game), isMaxFloorChk) == floor + floorAdd + 1;
 }
 
-bool IsDungeonAreaEnd(gameSystem& game) { return game.gameLibWork.scr_hensu[var::kLabyrinthColumn] >= kBossColumn; }
+bool IsDungeonAreaEnd(gameSystem& game) {
+  return game.gameLibWork.scr_hensu[var::kLabyrinthColumn] >= kBossColumn;
+}
 
 bool IsDungeonLastArea(gameSystem& game) {
-  return game.gameLibWork.isDungeonEndFlg || (IsDungeonLastFloor(game, 0, false) && IsDungeonAreaEnd(game));
+  return game.gameLibWork.isDungeonEndFlg ||
+         (IsDungeonLastFloor(game, 0, false) && IsDungeonAreaEnd(game));
 }
 
 bool IsNowPieceTypeBoss(gameSystem& game) { return IsBossSquare(game.gameLibWork.actionPieceID); }
@@ -80,7 +84,8 @@ bool IsNowPieceTypeBTBox(gameSystem& game) {
 
 bool IsKoteiChuuBossArea(gameSystem& game, int mapNo) {
   const int floor_number = game.gameLibWork.scr_hensu[var::kLabyrinthFloor] + 1;
-  return (mapNo == kAbyssLabyrinth && floor_number % 3 == 0) || (mapNo == kTowerLabyrinth && floor_number % 5 == 0);
+  return (mapNo == kAbyssLabyrinth && floor_number % 3 == 0) ||
+         (mapNo == kTowerLabyrinth && floor_number % 5 == 0);
 }
 
 bool IsClearedDungeon(gameSystem& game, int mapNo) { return GetDungeonClearCount(game, mapNo) > 0; }

@@ -26,9 +26,13 @@ constexpr int kRefusalLimit = 100;
 constexpr int kRelicAttempts = 150;
 constexpr int kStartingRelicOdds = 6;  // row of `GDAT::hihouPopKakurituTbl`
 
-bool IsUnlocked(const GameLib& app, int bit_set, int id) { return (app.scr_hensu[bit_set + id / 16] >> id % 16 & 1) != 0; }
+bool IsUnlocked(const GameLib& app, int bit_set, int id) {
+  return (app.scr_hensu[bit_set + id / 16] >> id % 16 & 1) != 0;
+}
 
-bool IsOpen(const GameLib& app, const VariableGate& gate) { return app.scr_hensu[gate.variable] >= gate.minimum; }
+bool IsOpen(const GameLib& app, const VariableGate& gate) {
+  return app.scr_hensu[gate.variable] >= gate.minimum;
+}
 
 void AddThemeCards(GameLib& app, int theme) {
   const int first = theme * card_id::kPerTheme;
@@ -39,16 +43,20 @@ void AddThemeCards(GameLib& app, int theme) {
 
 void ChooseFavouredSet(gameSystem& game, int theme, int variable) {
   auto& app = game.gameLibWork;
-  if (!app.isDungeonReStart) app.scr_hensu[variable] = srnd(game) % GDAT::fastFloorPopRndUpCard[theme].size();
+  if (!app.isDungeonReStart)
+    app.scr_hensu[variable] = srnd(game) % GDAT::fastFloorPopRndUpCard[theme].size();
 }
 
 void AddRelicsOfType(GameLib& app, int type) {
-  for (int relic = GDAT::kFirstRelicOfType[type]; relic < GDAT::kFirstRelicOfType[type + 1]; ++relic) {
+  for (int relic = GDAT::kFirstRelicOfType[type]; relic < GDAT::kFirstRelicOfType[type + 1];
+       ++relic) {
     if (IsUnlocked(app, var::kRelicsOwned, relic)) app.hihouList[app.hihouListMax++] = relic;
   }
 }
 
-bool IsOfType(int relic, int type) { return relic >= GDAT::kFirstRelicOfType[type] && relic < GDAT::kFirstRelicOfType[type + 1]; }
+bool IsOfType(int relic, int type) {
+  return relic >= GDAT::kFirstRelicOfType[type] && relic < GDAT::kFirstRelicOfType[type + 1];
+}
 
 bool IsThrownBack(gameSystem& game, int id, bool is_relic) {
   const int chance = GetPopCancelProbability(game, id, is_relic);
@@ -64,7 +72,9 @@ int BoostedOdds(gameSystem& game, int rank, int normal_boost, int rare_boost) {
   return rank == 1 ? bonus - 5 * rare : bonus;
 }
 
-bool TakeFavour(gameSystem& game, int id, const std::array<List<List<int16_t>>, GDAT::kThemeCount>& sets, FavouredMarks& marks) {
+bool TakeFavour(gameSystem& game, int id,
+                const std::array<List<List<int16_t>>, GDAT::kThemeCount>& sets,
+                FavouredMarks& marks) {
   const auto& vars = game.gameLibWork.scr_hensu;
   if (vars[var::kLabyrinthFloor] > 1) return false;
   for (const int which : {0, 1}) {
@@ -73,7 +83,8 @@ bool TakeFavour(gameSystem& game, int id, const std::array<List<List<int16_t>>, 
     if (theme < 0 || set >= std::ssize(sets[theme])) continue;
     const List<int16_t> favoured = sets[theme][set];
     const auto found = std::ranges::find(favoured, id);
-    if (found != favoured.end()) return !std::exchange(marks[which][found - favoured.begin()], true);
+    if (found != favoured.end())
+      return !std::exchange(marks[which][found - favoured.begin()], true);
   }
   return false;
 }
@@ -86,14 +97,17 @@ int DrawCountedEvent(gameSystem& game) {
   constexpr int kCandidates = 99;
   const auto& app = game.gameLibWork;
   const auto pool = std::span(app.eventList).first(app.eventListMax);
-  const auto comes_first = [](int event) { return GDAT::deventDataTypeTbl[event].unlock_threshold == 1; };
+  const auto comes_first = [](int event) {
+    return GDAT::deventDataTypeTbl[event].unlock_threshold == 1;
+  };
   for (const int event : pool) {
     if (comes_first(event) && !IsSetOverEvent(game, event)) return event;
   }
   for (int candidate = 0; candidate < kCandidates && !pool.empty(); ++candidate) {
     const int event = RandomEntry(game, pool);
     if (IsSetOverEvent(game, event) || comes_first(event)) continue;
-    if (srnd(game) % 100 < GDAT::eventPopKakurituTbl[GDAT::deventDataTypeTbl[event].rarity]) return event;
+    if (srnd(game) % 100 < GDAT::eventPopKakurituTbl[GDAT::deventDataTypeTbl[event].rarity])
+      return event;
   }
   return kFirstSimpleEvent;
 }
@@ -146,8 +160,11 @@ void DungeonPopHihouInit(gameSystem& game) {
 void DungeonPopEventInit(gameSystem& game, bool isReset) {
   constexpr int kEventsPerUnlock = 20;
   auto& app = game.gameLibWork;
-  const int unlocks = std::ranges::count_if(GDAT::eventUnLockHensuuTbl, [&](const auto& gate) { return IsOpen(app, gate); });
-  const int events = GetHimituValue(game, boost::kOpenLabyrinths) != 0 ? kFirstSimpleEvent : kEventsPerUnlock * (1 + unlocks);
+  const int unlocks = std::ranges::count_if(GDAT::eventUnLockHensuuTbl,
+                                            [&](const auto& gate) { return IsOpen(app, gate); });
+  const int events = GetHimituValue(game, boost::kOpenLabyrinths) != 0
+                         ? kFirstSimpleEvent
+                         : kEventsPerUnlock * (1 + unlocks);
   app.eventListMax = 0;
   for (int event = 0; event < events; ++event) {
     if (!isReset) app.eventSetValue[event] = 0;
@@ -184,17 +201,20 @@ int GetDungeonPopCard(gameSystem& game, int randTblIdx, bool isYarinaosi) {
     const int rank = GDAT::skill_data_tbl[card].rank;
     const int odds = GDAT::cardPopKakurituTbl[randTblIdx][rank];
     if (odds > 0 && !isYarinaosi && IsFastFloorKakurituUpCard(game, card)) return card;
-    if (srnd(game) % 100 < odds + BoostedOdds(game, rank, boost::kNormalCards, boost::kRareCards)) return card;
+    if (srnd(game) % 100 < odds + BoostedOdds(game, rank, boost::kNormalCards, boost::kRareCards))
+      return card;
     ++refusals;
   }
   return app.cardList[0];
 }
 
-int GetDungeonPopHihou(gameSystem& game, int randTblIdx, bool isBossArea, bool isYarinaosi, bool isHanyou) {
+int GetDungeonPopHihou(gameSystem& game, int randTblIdx, bool isBossArea, bool isYarinaosi,
+                       bool isHanyou) {
   const auto& app = game.gameLibWork;
   const auto pool = std::span(app.hihouList).first(app.hihouListMax);
   const auto qualifies = [&](int relic) {
-    return (isBossArea || !IsOfType(relic, relic_type::kBoss)) && (!isHanyou || IsOfType(relic, relic_type::kGeneral)) && !IsSetLimitOver(game, relic);
+    return (isBossArea || !IsOfType(relic, relic_type::kBoss)) &&
+           (!isHanyou || IsOfType(relic, relic_type::kGeneral)) && !IsSetLimitOver(game, relic);
   };
   if (std::ranges::none_of(pool, qualifies)) return GetErrorPopHihouID(game);
 
@@ -204,7 +224,8 @@ int GetDungeonPopHihou(gameSystem& game, int randTblIdx, bool isBossArea, bool i
     const int rank = GDAT::hihouDataTbl[relic].rank;
     const int odds = GDAT::hihouPopKakurituTbl[randTblIdx][rank];
     if (odds > 0 && !isYarinaosi && IsFastFloorKakurituUpHihou(game, relic)) return relic;
-    if (srnd(game) % 100 < odds + BoostedOdds(game, rank, boost::kNormalRelics, boost::kRareRelics)) return relic;
+    if (srnd(game) % 100 < odds + BoostedOdds(game, rank, boost::kNormalRelics, boost::kRareRelics))
+      return relic;
     ++attempts;
   }
   return GetErrorPopHihouID(game);
@@ -215,7 +236,8 @@ int GetDungeonPopSheepCard(gameSystem& game, int randTblIdx) {
   const auto pool = std::span(app.sheepCardList).first(app.sheepCardListMax);
   for (int refusals = 0; refusals < kRefusalLimit && !pool.empty(); ++refusals) {
     const int card = RandomEntry(game, pool);
-    if (srnd(game) % 100 < GDAT::cardPopKakurituTbl[randTblIdx][GDAT::skill_data_tbl[card].rank]) return card;
+    if (srnd(game) % 100 < GDAT::cardPopKakurituTbl[randTblIdx][GDAT::skill_data_tbl[card].rank])
+      return card;
   }
   return pool.empty() ? card_id::kFirstSheep : pool.front();
 }
@@ -228,7 +250,9 @@ bool IsDungeonPopHihouDuplication(gameSystem& game, int hIdx, int popHihouID, in
   return HoldsOffer(game.gameLibWork, hIdx, popHihouID + kRelicIdOffset, chkMax);
 }
 
-bool IsSetLimitOver(gameSystem& game, int hihouID) { return game.gameLibWork.hihouSetValue[hihouID] >= GDAT::hihouDataTbl[hihouID].limit; }
+bool IsSetLimitOver(gameSystem& game, int hihouID) {
+  return game.gameLibWork.hihouSetValue[hihouID] >= GDAT::hihouDataTbl[hihouID].limit;
+}
 
 int GetPopCancelProbability(gameSystem& game, int dataID, bool isHihou) {
   const auto& vars = game.gameLibWork.scr_hensu;
@@ -237,11 +261,13 @@ int GetPopCancelProbability(gameSystem& game, int dataID, bool isHihou) {
 }
 
 bool IsFastFloorKakurituUpCard(gameSystem& game, int cardID) {
-  return TakeFavour(game, cardID, GDAT::fastFloorPopRndUpCard, game.gameLibWork.fastFloorKakurituUpChkC);
+  return TakeFavour(game, cardID, GDAT::fastFloorPopRndUpCard,
+                    game.gameLibWork.fastFloorKakurituUpChkC);
 }
 
 bool IsFastFloorKakurituUpHihou(gameSystem& game, int hihouID) {
-  return TakeFavour(game, hihouID, GDAT::fastFloorPopRndUpHihou, game.gameLibWork.fastFloorKakurituUpChkH);
+  return TakeFavour(game, hihouID, GDAT::fastFloorPopRndUpHihou,
+                    game.gameLibWork.fastFloorKakurituUpChkH);
 }
 
 int GetErrorPopHihouID(gameSystem& game) {

@@ -1,12 +1,12 @@
 #include "labyrinth/floor/rare_markers.h"
 
 #include "effects/effect_ids.h"
+#include "effects/queues.h"
 #include "effects/spawning.h"
 #include "engine/scene/object.h"
 #include "labyrinth/floor/floor_map.h"
 #include "labyrinth/floor/grid.h"
 #include "menus/menu_layers.h"
-#include "effects/queues.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -18,7 +18,8 @@ void AddRareMarker(gameSystem& game, int column, int row) {
   const int slot = app.rarePieceEfeMax;
   if (slot >= kRareMarkerSlots) return;
   const Pos2Int at = SquareEffectPosition(game, column, row);
-  app.rarePieceEfeObj[slot] = Draw2dEfeSet(game, fx::kRareSquare, at.x, at.y, 100, kFloorMapEffectLayer, false);
+  app.rarePieceEfeObj[slot] =
+      Draw2dEfeSet(game, fx::kRareSquare, at.x, at.y, 100, kFloorMapEffectLayer, false);
   if (!app.rarePieceEfeObj[slot]) return;
   app.rarePieceEfeObj[slot]->SetActive(false);
   app.isRarePieceEfeLoad[slot] = true;
@@ -49,7 +50,8 @@ void PieceRareEfeSet(gameSystem& game) {
 void PieceRareEfeRelease(gameSystem& game, int posX, int posY) {
   auto& app = game.gameLibWork;
   for (int slot = 0; slot < kRareMarkerSlots; ++slot) {
-    if (!app.isRarePieceEfeLoad[slot] || app.setRarePieceIdx[slot] != kFloorRows * posX + posY) continue;
+    if (!app.isRarePieceEfeLoad[slot] || app.setRarePieceIdx[slot] != kFloorRows * posX + posY)
+      continue;
     DestroyRareMarker(app, slot);
     --app.rarePieceEfeMax;
     return;

@@ -29,7 +29,8 @@ void DungeonOldSelectPieceActiveSet(gameSystem& game) {
   auto& app = game.gameLibWork;
   for (int column = 0; column < app.scr_hensu[var::kLabyrinthColumn]; ++column) {
     for (int row = 0; row < kFloorRows; ++row) {
-      if (SquareAt(game, column, row).kind == square::kTaken) app.isMovablePiece[column][row] = true;
+      if (SquareAt(game, column, row).kind == square::kTaken)
+        app.isMovablePiece[column][row] = true;
     }
   }
 }
@@ -57,7 +58,8 @@ bool IsDungeonAheadBtlPiece(gameSystem& game) {
   for (int column = 0; column < kBossColumn; ++column) {
     for (int row = 0; row < kFloorRows; ++row) {
       const int kind = SquareAt(game, column, row).kind;
-      const bool is_battle = kind == square::kBattle || kind == square::kStrongEnemy || kind == square::kStoryBattle;
+      const bool is_battle =
+          kind == square::kBattle || kind == square::kStrongEnemy || kind == square::kStoryBattle;
       if (is_battle && game.gameLibWork.isMovablePiece[column][row]) return true;
     }
   }

@@ -46,7 +46,8 @@ constexpr int kSquaresPerEnemyLevel = 8;
 
 // The kind that a story square, or a ticket's chest, is a form of.
 int BaseKind(int kind) {
-  const auto alias = std::ranges::find(GDAT::convertingNormalPieceTbl, kind, &GDAT::SquareAlias::type);
+  const auto alias =
+      std::ranges::find(GDAT::convertingNormalPieceTbl, kind, &GDAT::SquareAlias::type);
   return alias == GDAT::convertingNormalPieceTbl.end() ? kind : alias->base_type;
 }
 
@@ -80,7 +81,8 @@ void ApproachEvent(gameSystem& game) {
   constexpr int kShowsChests = 7;
   auto& app = game.gameLibWork;
   const int event = app.actionPieceData;
-  const int shown = IsSimpleEventID(event) ? GDAT::simpleEventObjIdx[event - kFirstSimpleEvent] : square_figure::kEvent;
+  const int shown = IsSimpleEventID(event) ? GDAT::simpleEventObjIdx[event - kFirstSimpleEvent]
+                                           : square_figure::kEvent;
   app.dungeonNextPha = LabyrinthStep::kEventOpen;
   if (shown == kShowsChests) {
     DungeonTakaraInScreenSet(game);
@@ -108,9 +110,7 @@ void ApproachPlace(gameSystem& game, int kind) {
     case square::kBlacksmith:
       ApproachService(game, kBlacksmithOpen, square_figure::kBlacksmith, music::kHome);
       break;
-    case square::kRest:
-      ApproachService(game, kRestOpen, square_figure::kCamp, music::kRest);
-      break;
+    case square::kRest: ApproachService(game, kRestOpen, square_figure::kCamp, music::kRest); break;
     case square::kAltar:
       ApproachService(game, kAltarOpen, square_figure::kAltar, music::kTown);
       break;
@@ -140,7 +140,8 @@ void CountStep(GameLib& app) {
 
 void TakeSquare(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const SquareRef square = SquareAt(game, app.scr_hensu[var::kLabyrinthColumn], DungeonPieceActSelYGet(game));
+  const SquareRef square =
+      SquareAt(game, app.scr_hensu[var::kLabyrinthColumn], DungeonPieceActSelYGet(game));
   const int kind = app.actionPieceID = square.kind;
   app.actionPieceData = square.content;
   app.actionPieceDataSub = square.extra;
@@ -186,7 +187,9 @@ void OpenFormation(gameSystem& game) {
   DungeonTairetuChgInit(game);
 }
 
-int ReachableSquares(gameSystem& game) { return GetPieceValue(game, game.gameLibWork.scr_hensu[var::kLabyrinthColumn], true); }
+int ReachableSquares(gameSystem& game) {
+  return GetPieceValue(game, game.gameLibWork.scr_hensu[var::kLabyrinthColumn], true);
+}
 
 void MoveSquareCursor(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -217,21 +220,28 @@ int BossMusic(gameSystem& game) {
   constexpr int kFirstDeepFloor = 5;
   if (!IsDungeonLastArea(game) || InBeginnerLabyrinth(game)) return music::kStrongBattle;
   const auto& vars = game.gameLibWork.scr_hensu;
-  const bool is_final = (vars[var::kMap] == kLastStoryMap || InTower(game)) && vars[var::kLabyrinthFloor] >= kFirstDeepFloor;
+  const bool is_final = (vars[var::kMap] == kLastStoryMap || InTower(game)) &&
+                        vars[var::kLabyrinthFloor] >= kFirstDeepFloor;
   return is_final ? music::kLastBattle : music::kBossBattle;
 }
 
-void DrawChoiceButton(gameSystem& game, const SquareRef& square, int place, int x, int y, int width) {
+void DrawChoiceButton(gameSystem& game, const SquareRef& square, int place, int x, int y,
+                      int width) {
   const auto& app = game.gameLibWork;
-  const bool has_cursor = app.sys_save[sys::kKeyCursor] != 0 && place == app.selPieceY && !app.isDTicket;
-  const bool takes_taps = app.dungeonPha == LabyrinthStep::kSquareChoice && app.menu_chart_mode == kNoChart;
+  const bool has_cursor =
+      app.sys_save[sys::kKeyCursor] != 0 && place == app.selPieceY && !app.isDTicket;
+  const bool takes_taps =
+      app.dungeonPha == LabyrinthStep::kSquareChoice && app.menu_chart_mode == kNoChart;
   const int alpha = std::max(100 - 10 * app.dungeonBtnOutActionTime, 0);
-  const int sunk = DungeonButtonDraw(game, GDAT::pieceStr[square.kind], GetPieceType(game, square.kind, square.content), x, y, width, has_cursor, takes_taps ? KEY_DIR_0 + place : 0, alpha);
+  const int sunk = DungeonButtonDraw(game, GDAT::pieceStr[square.kind],
+                                     GetPieceType(game, square.kind, square.content), x, y, width,
+                                     has_cursor, takes_taps ? KEY_DIR_0 + place : 0, alpha);
 
   const bool is_story = square.kind == square::kStoryBattle;
   if (!is_story && square.kind != square::kBattle && square.kind != square::kStrongEnemy) return;
   const int group = is_story ? square.extra : square.content;
-  EnemyGroupIconDraw(game, x + sunk + 408 - 37 * EnemyCountInGroup(group), y + sunk + 22, group, 37);
+  EnemyGroupIconDraw(game, x + sunk + 408 - 37 * EnemyCountInGroup(group), y + sunk + 22, group,
+                     37);
 }
 
 std::vector<int> MonstersOfGroup(int group) {
@@ -248,7 +258,9 @@ std::vector<int> MonstersOfGroup(int group) {
 
 void DMasuSelectCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (menu_chart_ctrl(game, chart::kFormationChange, false) || menu_chart_ctrl(game, chart::kRareSquare, false)) return;
+  if (menu_chart_ctrl(game, chart::kFormationChange, false) ||
+      menu_chart_ctrl(game, chart::kRareSquare, false))
+    return;
   // The cursor is kept from the column before, which may have had more to choose from.
   if (app.selPieceY >= ReachableSquares(game)) app.selPieceY = 0;
 
@@ -280,7 +292,8 @@ void DMasuSelectDraw(gameSystem& game) {
     if (!IsLineConnect(game, column, app.scr_hensu[var::kLabyrinthRow], row)) continue;
     const SquareRef square = SquareAt(game, column, row);
     if (square.kind == square::kNone) continue;
-    if (app.dungeonBtnOutActionTime == 0 || place == app.selPieceY) DrawChoiceButton(game, square, place, x, top + 94 * place, width);
+    if (app.dungeonBtnOutActionTime == 0 || place == app.selPieceY)
+      DrawChoiceButton(game, square, place, x, top + 94 * place, width);
     ++place;
   }
 }
@@ -289,7 +302,9 @@ int DungeonPieceActSelYGet(gameSystem& game) {
   const auto& app = game.gameLibWork;
   int place = 0;
   for (int row = 0; row < kFloorRows; ++row) {
-    if (!IsLineConnect(game, app.scr_hensu[var::kLabyrinthColumn], app.scr_hensu[var::kLabyrinthRow], row)) continue;
+    if (!IsLineConnect(game, app.scr_hensu[var::kLabyrinthColumn],
+                       app.scr_hensu[var::kLabyrinthRow], row))
+      continue;
     if (place++ == app.selPieceY) return row;
   }
   return app.selPieceY;
@@ -309,12 +324,14 @@ void DungeonBtlMigration(gameSystem& game, int btlNo) {
 
 bool IsDungeonNotBossBgmChgEve(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  return app.actionPieceID > square::kBoss && IsListed(GDAT::dungeonBossBgmNotChgEvent, app.actionPieceData);
+  return app.actionPieceID > square::kBoss &&
+         IsListed(GDAT::dungeonBossBgmNotChgEvent, app.actionPieceData);
 }
 
 void DungeonPieceStopCountAdd(gameSystem& game, int pieceID) {
   const int kind = BaseKind(pieceID);
-  if (kind >= 0 && kind < square::kTaken) ++game.gameLibWork.scr_hensu[GDAT::dungeonPieceStopCountHensuu[kind]];
+  if (kind >= 0 && kind < square::kTaken)
+    ++game.gameLibWork.scr_hensu[GDAT::dungeonPieceStopCountHensuu[kind]];
   DungeonZukanDataAdd(game, run_statistic::kSquares, 1);
 }
 

@@ -44,7 +44,9 @@ List<int16_t> GroupsOfFloor(List<List<int16_t>> floors, int floor) {
   return floors.empty() ? List<int16_t>{} : floors[std::min<size_t>(floor, floors.size() - 1)];
 }
 
-int RandomGroup(gameSystem& game, List<int16_t> groups) { return groups.empty() ? 0 : RandomEntry(game, groups); }
+int RandomGroup(gameSystem& game, List<int16_t> groups) {
+  return groups.empty() ? 0 : RandomEntry(game, groups);
+}
 
 void FillSquare(gameSystem& game, int labyrinth, int column, int row) {
   const int floor = game.gameLibWork.scr_hensu[var::kLabyrinthFloor];
@@ -55,22 +57,21 @@ void FillSquare(gameSystem& game, int labyrinth, int column, int row) {
     case square::kStoryBattle:
       square.content = GetDungeonPopBtl(game, labyrinth, floor, kFloorRows * column, row);
       break;
-    case square::kStrongEnemy:
-      square.content = RandomGroup(game, strong_groups);
-      break;
+    case square::kStrongEnemy: square.content = RandomGroup(game, strong_groups); break;
     case square::kBoss:
     case square::kStoryBoss:
-      square.content = RandomGroup(game, IsDungeonLastFloor(game, 0, false) ? GDAT::map_boss_group_tbl[labyrinth] : GroupsOfFloor(GDAT::map_chuu_boss_group_tbl[labyrinth], floor));
+      square.content =
+          RandomGroup(game, IsDungeonLastFloor(game, 0, false)
+                                ? GDAT::map_boss_group_tbl[labyrinth]
+                                : GroupsOfFloor(GDAT::map_chuu_boss_group_tbl[labyrinth], floor));
       break;
     case square::kEvent:
       square.content = GetDungeonPopEvent(game);
       square.extra = RandomGroup(game, strong_groups);
       break;
     case square::kShop:
-    case square::kBargainShop:
-      break;
-    default:
-      square.content = 0;
+    case square::kBargainShop: break;
+    default: square.content = 0;
   }
 }
 
@@ -88,11 +89,13 @@ void RollSheepCards(gameSystem& game, RewardSlots slots, int level) {
 void RollFoundRelics(gameSystem& game, RewardSlots slots, int odds, bool with_boss_relics) {
   const bool general_only = InTower(game);
   HousyuuHihouSet(game, slots.offers, odds, with_boss_relics && !general_only, false, general_only);
-  HousyuuHihouSet(game, slots.changed, odds + 1, with_boss_relics && !general_only, true, general_only);
+  HousyuuHihouSet(game, slots.changed, odds + 1, with_boss_relics && !general_only, true,
+                  general_only);
 }
 
 int BattleRewardLevel(gameSystem& game, int kind) {
-  if (InBeginnerLabyrinth(game) || kind == square::kBattle || kind == square::kStoryBattle) return reward_level::kNormal;
+  if (InBeginnerLabyrinth(game) || kind == square::kBattle || kind == square::kStoryBattle)
+    return reward_level::kNormal;
   return kind == square::kStrongEnemy ? reward_level::kStrong : reward_level::kBoss;
 }
 
@@ -101,11 +104,13 @@ int16_t& SheepCardFlag(gameSystem& game, int column, int row) {
 }
 
 bool RollSheepCardDrop(gameSystem& game) {
-  const int per_mille = GetStickerData(game, sticker::kSheepCardOdds) + 10 * HihouKoukaChk(game, relic::kMoreSheepRewards) + 300;
+  const int per_mille = GetStickerData(game, sticker::kSheepCardOdds) +
+                        10 * HihouKoukaChk(game, relic::kMoreSheepRewards) + 300;
   return srnd(game) % 1000 < per_mille;
 }
 
-void RollBattleRewards(gameSystem& game, int column, int row, RewardSlots first, RewardSlots second) {
+void RollBattleRewards(gameSystem& game, int column, int row, RewardSlots first,
+                       RewardSlots second) {
   const int level = BattleRewardLevel(game, SquareAt(game, column, row).kind);
   RollCards(game, first, level);
   if (level == reward_level::kNormal) {
@@ -115,7 +120,8 @@ void RollBattleRewards(gameSystem& game, int column, int row, RewardSlots first,
     RollCards(game, second, level);
   } else {
     const bool is_boss = level == reward_level::kBoss;
-    HousyuuHihouSet(game, second.offers, InTower(game) ? kTowerBossOdds : 2 * level, is_boss, false, false);
+    HousyuuHihouSet(game, second.offers, InTower(game) ? kTowerBossOdds : 2 * level, is_boss, false,
+                    false);
     HousyuuHihouSet(game, second.changed, 2 * level + 1, is_boss, true, false);
   }
 }
@@ -138,18 +144,14 @@ void RollRewards(gameSystem& game, int column, int row) {
     case square::kStrongEnemy:
     case square::kBoss:
     case square::kStoryBattle:
-    case square::kStoryBoss:
-      RollBattleRewards(game, column, row, first, second);
-      break;
+    case square::kStoryBoss: RollBattleRewards(game, column, row, first, second); break;
     case square::kTreasure:
     case square::kTicketTreasure:
     case square::kStrongTicketTreasure:
     case square::kStoryTreasure:
       RollFoundRelics(game, first, 2 * reward_level::kNormal, false);
       break;
-    case square::kRareTreasure:
-      RollFoundRelics(game, first, kRareTreasureOdds, true);
-      break;
+    case square::kRareTreasure: RollFoundRelics(game, first, kRareTreasureOdds, true); break;
     case square::kEvent: {
       const GDAT::LabyrinthEventRow& event = GDAT::deventDataTypeTbl[square.content];
       RollEventReward(game, first, EventReward{event.first_reward}, event.reward_level);
@@ -158,9 +160,7 @@ void RollRewards(gameSystem& game, int column, int row) {
     }
     case square::kShop:
     case square::kBargainShop:
-    case square::kStoryShop:
-      DungeonShopCardSet(game);
-      break;
+    case square::kStoryShop: DungeonShopCardSet(game); break;
   }
 }
 
@@ -169,7 +169,8 @@ void RollRewards(gameSystem& game, int column, int row) {
 void FillSquareContents(gameSystem& game, int mapNo) {
   for (int column = 0; column < kFloorColumns; ++column) {
     for (int row = 0; row < kFloorRows; ++row) {
-      if (SquareAt(game, column, row).content == kUnrolledContent) FillSquare(game, mapNo, column, row);
+      if (SquareAt(game, column, row).content == kUnrolledContent)
+        FillSquare(game, mapNo, column, row);
     }
   }
 }
@@ -177,10 +178,12 @@ void FillSquareContents(gameSystem& game, int mapNo) {
 int GetDungeonPopBtl(gameSystem& game, int mapNo, int floor, int henOfsY, int setIdx) {
   constexpr int kRedraws = 100;
   const List<int16_t> groups = GroupsOfFloor(GDAT::map_monster_group_tbl[mapNo], floor);
-  const auto above = std::span(game.gameLibWork.scr_hensu).subspan(var::kSquareContents + henOfsY, setIdx);
+  const auto above =
+      std::span(game.gameLibWork.scr_hensu).subspan(var::kSquareContents + henOfsY, setIdx);
   int group = RandomGroup(game, groups);
   if (std::ssize(groups) < setIdx) return group;
-  for (int redraw = 0; redraw < kRedraws && IsListed(above, group); ++redraw) group = RandomGroup(game, groups);
+  for (int redraw = 0; redraw < kRedraws && IsListed(above, group); ++redraw)
+    group = RandomGroup(game, groups);
   return group;
 }
 
@@ -198,7 +201,9 @@ bool IsSeepCardDrop(gameSystem& game) {
 
 void DungeonFastEventChk(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const auto holds = [&](const GDAT::VariableTest& test) { return Compares(app.scr_hensu[test.variable], test.mode, test.value); };
+  const auto holds = [&](const GDAT::VariableTest& test) {
+    return Compares(app.scr_hensu[test.variable], test.mode, test.value);
+  };
   app.isDungeonFastEvent = false;
   for (const GDAT::MapRule& rule : GDAT::dungeonFastEventTbl) {
     if (rule.map != app.scr_hensu[var::kMap] || rule.conditions.empty()) continue;

@@ -22,7 +22,8 @@ void DungeonObjDelete(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (std::exchange(app.isTakaraHihouMode, false)) FinishSquare(game);
   if (IsModelLoaded(game, model_slot::kLabyrinthMonster)) {
-    SetModelDissolve(game, model_slot::kLabyrinthMonster, SquareDissolveLevel(app.housyuuDeathTime));
+    SetModelDissolve(game, model_slot::kLabyrinthMonster,
+                     SquareDissolveLevel(app.housyuuDeathTime));
   } else {
     app.isDungeonObjDelete = true;
   }

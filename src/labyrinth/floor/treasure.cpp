@@ -30,14 +30,17 @@ constexpr float kChestDepth = 12.5f;
 constexpr int kChestFadeFrames = 40;
 
 // Where the square's chests stand, in hundredths.
-std::vector<int> ChestPlaces(gameSystem& game) { return IsHousyuuOne(game) ? std::vector{-320} : std::vector{-220, -420}; }
+std::vector<int> ChestPlaces(gameSystem& game) {
+  return IsHousyuuOne(game) ? std::vector{-320} : std::vector{-220, -420};
+}
 
 void OpenChest(gameSystem& game, int place) {
   auto& app = game.gameLibWork;
   const bool is_rich = IsNowPieceTypeBoss(game) || app.actionPieceID == square::kRareTreasure;
   DungeonTakaraDissolveReset(game, model_slot::kFirstChest);
   BtlObjAnimationSet(game, model_slot::kFirstChest, GDAT::emy_anime_name_tbl[enemy_motion::kDeath]);
-  app.tboxOpenEfe[0] = SpawnLastingEffect(game, is_rich ? fx::kRichChestGlow : fx::kChestGlow, {place / 100.0f, 1, kChestDepth});
+  app.tboxOpenEfe[0] = SpawnLastingEffect(game, is_rich ? fx::kRichChestGlow : fx::kChestGlow,
+                                          {place / 100.0f, 1, kChestDepth});
 }
 
 // An event's chests appear where its figure stood.
@@ -70,7 +73,8 @@ void ExplainOffers(gameSystem& game) {
     menu_chart_init(game, chart::kRewardExchange);
     return;
   }
-  const auto offers = std::span(app.scr_hensu).subspan(GetHousyuuHensuu(game, false, app.isDEventTakaraB), 3);
+  const auto offers =
+      std::span(app.scr_hensu).subspan(GetHousyuuHensuu(game, false, app.isDEventTakaraB), 3);
   if (offers.front() >= kRelicIdOffset) return;
   for (const int card : offers) {
     if (card != -1 && TokusyuCardChart(game, card, true)) return;
@@ -97,7 +101,8 @@ void DungeonTakaraInScreenSet(gameSystem& game) {
     const float x = places[chest] / 100.0f;
     SetModelActive(game, model_slot::kFirstChest + chest, true);
     M_postTranslate2(game, model_slot::kFirstChest + chest, x - distance, 0, kChestDepth);
-    BtlObjPositionChgReq(game, kFirstChestObject + chest, {x, 0, kChestDepth}, kBattleFieldOfView, game.gameLibWork.btl_start_mov_wait, 0, move_curve::kEaseOut);
+    BtlObjPositionChgReq(game, kFirstChestObject + chest, {x, 0, kChestDepth}, kBattleFieldOfView,
+                         game.gameLibWork.btl_start_mov_wait, 0, move_curve::kEaseOut);
     BtlTakaraTextureSet(game, chest);
   }
 }
@@ -132,7 +137,8 @@ void DungeonTakaraDelete(gameSystem& game) {
   }
   const float level = SquareDissolveLevel(app.housyuuDeathTime);
   SetModelDissolve(game, model_slot::kFirstChest, level);
-  if (app.isHousyuuDouble || (IsNowPieceTypeBTBox(game) && !IsHousyuuOne(game))) SetModelDissolve(game, model_slot::kSecondChest, level);
+  if (app.isHousyuuDouble || (IsNowPieceTypeBTBox(game) && !IsHousyuuOne(game)))
+    SetModelDissolve(game, model_slot::kSecondChest, level);
   if (app.housyuuDeathTime > 0) {
     --(app.housyuuDeathTimeWait > 0 ? app.housyuuDeathTimeWait : app.housyuuDeathTime);
     return;

@@ -11,9 +11,9 @@
 #include "effects/effect_ids.h"
 #include "effects/queues.h"
 #include "effects/transitions.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/result/result_screen.h"
 #include "labyrinth/result/run_statistics.h"
-#include "labyrinth/floor/grid.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/run/state_machine.h"
 #include "labyrinth/services/blacksmith.h"
@@ -35,8 +35,13 @@ bool IsRunCleared(const GameLib& app) { return !app.isBtlZenmetu && !app.isDunge
 
 void AddClearBonuses(gameSystem& game) {
   const int gold_per_coin = HihouKoukaChk(game, relic::kGoldToCoins);
-  AddPendingReward(game, PendingReward::kCoins, GetStickerData(game, sticker::kClearCoins) + HihouKoukaChk(game, relic::kResultCoins) + SafeDiv(RunGold(game), gold_per_coin));
-  AddPendingReward(game, PendingReward::kPremium, GetStickerData(game, sticker::kClearPremium) + HihouKoukaChk(game, relic::kResultPremium));
+  AddPendingReward(game, PendingReward::kCoins,
+                   GetStickerData(game, sticker::kClearCoins) +
+                       HihouKoukaChk(game, relic::kResultCoins) +
+                       SafeDiv(RunGold(game), gold_per_coin));
+  AddPendingReward(
+      game, PendingReward::kPremium,
+      GetStickerData(game, sticker::kClearPremium) + HihouKoukaChk(game, relic::kResultPremium));
   DungeonClearHousyuuSet(game);
 }
 
@@ -46,7 +51,8 @@ void SumUpRun(gameSystem& game) {
   using enum PendingReward;
   auto& app = game.gameLibWork;
   if (IsRunCleared(app)) {
-    StoreClockTime(game, var::kResultHours, now_get_game_time(game) / 1000 - ClockTime(game, var::kRunStartHours));
+    StoreClockTime(game, var::kResultHours,
+                   now_get_game_time(game) / 1000 - ClockTime(game, var::kRunStartHours));
     AddClearBonuses(game);
   }
   int16_t& wipes_in_a_row = app.scr_hensu[var::kLabyrinthStory3];
@@ -61,7 +67,8 @@ void SumUpRun(gameSystem& game) {
 }
 
 void CelebrateClear(gameSystem& game) {
-  draw_2d_req(game, fx::kLabyrinthCleared, game.screen_ofx + 568, game.screen_ofy + 293, 3000, 0, true, 0, 0, 0, 0);
+  draw_2d_req(game, fx::kLabyrinthCleared, game.screen_ofx + 568, game.screen_ofy + 293, 3000, 0,
+              true, 0, 0, 0, 0);
   ++game.req_efe_idx;
   snd_req_sub(game, sound::kClearJingle, channel::kJingle);
 }
@@ -76,14 +83,16 @@ void RecordFailure(gameSystem& game) {
   ReleaseMenuBackdrop(game);
   DungeonZukanDataSet(game, run_statistic::kStreak, 0);
   // The square on which the party fell was not won.
-  if (!app.isConfigEnd && !app.isDungeonKyouseiEnd) DungeonZukanDataAdd(game, run_statistic::kSquares, -1);
+  if (!app.isConfigEnd && !app.isDungeonKyouseiEnd)
+    DungeonZukanDataAdd(game, run_statistic::kSquares, -1);
 }
 
 void TellStoryOfClear(gameSystem& game) {
   constexpr int kFirstCastleMap = 7;
   constexpr int kCastleKarmaBit = 4;
   auto& vars = game.gameLibWork.scr_hensu;
-  const bool at_first_karma = vars[var::kRunTheme] == 0 && GetDungeonKarmaLv(game, CurrentLabyrinth(game)) == 1;
+  const bool at_first_karma =
+      vars[var::kRunTheme] == 0 && GetDungeonKarmaLv(game, CurrentLabyrinth(game)) == 1;
   if (at_first_karma && vars[var::kMap] == kFirstCastleMap && !IsHenBitOn(game, kCastleKarmaBit)) {
     HenBitOn(game, kCastleKarmaBit);
     vars[var::kStoryProgress2] = 46;
@@ -100,7 +109,8 @@ void RecordClear(gameSystem& game) {
   DungeonClearJissekiChk(game);
   Update_Counter(game, var::kLabyrinthsCleared, 1);
   TellStoryOfClear(game);
-  if (HihouKoukaChk(game, relic::kCarryOverGold) != 0) game.gameLibWork.scr_hensu[var::kCarriedGold] = RunGold(game);
+  if (HihouKoukaChk(game, relic::kCarryOverGold) != 0)
+    game.gameLibWork.scr_hensu[var::kCarriedGold] = RunGold(game);
 }
 
 void RecordTowerHeight(gameSystem& game) {
@@ -178,20 +188,24 @@ bool IsDungeonResultPhase(gameSystem& game) {
 void DungeonClearHousyuuSet(gameSystem& game) {
   const GDAT::LabyrinthRewards& rewards = GDAT::dungeonHousyuuData[CurrentLabyrinth(game)];
   const bool is_last = IsDungeonLastFloor(game, 0, false);
-  AddPendingReward(game, PendingReward::kCoins, rewards.floor_coins + (is_last ? rewards.clear_coins : 0));
-  AddPendingReward(game, PendingReward::kPremium, rewards.floor_premium + (is_last ? rewards.clear_premium : 0));
+  AddPendingReward(game, PendingReward::kCoins,
+                   rewards.floor_coins + (is_last ? rewards.clear_coins : 0));
+  AddPendingReward(game, PendingReward::kPremium,
+                   rewards.floor_premium + (is_last ? rewards.clear_premium : 0));
 }
 
 void DungeonEmyDeathCoinSet(gameSystem& game) {
   const GDAT::LabyrinthRewards& rewards = GDAT::dungeonHousyuuData[CurrentLabyrinth(game)];
   const int kind = game.gameLibWork.actionPieceID;
   if (kind == square::kBattle) AddPendingReward(game, PendingReward::kCoins, rewards.battle_coins);
-  if (kind == square::kStrongEnemy) AddPendingReward(game, PendingReward::kCoins, rewards.strong_battle_coins);
+  if (kind == square::kStrongEnemy)
+    AddPendingReward(game, PendingReward::kCoins, rewards.strong_battle_coins);
 }
 
 void DungeonEndObjectDelete(gameSystem& game) {
   game.gameLibWork.isBtlMapLoad = false;
-  for (const int slot : {model_slot::kBattleMap, model_slot::kFirstChest, model_slot::kSecondChest}) deleteSceneObjectRec(game, slot);
+  for (const int slot : {model_slot::kBattleMap, model_slot::kFirstChest, model_slot::kSecondChest})
+    deleteSceneObjectRec(game, slot);
 }
 
 void DungeonDeckEnd(gameSystem& game) {

@@ -7,10 +7,6 @@ int dungeon_button_draw(gameSystem&, int, bool, const ButtonData&) { return 0; }
 
 int GetDungeonKaisouMax(gameSystem&, int, bool) { return 0; }
 
-
-
-
-
 void menu_dungeon_result_init(gameSystem&) {}
 
 void menu_dungeon_result_ctrl(gameSystem&) {}

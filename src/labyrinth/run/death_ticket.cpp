@@ -8,6 +8,7 @@
 #include "draw2d/windows.h"
 #include "economy/secret_room.h"
 #include "effects/effect_ids.h"
+#include "effects/queues.h"
 #include "effects/spawning.h"
 #include "labyrinth/floor/floor_map.h"
 #include "labyrinth/floor/grid.h"
@@ -21,7 +22,6 @@
 #include "shell/game_system.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
-#include "effects/queues.h"
 #include "ui/painting.h"
 
 namespace cathedrion {
@@ -70,13 +70,16 @@ void StepTicketQuestion(gameSystem& game) {
 bool IsTicketButtonShown(gameSystem& game) {
   using enum LabyrinthStep;
   const auto& app = game.gameLibWork;
-  return HasDeathTicket(game) && !IsDungeonResultPhase(game) && !IsListed(std::array{kEvent, kDeckViewer, kDeathTicket}, app.dungeonPha) &&
+  return HasDeathTicket(game) && !IsDungeonResultPhase(game) &&
+         !IsListed(std::array{kEvent, kDeckViewer, kDeathTicket}, app.dungeonPha) &&
          !game.config.dungeonFlag && app.dungeonMenuOutActionTime != kMapSlideOutFrames;
 }
 
 }  // namespace
 
-bool HasDeathTicket(gameSystem& game) { return !InBeginnerLabyrinth(game) && GetHimituValue(game, boost::kDeathTickets) > 0; }
+bool HasDeathTicket(gameSystem& game) {
+  return !InBeginnerLabyrinth(game) && GetHimituValue(game, boost::kDeathTickets) > 0;
+}
 
 void DungeonTicketInit(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -99,7 +102,9 @@ void DungeonTicketCtrl(gameSystem& game) {
 }
 
 void DungeonTicketDraw(gameSystem& game) {
-  constexpr std::array<Text, 2> kQuestion = {u"敵デスチケット１枚でバトルマスの敵を全て倒しますか？", u"(※ＥＸＰとＧＯＬＤは入手できません。)"};
+  constexpr std::array<Text, 2> kQuestion = {
+      u"敵デスチケット１枚でバトルマスの敵を全て倒しますか？",
+      u"(※ＥＸＰとＧＯＬＤは入手できません。)"};
   constexpr std::array<Text, 2> kAnswers = {u"キャンセル", u"全滅させる"};
   if (game.gameLibWork.ticketPha != TicketStep::kAsking) return;
   back_mesh_draw(game, paint::kHalfDim);
@@ -116,16 +121,21 @@ void DungeonTicketRet(gameSystem& game) {
 
 void DungeonDTicketBtn(gameSystem& game, int moveOfsY, bool isActive) {
   if (!IsTicketButtonShown(game)) return;
-  const bool is_usable = game.gameLibWork.scr_hensu[var::kDeathTicketUsed] == 0 && IsDungeonAheadBtlPiece(game);
+  const bool is_usable =
+      game.gameLibWork.scr_hensu[var::kDeathTicketUsed] == 0 && IsDungeonAheadBtlPiece(game);
   const int brightness = is_usable ? kFullBrightness : kGreyedOut;
   const int style = window_style::kDimPanel | (isActive ? window_style::kHighlighted : 0);
-  const int sunk = draw_win_cur_area(game, moveOfsY + 9, 556, 66, 66, style, back_fill::kOnce, brightness, KEY_DIR_22, false);
-  paint::Picture(game, ptn::kDeathTicketIcon, moveOfsY + sunk + 19, sunk + 567, 50, 100, brightness);
+  const int sunk = draw_win_cur_area(game, moveOfsY + 9, 556, 66, 66, style, back_fill::kOnce,
+                                     brightness, KEY_DIR_22, false);
+  paint::Picture(game, ptn::kDeathTicketIcon, moveOfsY + sunk + 19, sunk + 567, 50, 100,
+                 brightness);
 
   const int tickets = GetHimituValue(game, boost::kDeathTickets);
-  draw_kazu_img_subF(game, tickets, 1, 50, 50, is_usable ? digit_color::kWhite : digit_color::kDark, digit_set::kLarge,
-                     moveOfsY + (tickets < 10 ? 36 : sunk + 42), sunk + game.screen_ofy + 590, 0, 0, 0, 100);
-  if (isActive) paint::Window(game, moveOfsY + sunk + 9, sunk + 556, 66, 66, window_style::kOutline);
+  draw_kazu_img_subF(game, tickets, 1, 50, 50, is_usable ? digit_color::kWhite : digit_color::kDark,
+                     digit_set::kLarge, moveOfsY + (tickets < 10 ? 36 : sunk + 42),
+                     sunk + game.screen_ofy + 590, 0, 0, 0, 100);
+  if (isActive)
+    paint::Window(game, moveOfsY + sunk + 9, sunk + 556, 66, 66, window_style::kOutline);
 }
 
 }  // namespace cathedrion

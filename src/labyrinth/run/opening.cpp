@@ -2,7 +2,10 @@
 
 #include "battle/flow/battlers/scene.h"
 #include "battle/stage/camera.h"
+#include "battle/stage/effect_requests.h"
+#include "battle/stage/formation_rows.h"
 #include "battle/stage/model_loading.h"
+#include "battle/stage/model_materials.h"
 #include "battle/stage/object_requests.h"
 #include "data/labyrinth_tables.h"
 #include "draw2d/image_groups.h"
@@ -11,7 +14,11 @@
 #include "effects/queues.h"
 #include "effects/transitions.h"
 #include "engine/graphics/light.h"
+#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "field/characters/saved_places.h"
+#include "field/route/route_following.h"
+#include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/square_dissolve.h"
 #include "labyrinth/result/encyclopedia.h"
 #include "labyrinth/rewards/gain_requests.h"
@@ -22,18 +29,11 @@
 #include "menus/driver.h"
 #include "menus/home/warp_menu.h"
 #include "menus/menu_layers.h"
+#include "script/messages/message_reset.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
-#include "battle/stage/formation_rows.h"
-#include "battle/stage/effect_requests.h"
-#include "battle/stage/model_materials.h"
-#include "field/characters/saved_places.h"
-#include "field/route/route_following.h"
-#include "script/messages/message_reset.h"
-#include "labyrinth/floor/rare_markers.h"
-#include "ui/menu_stack.h"
-#include "engine/scene/object.h"
 #include "shell/random.h"
+#include "ui/menu_stack.h"
 
 namespace cathedrion {
 
@@ -116,8 +116,10 @@ void BeginNewRun(gameSystem& game) {
   auto& app = game.gameLibWork;
   auto& vars = app.scr_hensu;
   vars[var::kLabyrinthOpen] = vars[var::kLabyrinthResumed] = 1;
-  for (const int cleared : {var::kRewardChange, var::kSquareRounds, var::kSquareSteps, var::kFloorChangeHeal, var::kCardRemovals,
-                            var::kDeathTicketUsed, var::kRelicFloorCount, var::kWipeOutRelicUsed, var::kRareFloorRelicUsed}) {
+  for (const int cleared :
+       {var::kRewardChange, var::kSquareRounds, var::kSquareSteps, var::kFloorChangeHeal,
+        var::kCardRemovals, var::kDeathTicketUsed, var::kRelicFloorCount, var::kWipeOutRelicUsed,
+        var::kRareFloorRelicUsed}) {
     vars[cleared] = 0;
   }
   // The use marks of the three relics that act once in a run.
@@ -133,7 +135,9 @@ void DropFieldAssets(gameSystem& game) {
   auto& app = game.gameLibWork;
   ctl_img_free(game);
   map_chr_img_free(game);
-  for (const int slot : {kTownObjects, kClouds, kMapTiles, kMapTiles + 1, kMapTiles + 2, kMapNormals + 1, kMapNormals + 2}) image_delete(game, slot);
+  for (const int slot : {kTownObjects, kClouds, kMapTiles, kMapTiles + 1, kMapTiles + 2,
+                         kMapNormals + 1, kMapNormals + 2})
+    image_delete(game, slot);
   ReleaseSquareFigure(game);
   PieceRareEfeAllDelete(game);
   BtlTransformChangeReqInit(game);
@@ -164,7 +168,8 @@ bool RouteSetUp(gameSystem& game) {
   const bool has_themes = GetDeckTypeMax(game) >= 2;
   app.scr_hensu[var::kRunTheme] = own_theme;
   app.scr_hensu[var::kRunTheme2] = -1;
-  if (InBeginnerLabyrinth(game) || (!has_karma && !has_themes && own_theme != GDAT::kAnyTheme)) return false;
+  if (InBeginnerLabyrinth(game) || (!has_karma && !has_themes && own_theme != GDAT::kAnyTheme))
+    return false;
 
   LoadSystemSheet(game, kSetUpSheet);
   app.selectGrp = app.selectPos = app.selectPha = 0;
@@ -175,7 +180,8 @@ bool RouteSetUp(gameSystem& game) {
   } else if (has_themes) {
     app.dungeonPha = LabyrinthStep::kThemeOpen;
     app.IsDeckSelectOK = true;
-    if (!has_karma && own_theme != GDAT::kAnyTheme) app.selectPos = app.scr_hensu[var::kRunTheme] = own_theme;
+    if (!has_karma && own_theme != GDAT::kAnyTheme)
+      app.selectPos = app.scr_hensu[var::kRunTheme] = own_theme;
   }
   efe_set(game, transition::kFadeIn, 30, 0, 0, 0);
   MapBloomOff(game, false);
@@ -215,7 +221,8 @@ void DungeonMenuInit(gameSystem& game, bool posSave) {
   if (!app.isDungeonReStart) BeginNewRun(game);
   DropFieldAssets(game);
 
-  if (vars[var::kMap] < kFirstLabyrinthMap || vars[var::kMap] > kTowerMap) vars[var::kMap] = kDefaultMap;
+  if (vars[var::kMap] < kFirstLabyrinthMap || vars[var::kMap] > kTowerMap)
+    vars[var::kMap] = kDefaultMap;
   if (app.isDungeonReStart || !RouteSetUp(game)) ReleaseMenuBackdrop(game);
   SheepCardImageLoad(game);
   LoadSystemSheet(game, kLabyrinthSheet);
@@ -223,7 +230,8 @@ void DungeonMenuInit(gameSystem& game, bool posSave) {
   hihou_icon_list_init(game);
 
   app.isDungeonKyouseiEnd = app.isDungeonReStart && vars[var::kRunEndedEarly] != 0;
-  app.isKyouseiEnd = app.isDungeonKyouseiEnd || (app.isDungeonReStart && vars[var::kLabyrinthColumn] == kFloorColumns);
+  app.isKyouseiEnd = app.isDungeonKyouseiEnd ||
+                     (app.isDungeonReStart && vars[var::kLabyrinthColumn] == kFloorColumns);
   if (app.isKyouseiEnd) app.dungeonPha = LabyrinthStep::kLeaving;
 }
 
@@ -231,7 +239,9 @@ void DungeonMenuEnd(gameSystem& game, bool isWarp) {
   constexpr int kRunWorkSlot = 30;
   auto& app = game.gameLibWork;
   auto& vars = app.scr_hensu;
-  for (const int slot : {image_slot::kSystem1, image_slot::kSystem5, image_slot::kSystem4, kRunWorkSlot}) image_delete(game, slot);
+  for (const int slot :
+       {image_slot::kSystem1, image_slot::kSystem5, image_slot::kSystem4, kRunWorkSlot})
+    image_delete(game, slot);
   CardImageRelease(game);
   RestoreField(game);
   vars[var::kMenuReturn] = vars[var::kLabyrinthResumed] = vars[var::kLabyrinthOpen] = 0;

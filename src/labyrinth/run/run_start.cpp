@@ -7,6 +7,7 @@
 #include "battle/flow/presentation.h"
 #include "battle/stage/draw_passes.h"
 #include "battle/stage/model_loading.h"
+#include "battle/stage/model_materials.h"
 #include "battle/stage/model_slots.h"
 #include "battle/stage/object_requests.h"
 #include "data/labyrinth_scripts.h"
@@ -24,31 +25,33 @@
 #include "engine/stage/text_mesh.h"
 #include "labyrinth/events/operations.h"
 #include "labyrinth/floor/generation.h"
-#include "labyrinth/floor/reachability.h"
 #include "labyrinth/floor/rare_markers.h"
+#include "labyrinth/floor/reachability.h"
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/result/encyclopedia.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/altar.h"
+#include "menus/home/warp_menu.h"
 #include "platform/game_time.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
-#include "menus/home/warp_menu.h"
-#include "battle/stage/model_materials.h"
 #include "shell/party/parameters.h"
 
 namespace cathedrion {
 namespace {
 
-void FillVariables(gameSystem& game, int first, int count, int value) { std::fill_n(game.gameLibWork.scr_hensu.begin() + first, count, value); }
+void FillVariables(gameSystem& game, int first, int count, int value) {
+  std::fill_n(game.gameLibWork.scr_hensu.begin() + first, count, value);
+}
 
 void SetStartingGold(gameSystem& game) {
   constexpr int kStartingGold = 50;
   auto& vars = game.gameLibWork.scr_hensu;
-  const int gold = kStartingGold + GetStickerData(game, sticker::kStartingGold) + std::exchange(vars[var::kCarriedGold], 0);
+  const int gold = kStartingGold + GetStickerData(game, sticker::kStartingGold) +
+                   std::exchange(vars[var::kCarriedGold], 0);
   sint_set(vars, var::kGold, gold);
   sint_set(vars, var::kRunStartGold, gold);
   sint_set(vars, var::kRunStartCoins, hen_coin_get(game));
@@ -57,11 +60,13 @@ void SetStartingGold(gameSystem& game) {
 void ResetMember(gameSystem& game, int character) {
   constexpr int kEasyModeHp = 10;
   auto& app = game.gameLibWork;
-  for (const int cleared : {var::kAddedMaxHpLow, var::kAddedMaxHpHigh, var::kBonusMaxHpLow, var::kBonusMaxHpHigh, var::kAddedSpd, var::kBonusSpd, var::kLevel})
+  for (const int cleared : {var::kAddedMaxHpLow, var::kAddedMaxHpHigh, var::kBonusMaxHpLow,
+                            var::kBonusMaxHpHigh, var::kAddedSpd, var::kBonusSpd, var::kLevel})
     app.scr_hensu[cleared + character] = 0;
   lvup_dat_set(game, character, exp_step::kSet);
   MaxHpAdd(game, character, GetStickerData(game, sticker::kFirstMemberHp + 2 * character));
-  app.scr_hensu[var::kBaseSpd + character] += GetStickerData(game, sticker::kFirstMemberSpeed + 2 * character);
+  app.scr_hensu[var::kBaseSpd + character] +=
+      GetStickerData(game, sticker::kFirstMemberSpeed + 2 * character);
   if (IsEasyMode(game)) MaxHpAdd(game, character, kEasyModeHp);
 }
 
@@ -99,7 +104,8 @@ void DungeonDataClear(gameSystem& game) {
   hihou_icon_list_init(game);
   FillVariables(game, var::kCardOffers, 600, 0);
   FillVariables(game, var::kRelicOffers, 200, 0);
-  if (!IsDungeonKarmaLVSet(game, CurrentLabyrinth(game))) FillVariables(game, var::kKarmaChoices, 9, 0);
+  if (!IsDungeonKarmaLVSet(game, CurrentLabyrinth(game)))
+    FillVariables(game, var::kKarmaChoices, 9, 0);
   for (const int bank : {var::kRewardBank, var::kRewardBank2, var::kRewardBank3, var::kRewardBank4})
     FillVariables(game, bank, RewardBankOffset(kFloorColumns, 0), -1);
   SetStartingGold(game);
@@ -112,14 +118,17 @@ void PartyLvDataInit(gameSystem& game) {
 }
 
 void PartyParamDataInit(gameSystem& game) {
-  for (int place = 0; place < game.gameLibWork.player_max; ++place) ResetMember(game, GetCharaID(game, place));
+  for (int place = 0; place < game.gameLibWork.player_max; ++place)
+    ResetMember(game, GetCharaID(game, place));
   const int levels = GetHimituValue(game, boost::kStartingLevel);
   if (levels > 0) PartyLvAdd(game, levels, 30);
 }
 
 void DungeonPieceStopCountClear(gameSystem& game) { FillVariables(game, var::kSquareStops, 15, 0); }
 
-void DungeonEventSelectCountClear(gameSystem& game) { FillVariables(game, var::kEventPlays, DEVE::kEventCount, 0); }
+void DungeonEventSelectCountClear(gameSystem& game) {
+  FillVariables(game, var::kEventPlays, DEVE::kEventCount, 0);
+}
 
 void DungeonDataSet(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -160,7 +169,8 @@ void KaisouEfeSet(gameSystem& game) {
 
 void PlyChrHpAllHeal(gameSystem& game, int par, bool isEfeReq) {
   for (int place = 0; place < game.gameLibWork.player_max; ++place) {
-    const int amount = par * chr_para_get(game, GetCharaID(game, place), party_parameter::kMaxHp) / 100;
+    const int amount =
+        par * chr_para_get(game, GetCharaID(game, place), party_parameter::kMaxHp) / 100;
     (isEfeReq ? DungeonHealChrHp : RestoreMemberHp)(game, place, amount);
   }
 }
@@ -176,10 +186,11 @@ void DungeonObjLoad(gameSystem& game, int idx, int colIdx) {
 }
 
 void DungeonObjInScreenSet(gameSystem& game) {
-  
   SetModelActive(game, model_slot::kLabyrinthMonster, true);
-  M_postTranslate2(game, model_slot::kLabyrinthMonster, IsDungeonAreaEnd(game) ? -68.0f : -17.6f, 0, 10);
-  BtlObjPositionChgReq(game, kLabyrinthMonsterObject, {-3.2f, 0, 10}, kBattleFieldOfView, game.gameLibWork.btl_start_mov_wait, 0, move_curve::kEaseOut);
+  M_postTranslate2(game, model_slot::kLabyrinthMonster, IsDungeonAreaEnd(game) ? -68.0f : -17.6f, 0,
+                   10);
+  BtlObjPositionChgReq(game, kLabyrinthMonsterObject, {-3.2f, 0, 10}, kBattleFieldOfView,
+                       game.gameLibWork.btl_start_mov_wait, 0, move_curve::kEaseOut);
 }
 
 }  // namespace cathedrion

@@ -72,8 +72,6 @@ struct RunState {
 
 // The labyrinth's fields of the game object itself.
 struct RunSystemState {
-  
-
   SheepCardMenuData sheep;
   ListData hihouListData;      // the owned relics: their ids, and their counts or marks
   ScrollData hihouScrollData;  // the cursor and scroll position of their strip

@@ -31,7 +31,8 @@ int RunGold(const gameSystem& game) { return sint_get(game.gameLibWork.scr_hensu
 
 int64_t ClockTime(const gameSystem& game, int hours_variable, int stride) {
   const auto& vars = game.gameLibWork.scr_hensu;
-  return vars[hours_variable] * 3600 + vars[hours_variable + stride] * 60 + vars[hours_variable + 2 * stride];
+  return vars[hours_variable] * 3600 + vars[hours_variable + stride] * 60 +
+         vars[hours_variable + 2 * stride];
 }
 
 void StoreClockTime(gameSystem& game, int hours_variable, int64_t seconds, int stride) {

@@ -9,7 +9,7 @@ struct gameSystem;
 constexpr int kFirstLabyrinthMap = 4;  // labyrinth n is map n + 4
 constexpr int kBeginnerMap = 4;        // one fixed floor, no sheep cards, tickets or set-up screens
 constexpr int kTowerMap = 19;          // the tower of trials, whose themes are drawn by lot
-constexpr int kAbyssLabyrinth = 14;  // the last before the tower
+constexpr int kAbyssLabyrinth = 14;    // the last before the tower
 constexpr int kTowerLabyrinth = kTowerMap - kFirstLabyrinthMap;
 constexpr int kFirstChapterEnd = 159;  // of `var::kStoryProgress`
 constexpr int kRunDeckLimit = 70;

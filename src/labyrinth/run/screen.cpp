@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "battle/stage/camera.h"
+#include "battle/stage/characters.h"
 #include "battle/stage/draw_passes.h"
+#include "battle/stage/effect_requests.h"
 #include "data/labyrinth_tables.h"
 #include "data/menu_tables.h"
 #include "data/name_texts.h"
@@ -44,19 +47,18 @@
 #include "ui/field_hud.h"
 #include "ui/lists/list_drawing.h"
 #include "ui/menu_frame.h"
-#include "battle/stage/camera.h"
-#include "battle/stage/characters.h"
-#include "battle/stage/effect_requests.h"
 
-#include "pictures/battle_hud.h"
-#include "labyrinth/rewards/run_deck.h"
 #include "draw2d/window_pieces.h"
+#include "labyrinth/rewards/run_deck.h"
+#include "pictures/battle_hud.h"
 #include "ui/painting.h"
 
 namespace cathedrion {
 namespace {
 
-bool IsInSetUp(LabyrinthStep step) { return step >= LabyrinthStep::kThemeOpen && step <= LabyrinthStep::kSetUpFade; }
+bool IsInSetUp(LabyrinthStep step) {
+  return step >= LabyrinthStep::kThemeOpen && step <= LabyrinthStep::kSetUpFade;
+}
 
 void DrawSetUpScreens(gameSystem& game) {
   using enum LabyrinthStep;
@@ -64,7 +66,8 @@ void DrawSetUpScreens(gameSystem& game) {
   const bool is_fading = app.dungeonPha == kSetUpFade;
   draw_menu_back(game, kCurrentBackFade);
   if (is_fading || app.dungeonPha <= kThemeChosen) DungeonDeckSelectDraw(game);
-  if (is_fading ? app.dungeonNextPha == kKarmaOpen : app.dungeonPha >= kKarmaOpen) DungeonKarmaDraw(game);
+  if (is_fading ? app.dungeonNextPha == kKarmaOpen : app.dungeonPha >= kKarmaOpen)
+    DungeonKarmaDraw(game);
 }
 
 void DrawLabyrinthScene(gameSystem& game) {
@@ -79,7 +82,7 @@ void DrawLabyrinthScene(gameSystem& game) {
   OpenBattlePass(game);
   paint::Picture(game, ptn::kLayerOpener, 0, 0, 100, 0);
   draw3d_end(game);
- set_draw_ofs(game, game.screen_ofx, game.screen_ofy);
+  set_draw_ofs(game, game.screen_ofx, game.screen_ofy);
 }
 
 void DrawHeaderAndTicket(gameSystem& game) {
@@ -100,24 +103,32 @@ void DrawPartyGauges(gameSystem& game) {
 
 void DrawBehindStep(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.dungeonPha == LabyrinthStep::kSquareChoice && !IsDungeonDialogFlag(game)) sys_key_req(game, KEY_DIR_4, 83, 347, 430, 200);
-  if (!IsMenuHeaderAfterDraw(game)) (app.isBtlHousyuuGetPha ? BtlHeaderDraw : DrawHeaderAndTicket)(game);
+  if (app.dungeonPha == LabyrinthStep::kSquareChoice && !IsDungeonDialogFlag(game))
+    sys_key_req(game, KEY_DIR_4, 83, 347, 430, 200);
+  if (!IsMenuHeaderAfterDraw(game))
+    (app.isBtlHousyuuGetPha ? BtlHeaderDraw : DrawHeaderAndTicket)(game);
   if (!app.isChrMove && !app.isChrRunSet) DrawPartyGauges(game);
 }
 
 void DrawStepScreen(gameSystem& game) {
   using enum LabyrinthStep;
   switch (game.gameLibWork.dungeonPha) {
-    case kSlideIn: case kSquareChoice: case kSlideOut: DMasuSelectDraw(game); break;
+    case kSlideIn:
+    case kSquareChoice:
+    case kSlideOut: DMasuSelectDraw(game); break;
     case kTreasurePick: DungeonTakaraGetDraw(game); break;
     case kEvent: DungeonEventDraw(game); break;
     case kAltar: DungeonSaidanDraw(game); break;
-    case kShopOpen: case kShop: DungeonShopDraw(game); break;
-    case kRestOpen: case kRest: DungeonKyuukeiDraw(game); break;
+    case kShopOpen:
+    case kShop: DungeonShopDraw(game); break;
+    case kRestOpen:
+    case kRest: DungeonKyuukeiDraw(game); break;
     case kFormation: DungeonTairetuChgDraw(game); break;
-    case kResult: case kLeaving: DungeonResultDraw(game); break;
+    case kResult:
+    case kLeaving: DungeonResultDraw(game); break;
     case kDeckViewer: DungeonDeckDraw(game, false); break;
-    case kBlacksmithOpen: case kBlacksmith: DungeonKajiyaDraw(game); break;
+    case kBlacksmithOpen:
+    case kBlacksmith: DungeonKajiyaDraw(game); break;
     case kDeathTicket: DungeonTicketDraw(game); break;
     case kRelicViewer: DungeonHihouDraw(game); break;
     default: break;
@@ -126,21 +137,27 @@ void DrawStepScreen(gameSystem& game) {
 
 void DrawRelicAccess(gameSystem& game, bool over_battle) {
   const auto& app = game.gameLibWork;
-  const bool takes_taps = !IsDungeonDialogFlag(game) && game.hihouListData.length > 0 && !(over_battle && IsBtlListDraw(game, BattleStep::kRelicPick));
+  const bool takes_taps = !IsDungeonDialogFlag(game) && game.hihouListData.length > 0 &&
+                          !(over_battle && IsBtlListDraw(game, BattleStep::kRelicPick));
   if (app.dungeonPha == LabyrinthStep::kShop || app.dungeonPha == LabyrinthStep::kBlacksmith) {
-    DungeonButtonIconDraw(game, 30, HeaderSlide(game) + 60, takes_taps ? KEY_DIR_20 : 0, ptn::kRelicIcon, ptn::kRelicCaption, 100);
+    DungeonButtonIconDraw(game, 30, HeaderSlide(game) + 60, takes_taps ? KEY_DIR_20 : 0,
+                          ptn::kRelicIcon, ptn::kRelicCaption, 100);
   } else if (app.gamPha != Phase::kBattle) {
-    hihou_icon_list_draw(game, takes_taps ? KEY_DIR_20 : kNoListKey, over_battle ? 0 : HeaderSlide(game));
+    hihou_icon_list_draw(game, takes_taps ? KEY_DIR_20 : kNoListKey,
+                         over_battle ? 0 : HeaderSlide(game));
   }
 }
 
 void DrawSettingsButton(gameSystem& game, int offset_y, bool is_inert) {
   const int top = -game.screen_ofy;
-  draw_menu_icon_button(game, ptn::kHeaderSettingsIcon, 1076, offset_y + top + 8, 100, is_inert ? 0 : KEY_DIR_30, 100, is_inert ? kGreyedOut : kFullBrightness,
+  draw_menu_icon_button(game, ptn::kHeaderSettingsIcon, 1076, offset_y + top + 8, 100,
+                        is_inert ? 0 : KEY_DIR_30, 100, is_inert ? kGreyedOut : kFullBrightness,
                         1061, top, get_ptn_width(game, ptn::kHeaderSettingsIcon) + 30, 53);
 }
 
-bool IsOnSettingsTop(const gameSystem& game) { return game.config.dungeonFlag && game.config.selView == ConfigMenuData::VIEW_TOP; }
+bool IsOnSettingsTop(const gameSystem& game) {
+  return game.config.dungeonFlag && game.config.selView == ConfigMenuData::VIEW_TOP;
+}
 
 void DrawOverStep(gameSystem& game) {
   constexpr int kBattleEffectLayer = 3;
@@ -156,7 +173,8 @@ void DrawOverStep(gameSystem& game) {
 }
 
 void DrawResultHeader(gameSystem& game) {
-  const std::u16string title = std::u16string(GDAT::map_str[game.gameLibWork.scr_hensu[var::kMap]]) + u"　";
+  const std::u16string title =
+      std::u16string(GDAT::map_str[game.gameLibWork.scr_hensu[var::kMap]]) + u"　";
   MenuHeaderDraw(game, title, GDAT::dungeonData[CurrentLabyrinth(game)].icon);
   menu_time_gold_drawF(game, 584, 10 - game.screen_ofy, money_panel::kLabyrinthResult, false);
 }
@@ -190,7 +208,9 @@ void DungeonMenuHeaderDraw(gameSystem& game, int moveOfsY) {
     DrawResultHeader(game);
     return;
   }
-  const bool is_inert = (app.dungeonPha == LabyrinthStep::kEvent && app.efe_draw_flg != transition::kNone) || IsDungeonDialogFlag(game) || app.isKyuukeiAction;
+  const bool is_inert =
+      (app.dungeonPha == LabyrinthStep::kEvent && app.efe_draw_flg != transition::kNone) ||
+      IsDungeonDialogFlag(game) || app.isKyuukeiAction;
   const int top = moveOfsY - game.screen_ofy;
   MenuHeaderDraw(game, u"", -1, moveOfsY);
   MenuPartyLvDraw(game, 24, moveOfsY + 7);
@@ -198,14 +218,18 @@ void DungeonMenuHeaderDraw(gameSystem& game, int moveOfsY) {
   if (game.sheep.dialogFlag) sys_key_req(game, KEY_DIR_23, 155, -game.screen_ofy, 152, 50);
   menu_time_gold_drawF(game, 584, top + 10, money_panel::kLabyrinth, false);
   if (!IsOnSettingsTop(game)) DrawSettingsButton(game, moveOfsY, is_inert);
-  if (app.dungeonPha != LabyrinthStep::kDeckViewer) BtlDeckIconDraw(game, 1000, moveOfsY + game.screen_ofy, is_inert ? 0 : KEY_DIR_31);
+  if (app.dungeonPha != LabyrinthStep::kDeckViewer)
+    BtlDeckIconDraw(game, 1000, moveOfsY + game.screen_ofy, is_inert ? 0 : KEY_DIR_31);
 }
 
-int DungeonButtonDraw(gameSystem& game, std::u16string_view str, int ptnIcon, int x, int y, int w, bool isActive, int key, int alpha) {
+int DungeonButtonDraw(gameSystem& game, std::u16string_view str, int ptnIcon, int x, int y, int w,
+                      bool isActive, int key, int alpha) {
   const int odd = game.screen_ofx % 2;
   x -= odd;
-  const int style = window_style::kOpenRight | (isActive ? window_style::kLitChoiceBar : window_style::kChoiceBar);
-  const int sunk = draw_win_cur_area(game, x, y, w + game.screen_ofx + odd, 76, style, back_fill::kOnce, kFullBrightness, alpha, key, true);
+  const int style = window_style::kOpenRight |
+                    (isActive ? window_style::kLitChoiceBar : window_style::kChoiceBar);
+  const int sunk = draw_win_cur_area(game, x, y, w + game.screen_ofx + odd, 76, style,
+                                     back_fill::kOnce, kFullBrightness, alpha, key, true);
   if (ptnIcon > 0) paint::Picture(game, ptnIcon, x + sunk + 20, y + sunk + 5, 100, alpha);
   paint::FontSize(game, 26);
   __setColor(game, isActive ? color::kYellow : color::kWhite, alpha * 255 / 100);

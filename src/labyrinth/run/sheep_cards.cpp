@@ -42,7 +42,9 @@ using SheepDialog = SheepCardMenuData;
 
 constexpr int kSheepEffectStagger = 12;
 
-int16_t& ChosenSheepSlot(gameSystem& game) { return game.gameLibWork.scr_hensu[var::kSheepCards + game.sheep.selPos]; }
+int16_t& ChosenSheepSlot(gameSystem& game) {
+  return game.gameLibWork.scr_hensu[var::kSheepCards + game.sheep.selPos];
+}
 
 void CloseSheepDialog(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -61,8 +63,10 @@ void StartDiscard(gameSystem& game) {
   const auto& layout = LayoutData::Get().sheepCardMenuData;
   game.sheep.selPha = SheepDialog::PHASE_EFFECT;
   game.sheep.efe_count = SheepDialog::EFE_TIME;
-  const int x = layout.card_x() + game.screen_ofx + game.sheep.selPos * layout.card_margin_x - layout.main_w() / 2 + 618;
-  draw_2d_req(game, SheepDialog::EFE_ID, x, layout.main_y() + layout.card_y() + game.screen_ofy + 70, 500, 0, true, 0, 0, 0, 0);
+  const int x = layout.card_x() + game.screen_ofx + game.sheep.selPos * layout.card_margin_x -
+                layout.main_w() / 2 + 618;
+  draw_2d_req(game, SheepDialog::EFE_ID, x,
+              layout.main_y() + layout.card_y() + game.screen_ofy + 70, 500, 0, true, 0, 0, 0, 0);
   ++game.req_efe_idx;
 }
 
@@ -77,26 +81,33 @@ void HealForSheepCard(gameSystem& game, int battler, int amount, int wait) {
   auto& app = game.gameLibWork;
   const bool is_blocked = (app.btl_chr_flg3[battler] & chr_flg3::kHealBlock) != 0;
   app.isNonSkillDamageSet = true;
-  BtlDamageReqCtrl(game, battler, is_blocked ? 0 : amount, damage_kind::kPlain, kDamageNumberFrames, wait);
+  BtlDamageReqCtrl(game, battler, is_blocked ? 0 : amount, damage_kind::kPlain, kDamageNumberFrames,
+                   wait);
   HealEfeReq(game, battler, wait);
 }
 
 void TriggerSheepRelics(gameSystem& game, int card) {
   const int actor = ActingBattler(game);
-  if (const int heal = HihouKoukaChk(game, relic::kSheepHealsActor, true); heal > 0) HealForSheepCard(game, actor, heal, 0);
+  if (const int heal = HihouKoukaChk(game, relic::kSheepHealsActor, true); heal > 0)
+    HealForSheepCard(game, actor, heal, 0);
   if (const int heal = HihouKoukaChk(game, relic::kSheepHealsParty, true); heal != 0) {
     int healed = 0;
-    for (const int member : LivingMembers(game)) HealForSheepCard(game, member, heal, kSheepEffectStagger * healed++);
+    for (const int member : LivingMembers(game))
+      HealForSheepCard(game, member, heal, kSheepEffectStagger * healed++);
   }
   if (HihouKoukaChk(game, relic::kSheepCardsStay) != 0) SheepCardDeckAdd(game, card);
   if (actor != 0 || HihouKoukaChk(game, relic::kFirstMemberSheepStrength, true) == 0) return;
   int strengthened = 0;
   for (const int member : LivingMembers(game)) {
-    if (member != actor) BtlStatusChangeCtrl(game, member, 1, kSheepEffectStagger * strengthened++, param_change::kStrengthUp, 0, 0, 1, 99, 0, false);
+    if (member != actor)
+      BtlStatusChangeCtrl(game, member, 1, kSheepEffectStagger * strengthened++,
+                          param_change::kStrengthUp, 0, 0, 1, 99, 0, false);
   }
 }
 
-int FreeHandSlot(const GameLib& app) { return std::ranges::find(app.btl_ply_tefuda_card, kNoCard) - app.btl_ply_tefuda_card.begin(); }
+int FreeHandSlot(const GameLib& app) {
+  return std::ranges::find(app.btl_ply_tefuda_card, kNoCard) - app.btl_ply_tefuda_card.begin();
+}
 
 void TakeIntoHand(gameSystem& game) {
   constexpr int kDrawFrames = 15;
@@ -104,7 +115,8 @@ void TakeIntoHand(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int slot = FreeHandSlot(app);
   const int card = std::exchange(ChosenSheepSlot(game), kNoCard);
-  Hand(game).Put(slot, {.id = card, .flags = std::exchange(app.btl_sheep_card_flg[game.sheep.selPos], 0)});
+  Hand(game).Put(
+      slot, {.id = card, .flags = std::exchange(app.btl_sheep_card_flg[game.sheep.selPos], 0)});
   app.DrawCardID = card;
   app.DrawCardTefudaIdx = slot;
   BtlDrawCardKoukaChk(game, card, slot, true);
@@ -112,7 +124,8 @@ void TakeIntoHand(gameSystem& game) {
   app.btl_ply_card_draw_wait[slot] = 0;
   CloseSheepDialog(game);
   TriggerSheepRelics(game, card);
-  for (int tier = 0; tier < kSheepMissions; ++tier) PanelMissionCounterAdd(game, mission::kFirstSheepCards + tier, 1);
+  for (int tier = 0; tier < kSheepMissions; ++tier)
+    PanelMissionCounterAdd(game, mission::kFirstSheepCards + tier, 1);
   SheepCursorReset(game);
 }
 
@@ -138,7 +151,8 @@ void StepSheepChoice(gameSystem& game) {
   const int tapped = get_sc_key_idx(app.joyOldOffTrg & SheepDialog::CARD_KEY);
   if (tapped >= 0) MoveSheepCursor(game, tapped - SheepDialog::CARD_KEY_OFFSET);
 
-  if ((app.joyOldOffTrg & (_KEY_DIR_SOFT1 | _KEY_DIR_23)) || engine::JoystickDown(engine::JoystickButton::kLeftBumper)) {
+  if ((app.joyOldOffTrg & (_KEY_DIR_SOFT1 | _KEY_DIR_23)) ||
+      engine::JoystickDown(engine::JoystickButton::kLeftBumper)) {
     CloseSheepDialog(game);
   } else if ((app.joyTrg & _KEY_DIR_SELECT) || (app.joyOldOffTrg & SheepDialog::BTN_KEY)) {
     DecideSheepCard(game);
@@ -156,20 +170,26 @@ void DrawSheepDescription(gameSystem& game, const SheepCardMenuLayoutData& layou
   const int y = layout.main_y() + layout.str_y2;
   paint::Font(game, 16, color::kWhite);
   if (card == kNoCard) {
-    paint::TextCentred(game, u"シープカードがありません。", paint::kMiddleX, y + layout.str_margin_y);
+    paint::TextCentred(game, u"シープカードがありません。", paint::kMiddleX,
+                       y + layout.str_margin_y);
   } else {
-    drawStringListLabel(game, GetCardDescription(game, GetZukanCardData(game, card, false)), left + layout.str_x, y, layout.str_margin_y);
+    drawStringListLabel(game, GetCardDescription(game, GetZukanCardData(game, card, false)),
+                        left + layout.str_x, y, layout.str_margin_y);
   }
 }
 
 void DrawSheepSlots(gameSystem& game, const SheepCardMenuLayoutData& layout, int left) {
   const SheepDialog& sheep = game.sheep;
   for (int slot = 0; slot < SheepDialog::CARD_MAX; ++slot) {
-    const ButtonData button(left + layout.card_x() + slot * layout.card_margin_x, layout.main_y() + layout.card_y(), slot == sheep.selPos, KEY_DIR_27 + slot);
+    const ButtonData button(left + layout.card_x() + slot * layout.card_margin_x,
+                            layout.main_y() + layout.card_y(), slot == sheep.selPos,
+                            KEY_DIR_27 + slot);
     const bool is_fading = button.active && sheep.selPha == SheepDialog::PHASE_EFFECT;
     card_button_draw(game, kNoCard, button, 100);
     const int card = GetSheepCardID(game, slot);
-    if (card != kNoCard) card_button_draw(game, card, button, is_fading ? 100 * sheep.efe_count / SheepDialog::EFE_TIME : 100);
+    if (card != kNoCard)
+      card_button_draw(game, card, button,
+                       is_fading ? 100 * sheep.efe_count / SheepDialog::EFE_TIME : 100);
   }
 }
 
@@ -177,7 +197,9 @@ void DrawSheepSlots(gameSystem& game, const SheepCardMenuLayoutData& layout, int
 
 void SheepCardDialogInit(gameSystem& game) {
   auto& app = game.gameLibWork;
-  game.sheep = {.selPos = game.sheep.selPos, .dialogFlag = true, .sftKeyPrev = std::max<int>(app.c_menu_return[0], 0)};
+  game.sheep = {.selPos = game.sheep.selPos,
+                .dialogFlag = true,
+                .sftKeyPrev = std::max<int>(app.c_menu_return[0], 0)};
   app.sftKeyChg = soft_key_label::kBack;
   SheepCursorReset(game);
 }
@@ -201,14 +223,20 @@ void SheepCardDialogDraw(gameSystem& game) {
   back_mesh_draw(game, paint::kHalfDim);
   paint::Window(game, left, top, layout.main_w(), layout.main_h(), window_style::kGeneral);
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
-  paint::TextCentred(game, in_battle ? u"手札に加えるカードを選択して下さい。" : u"捨てるカードを選択して下さい。", paint::kMiddleX, top + layout.str_y);
-  for (const int y : {layout.line_y(), layout.line_y2}) draw_win_line(game, paint::kMiddleX - layout.line_w() / 2, top + y, layout.line_w(), kFullBrightness);
+  paint::TextCentred(
+      game, in_battle ? u"手札に加えるカードを選択して下さい。" : u"捨てるカードを選択して下さい。",
+      paint::kMiddleX, top + layout.str_y);
+  for (const int y : {layout.line_y(), layout.line_y2})
+    draw_win_line(game, paint::kMiddleX - layout.line_w() / 2, top + y, layout.line_w(),
+                  kFullBrightness);
   DrawSheepDescription(game, layout, left);
   DrawSheepSlots(game, layout, left);
 
   paint::FontSize(game, paint::kUsualFontSize);
-  const ButtonData button(paint::kMiddleX - layout.btn_w() / 2, top + layout.btn_y(), game.sheep.btnActive, KEY_DIR_26);
-  button_draw(game, in_battle ? u"手札に加える" : u"カードを捨てる", layout.btn_w(), layout.btn_h(), window_style::kButton, button, color::kWhite);
+  const ButtonData button(paint::kMiddleX - layout.btn_w() / 2, top + layout.btn_y(),
+                          game.sheep.btnActive, KEY_DIR_26);
+  button_draw(game, in_battle ? u"手札に加える" : u"カードを捨てる", layout.btn_w(), layout.btn_h(),
+              window_style::kButton, button, color::kWhite);
   efe_draw(game);
 }
 
@@ -216,8 +244,12 @@ void MenuSheepCardDraw(gameSystem& game, int x, int y, int key) {
   if (InBeginnerLabyrinth(game)) return;
   for (int slot = 0; slot < SheepDialog::CARD_MAX; ++slot) {
     const int left = x + 60 * slot;
-    paint::Picture(game, GetSheepCardID(game, slot) == kNoCard ? ptn::kEmptySheepSlot : ptn::kSheepSlot + slot, left, y);
-    if (key > 0) sys_key_req(game, key + slot, left, y, get_ptn_width(game, ptn::kSheepSlot), get_ptn_height(game, ptn::kSheepSlot));
+    paint::Picture(
+        game, GetSheepCardID(game, slot) == kNoCard ? ptn::kEmptySheepSlot : ptn::kSheepSlot + slot,
+        left, y);
+    if (key > 0)
+      sys_key_req(game, key + slot, left, y, get_ptn_width(game, ptn::kSheepSlot),
+                  get_ptn_height(game, ptn::kSheepSlot));
   }
 }
 
@@ -229,7 +261,9 @@ void SheepCursorReset(gameSystem& game) {
   }
 }
 
-int GetSheepCardID(gameSystem& game, int idx) { return game.gameLibWork.scr_hensu[var::kSheepCards + idx]; }
+int GetSheepCardID(gameSystem& game, int idx) {
+  return game.gameLibWork.scr_hensu[var::kSheepCards + idx];
+}
 
 bool IsBtlTefudaMax(gameSystem& game) { return FreeHandSlot(game.gameLibWork) == kHandSlots; }
 

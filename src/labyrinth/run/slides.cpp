@@ -10,11 +10,13 @@ constexpr float kFloorMapTravel = 360;
 constexpr float kHeaderTravel = 310;
 
 int SlidOut(const GameLib& app, float travel) {
-  return -static_cast<int>(Curve2D::SineIn(app.dungeonMenuOutActionTime, kMapSlideOutFrames, {}, {travel, 0}).x);
+  return -static_cast<int>(
+      Curve2D::SineIn(app.dungeonMenuOutActionTime, kMapSlideOutFrames, {}, {travel, 0}).x);
 }
 
 int StillToSlideIn(int frames_left, int frames, float travel) {
-  return static_cast<int>(travel - Curve2D::SineOut(frames - frames_left, frames, {}, {travel, 0}).x);
+  return static_cast<int>(travel -
+                          Curve2D::SineOut(frames - frames_left, frames, {}, {travel, 0}).x);
 }
 
 }  // namespace
@@ -24,12 +26,15 @@ int FloorMapSlide(const gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (app.dungeonMenuInActionTime == 0) return SlidOut(app, kFloorMapTravel);
   const int elapsed = kMapSlideInFrames - app.dungeonMenuInActionTime;
-  return -static_cast<int>(kFloorMapTravel - Curve2D::BackOut(elapsed, kMapSlideInFrames, {}, {kFloorMapTravel, 0}, kOvershoot).x);
+  return -static_cast<int>(
+      kFloorMapTravel -
+      Curve2D::BackOut(elapsed, kMapSlideInFrames, {}, {kFloorMapTravel, 0}, kOvershoot).x);
 }
 
 int HeaderSlide(const gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.dungeonMenuInActionTime != 0) return -StillToSlideIn(app.dungeonMenuInActionTime, kMapSlideInFrames, kHeaderTravel);
+  if (app.dungeonMenuInActionTime != 0)
+    return -StillToSlideIn(app.dungeonMenuInActionTime, kMapSlideInFrames, kHeaderTravel);
   return app.dungeonNextPha == LabyrinthStep::kBattle ? SlidOut(app, kHeaderTravel) : 0;
 }
 

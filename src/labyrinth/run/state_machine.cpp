@@ -5,11 +5,14 @@
 #include "battle/cards/relics/collection_screen.h"
 #include "battle/flow/battlers/character_queries.h"
 #include "battle/stage/battle_maps.h"
+#include "battle/stage/formation_rows.h"
 #include "battle/stage/model_loading.h"
 #include "battle/stage/object_requests.h"
+#include "data/shell_menu_tables.h"
 #include "data/table_types.h"
 #include "effects/image_effects.h"
 #include "effects/transitions.h"
+#include "engine/graphics/camera.h"
 #include "engine/system/input.h"
 #include "labyrinth/events/interpreter.h"
 #include "labyrinth/events/presentation.h"
@@ -42,9 +45,6 @@
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
 #include "ui/dialogs.h"
-#include "battle/stage/formation_rows.h"
-#include "engine/graphics/camera.h"
-#include "data/shell_menu_tables.h"
 #include "ui/lists/list_drawing.h"
 
 namespace cathedrion {
@@ -74,7 +74,8 @@ void LoadFloorScenery(gameSystem& game) {
 void LoadNextPartyModel(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int place = app.ply_fbx_load_idx++;
-  BtlPlyObjLoad(game, place, HasPartyModel(game, place) ? model_read::kReload : model_read::kFirstLoad);
+  BtlPlyObjLoad(game, place,
+                HasPartyModel(game, place) ? model_read::kReload : model_read::kFirstLoad);
   DungeonChrCenterBoneTransformIdxSet(game, place);
   if (app.isDungeonReStart) DungeonChrStatusMotionChk(game, place);
   if (app.ply_fbx_load_idx >= app.player_max) app.dungeonPha = kRunStart;
@@ -118,7 +119,9 @@ void SlideOut(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.dungeonMenuOutActionTime < kMapSlideOutFrames) ++app.dungeonMenuOutActionTime;
   if (app.dungeonBtnOutActionTime < kMapSlideOutFrames) ++app.dungeonBtnOutActionTime;
-  if (std::min(app.dungeonMenuOutActionTime, app.dungeonBtnOutActionTime) < kMapSlideOutFrames || app.dungeonNextPha == kNone) return;
+  if (std::min(app.dungeonMenuOutActionTime, app.dungeonBtnOutActionTime) < kMapSlideOutFrames ||
+      app.dungeonNextPha == kNone)
+    return;
   EnterNextStep(game);
   app.dungeonNextPha = kNone;
 }
@@ -164,7 +167,12 @@ void RunLabyrinthStep(gameSystem& game) {
     case kSquareChoice: DMasuSelectCtrl(game); break;
     case kSlideOut: SlideOut(game); break;
     case kBackToMap: ReturnToFloorMap(game); break;
-    case kTreasureOpen: case kEventOpen: case kAltarOpen: case kShopOpen: case kRestOpen: case kBlacksmithOpen: OpenSquare(game); break;
+    case kTreasureOpen:
+    case kEventOpen:
+    case kAltarOpen:
+    case kShopOpen:
+    case kRestOpen:
+    case kBlacksmithOpen: OpenSquare(game); break;
     case kTreasurePick: DungeonTakaraGetCtrl(game); break;
     case kTreasureClose: DungeonTakaraDelete(game); break;
     case kEvent: DungeonEventCtrl(game); break;
@@ -172,7 +180,8 @@ void RunLabyrinthStep(gameSystem& game) {
     case kShop: DungeonShopCtrl(game); break;
     case kRest: DungeonKyuukeiCtrl(game); break;
     case kBlacksmith: DungeonKajiyaCtrl(game); break;
-    case kShopClose: case kBlacksmithClose: DungeonObjDelete(game); break;
+    case kShopClose:
+    case kBlacksmithClose: DungeonObjDelete(game); break;
     case kFormation: DungeonTairetuChgCtrl(game); break;
     case kRunEnd: DungeonResultInit(game); break;
     case kResult: DungeonResultCtrl(game); break;
@@ -187,7 +196,8 @@ void RunLabyrinthStep(gameSystem& game) {
     case kSetUpFade: FadeBetweenSetUpScreens(game); break;
     case kDeathTicket: DungeonTicketCtrl(game); break;
     case kRelicViewer: DungeonHihouCtrl(game); break;
-    case kNone: case kBattle: break;
+    case kNone:
+    case kBattle: break;
   }
 }
 
@@ -209,7 +219,8 @@ void StepHeaderButtons(gameSystem& game) {
   if ((app.joyOldOffTrg & _KEY_DIR_30) || engine::JoystickDown(JoystickButton::kLeftStick)) {
     PlayDecideSound(game);
     menu_config_init(game, true);
-  } else if (!in_viewer && ((app.joyTrg & _KEY_DIR_31) || engine::JoystickDown(JoystickButton::kRightBumper))) {
+  } else if (!in_viewer &&
+             ((app.joyTrg & _KEY_DIR_31) || engine::JoystickDown(JoystickButton::kRightBumper))) {
     PlayDecideSound(game);
     DungeonDeckInit(game);
   } else if (IsAllowedToHeaderButtonSelect(game) && !InBeginnerLabyrinth(game)) {
@@ -227,7 +238,8 @@ void StepMovements(gameSystem& game) {
   BtlObjPositionChgReqChk(game);
   if (app.isChrMove) return;
   app.isChrRunSet = false;
-  if (std::exchange(app.scr_hensu[var::kFloorChangeHeal], 0) != 0) PlyChrHpAllHeal(game, kFloorHealPercent, true);
+  if (std::exchange(app.scr_hensu[var::kFloorChangeHeal], 0) != 0)
+    PlyChrHpAllHeal(game, kFloorHealPercent, true);
 }
 
 void BackOutOfAltar(gameSystem& game) {
@@ -315,18 +327,23 @@ void DungeonMenuRet(gameSystem& game) {
 
 bool GetDungeonHeaderButtonActiveFlag(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.dungeonPha == kEvent && (app.efe_draw_flg != transition::kNone || app.scr_flg[flag::kScreenCover] != 0)) return false;
+  if (app.dungeonPha == kEvent &&
+      (app.efe_draw_flg != transition::kNone || app.scr_flg[flag::kScreenCover] != 0))
+    return false;
   if (app.dungeonPha == kAltar && app.selGrp != altar_step::kChoosing) return false;
   return !app.isKyuukeiAction;
 }
 
 bool IsAllowedToHeaderButtonSelect(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  return !app.isEventRirekiDraw && IsDEventHeaderDraw(game) && IsListed(headerSelectPha, static_cast<int>(app.dungeonPha));
+  return !app.isEventRirekiDraw && IsDEventHeaderDraw(game) &&
+         IsListed(headerSelectPha, static_cast<int>(app.dungeonPha));
 }
 
 bool IsAllowedToHihouDraw(gameSystem& game) {
-  constexpr std::array kWithoutRelics = {kEvent, kAltar, kResult, kLeaving, kDeckViewer, kThemeOpen, kTheme, kThemeChosen, kKarmaOpen, kKarma, kKarmaChosen, kDeathTicket, kRelicViewer};
+  constexpr std::array kWithoutRelics = {
+      kEvent,       kAltar,     kResult, kLeaving,     kDeckViewer,  kThemeOpen,  kTheme,
+      kThemeChosen, kKarmaOpen, kKarma,  kKarmaChosen, kDeathTicket, kRelicViewer};
   return !IsListed(kWithoutRelics, game.gameLibWork.dungeonPha) && game.gameLibWork.dialogFlg == 0;
 }
 

@@ -28,6 +28,4 @@ void DungeonChartChk(gameSystem& game);
 // Starts the floor map's slide-in, which leads to the choice of a square.
 void ReturnToFloorMap(gameSystem& game);
 
-
-
 }  // namespace cathedrion

@@ -2,8 +2,8 @@
 #include "menus/home/save_load.h"
 #include "menus/home/shop_hub.h"
 #include "menus/home/top_menu.h"
-#include "shell/game_system.h"
 #include "menus/home/warp_menu.h"
+#include "shell/game_system.h"
 
 namespace cathedrion {
 

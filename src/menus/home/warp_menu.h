@@ -15,7 +15,8 @@ struct gameSystem;
 // The steps and keys of the labyrinth gate.
 struct WarpMenuData {
   static constexpr int GROUP_LIST = 0, GROUP_DIALOG = 1, GROUP_OK = 2, GROUP_FADE = 3;
-  static constexpr int64_t LIST_KEY = _KEY_DIR_10 - _KEY_DIR_0, BTN_KEY = _KEY_DIR_21, DRAG_KEY = _KEY_DIR_24;
+  static constexpr int64_t LIST_KEY = _KEY_DIR_10 - _KEY_DIR_0, BTN_KEY = _KEY_DIR_21,
+                           DRAG_KEY = _KEY_DIR_24;
 
   static constexpr ListKeyData GetKeyData() { return {LIST_KEY, 0, 0, 0, 0, 0, DRAG_KEY}; }
 };
@@ -38,7 +39,8 @@ void menu_warp_ret(gameSystem& game);
 void menu_warp(gameSystem& game, int mapIdx, bool isDungeon);
 
 // Warps to a cell of a map.
-void menu_warp_pin_point(gameSystem& game, int mapIdx, int mapX, int mapY, int ofsX, int ofsY, int muki);
+void menu_warp_pin_point(gameSystem& game, int mapIdx, int mapX, int mapY, int ofsX, int ofsY,
+                         int muki);
 
 // The entrances on offer, each with its labyrinth; and their installation as the shared list.
 ListData GetWarpList(gameSystem& game);
@@ -77,10 +79,12 @@ int DungeonClearWarpTblChk(gameSystem& game, int mapID);
 // The picture of the world, a labyrinth's records, and the button that goes there.
 void warp_map_draw(gameSystem& game);
 void warp_description_draw(gameSystem& game, int dungeonID, int ofs_x, int ofs_y);
-void warp_description_button_draw(gameSystem& game, int mapID, int btn_key_offset, int ofs_x, int ofs_y);
+void warp_description_button_draw(gameSystem& game, int mapID, int btn_key_offset, int ofs_x,
+                                  int ofs_y);
 
 // A point's row; answers the press offset.
-int warp_button_draw(gameSystem& game, int iconID, std::u16string_view name, const ButtonData& btnData);
+int warp_button_draw(gameSystem& game, int iconID, std::u16string_view name,
+                     const ButtonData& btnData);
 
 // A member walking on the spot.
 void warp_chara_draw(gameSystem& game, int charaID, int icon_x, int icon_y);

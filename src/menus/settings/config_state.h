@@ -17,18 +17,19 @@ struct ConfigMenuData {
   static constexpr int LIST_KEY_OFFSET = 0;
 
   ConfigMenuData() = default;
-  ConfigMenuData(bool dungeonFlag, bool backFlag) : dungeonFlag(dungeonFlag), openFlag(true), backFlag(backFlag) {}
+  ConfigMenuData(bool dungeonFlag, bool backFlag)
+      : dungeonFlag(dungeonFlag), openFlag(true), backFlag(backFlag) {}
 
   // The picture and the text of a button of the top view.
   static int GetButtonIcon(int index);
   std::u16string_view GetButtonName(int index) const;
 
   int32_t selView = VIEW_TOP;
-  int32_t selGrp = 0;  // the step within the view
-  int32_t selPos = 0;  // its cursor
-  int32_t selPosKeep = 0;  // the cursor to come back to from the pad-position screen
+  int32_t selGrp = 0;        // the step within the view
+  int32_t selPos = 0;        // its cursor
+  int32_t selPosKeep = 0;    // the cursor to come back to from the pad-position screen
   bool dungeonFlag = false;  // open inside a labyrinth
-  ListData listData;  // the rows of a list view
+  ListData listData;         // the rows of a list view
   ScrollData scrollData;
   int32_t selAsk = 0;  // the answer of the view's own dialog
   bool openFlag = false;

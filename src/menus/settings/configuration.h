@@ -31,7 +31,8 @@ void menu_config_help_ret(gameSystem& game);
 void menu_config_info_ret(gameSystem& game);
 
 // A button of the top view; answers the press offset.
-int config_button_draw(gameSystem& game, int iconID, std::u16string_view name, const ButtonData& btnData);
+int config_button_draw(gameSystem& game, int iconID, std::u16string_view name,
+                       const ButtonData& btnData);
 
 // A play time after a clock; dashes when `hour` is -1.
 void menu_time_draw(gameSystem& game, int icon_x, int icon_y, int hour, int minutes, int second);

@@ -1,6 +1,6 @@
+#include "menus/settings/configuration.h"
 #include "menus/settings/controller.h"
 #include "menus/settings/help.h"
-#include "menus/settings/configuration.h"
 #include "menus/settings/options.h"
 
 namespace cathedrion {

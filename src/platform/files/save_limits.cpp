@@ -3,16 +3,16 @@
 #include <array>
 #include <span>
 
-#include "data/option_tables.h"
-#include "engine/base/text.h"
-#include "platform/files/save_slots.h"
-#include "platform/input/key_ids.h"
-#include "platform/sound/sound_requests.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/monster_tables.h"
+#include "data/option_tables.h"
+#include "engine/base/text.h"
 #include "labyrinth/floor/squares.h"
 #include "labyrinth/run/run_state.h"
+#include "platform/files/save_slots.h"
+#include "platform/input/key_ids.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/party/party_state.h"
 
 namespace cathedrion {
@@ -38,17 +38,18 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kFormationRow, kMemberPlaces, -1, 2},
     {var::kGuestMember, 1, -1, kMemberPlaces - 1},
     {var::kFormation, kPartySlots, -1, kMemberPlaces - 1},
-    {var::kSquareTypes, kFloorColumns * kFloorRows, square::kNone, square::kStoryAltar},
-    {var::kSquareContents, kFloorColumns * kFloorRows, kUnrolledContent, GDAT::kMonsterGroupCount - 1},
+    {var::kSquareTypes, kFloorColumns* kFloorRows, square::kNone, square::kStoryAltar},
+    {var::kSquareContents, kFloorColumns* kFloorRows, kUnrolledContent,
+     GDAT::kMonsterGroupCount - 1},
     {var::kSheepCards, SheepCardMenuData::CARD_MAX, kNoCard, card_id::kLastSheepRow},
     {var::kRunTheme, 1, 0, GDAT::kThemeCount - 1},
     {var::kRunTheme2, 1, -1, GDAT::kThemeCount - 1},
     {var::kBoostRow, 2, 0, 255},
-    {var::kSquareSubData, kFloorColumns * kFloorRows, -1, GDAT::kMonsterGroupCount - 1},
+    {var::kSquareSubData, kFloorColumns* kFloorRows, -1, GDAT::kMonsterGroupCount - 1},
     {var::kLabyrinthFloor, 1, 0, 99},
     {var::kLabyrinthColumn, 1, 0, kFloorColumns},
     {var::kLabyrinthRow, 1, 0, kFloorRows - 1},
-    {var::kSquareLines, kFloorColumns * kLinesPerColumn, 0, 1},
+    {var::kSquareLines, kFloorColumns* kLinesPerColumn, 0, 1},
     {var::kBattleBackground, 1, 0, 7},
 });
 

@@ -11,6 +11,8 @@
 #include "field/map/map_info.h"
 #include "field/scenery/lights.h"
 #include "field/scenery/map_effects.h"
+#include "labyrinth/floor/rare_markers.h"
+#include "labyrinth/floor/treasure.h"
 #include "labyrinth/run/state_machine.h"
 #include "platform/files/save_slots.h"
 #include "platform/sound/sound_ids.h"
@@ -23,8 +25,6 @@
 #include "shell/title/title_picture.h"
 #include "shell/title/title_screen.h"
 #include "ui/field_hud.h"
-#include "labyrinth/floor/rare_markers.h"
-#include "labyrinth/floor/treasure.h"
 #include "ui/menu_stack.h"
 
 // The title can be reached from anywhere, so its set-up undoes whatever a game may have left.

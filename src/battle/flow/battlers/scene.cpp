@@ -24,12 +24,12 @@
 #include "engine/graphics/light.h"
 #include "engine/scene/object.h"
 #include "field/scenery/top_objects.h"
+#include "labyrinth/floor/rare_markers.h"
+#include "labyrinth/floor/treasure.h"
 #include "labyrinth/result/run_end.h"
 #include "labyrinth/run/state_machine.h"
 #include "menus/driver.h"
 #include "shell/game_system.h"
-#include "labyrinth/floor/rare_markers.h"
-#include "labyrinth/floor/treasure.h"
 #include "shell/party/belongings.h"
 
 namespace cathedrion {

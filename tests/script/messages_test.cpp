@@ -1,0 +1,206 @@
+#include <random>
+
+#include "message_fixture.h"
+#include "script/messages/game_calls.h"
+#include "script/messages/message_text.h"
+#include "script/messages/names.h"
+#include "ui/text_entry.h"
+
+namespace cathedrion {
+namespace {
+
+using Texts = std::vector<std::u16string>;
+
+Texts History(const GameLib& app) {
+  return {app.scr_keep_msg.begin(), app.scr_keep_msg.begin() + app.scr_keep_msg_idx};
+}
+
+TEST_F(MessageTest, FirstTapCompletesThePageAndSecondTurnsIt) {
+  Open(u"むかしむかし、あるところに\n深い深い迷宮がありました。\\K\nおしまい。\\E");
+  Frames(12);
+  EXPECT_GT(app.scr_msg_put_cnt, 0);
+  EXPECT_LT(app.scr_msg_put_cnt, app.scr_msg_cnt_max / 2);
+
+  TapWindow();
+  EXPECT_EQ(app.scr_msg_put_cnt, 26 * kRevealUnits);
+  TapWindow();
+  EXPECT_EQ(app.a_msg[0], u"おしまい。");
+  ReadOn();
+  EXPECT_FALSE(IsMessageOpen(game));
+}
+
+TEST_F(MessageTest, AnOptionLeadsToItsAnswer) {
+  const std::u16string_view choice =
+      u"どれ？\\K\n%c(SEL_MSG=1)%%G0%\\P剣\\P\n%G0%\\P杖\\P\n%G0%\\P盾\\P\\U\n"
+      u"\\99000\n斬る\\E\n\\99001\n唱える\\E\n\\99002\n守る\\E";
+  Open(choice);
+  ReadOn();
+  ASSERT_EQ(app.scr_msg_wait, msg_wait::kChoice);
+  Tap(568, 275);
+  Frames(20);
+  EXPECT_EQ(app.scr_hensu[var::kChoice], 1);
+  EXPECT_EQ(app.a_msg[0], u"唱える");
+
+  Open(choice);
+  ReadOn();
+  WakeKeys();
+  app.sel_idx = 0;
+  Hit(engine::Key::kUp);
+  Hit(engine::Key::kReturn);
+  Frames(20);
+  EXPECT_EQ(app.a_msg[0], u"守る");
+}
+
+TEST_F(MessageTest, ShuffledOptionsKeepTheirAnswers) {
+  for (int round = 0; round < 8; ++round) {
+    Open(u"\\P0\\P\n\\P1\\P\n\\P2\\P\\R\\U\n\\99000\n0\\E\n\\99001\n1\\E\n\\99002\n2\\E");
+    Frames(10);
+    const std::u16string first_shown = app.scr_msg[0].substr(2, 1);
+    Tap(568, 195);
+    Frames(20);
+    EXPECT_EQ(app.a_msg[0], first_shown);
+  }
+}
+
+TEST_F(MessageTest, EachPageActsOnceHoweverLongItStays) {
+  app.scr_hensu[kCounter] = 0;
+  Open(u"%A(39,5)%%A(39,1)%一\\K\n%A(39,10)%\\K\n二\\E");
+  Frames(200);
+  EXPECT_EQ(app.scr_hensu[kCounter], 6);
+  TapWindow();
+  Frames(200);
+  EXPECT_EQ(app.scr_hensu[kCounter], 16);
+  EXPECT_EQ(app.a_msg[0], u"二");
+}
+
+TEST_F(MessageTest, JumpsAndCallsAreFollowed) {
+  app.scr_flg[kMark] = 1;
+  Open(
+      u"%j(FOF=90:1)%\\K\n%j(FON=90:2)%\\K\n\\1\n違う\\E\n\\2\n%Z(3)%"
+      u"\\K\n戻った\\E\n\\3\n呼ばれた\\K\n%Z(0)%\\K");
+  Frames();
+  EXPECT_EQ(app.a_msg[0], u"呼ばれた");
+  ReadOn();
+  EXPECT_EQ(app.a_msg[0], u"戻った");
+}
+
+TEST_F(MessageTest, ACircleOfJumpsIsClosed) {
+  Open(u"\\1\n%R(1)%\\K");
+  Frames();
+  EXPECT_FALSE(IsMessageOpen(game));
+}
+
+TEST_F(MessageTest, ACalledFunctionIsWaitedFor) {
+  Open(u"%N001%\\G(G=4,P=2,X=9)\\K\n続き\\E");
+  Frames(30);
+  EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kRequested);
+  EXPECT_EQ(app.scr_hensu[var::kFunctionRequest], game_function::kNameEntry);
+  EXPECT_EQ(app.scr_hensu[var::kMonsterGroup], 2);
+  EXPECT_EQ(app.scr_msg_wait, msg_wait::kGame);
+
+  app.scr_hensu[var::kFunctionResult] = game_call::kFinished;
+  Frames(2);
+  EXPECT_EQ(app.a_msg[0], u"続き");
+}
+
+TEST_F(MessageTest, SpeakersTakeSidesAndReachTheHistoryOnce) {
+  app.ply_name_tbl = {u"アル", u"ベル"};
+  Open(
+      u"%N000%%lx010101%やあ、%n1A%。\\K\n%N000%%lx010202%%C2%元気%C0%？\\K\n%N001%%lx020000%"
+      u"うん。\\E");
+  ReadOn();
+  ReadOn();
+  Frames(60);
+  EXPECT_EQ(app.bupImg, (PerPortrait<int8_t>{0, 2, 1}));
+  EXPECT_EQ(app.bup_active_pos, portrait_slot::kLeft);
+  EXPECT_EQ(History(app), (Texts{u"アル", u"やあ、ベル。", u"元気？", u"ベル", u"うん。"}));
+
+  TapWindow();
+  EXPECT_EQ(app.bupImg, PerPortrait<int8_t>{});
+  EXPECT_EQ(app.name_win_cod, kNoNamePlate);
+}
+
+TEST_F(MessageTest, SkippingRunsEveryPageUpToAChoice) {
+  app.scr_hensu[kCounter] = 0;
+  app.scr_hensu[var::kMessageSkip] = 1;
+  Open(u"%A(39,1)%一\\K\n%m(w600)%\\K\n%A(39,1)%二\\K\n\\Pはい\\P\\U");
+  Frames(60);
+  EXPECT_EQ(app.scr_hensu[kCounter], 2);
+  EXPECT_EQ(app.scr_msg_wait, msg_wait::kChoice);
+  EXPECT_EQ(app.scr_hensu[var::kMessageSkip], 0);
+}
+
+TEST_F(MessageTest, ATopMessageIsTimedAndThenLogged) {
+  Open(u"%T(568,100,0,1,1,0,30)%夜が明けた\\K\\E");
+  Frames(10);
+  EXPECT_EQ(app.top_msg[0], u"夜が明けた");
+  Frames(30);
+  EXPECT_EQ(app.top_msg_tbl_cnt, 0);
+  EXPECT_EQ(History(app), Texts{u"夜が明けた"});
+}
+
+TEST_F(MessageTest, AFullHistoryDropsItsOldestAndContinuesOpenEntries) {
+  for (int i = 0; i < kHistoryEntries; ++i) msg_rireki_set(game, NumKeta(i, 3), true);
+  msg_rireki_set(game, u"前", false);
+  msg_rireki_set(game, u"後", true);
+  EXPECT_EQ(History(app).front(), u"001");
+  EXPECT_EQ(History(app).back(), u"前後");
+}
+
+TEST_F(MessageTest, HeadersAreFoundByNumber) {
+  Open(u"\\12x\n\\12\nA\n\\9999\nB");
+  EXPECT_EQ(chk_scr_msg(game, kArea, 12), kArea + 9);
+  EXPECT_EQ(chk_scr_msg(game, kArea, 7), kArea + 17);
+  EXPECT_EQ(chk_scr_msg(game, kArea + 17, 7), -1);
+}
+
+TEST_F(MessageTest, NamesAreSubstitutedAndChecked) {
+  app.ply_name_tbl[0] = u"アル";
+  EXPECT_EQ(get_pname_chg(game, u"%P0は%C2と%P9と%"), u"アルは%C2と%と");
+  for (const auto* refused : {u"", u"　 ", u"a//b", u"a&"})
+    EXPECT_FALSE(CheckString(game, refused));
+  EXPECT_TRUE(CheckString(game, u"a/b"));
+}
+
+TEST_F(MessageTest, AScriptsNameEntryNamesItsCharacterWhateverTheOrder) {
+  for (const int run : {var::kPartyOrder, var::kFormation}) {
+    app.scr_hensu[run] = 1;
+    app.scr_hensu[run + 1] = 2;
+    app.scr_hensu[run + 2] = 0;
+  }
+  app.scr_hensu[var::kFormation] = 2;
+  app.scr_hensu[var::kFormation + 1] = 1;
+  auto expected = app.ply_name_tbl;
+  expected[1] = u"ルカ";
+
+  name_input_init(game, 1);
+  TextInput::DefaultText(game, u"ルカ");
+  screen = [this] {
+    if (TextInput::IsInstanceCreate(game)) name_input_ctrl(game, name_entry::kFromScript);
+    cock_disp(game);
+  };
+  Frames(2);
+  Tap(372, 560);
+  Tap(467, 560);
+  EXPECT_EQ(app.ply_name_tbl, expected);
+  EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kFinished);
+}
+
+TEST_F(MessageTest, RandomBytesAsAMessageNeverCrashOrHang) {
+  constexpr std::string_view kLikely{"\\\\\\%%%(),=\0\0KKEUPPRSGTNWMk0123jJZnbwq", 37};
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    for (int i = 0; i < 200; ++i)
+      app.scr_data[kArea + i] =
+          static_cast<int8_t>(random() % 8 != 0 ? kLikely[random() % kLikely.size()] : random());
+    scr_init(game, 0);
+    app.scr_msg_idx = kArea;
+    for (int frame = 0; frame < 12; ++frame) {
+      app.scr_hensu[var::kMessageSkip] = 1;
+      Frames();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

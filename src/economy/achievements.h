@@ -47,4 +47,7 @@ void PanelMissionCounterSet(gameSystem& game, int missionNo, int setValue);
 // Adds to the progress of an achievement.
 void PanelMissionCounterAdd(gameSystem& game, int missionNo, int add);
 
+// Counts a step on the field.
+void HosuuCountAdd(gameSystem& game);
+
 }  // namespace cathedrion

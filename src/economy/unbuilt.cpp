@@ -54,4 +54,6 @@ void SetHimituValue(gameSystem&, int, int) {}
 
 void SetHimituLv(gameSystem&, int, int) {}
 
+void HosuuCountAdd(gameSystem&) {}
+
 }  // namespace cathedrion

@@ -1,8 +1,16 @@
 #pragma once
 
+
+
 namespace cathedrion {
 
 struct gameSystem;
+
+// Added to the quarter turns in `trans_mode`.
+constexpr int kMirroredMode = 4;
+
+// The first member's opacity while flag::kTranslucentMember is set.
+constexpr int kTranslucentMemberAlpha = 60;
 
 // Draws a character, and advances the timers of its look.
 void gchr_disp(gameSystem& game, int num);
@@ -39,7 +47,9 @@ int ply_disp_chk(gameSystem& game, int num);
 
 // Draws cell `pat` of image slot `idx`. With `kage` it has a shadow, `kage_ofy` pixels lower and
 // `kage_ofs_sc` percent smaller.
-void gchr_draw_chr(gameSystem& game, int idx, int x, int y, int pat, int alpha, int rgb_alpha,
-                   float scaleW, float scaleH, int kage, int kage_ofy, int kage_ofs_sc);
+void gchr_draw_chr(gameSystem& game, int idx, int x, int y, int pat, int alpha, int rgb_alpha, float scaleW, float scaleH, int kage, int kage_ofy, int kage_ofs_sc);
+
+// The cell of a figure that walks or stands.
+int WalkerCell(gameSystem& game, int chr, int muki, int cnt, bool standing);
 
 }  // namespace cathedrion

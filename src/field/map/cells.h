@@ -25,6 +25,7 @@ constexpr int kFloor = 0;
 constexpr int kBlocked = 1;  // `atrWlk` of it is the lowest code that cannot be walked on
 constexpr int kFloor2 = 2;
 constexpr int kSea = 3;
+constexpr int kSlide = 5;  // above kSea and up to it: slid along, and talked across
 constexpr int kLastLedge = 7;
 constexpr int kHedge = 8;    // four shapes that block half a cell
 constexpr int kCorner = 12;  // four that block three quarters

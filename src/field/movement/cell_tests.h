@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/geometry.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -37,5 +39,14 @@ int map_floor_chk(gameSystem& game, int num, int x, int y, int vec, int flg);
 
 // The length of a gliding step.
 int mov_srp_chk(gameSystem& game, int num, int spd, int mod);
+
+// The walk code of the base layer at a map pixel; blocked outside the map.
+int BaseCodeAt(gameSystem& game, Pos2Int pixel);
+
+// Whether a walk code is that of a hole or the sea.
+bool IsHoleCode(gameSystem& game, int code);
+
+// Whether it is that of a cell that is slid along and talked across.
+bool IsSlideCode(gameSystem& game, int code);
 
 }  // namespace cathedrion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/geometry.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -16,6 +18,10 @@ int mov_hit_chk(gameSystem& game, int num, int x, int y, int vec, int mod);
 // Whether a character's box fits at (x, y): 0 no, 1 yes, 2 yes and it touches a cell that is level
 // with everything.
 int land_hit_chk(gameSystem& game, int num, int x, int y);
+
+// -1 when a code blocks only part of its cell and a corner of a moving box misses that; else the
+// code.
+int ShapeContact(gameSystem& game, int code, int corner, Pos2Int source, Pos2Int destination, Pos2Int box, Pos2Int size);
 
 // The highest walkable code.
 int move_ok_hit_get(gameSystem& game);

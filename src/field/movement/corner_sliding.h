@@ -16,7 +16,7 @@ constexpr int kIntoPerson = 2;
 // Looks for a way round the corner that blocks the player.
 int chr_nuru_move_chk(gameSystem& game, int num, int vec, int speed);
 
-// The first offset that it tries for a direction.
-Pos2Int FirstSlideOffset(gameSystem& game, int vec);
+// Tests the first of the places that it tries: its walk code when free, else kStopBit.
+int TestOneSlideOn(gameSystem& game, int num, Pos2Int from, int vec);
 
 }  // namespace cathedrion

@@ -1,5 +1,7 @@
 #pragma once
 
+
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -22,6 +24,9 @@ constexpr int kOccupied = -2;
 constexpr int kOutside = -1;
 constexpr int kLands = 1;
 }  // namespace throw_check
+
+// Where a character's x and y are in `ply_act_mov_pos`.
+constexpr int LandingIndex(int num) { return num < 2 ? 2 * num + 2 : 0; }
 
 // The jump_check of the player's step to (x, y). With `mode` 0 only down counts, and the landing
 // point is stored.

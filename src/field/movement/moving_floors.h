@@ -1,8 +1,13 @@
 #pragma once
 
+#include "data/map_tables.h"
+
 namespace cathedrion {
 
 struct gameSystem;
+
+// The row that says how a character moves; null unless it is a lift that has one.
+const GDAT::MovingFloor* LiftRowOf(gameSystem& game, int num);
 
 // Sets a lift on its way, or makes it a fixed floor when it has no row.
 void mov_flor_init(gameSystem& game, int num);
@@ -21,5 +26,8 @@ void mov_flor_think(gameSystem& game, int num, int x, int y);
 
 // The lift under a character, or -1.
 int mov_flo_dis_chk(gameSystem& game, int num, int ofsx, int ofsy);
+
+// One frame of a lift: it waits, or takes a step with its riders.
+void RunLift(gameSystem& game, int num);
 
 }  // namespace cathedrion

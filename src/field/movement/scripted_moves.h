@@ -1,5 +1,7 @@
 #pragma once
 
+
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -42,14 +44,5 @@ bool move_char_chk(gameSystem& game, int num);
 
 // Whether the move script's step is this character's; notes when it is done.
 bool chr_mov_code_get(gameSystem& game, int num);
-
-// Starts the head shakes of a step, if it has any.
-void StartHeadShake(gameSystem& game, int slot, int step, int num);
-
-// Starts its trembles, if it has any.
-void StartTrembling(gameSystem& game, int slot, int step, int num);
-
-// Carries out its command, if it has one.
-void RunStepCommand(gameSystem& game, int slot, int step);
 
 }  // namespace cathedrion

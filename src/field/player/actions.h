@@ -1,8 +1,21 @@
 #pragma once
 
+
+
 namespace cathedrion {
 
 struct gameSystem;
+
+// Values of `ply_efe_num`.
+namespace player_effect {
+constexpr int kHovering = 1;
+constexpr int kVanishing = 3;
+constexpr int kVanished = 4;
+constexpr int kKeptOverWarps = 5;
+}  // namespace player_effect
+
+// In `continue_flg`: a change of character waits for the partner's map.
+constexpr int kSwitchAcrossMaps = 2;
 
 // Values of `ply_act_flg`, and what `ply_act_init` starts.
 namespace player_action {
@@ -58,5 +71,8 @@ bool ply_npc_act_chk(gameSystem& game);
 
 // Gives a character a velocity, by an angle in degrees.
 void chr_spd_set(gameSystem& game, int num, int deg, int spd);
+
+// Whether the player's effect keeps a character off the floor.
+bool IsHovering(gameSystem& game, int num);
 
 }  // namespace cathedrion

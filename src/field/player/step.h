@@ -1,5 +1,7 @@
 #pragma once
 
+
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -9,5 +11,8 @@ int gctrl_player_main(gameSystem& game);
 
 // The same without the note.
 int gctrl_player_main_sub(gameSystem& game);
+
+// Has the common script run an event of an event_kind.
+void StartCommonEvent(gameSystem& game, int kind);
 
 }  // namespace cathedrion

@@ -1,5 +1,7 @@
 #pragma once
 
+
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -20,7 +22,7 @@ void clearTapMoveCancelArea(gameSystem& game);
 bool isTapMoveCancelArea(gameSystem& game, int x, int y);
 
 // Whether the player has pinched the map.
-bool IsMapZoomed(gameSystem& game);
+bool IsMapPinched(gameSystem& game);
 
 // Zooms back.
 void ResetMapZoom(gameSystem& game);

@@ -10,6 +10,7 @@
 #include "economy/inventory.h"
 #include "engine/base/bytes.h"
 #include "engine/base/text.h"
+#include "field/player/forced_save.h"
 #include "field/characters/saved_places.h"
 #include "field/map/map_info.h"
 #include "menus/home/quests.h"
@@ -83,6 +84,7 @@ void ResumeLoadedGame(gameSystem& game) {
   auto& app = game.gameLibWork;
   game.m_IsEnableScriptSkip = false;
   game.game_q_save_flg = 1;
+  RecoverPendingRewards(game);
   app.bk_layer_zoom = 0;
   app.game_load_flg = true;
   quest_clear_reset(game);

@@ -32,6 +32,12 @@ void world_ride_pos_set(gameSystem& game, int mode, int pos_mode, int value) {
   }
 }
 
+int world_ride_pos_get(gameSystem& game, int mode, int pos_mode) {
+  const auto& app = game.gameLibWork;
+  if (mode < 0 || mode >= kParkedVehicleCount || !IsInMainWorld(game)) return 0;
+  return pos_mode == vehicle_mark::kFacing ? app.scr_flg[world_ride_pos_idx_tbl[2 * kParkedVehicleCount + mode]] : app.scr_hensu[world_ride_pos_idx_tbl[2 * mode + pos_mode]];
+}
+
 void world_flg_ride_map_set(gameSystem& game, int mode, int value) {
   if (!HasRideFlag(game, mode)) return;
   game.gameLibWork.scr_flg[world_ride_map_flg_idx_tbl[mode]] = static_cast<int8_t>(value);

@@ -16,6 +16,8 @@ constexpr int kFacing = 2;
 
 // Stores where vehicle `mode` (0 to 2) is parked, or the way it faces.
 void world_ride_pos_set(gameSystem& game, int mode, int pos_mode, int value);
+// Reads it back.
+int world_ride_pos_get(gameSystem& game, int mode, int pos_mode);
 // Stores whether the vehicle of a `ride` kind is on the world map.
 void world_flg_ride_map_set(gameSystem& game, int mode, int value);
 // Whether it is.

@@ -143,6 +143,7 @@ void game_data_init(gameSystem& game) {
   ResetStoryWork(game);
   CreateParty(game);
   PlaceOnFirstMap(game);
+  ClearPendingRewards(game);
   WriteSystemSave(game);
 
   sint_set(app.scr_hensu, var::kGold, kStartingGold);

@@ -11,6 +11,7 @@
 #include "economy/secret_room.h"
 #include "effects/requests.h"
 #include "field/map/entry_event.h"
+#include "labyrinth/run/run_values.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"

@@ -1,7 +1,7 @@
 set(art_dir ${CATHEDRION_CONTENT_DIR}/art)
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${art_dir}/*.py ${art_dir}/*.svg)
 file(GLOB picture_tools ${CATHEDRION_TOOLS_DIR}/pictures*.py)
-list(APPEND art_sources ${CATHEDRION_CARD_SOURCES})
+list(APPEND art_sources ${CATHEDRION_CARD_SOURCES} ${CATHEDRION_CONTENT_DIR}/monsters/layouts.tables)
 set(pictures ${CATHEDRION_PYTHON} ${CATHEDRION_TOOLS_DIR}/pictures.py
   --art ${art_dir} --icons ${CATHEDRION_ICONS_JSON})
 

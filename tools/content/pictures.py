@@ -5,6 +5,7 @@ import argparse
 import concurrent.futures
 import hashlib
 import html
+import json
 import os
 import pathlib
 import subprocess
@@ -57,6 +58,8 @@ def render(art, options):
 
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(render_one, sources))
+    for file, description in art.templates.items():
+        write_if_changed(options.output / f"{file}.json", json.dumps(description))
 
 
 def preview(art, options):

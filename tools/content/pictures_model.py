@@ -56,6 +56,7 @@ class Art:
         self.icons_path = icons
         self.sheets = {}
         self.images = {}
+        self.templates = {}
         self.names = {}  # constant -> (topic, pattern number, place)
         self.topics = set()
         self.source = None  # the description being read
@@ -122,6 +123,13 @@ def image(file, width, height, *parts):
     if file in art.images or any(file == each.file for each in art.sheets.values()):
         place.fail(f"'{file}' is already an image or a sheet")
     art.images[file] = _picture(place, file, width, height, parts)
+
+
+def template(file, description):
+    """Adds a model, a material or the like (docs/templates.md), as the resource `file`."""
+    if file in art.templates:
+        art.place().fail(f"'{file}' is already a template")
+    art.templates[file] = description
 
 
 def _picture(place, label, width, height, *rest):

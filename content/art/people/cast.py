@@ -187,7 +187,7 @@ def forneus():
         fins + suit + head(48) + cravat, swept + monocle)
 
 
-def yamato():
+def yamato(sheathed=True):
     sword = ('<g transform="translate(132 60) rotate(24)">' + shape("M-17 40H17V520H-17Z", LINEN)
              + shape("M-8 -62H8V24H-8Z", "#35579c") + disc(0, -70, 13, BRASS)
              + both(shape("M0 16Q36 20 62 -6Q60 44 0 48Z", BRASS)) + disc(0, 32, 10, "#58d8ff") + "</g>")
@@ -200,7 +200,7 @@ def yamato():
     return Person(
         {"hair": ("#4a4458", "#1c1828"), "iris": ("#2c1810", "#a06c3c"), "skin": ("#fbdcc0", "#eab994"),
          "cloth": ("#343852", "#14162a")},
-        sword + spikes + uniform + head(46) + collar + plaster,
+        sword * sheathed + spikes + uniform + head(46) + collar + plaster,
         fringe([(48, -24), (22, -20), (-6, -26), (-36, -18)], -108, 10))
 
 

@@ -1,0 +1,213 @@
+#include "battle/flow/presentation.h"
+#include "battle/flow/status/status_bits.h"
+#include "battle/stage/animation_requests.h"
+#include "battle/stage/dissolve.h"
+#include "battle/stage/stage_fixture.h"
+#include "battle/stage/suspend.h"
+#include "engine/graphics/renderer.h"
+#include "engine/stage/animator.h"
+#include "engine/system/clock.h"
+#include "labyrinth/floor/squares.h"
+#include "menus/menu_layers.h"
+
+namespace cathedrion {
+namespace {
+
+constexpr int kEnemySlot = model_slot::kFirstEnemy;
+constexpr int kMap = model_slot::kBattleMap;
+
+TEST_F(StageTest, ThePartyStandsLeftAndTheNearerCoversTheFarther) {
+  Stage({0, 1, 2});
+  DrawFrames();
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_LT(app.btl_chr_down_x[row], game.screen_width / 2);
+    EXPECT_GT(app.btl_chr_down_x[kFoe + row], game.screen_width / 2);
+  }
+  const auto layer_of = [&](int slot) { return game.obj_sortingGroup[slot][0]->sorting_layer; };
+  const std::vector<std::string> far_to_near = {layer_of(1), layer_of(kEnemySlot + 1), layer_of(2),
+                                                layer_of(0), layer_of(kEnemySlot), layer_of(kEnemySlot + 2)};
+  EXPECT_EQ(far_to_near, (std::vector<std::string>{"Layer1", "Layer2", "Layer3", "Layer9", "Layer10", "Layer11"}));
+  EXPECT_EQ(game.obj_renderer[model_slot::kFirstEnemyShadow][0]->sorting_layer, "Layer10");
+}
+
+TEST_F(StageTest, OnlyLivingEnemiesCanBeTapped) {
+  Stage({0, 1, 2});
+  DrawFrames();
+  app.btl_chr_hp_write[kFoe + 1] = 0;
+  game.gcamComp = game.gcamtblComp[1];
+  SetTapNearEmyArea(game);
+  ASSERT_EQ(app.btlEmyTapAreaDataMax, 2);
+  EXPECT_EQ(app.btlEmyTapAreaData[1], app.btl_chr_area[kFoe + 2]);
+  EXPECT_NEAR(app.btlEmyTapPosData[1].x, app.btl_chr_down_x[kFoe + 2], 15);
+  EXPECT_LT(app.btlEmyTapPosData[1].y, app.btl_chr_down_y[kFoe + 2] - 30);
+}
+
+TEST_F(StageTest, EveryModelHasItsBonesAndTextures) {
+  Stage({0});
+  const auto check = [&](int model, int colours) {
+    for (int colour = 0; colour < colours; ++colour) {
+      LoadEnemy(0, model, colour);
+      ASSERT_TRUE(CentreBoneOf(game, kFoe)) << model;
+      EXPECT_TRUE(game.obj_renderer[kEnemySlot][0]->materials[0]->main_texture) << model << "p" << colour;
+    }
+  };
+  for (int model = 0; model <= 40; ++model) check(model, 9);
+  check(kChestModel, 9);
+  for (int model = kChestModel + 1; model <= 55; ++model) check(model, 1);
+}
+
+TEST_F(StageTest, EveryFieldHasALookOfItsOwn) {
+  app.sys_save[sys::kQuality] = quality::kHigh;
+  Stage({0, 1, 2});
+  engine::Image before = Picture("first");
+  int model = 0;
+  for (int field = 0; field < kBattleMapCount; ++field) {
+    for (int pattern : {0, 2}) {
+      Btl3DMapLoad(game, field, 0, pattern);
+      app.scr_hensu[var::kLabyrinthColumn] = field;
+      DungeonMapStartPosSet(game);
+      for (int enemy = 0; enemy < 3; ++enemy) LoadEnemy(enemy, model++ % 41);
+      const engine::Image now = Picture("field" + std::to_string(field) + "_" + std::to_string(pattern));
+      if (field + pattern > 0) {
+        EXPECT_GT(Difference(before, now), now.width * now.height / 5) << field << "_" << pattern;
+      }
+      before = now;
+    }
+  }
+}
+
+TEST_F(StageTest, MotionsMoveTheFiguresAndEnd) {
+  Stage({33, 5, 40}, 6);
+  const engine::Image idle = Picture("idle");
+  const std::array<std::array<int, 2>, 3> motions = {{{party_motion::kAttack, enemy_motion::kAttack},
+                                                      {party_motion::kMagic, enemy_motion::kMagic},
+                                                      {party_motion::kDamage, enemy_motion::kDamage}}};
+  for (int each = 0; each < 3; ++each) {
+    BtlPlyAnimationSet(game, each, motions[each][0], 0, 0);
+    BtlEmyAnimationSet(game, each, motions[each][1], 0, 0);
+  }
+  DrawFrames(15);
+  EXPECT_GT(Difference(idle, Picture("acting")), 20000);
+  DrawFrames(70);
+  for (int slot : {0, 1, 2, 6, 7, 8}) EXPECT_EQ(AnimatorIn(game, slot)->CurrentState().name, "Idle");
+
+  BtlPlyAnimationSet(game, 0, party_motion::kRunOn, 0, 0);
+  BtlPlyAnimationSet(game, 1, party_motion::kDeath, 0, 0);
+  app.btl_chr_hp[2] = app.btl_chr_hp_max[2] / 5 - 1;
+  BtlChrStatusMotionChk(game, 2);
+  DrawFrames(53);
+  Picture("held");
+  EXPECT_EQ(AnimatorIn(game, 0)->CurrentState().name, "Running");
+  EXPECT_EQ(AnimatorIn(game, 1)->CurrentState().name, "Death");
+  EXPECT_EQ(AnimatorIn(game, 2)->CurrentState().name, "Dying");
+
+  BtlPlyAnimationSet(game, 0, party_motion::kRunOff, 0, 0);
+  BtlObjAnimationStopAll(game, 1, -1);
+  ++app.btl_chr_hp[2];
+  BtlChrStatusMotionChk(game, 2);
+  DrawFrames(2);
+  for (int slot : {0, 1, 2}) EXPECT_EQ(AnimatorIn(game, slot)->CurrentState().name, "Idle");
+}
+
+TEST_F(StageTest, AnEliteHasAnOutlineAndAFallenEnemyDissolves) {
+  Stage({19, 19}, 2);
+  engine::SetTimeScale(0);
+  DrawFrames();
+  const auto reload = [&] {
+    LoadEnemy(0, 19);
+    AnimatorIn(game, kEnemySlot)->SetStateTime(0);
+  };
+  reload();
+  const engine::Image plain = Picture("plain");
+  app.btl_chr_flg2[kFoe] |= chr_flg2::kGiantElite;
+  reload();
+  const engine::Image elite = Picture("elite");
+  EXPECT_GT(Difference(plain, elite), 1500);
+  EXPECT_EQ(game.obj_material[kEnemySlot + 1][0][0]->GetFloat("_LineAlpha"), 0);
+
+  app.btl_chr_hp[kFoe] = 0;
+  app.btl_chr_flg[kFoe] |= chr_flg::kKnockedOut;
+  app.btldeathTime[kFoe] = 80;
+  int frames = 0;
+  while (BtlDeathAlphaCtrl(game)) {
+    if (++frames == 40) {
+      EXPECT_GT(Difference(elite, Picture("dissolving")), 5000);
+    }
+  }
+  EXPECT_EQ(frames, 80);
+  EXPECT_EQ(ModelIn(game, kEnemySlot)->layer, kHiddenLayer);
+  EXPECT_EQ(ModelIn(game, model_slot::kFirstEnemyShadow)->layer, kHiddenLayer);
+  EXPECT_FALSE(app.btl_chr_flg[kFoe] & chr_flg::kKnockedOut);
+}
+
+TEST_F(StageTest, AChestOpens) {
+  Stage({0}, 5);
+  app.btl_chr_hp[kFoe] = 0;
+  app.isTakaraHihouMode = true;
+  for (int chest = 0; chest < 2; ++chest) {
+    app.actionPieceID = chest == 0 ? square::kBoss : square::kStrongEnemy;
+    BtlTakaraObjLoad(game, chest, 0);
+    BtlTakaraTextureSet(game, chest);
+    SetModelActive(game, model_slot::kFirstChest + chest, true);
+    SetModelActive(game, model_slot::kFirstChestShadow + chest, true);
+    M_postTranslate2(game, model_slot::kFirstChest + chest, -0.6f - 2.4f * chest, 0, 12.5f);
+  }
+  EXPECT_EQ(app.takaraTexColKeep, (std::array{2, 1}));
+  DungeonObjResourceLoad(game, 52, 0);
+  M_postTranslate2(game, model_slot::kLabyrinthMonster, -5.8f, 0, 10);
+  const engine::Transform* lid = ObjBoneTransGet(game, model_slot::kFirstChest, "lid");
+  DrawFrames();
+  EXPECT_NEAR(lid->LocalEuler().z, 0, 1);
+  BtlObjAnimationSet(game, model_slot::kFirstChest, "Tbox_Open");
+  DrawFrames(40);
+  Picture("chests");
+  EXPECT_GT(lid->LocalEuler().z, 60);
+}
+
+TEST_F(StageTest, TheMapSlidesByASquareAndAPauseLosesNothing) {
+  app.scr_hensu[var::kLabyrinthColumn] = 3;
+  Stage({0, 1});
+  DungeonMapStartPosSet(game);
+  const float start = ModelPosition(game, kMap).x;
+  BtlMapSlide(game, 40);
+  for (int frame = 0; frame <= 40; ++frame) BtlObjPositionChgReqChk(game);
+  const engine::Vec3 arrived = ModelPosition(game, kMap);
+  EXPECT_FLOAT_EQ(arrived.x, start + kSquareLength);
+
+  app.mnuFlg |= layer::kLabyrinth;
+  SuspendObjDataRelease(game);
+  SuspendObjDataRelease(game);
+  EXPECT_FALSE(IsModelLoaded(game, kMap));
+  EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstEnemyShadow));
+  ResumeObjDataReset(game);
+  DrawFrames();
+  EXPECT_EQ(ModelPosition(game, kMap), arrived);
+  for (int enemy = 0; enemy < 2; ++enemy) {
+    EXPECT_NEAR(ModelPosition(game, model_slot::kFirstEnemyShadow + enemy).x,
+                ModelPosition(game, kEnemySlot + enemy).x, 0.2);
+  }
+  EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstEnemyShadow + 2));
+}
+
+TEST_F(StageTest, AMapIsUsedAgainUntilTheFieldChanges) {
+  app.scr_hensu[var::kMap] = 7;
+  ASSERT_TRUE(BtlMapLoad(game, 0));
+  EXPECT_EQ(game.keep_read_fbx_name[kMap].substr(game.keep_read_fbx_name[kMap].size() - 4), "06_0");
+  engine::SceneObject* first = ModelIn(game, kMap);
+  const size_t shown = first->Tree().size();
+  for (int use = 0; use < 4; ++use) {
+    ASSERT_TRUE(BtlMapLoad(game, 0));
+    ASSERT_EQ(ModelIn(game, kMap), first);
+    EXPECT_EQ(first->Tree().size(), shown - 1);
+  }
+
+  app.scr_hensu[var::kMap] = 19;
+  app.scr_hensu[var::kBattleBackground] = 500;
+  EXPECT_FALSE(BtlMapLoad(game, 0));
+  deleteSceneObject(game, 0, release_mode::kAllMarked);
+  EXPECT_TRUE(BtlMapLoad(game, 0));
+  EXPECT_EQ(app.keep_btl_field, 0);
+}
+
+}  // namespace
+}  // namespace cathedrion

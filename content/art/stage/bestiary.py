@@ -1,4 +1,4 @@
-"""Every enemy model, by its number. docs/stage.md explains the columns.
+"""Every enemy model, by its number. A beast is a Game Icons figure, a tone and a way of idling.
 
 The size of each is its line of content/monsters/layouts.tables. Each comes in nine colour
 variants: 0 is the tone given here, and 1 to 8 are those of VARIANT_TONES in beasts.py.
@@ -14,8 +14,8 @@ STANDS, WOBBLES, HOVERS = "stands", "wobbles", "hovers"
 BESTIARY = {
     # The cave and the mountain
     0: Beast("slime", GREEN, WOBBLES),
-    1: Beast("evil-bat", VIOLET, HOVERS),
-    2: Beast("rat", IRON, STANDS),
+    1: Beast("swamp-bat", VIOLET, HOVERS),
+    2: Beast("rat", SILVER, STANDS),
     3: Beast("snail", EMBER, WOBBLES),
     4: Beast("imp", CRIMSON, HOVERS),
     5: Beast("boar", WOOD, STANDS),

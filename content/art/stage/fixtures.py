@@ -64,8 +64,9 @@ class Fixture:
                   + shape("M-290 470V510A290 62 0 0 0 290 510V470Z", IRON.dark, 10)
                   + shape("M-290 470A290 62 0 0 0 290 470A290 62 0 0 0 -290 470Z", "url(#stone)", 10)
                   + f'<ellipse cy="470" rx="250" ry="46" fill="none" stroke="{self.tone.mid}" stroke-width="8"/>')
-        figure = [plinth, '<g transform="translate(-256 0)">', solid_figure(self.figure, self.tone), "</g>"]
-        sign = ['<g transform="translate(-92 -210) scale(.36)">', solid_figure(self.sign, GOLD), "</g>"]
+        # Drawn mirrored, since the game mirrors them again.
+        figure = [plinth, '<g transform="translate(256 0) scale(-1 1)">', solid_figure(self.figure, self.tone), "</g>"]
+        sign = ['<g transform="translate(92 -210) scale(-.36 .36)">', solid_figure(self.sign, GOLD), "</g>"]
         return Puppet({"hovers": ("body", 0, -110)},
                       [Piece("body", (-344, -4, 344, 598), figure), Piece("hovers", (-96, -214, 96, -22), sign)],
                       top=-210, ground=490, pixels=0.55, defs=gradient("stone", IRON.mid, IRON.light))

@@ -45,6 +45,7 @@ def attack(hit, reach):
         "Attack", end,
         body=move((0, 0, 0), (back, -0.05, 0), (hit, reach, 0.02), (rest, reach, 0), (end, 0, 0))
         | turn((0, 0), (back, 9), (hit, -13), (rest, -9), (end, 0)),
+        shadow=move((0, 0, 0), (back, -0.05, 0), (hit, reach, 0), (rest, reach, 0), (end, 0, 0)),
         weapon_arm=turn((0, 0), (back, 95), (hit, -55), (rest, -60), (end, 0)),
         free_arm=turn((0, 0), (back, 25), (hit, -60), (end, 0)), tail=turn((0, 0), (hit, -12), (end, 0)),
         far_leg=turn((0, 0), (hit, 35), (rest, 30), (end, 0)), near_leg=turn((0, 0), (hit, -30), (end, 0)))

@@ -72,5 +72,5 @@ class Puppet:
             "components": [{"type": "SortingGroup"}, {"type": "Animator", "controller": controller},
                            {"type": "MeshRenderer", "material": {"shader": "Figure"}, "quads": quads}],
             # The battle camera has +x on its left.
-            "children": [{"name": "mirror", "scale": [-1, 1, 1], "children": [body]}, *extra_bones],
+            "children": [{"name": "mirror", "scale": [-1, 1, 1], "children": [body, *extra_bones]}],
         }

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// No light casts real shadows, on any device.
+inline constexpr bool kDrawsRealShadows = false;
+
 enum class LightType { kDirectional, kPoint };
 
 // Lights the lit materials of the layers in its mask. All that is lit is flat, so only the tile

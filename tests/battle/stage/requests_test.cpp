@@ -16,7 +16,7 @@ class StageRequestTest : public StageTest {
  protected:
   // An effect with one component, given as JSON.
   engine::SceneObject* Spawn(const std::string& component) {
-    const auto root = engine::Data::Parse(R"({"name": "eye", "components": [{"type": "Camera"}, )" + component + "]}");
+    const auto root = engine::Data::Parse(R"({"children": [{"name": "eye"}], "components": [)" + component + "]}");
     return engine::Instantiate(engine::Template("test", root.value()));
   }
 

@@ -244,9 +244,8 @@ int _code_drawString2(gameSystem& game, std::u16string_view base_str, int x, int
   const int text_color = game.shared_data.now_col;
   const int outline_color = app.huti_col;
 
-  // The caller may have built the text in `fStr`, which taking it apart overwrites.
-  const std::u16string_view text = game.text_scratch = base_str;
-  app.icon_ofs_x = del_com_str(game, text);
+  app.icon_ofs_x = del_com_str(game, base_str);
+  const std::u16string_view text = game.text_scratch = game.fStr2;
   const int width = str_getWidth(game, game.fStr);
   app.cur_msg_len =
       static_cast<int16_t>(width + (text.find(u"C7") != text.npos ? kItemIconSize : 0));

@@ -1,13 +1,13 @@
 #include "script/messages/message_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <charconv>
 
 #include "data/shell_script_tables.h"
 #include "script/interpreter/script_store.h"
@@ -85,7 +85,8 @@ int chk_scr_msg(gameSystem& game, int start, int chknum) {
   int at = start < 0 ? start & 0xFFFF : start;
   while ((at = chk_scr_dat(game, at, '\\')) != -1) {
     std::u16string digits;
-    while (IsAsciiDigit(get_byte_code(game, ++at))) digits += static_cast<char16_t>(get_byte_code(game, at));
+    while (IsAsciiDigit(get_byte_code(game, ++at)))
+      digits += static_cast<char16_t>(get_byte_code(game, at));
     if (get_byte_code(game, at) != 0) continue;
     const int number = int_Parse(digits);
     if (number != chknum && number != kAnyMessage) continue;
@@ -95,7 +96,8 @@ int chk_scr_msg(gameSystem& game, int start, int chknum) {
   return -1;
 }
 
-std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, int start, int length) {
+std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, int start,
+                               int length) {
   std::u16string text;
   const int size = static_cast<int>(buff.size());
   for (int at = std::max(start, 0); at < std::min(start + length, size); ++at) {
@@ -106,7 +108,8 @@ std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, i
   return text;
 }
 
-int str_num_get(gameSystem& game, std::u16string_view str, int idx, std::u16string_view end, int def_ret) {
+int str_num_get(gameSystem& game, std::u16string_view str, int idx, std::u16string_view end,
+                int def_ret) {
   auto& app = game.gameLibWork;
   app.str_num_idx = idx;
   app.str_end_cod = 0;
@@ -198,7 +201,8 @@ std::u16string NumKeta(int num, int keta) {
 
 std::u16string StrKeta(std::u16string_view str, int keta) {
   const std::u16string text(str);
-  const std::u16string padding(std::max(keta % kPadWithSpaces - static_cast<int>(str.size()), 0), u' ');
+  const std::u16string padding(std::max(keta % kPadWithSpaces - static_cast<int>(str.size()), 0),
+                               u' ');
   return keta < kPadWithSpaces ? padding + text : text + padding;
 }
 
@@ -233,7 +237,8 @@ int del_com_str(gameSystem& game, std::u16string_view msg) {
       in_command = false;
       ++icons;
     } else {
-      (in_command ? commands : plain) += msg[at];
+      commands += msg[at];
+      if (!in_command) plain += msg[at];
     }
   }
   game.fStr = std::move(plain);

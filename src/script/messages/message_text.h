@@ -13,11 +13,13 @@ struct gameSystem;
 int chk_scr_msg(gameSystem& game, int start, int chknum);
 
 // Shift-JIS bytes as text, without the characters that the code table lacks.
-std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, int start, int length);
+std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, int start,
+                               int length);
 
 // Reads a number that ends at a character of `end`: decimal, or hexadecimal after "'" or "0x". A
 // fraction goes to `str_num_dec`. On failure it answers `def_ret`, and `str_num_idx` is `idx`.
-int str_num_get(gameSystem& game, std::u16string_view str, int idx, std::u16string_view end, int def_ret = 0);
+int str_num_get(gameSystem& game, std::u16string_view str, int idx, std::u16string_view end,
+                int def_ret = 0);
 
 // Reads "KEY=1,2.5,..." into `msg_cmd_str` and `msg_num`, up to the next key or the list's end.
 void msg_cmd_get(gameSystem& game, std::u16string_view str, int idx, std::u16string_view end);
@@ -45,7 +47,8 @@ void del_msg_com(gameSystem& game, std::u16string_view msg);
 // The line without it.
 std::u16string del_msg_str(std::u16string_view msg);
 
-// Leaves the text without its commands in `fStr` and those in `fStr2`; answers its icons' width.
+// Leaves the text without its commands in `fStr`, and in `fStr2` with them as the renderer takes
+// them, without their closing signs. Answers its icons' width.
 int del_com_str(gameSystem& game, std::u16string_view msg);
 
 // Leaves a help text without its three-character commands in `fStr`.

@@ -4,6 +4,7 @@ from kit import *
 
 BAR_HEIGHT = 48
 TAB_HEIGHT = 84
+CHOICE_HEIGHT = 76
 GROUND = "#14112aea"
 
 
@@ -99,8 +100,8 @@ pattern(211, "kNamePlateGround", 10, 36, box(PARCHMENT_PLATE), stretch=True)
 
 bar("Bar", 139, 141, 212, 214, [box([DUSK, NIGHT], 8), frame(IRON, 8, 2)])
 bar("WideBar", 142, 144, 215, 217, studded(button(INDIGO, 22), BRASS))
-bar("LitChoiceBar", 145, 147, 218, 220, button(AZURE, 6, GOLD))
-bar("ChoiceBar", 148, 150, 221, 223, button(IRON, 6))
+bar("LitChoiceBar", 145, 147, 218, 220, button(AZURE, 14, GOLD), CHOICE_HEIGHT)
+bar("ChoiceBar", 148, 150, 221, 223, button(INDIGO, 14), CHOICE_HEIGHT)
 bar("Tab", 154, 156, 224, 226, button(INDIGO, 12), TAB_HEIGHT)
 bar("DimTab", 151, 153, 227, 229, button(IRON, 12, IRON), TAB_HEIGHT)
 bar("LitKeyCap", 243, 245, 247, 248, button(AZURE, 8, GOLD))

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/floor_tables.h"
+#include "data/labyrinth_tables.h"
+#include "data/monster_tables.h"
+#include "data/relic_tables.h"
+#include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/square_contents.h"
+#include "shell/random.h"
+#include "support/labyrinth_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class FloorTest : public LabyrinthTest {
+ protected:
+  void LayOut(int labyrinth, int floor, int seed) {
+    vars[var::kMap] = kFirstLabyrinthMap + labyrinth;
+    vars[var::kLabyrinthFloor] = floor;
+    set_seed(game, random_channel::kGeneral, seed);
+    DungeonPieceSet(game, labyrinth);
+  }
+
+  int Size(int column) { return column < 0 ? 1 : GetPieceValue(game, column, false); }
+
+  // The columns of the squares of a kind.
+  std::multiset<int> ColumnsWith(std::initializer_list<int> kinds) {
+    std::multiset<int> columns;
+    for (int column = 0; column < kFloorColumns; ++column) {
+      for (int row = 0; row < kFloorRows; ++row) {
+        if (IsListed(kinds, SquareAt(game, column, row).kind)) columns.insert(column);
+      }
+    }
+    return columns;
+  }
+
+  // Every square has a way in and a way on.
+  testing::AssertionResult HasNoDeadEnd() {
+    for (int column = 0; column < kFloorColumns; ++column) {
+      std::set<int> left, entered;
+      for (int line = 0; line < kLinesPerColumn; ++line) {
+        if (LineInto(game, column, line) == 0 || line % kFloorRows >= Size(column)) continue;
+        left.insert(line / kFloorRows);
+        entered.insert(line % kFloorRows);
+      }
+      const auto covers = [](const std::set<int>& rows, int size) {
+        return size > 0 && std::ssize(rows) == size && *rows.rbegin() == size - 1;
+      };
+      if (!covers(left, Size(column - 1)) || !covers(entered, Size(column)))
+        return testing::AssertionFailure() << "lines into column " << column;
+    }
+    return testing::AssertionSuccess();
+  }
+
+  void Satisfy(const GDAT::SquareCondition& condition) {
+    const bool is_unequal = condition.compare == 2;
+    if (condition.kind == 0) vars[condition.index] = condition.value + is_unequal;
+    if (condition.kind == 1) app.scr_flg[condition.index] = condition.value + is_unequal;
+    if (condition.kind == 2 && !is_unequal)
+      vars[var::kEventBits + condition.index / 16] |= 1 << condition.index % 16;
+  }
+};
+
+TEST_F(FloorTest, EveryFloorOfEveryLabyrinthLeadsToItsBoss) {
+  StartRun();
+  for (int labyrinth = 0; labyrinth < GDAT::kLabyrinthCount; ++labyrinth) {
+    vars[var::kClearCount + labyrinth] = 1;  // admits the rare floors
+    for (int seed = 1; seed <= 2000; ++seed) {
+      LayOut(labyrinth, seed % GDAT::dungeonData[labyrinth].floors, seed);
+      ASSERT_TRUE(HasNoDeadEnd()) << "labyrinth " << labyrinth << ", seed " << seed;
+      ASSERT_EQ(ColumnsWith({square::kBoss, square::kStoryBoss}), std::multiset{kBossColumn});
+      for (int at = 0; at < kFloorColumns * kFloorRows; ++at) {
+        if (vars[var::kSquareTypes + at] != square::kNone) {
+          ASSERT_GE(vars[var::kSquareContents + at], 0);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FloorTest, StoryColumnsAppearWhenTheyAreDueAndCanBePassed) {
+  StartRun();
+  const Variables start = vars;
+  for (int labyrinth = 1; labyrinth < GDAT::kLabyrinthCount; ++labyrinth) {
+    for (const GDAT::FixedColumn& fixed : GDAT::dungeonPieceData[labyrinth]) {
+      vars = start;
+      for (const auto& condition : fixed.conditions) Satisfy(condition);
+      for (int seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(testing::Message() << "labyrinth " << labyrinth << ", floor " << fixed.floor
+                                        << ", column " << fixed.column << ", seed " << seed);
+        LayOut(labyrinth, fixed.floor, seed);
+        ASSERT_TRUE(HasNoDeadEnd());
+        for (int row = 0; row < kFloorRows; ++row) {
+          if (fixed.squares[row].type >= square::kStoryEvent) {
+            ASSERT_GE(SquareAt(game, fixed.column, row).kind, square::kStoryEvent);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FloorTest, AFirstFloorIsGentle) {
+  StartRun();
+  for (int seed = 1; seed <= 500; ++seed) {
+    SCOPED_TRACE(seed);
+    LayOut(1, 0, seed);
+    EXPECT_TRUE(ColumnsWith({square::kAltar}).empty());
+    EXPECT_EQ(ColumnsWith({square::kRest}), std::multiset{6});
+    EXPECT_EQ(ColumnsWith({square::kBlacksmith}).size(), 1u);
+    const auto shops = ColumnsWith({square::kShop, square::kBargainShop});
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_GE(*shops.begin(), 2);
+    EXPECT_GE(*ColumnsWith({square::kStrongEnemy}).begin(), 5);
+    int wide = 0;
+    for (int column = 0; column < 6; ++column) {
+      wide += Size(column) == 3;
+      EXPECT_GT(Size(column) + Size(column + 1), 2);
+    }
+    EXPECT_LE(wide, 2);
+  }
+}
+
+TEST_F(FloorTest, AnEventComesOnceInARun) {
+  StartRun();
+  std::set<int> seen;
+  for (int draw = 0; draw < 60; ++draw) {
+    const int event = GetDungeonPopEvent(game);
+    EXPECT_TRUE(event >= kFirstSimpleEvent || seen.insert(event).second) << event;
+  }
+  EXPECT_GT(seen.size(), 5u);
+}
+
+TEST_F(FloorTest, ARelicDrawPassesOverWhatIsFullAndEndsInTheSpareRelics) {
+  StartRun();
+  for (int relic = 0; relic < kRelicCount; ++relic)
+    app.hihouSetValue[relic] = GDAT::hihouDataTbl[relic].limit;
+  app.errorPopIdx = 0;
+  for (const int spare : {3, 2, 5, 10, 10})
+    EXPECT_EQ(GetDungeonPopHihou(game, 0, true, false, false), spare);
+  app.hihouSetValue[0] = 0;
+  EXPECT_EQ(GetDungeonPopHihou(game, 0, false, false, true), 0);
+}
+
+TEST_F(FloorTest, AFavouredCardHasOneTurnAndPassedCardsComeLessOften) {
+  StartRun();
+  app.fastFloorKakurituUpChkC = {};
+  const int card = GDAT::fastFloorPopRndUpCard[0][vars[var::kBoostRow]][0];
+  EXPECT_TRUE(IsFastFloorKakurituUpCard(game, card));
+  EXPECT_FALSE(IsFastFloorKakurituUpCard(game, card));
+
+  vars[var::kCardOffers + card] = 3;
+  EXPECT_EQ(GetPopCancelProbability(game, card, false), 0);
+  vars[var::kLabyrinthFloor] = 1;
+  EXPECT_EQ(GetPopCancelProbability(game, card, false), 30);
+  vars[var::kCardOffers + card] = 40;
+  EXPECT_EQ(GetPopCancelProbability(game, card, false), 90);
+}
+
+TEST_F(FloorTest, EmptyPoolsStillAnswer) {
+  StartRun();
+  app.cardListMax = app.sheepCardListMax = app.hihouListMax = app.eventListMax = 0;
+  EXPECT_GE(GetDungeonPopCard(game, 0, false), 0);
+  EXPECT_GE(GetDungeonPopSheepCard(game, 0), 0);
+  EXPECT_GE(GetDungeonPopHihou(game, 0, false, false, false), 0);
+  EXPECT_GE(GetDungeonPopEvent(game), kFirstSimpleEvent);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -5,6 +5,7 @@ import functools
 import pathlib
 import re
 
+from card_checks import check_effects, check_theme
 from content_files import Place, placed, read_constants, read_sections
 from cpp_tables import check_width, pad
 
@@ -152,6 +153,7 @@ def read_cards(content=ROOT / "content"):
         cards.append(_finish_card(number, drafts[-1], section.place if section else Place("cards", 0)))
         cards[-1]["written"] = section is not None
         _check_card_texts(number, cards[-1])
+        check_effects(cards[-1], number in ENEMY_SKILLS)
     return cards
 
 
@@ -191,6 +193,8 @@ def define_cards(tables, content):
     """Fills the card tables; the families have to be there already."""
     place = Place("cards", 0)
     cards = read_cards(content)
+    for first in THEME_CARDS[::70]:
+        check_theme(cards[first:first + 70])
     for family, word in FAMILY_WORDS.items():
         for card in (cards[number] for number in tables[f"GDAT::{family}"]):
             if card["written"] and word not in "".join(card["name"]):

@@ -10,25 +10,24 @@
 #include "battle/hud/messages.h"
 #include "battle/stage/battle_maps.h"
 #include "battle/stage/camera.h"
+#include "battle/stage/characters.h"
 #include "battle/stage/draw_passes.h"
+#include "battle/stage/effect_requests.h"
 #include "data/system_texts.h"
+#include "draw2d/materials.h"
 #include "draw2d/patterns.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
-#include "draw2d/materials.h"
-#include "battle/stage/characters.h"
-#include "battle/stage/effect_requests.h"
+#include "draw2d/windows.h"
 #include "effects/queues.h"
 #include "effects/requests.h"
-#include "labyrinth/rewards/relic_viewers.h"
-#include "ui/buttons.h"
-#include "draw2d/windows.h"
 #include "effects/transitions.h"
-#include "engine/scene/transform.h"
+#include "labyrinth/rewards/relic_viewers.h"
 #include "labyrinth/run/battle_header.h"
 #include "labyrinth/run/screen.h"
 #include "pictures/battle_hud.h"
 #include "shell/game_system.h"
+#include "ui/buttons.h"
 #include "ui/charts.h"
 #include "ui/field_hud.h"
 #include "ui/painting.h"
@@ -42,12 +41,8 @@ constexpr int kLastShortCutWithHeader = 14;
 constexpr int kGuidePictureSlot = 30;
 
 void DrawStage(gameSystem& game) {
-  if (const engine::Transform* camera = game.camPosTrans.get()) {
-    game._cam = camera->local_position;
-    game._rot = camera->Rotation();
-  }
-  if (const GlideCamera* glide = game.iCamera.get()) game.field_of_view = glide->field_of_view;
-  game.draw_ofx = game.draw_ofy = 0;
+  CopyBattleCamera(game);
+  set_draw_ofs(game, 0, 0);
   BtlMapDraw(game, BtlAmbientLightControl(game));
   Btl74Draw(game);
   BtlEffectDraw(game);
@@ -81,8 +76,7 @@ void DrawBattle(gameSystem& game) {
   DrawStage(game);
   BtlScreenStatusDraw(game);
   EndMessageWaitForTargetChoice(app);
-  game.draw_ofx = static_cast<float>(game.screen_ofx);
-  game.draw_ofy = static_cast<float>(game.screen_ofy);
+  set_draw_ofs(game, game.screen_ofx, game.screen_ofy);
   BtlDamageDraw(game);
   if (app.hitFadeTime > 0) --app.hitFadeTime;
   if (app.isScenarioMode && !app.isBtlBack) return DungeonMenuHeaderDraw(game, 0);
@@ -95,7 +89,9 @@ void DrawKeyGuideChoice(gameSystem& game, int choice) {
   const auto& app = game.gameLibWork;
   const bool chosen = choice == app.selAsk;
   const int x = 268 + 350 * choice;
-  const int press = draw_win_cur_area(game, x, 428, 250, 48, window_style::kButton | (chosen ? window_style::kHighlighted : 0), KEY_DIR_0 + choice, false);
+  const int press = draw_win_cur_area(
+      game, x, 428, 250, 48, window_style::kButton | (chosen ? window_style::kHighlighted : 0),
+      KEY_DIR_0 + choice, false);
   setColor(game, chosen ? color::kYellow : color::kWhite);
   paint::BlackOutline(game);
   drawString_sub(game, GDAT::keySetSelMsg[app.keySetMode][choice], x + 125 + press, 441 + press,
@@ -124,8 +120,7 @@ void BtlEffectDraw(gameSystem& game) {
   const int stage_layer = game.cam_layer;
   draw_3d_req_draw(game);
   req_flush(game);
-  g3d_req_init(game, 0, 0, kScreenWidth, kScreenHeight, 0.3f, 1000, false);
-  draw3d_camera(game, game._cam, game._rot, app._up, game.field_of_view);
+  OpenBattlePass(game);
   paint::Picture(game, ptn::kLayerOpener, 0, 0, 100, 0);
   const int new_layer = std::exchange(game.cam_layer, stage_layer);
   if (!app.btl_result_flg) {
@@ -167,7 +162,8 @@ void BtlKeySetDraw(gameSystem& game) {
   paint::Window(game, 0, 488, kScreenWidth, 150, window_style::kPanel);
   paint::Font(game, 20, color::kWhite);
   for (int line = 0; line < 3; ++line) {
-    paint::TextCentred(game, GDAT::keySetMsg[app.keySetMode][3 * app.selAsk + line], paint::kMiddleX, 510 + 42 * line);
+    paint::TextCentred(game, GDAT::keySetMsg[app.keySetMode][3 * app.selAsk + line],
+                       paint::kMiddleX, 510 + 42 * line);
   }
   for (int choice = 0; choice < 2; ++choice) DrawKeyGuideChoice(game, choice);
 }
@@ -177,7 +173,9 @@ void btl_chart_draw(gameSystem& game) { menu_chart_draw(game); }
 bool IsAllowedToBtlHihouDraw(gameSystem& game) {
   using enum BattleStep;
   return !game.sheep.dialogFlag &&
-         !IsStepAmong(game.gameLibWork.btl_pha, {kDefeat, kGraveyardSkillList, kDiscardChoice, kCardChoice, kDeckSkillList, kDeckViewer, kGraveyardViewer, kRelicPick});
+         !IsStepAmong(game.gameLibWork.btl_pha,
+                      {kDefeat, kGraveyardSkillList, kDiscardChoice, kCardChoice, kDeckSkillList,
+                       kDeckViewer, kGraveyardViewer, kRelicPick});
 }
 
 bool IsBtlChartDraw(gameSystem& game) {
@@ -186,7 +184,8 @@ bool IsBtlChartDraw(gameSystem& game) {
 }
 
 bool IsBtlSkillTargetMeType(int target, bool with_neighbours) {
-  return target == card_target::kUser || target == card_target::kSelf || target == card_target::kSelfBlock ||
+  return target == card_target::kUser || target == card_target::kSelf ||
+         target == card_target::kSelfBlock ||
          (with_neighbours && target == card_target::kNeighbours);
 }
 

@@ -1,0 +1,190 @@
+#include <random>
+
+#include "economy/currencies.h"
+#include "field/characters/character_bits.h"
+#include "message_fixture.h"
+#include "platform/files/save_slots.h"
+#include "script/messages/message_text.h"
+#include "shell/packed_values.h"
+
+namespace cathedrion {
+namespace {
+
+class MarkupTest : public MessageTest {
+ protected:
+  // What a drawing pass draws, as the history would get it.
+  std::u16string Drawn(std::u16string_view text, int pass) {
+    app.scr_keep_msg_idx2 = 1;
+    app.now_scr_msg = {};
+    Walk(text, pass);
+    return app.now_scr_msg[1];
+  }
+
+  void MakeCharacter(int num, int x, int y) {
+    app.MoveChr.fill(-1);
+    app.gchr_flg[num] = chr_bit::kExists;
+    app.gchr_x[num] = static_cast<int16_t>(x);
+    app.gchr_y[num] = static_cast<int16_t>(y);
+  }
+};
+
+TEST_F(MarkupTest, NumbersAndKeywordsAreRead) {
+  EXPECT_EQ(str_num_get(game, u"12.5)", 0, u")"), 12);
+  EXPECT_EQ(std::pair(app.str_num_dec, app.str_num_car), std::pair(5, 10));
+  EXPECT_EQ(str_num_get(game, u"'1F,", 0, u","), 31);
+  EXPECT_EQ(str_num_get(game, u"12", 0, u",", -1), -1);
+
+  msg_cmd_get(game, u"A=1.25,-2.5,0x10,B=7)", 0, u",)");
+  EXPECT_EQ(app.msg_cmd_str, u"A");
+  EXPECT_EQ(std::vector(app.msg_num.begin(), app.msg_num.begin() + app.msg_num_cnt),
+            (std::vector{1, 0, 16}));
+  EXPECT_FLOAT_EQ(app.msg_numF[0], 0.25f);
+  EXPECT_EQ(app.str_num_idx, 17);
+
+  EXPECT_EQ(NumKeta(5, 3) + NumKeta(-5, 3), u"005-05");
+  EXPECT_EQ(StrKeta(u"ab", 4) + StrKeta(u"cd", 14), u"  abcd  ");
+}
+
+TEST_F(MarkupTest, EachPassDrawsItsShare) {
+  app.code_put_work[1] = 42;
+  EXPECT_EQ(Drawn(u"abcd", 3), u"abc");
+  EXPECT_EQ(Drawn(u"abcd", 0), u"");
+  EXPECT_EQ(Drawn(u"a%C2b%W1%%xc%A(39,1)%", markup_pass::kWhole), u"ab42c");
+  EXPECT_EQ(Drawn(u"a\nb", markup_pass::kCommands), u"");
+  EXPECT_EQ(Walk(u"abcd", 3), 0);
+  EXPECT_EQ(Walk(u"abcd", markup_pass::kWhole), -1);
+}
+
+TEST_F(MarkupTest, GameCommandsActOnlyInTheFirstCommandPass) {
+  hen_coin_add(game, 100 - hen_coin_get(game));
+  const std::u16string_view line = u"%F(90,1)%f(90,1)%K(-50)";
+  Walk(line, markup_pass::kWhole);
+  EXPECT_EQ(app.scr_flg[kMark], 0);
+  Walk(line);
+  app.mes_flg_cnt = 0;
+  Walk(line, markup_pass::kCommands);
+  EXPECT_EQ(app.scr_flg[kMark], 2);
+  EXPECT_EQ(hen_coin_get(game), 50);
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kPlayCounterB), 50);
+}
+
+TEST_F(MarkupTest, ConditionsChooseATarget) {
+  app.scr_flg[90] = app.scr_flg[92] = 1;
+  const std::vector<std::pair<std::u16string_view, int>> cases = {
+      {u"%j(FON=90:100:200)", 100},
+      {u"%j(FON=91:100:200)", 200},
+      {u"%j(FON=91:100)", -1},
+      {u"%j(FON=91:10#FON=92:20)", 20},
+      {u"%j(FON=90&FON=91:10#FON=92:20)", 20},
+      {u"%j(FON=91&FON=90:10#FON=92:20)", -1},  // what fails before an "&" is carried on
+      {u"%j(FON=90:1,2,3,0,77)", 77},
+  };
+  for (const auto& [line, label] : cases) {
+    app.msg_if_jyoken = -1;
+    Walk(line);
+    EXPECT_EQ(app.msg_if_jyoken == -1 ? -1 : app.msg_if_jmp_lavel[app.msg_if_jyoken], label);
+  }
+}
+
+TEST_F(MarkupTest, OnlyThePagesFirstWarpIsRequested) {
+  Walk(u"%t(X3.5,Y10,D,0x1F)%t(X1,Y1,RU)");
+  EXPECT_EQ(std::tuple(app.worpPosX, app.worpPosY, app.worpMuki, app.worpMap),
+            std::tuple(210, 600, 3, 31));
+}
+
+TEST_F(MarkupTest, AMoveIsCompiledIntoItsSlot) {
+  MakeCharacter(5, 60, 60);
+  Walk(u"%m5(X10,Y4,S8)+(W30,*F(90,3))+(UR2.5)+(D+,AL150)+L()");
+  ASSERT_EQ(app.MoveChr[0], 5);
+  ASSERT_EQ(app.move_pos_cnt[0], 4);
+  const auto place = [&](int step) {
+    return Pos2Int{app.move_pos_x[0][step], app.move_pos_y[0][step]};
+  };
+  EXPECT_EQ(place(1), (Pos2Int{600, 240}));
+  EXPECT_EQ(place(3), (Pos2Int{750, 90}));
+  EXPECT_EQ(app.move_spd[0][2], 8);
+  EXPECT_EQ(app.move_wait[0][1], 30);
+  EXPECT_EQ(app.move_fset_para[0][1], (std::array<int16_t, 2>{90, 3}));
+  EXPECT_EQ(app.move_muki[0][3], 3 + move_facing::kGradually);
+  EXPECT_EQ(app.move_alpha[0][3], 100);
+  EXPECT_EQ(app.move_lop_chr, 5);
+}
+
+TEST_F(MarkupTest, OffsetsAndLaterPassesRegisterNoMove) {
+  MakeCharacter(5, 60, 60);
+  Walk(u"%m5(B2)");
+  Walk(u"%m5(R1)", markup_pass::kCommands);
+  EXPECT_EQ(app.MoveChr[0], -1);
+  Walk(u"%m5(X1)");
+  EXPECT_EQ(app.move_pos_x[0][0], 180);
+}
+
+TEST_F(MarkupTest, MembersJoinLeaveAndAreRestored) {
+  const auto order = [&] {
+    return std::vector<int>(&app.scr_hensu[var::kPartyOrder], &app.scr_hensu[var::kPartyOrder + 3]);
+  };
+  Walk(u"%c(CON=1,CON=2,CON=1,CON=7,PSAV=0)");
+  ASSERT_EQ(order(), (std::vector{0, 1, 2}));
+  Walk(u"%c(COF=0)");
+  EXPECT_EQ(order(), (std::vector{1, 2, -1}));
+  EXPECT_EQ(app.scr_hensu[var::kLeader], 1);
+  Walk(u"%c(NOTHING,UNKNOWN=1,PSAV=1)");
+  EXPECT_EQ(order(), (std::vector{0, 1, 2}));
+}
+
+TEST_F(MarkupTest, TheClearSaveResumesInTownAndLeavesTheGameAlone) {
+  app.scr_hensu[var::kMap] = 15;
+  MakeCharacter(app.plyIdx, 120, 180);
+  const auto before = app.scr_hensu;
+  Walk(u"%c(CLRSAV=1)");
+  EXPECT_EQ(app.scr_hensu, before);
+  EXPECT_EQ(app.clr_save_flg, 0);
+
+  ASSERT_TRUE(game_load(game, kAutoSaveSlot));
+  EXPECT_EQ(app.scr_hensu[var::kMap], 2);
+  EXPECT_EQ(app.scr_hensu[var::kSavedPlayerX], 43 * 60);
+  EXPECT_EQ(app.scr_hensu[var::kSavedPlayerY], 45 * 60);
+}
+
+TEST_F(MarkupTest, ATintFadesOutAndSwitchesOff) {
+  Walk(u"%c(HALF=1,0x102030)");
+  EXPECT_EQ(app.scr_flg[flag::kTintAlpha], 50);
+  Walk(u"%c(HALF=0,30)");
+  Frames(29);
+  EXPECT_NE(app.scr_flg[flag::kScreenTint], 0);
+  Frames();
+  EXPECT_EQ(app.scr_flg[flag::kScreenTint], 0);
+}
+
+TEST_F(MarkupTest, RandomMarkupNeverCrashesOrHangs) {
+  const std::vector<std::u16string_view> openings = {
+      u"%m5(",        u"%m232(",     u"%m255(",    u"%m212(",
+      u"%t(",         u"%j(FON=",    u"%j(HEQ=",   u"%T(",
+      u"%e(",         u"%E(",        u"%a(",       u"%X0(",
+      u"%i(",         u"%H(",        u"%lx",       u"%h",
+      u"%N",          u"%c(LSET=",   u"%c(CON=",   u"%c(COF=",
+      u"%c(EQU_SET=", u"%c(FUKI=",   u"%c(VCHAR=", u"%c(SetScaleWH=",
+      u"%c(HRND=",    u"%c(HALF=",   u"%c(DCARD=", u"%c(HIHOU_SET=",
+      u"%c(MBIT=",    u"%c(FOG_ON=", u"%c(PTRST="};
+  const std::vector<std::u16string_view> pieces = {
+      u",", u",",  u",", u")", u"(", u"+(", u"%",   u":",   u"#",     u"&",   u"=",
+      u".", u"-1", u"0", u"1", u"3", u"9",  u"255", u"257", u"99999", u"*E(", u"*F("};
+  std::mt19937 random(11);
+  for (int round = 0; round < 20'000; ++round) {
+    std::u16string text(openings[random() % openings.size()]);
+    for (int i = random() % 24; i > 0; --i) {
+      if (random() % 5 == 0) {
+        text += static_cast<char16_t>(u'@' + random() % 63);
+      } else {
+        text += pieces[random() % pieces.size()];
+      }
+    }
+    ResetMessagesForMap(game);
+    MakeCharacter(5, 60, 60);
+    Walk(text);
+    Walk(text, 5);
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,7 +26,10 @@ class MessageTest : public WidgetTest {
   static constexpr int kMark = 90;  // a flag that scripts may write
 
   MessageTest() {
-    game.mem_path = CATHEDRION_DATA_DIR "/bundles/";
+    // Messages can save the game, so the data folder has to be the test's own.
+    namespace fs = std::filesystem;
+    for (const auto& bundle : fs::directory_iterator(CATHEDRION_DATA_DIR "/bundles"))
+      fs::create_symlink(bundle, game.mem_path / bundle.path().filename());
     LoadSystemSheet(game, 0);
     LoadSystemSheet(game, 1);
     game_data_init(game);

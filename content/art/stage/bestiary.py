@@ -14,7 +14,7 @@ STANDS, WOBBLES, HOVERS = "stands", "wobbles", "hovers"
 BESTIARY = {
     # The cave and the mountain
     0: Beast("slime", GREEN, WOBBLES),
-    1: Beast("swamp-bat", VIOLET, HOVERS),
+    1: Beast("evil-bat", VIOLET, HOVERS),
     2: Beast("rat", SILVER, STANDS),
     3: Beast("snail", EMBER, WOBBLES),
     4: Beast("imp", CRIMSON, HOVERS),

@@ -24,9 +24,11 @@ TEST_F(StageTest, ThePartyStandsLeftAndTheNearerCoversTheFarther) {
     EXPECT_GT(app.btl_chr_down_x[kFoe + row], game.screen_width / 2);
   }
   const auto layer_of = [&](int slot) { return game.obj_sortingGroup[slot][0]->sorting_layer; };
-  const std::vector<std::string> far_to_near = {layer_of(1), layer_of(kEnemySlot + 1), layer_of(2),
-                                                layer_of(0), layer_of(kEnemySlot), layer_of(kEnemySlot + 2)};
-  EXPECT_EQ(far_to_near, (std::vector<std::string>{"Layer1", "Layer2", "Layer3", "Layer9", "Layer10", "Layer11"}));
+  const std::vector<std::string> far_to_near = {layer_of(1),          layer_of(kEnemySlot + 1),
+                                                layer_of(2),          layer_of(0),
+                                                layer_of(kEnemySlot), layer_of(kEnemySlot + 2)};
+  EXPECT_EQ(far_to_near, (std::vector<std::string>{"Layer1", "Layer2", "Layer3", "Layer9",
+                                                   "Layer10", "Layer11"}));
   EXPECT_EQ(game.obj_renderer[model_slot::kFirstEnemyShadow][0]->sorting_layer, "Layer10");
 }
 
@@ -48,7 +50,8 @@ TEST_F(StageTest, EveryModelHasItsBonesAndTextures) {
     for (int colour = 0; colour < colours; ++colour) {
       LoadEnemy(0, model, colour);
       ASSERT_TRUE(CentreBoneOf(game, kFoe)) << model;
-      EXPECT_TRUE(game.obj_renderer[kEnemySlot][0]->materials[0]->main_texture) << model << "p" << colour;
+      EXPECT_TRUE(game.obj_renderer[kEnemySlot][0]->materials[0]->main_texture)
+          << model << "p" << colour;
     }
   };
   for (int model = 0; model <= 40; ++model) check(model, 9);
@@ -67,7 +70,8 @@ TEST_F(StageTest, EveryFieldHasALookOfItsOwn) {
       app.scr_hensu[var::kLabyrinthColumn] = field;
       DungeonMapStartPosSet(game);
       for (int enemy = 0; enemy < 3; ++enemy) LoadEnemy(enemy, model++ % 41);
-      const engine::Image now = Picture("field" + std::to_string(field) + "_" + std::to_string(pattern));
+      const engine::Image now =
+          Picture("field" + std::to_string(field) + "_" + std::to_string(pattern));
       if (field + pattern > 0) {
         EXPECT_GT(Difference(before, now), now.width * now.height / 5) << field << "_" << pattern;
       }
@@ -76,12 +80,25 @@ TEST_F(StageTest, EveryFieldHasALookOfItsOwn) {
   }
 }
 
+TEST_F(StageTest, TheSceneryFillsTheViewFromTheFirstSquareToBeyondTheWayOut) {
+  Stage({0}, 7);
+  game.camPosTrans->local_position.y += kBattleCameraDrop.y;
+  for (int x : {-7, 240}) {
+    M_postTranslate2(game, kMap, x, 0, 0);
+    const engine::Image view = Picture("labyrinth" + std::to_string(x));
+    for (int across : {1, view.width - 2}) {
+      for (int down = 1; down < view.height; down += 53) EXPECT_NE(view.RgbAt(across, down), 0);
+    }
+  }
+}
+
 TEST_F(StageTest, MotionsMoveTheFiguresAndEnd) {
   Stage({33, 5, 40}, 6);
   const engine::Image idle = Picture("idle");
-  const std::array<std::array<int, 2>, 3> motions = {{{party_motion::kAttack, enemy_motion::kAttack},
-                                                      {party_motion::kMagic, enemy_motion::kMagic},
-                                                      {party_motion::kDamage, enemy_motion::kDamage}}};
+  const std::array<std::array<int, 2>, 3> motions = {
+      {{party_motion::kAttack, enemy_motion::kAttack},
+       {party_motion::kMagic, enemy_motion::kMagic},
+       {party_motion::kDamage, enemy_motion::kDamage}}};
   for (int each = 0; each < 3; ++each) {
     BtlPlyAnimationSet(game, each, motions[each][0], 0, 0);
     BtlEmyAnimationSet(game, each, motions[each][1], 0, 0);
@@ -89,7 +106,8 @@ TEST_F(StageTest, MotionsMoveTheFiguresAndEnd) {
   DrawFrames(15);
   EXPECT_GT(Difference(idle, Picture("acting")), 20000);
   DrawFrames(70);
-  for (int slot : {0, 1, 2, 6, 7, 8}) EXPECT_EQ(AnimatorIn(game, slot)->CurrentState().name, "Idle");
+  for (int slot : {0, 1, 2, 6, 7, 8})
+    EXPECT_EQ(AnimatorIn(game, slot)->CurrentState().name, "Idle");
 
   BtlPlyAnimationSet(game, 0, party_motion::kRunOn, 0, 0);
   BtlPlyAnimationSet(game, 1, party_motion::kDeath, 0, 0);

@@ -188,6 +188,8 @@ class MessageArea:
             self.page([f"\\G(G={kind},P={parameter})"], place)
         else:
             commands = [self.command(part.strip(), place) for part in statement.text.split(";")]
+            if any(command.startswith("%t(") for command in commands):
+                self.page([COMMANDS["fade-out"]], place)  # the common script uncovers the screen again
             self.page(["".join(commands)], place)
 
     def numbers(self, words, place):

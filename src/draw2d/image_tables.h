@@ -44,6 +44,8 @@ constexpr int kMiniMap = 61;
 constexpr int kSystem4 = 62;
 constexpr int kSystem5 = 63;
 constexpr int kSystem6 = 64;
+constexpr int kShopLeft = 65;  // the halves of the card shop's picture
+constexpr int kShopRight = 66;
 constexpr int kEventPortrait = 69;  // three slots
 }  // namespace image_slot
 

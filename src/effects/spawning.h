@@ -40,4 +40,7 @@ void PlaceScreenParticle(gameSystem& game, int efeID, int x, int y);
 // The same, with a MoveEffect that takes it to another point.
 void FlyScreenParticle(gameSystem& game, int efeID, int delayTime, int waitTime, int start_x, int start_y, int end_x, int end_y, int moveTime);
 
+// Lets a looping effect run out.
+void LoopEfeEnd(engine::SceneObject* efeObj);
+
 }  // namespace cathedrion

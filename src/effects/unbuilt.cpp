@@ -127,4 +127,6 @@ engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem&, int, int, int, int
   return {};
 }
 
+void LoopEfeEnd(engine::SceneObject*) {}
+
 }  // namespace cathedrion

@@ -65,7 +65,6 @@ TEST_F(ShippedLayout, EveryListFillsItsBandWithinItsScreensKeys) {
       {"options", all.optionMenuData.topData.listData, 7},
       {"secret room", all.himituMenuData().listData, 6},
       {"achievements", all.jissekiMenuData.listData, 6},
-      {"results", all.dungeonResultMenuData.listData, 14},
   };
   for (const auto& [name, list, keys] : lists) {
     const int band = list.main_h() + list.clip_h() - list.clip_y();

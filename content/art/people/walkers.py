@@ -163,3 +163,11 @@ def add_walkers(sheet, walkers, first_set=0):
 
 def add_ground_shadow(sheet):
     pattern(GROUND_SHADOW, None, 36, 17, blob(18, 11, 17, 6, "#0b091460", "none"), sheet=sheet)
+
+
+# The three who enter the labyrinths.
+PARTY = [
+    Walker(("#6f79c9", "#2e2f6b"), ("#3d5fa8", "#1c2a5c"), "#e05648", (horns,), eyes="#ffc24d"),
+    Walker(("#fff3c4", "#d9a85c"), ("#b83060", "#5c163c"), "#54306e", (bonnet,), "#fff4ee", "#74ecdc", 14, True),
+    Walker(("#f6b878", "#b4622e"), ("#3f9c62", "#17503c"), "#fff6ea", (ears, tail), eyes="#b4ec5c", hair_length=5),
+]

@@ -9,8 +9,6 @@
 #include "battle/hud/status_list.h"
 #include "battle/cards/use/discard_choice.h"
 #include "labyrinth/rewards/relic_viewers.h"
-#include "labyrinth/rewards/reward_pick.h"
-#include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/rest.h"
 #include "battle/stage/formation_rows.h"
 #include "data/menu_tables.h"
@@ -32,6 +30,7 @@
 #include "ui/dialogs.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/cursor.h"
+#include "labyrinth/rewards/reward_window.h"
 #include "ui/painting.h"
 
 namespace cathedrion {

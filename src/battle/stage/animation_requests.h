@@ -18,6 +18,8 @@ constexpr int kWin = 7;
 constexpr int kStart = 15;  // runs in
 constexpr int kRunOn = 16;
 constexpr int kRunOff = 17;
+constexpr int kRest = 23;
+constexpr int kTraining = 24;
 constexpr int kAction = 26;
 }  // namespace party_motion
 

@@ -322,7 +322,7 @@ constexpr auto kCommands = std::to_array<EventCommand>({
     {u"TAKAB", ChestOfSecondReward, kOpensScreen},
     {u"2TAKA", TwoChests, kOpensScreen},
     {u"SHOP", Service<event_step::kShop, DungeonShopInit>, kOpensScreen},
-    {u"KYUU", Service<event_step::kRest, ResetRestScreen>, kOpensScreen},
+    {u"KYUU", Service<event_step::kRest, DungeonKyuukeiInit>, kOpensScreen},
     {u"SAID", Service<event_step::kAltar, DungeonSaidanInit>, kOpensScreen},
     {u"KAJI", Service<event_step::kBlacksmith, DungeonKajiyaInit>, kOpensScreen},
     {u"CENTER", CentreText},

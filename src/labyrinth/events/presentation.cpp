@@ -16,7 +16,6 @@
 #include "effects/transitions.h"
 #include "labyrinth/events/interpreter.h"
 #include "labyrinth/events/removal_list.h"
-#include "labyrinth/rewards/reward_pick.h"
 #include "labyrinth/services/altar.h"
 #include "labyrinth/services/blacksmith.h"
 #include "labyrinth/services/rest.h"
@@ -36,6 +35,8 @@
 #include "ui/buttons.h"
 #include "ui/field_hud.h"
 
+#include "labyrinth/rewards/reward_window.h"
+#include "labyrinth/services/shop_drawing.h"
 #include "ui/painting.h"
 
 namespace cathedrion {

@@ -20,6 +20,7 @@
 #include "labyrinth/rewards/reward_pick.h"
 #include "shell/game_system.h"
 #include "ui/chart_numbers.h"
+#include "labyrinth/rewards/reward_window.h"
 #include "ui/charts.h"
 
 namespace cathedrion {

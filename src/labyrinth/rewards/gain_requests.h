@@ -6,29 +6,61 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// Moves the flying cards and relics on.
+// Cards and relics on their way into the run or out of it. An item is a card id, or a relic id
+// plus kRelicIdOffset. A full queue drops a request.
+
+constexpr int kFlightFrames = 40;
+constexpr int kDeckIconX = 1000;
+
+// The curve of a picture's flight.
+namespace flight {
+constexpr int kSwingBack = 0;
+constexpr int kEaseIn = 1;
+constexpr int kEaseInToo = 2;
+}  // namespace flight
+
+// Queues an item's picture, which appears after `wait` frames, stands for `move_wait`, and flies to
+// a point on a `flight` curve. False when the queue is full.
+bool CardDrawReq(gameSystem& game, int item, int x, int y, int wait, int to_x, int to_y,
+                 int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
+
+// The same for a card with values of its own.
+bool CardDrawReq(gameSystem& game, const CardData& card, int x, int y, int wait, int to_x, int to_y,
+                 int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
+
+// The same by relic id.
+void HihouDrawReq(gameSystem& game, int hihouID, int x, int y, int wait, int to_x, int to_y,
+                  int move_wait);
+
+// Drops one picture, or all.
+void CardHihouDrawReqDataClear(gameSystem& game, int idx);
+void CardHihouDrawReqInit(gameSystem& game);
+
+// Moves the pictures on.
 void CardHihouDrawReqCtrl(gameSystem& game);
 
 // Draws them.
 void CardHihouDrawReqDraw(gameSystem& game);
 
-// Applies the queued gains that are due.
+// Empties all three queues.
+void ClearGainRequests(gameSystem& game);
+
+// Drops the queued gains.
+void CardDeckAddReqInit(gameSystem& game);
+
+// Applies those that are due.
 void CardDeckAddReqCtrl(gameSystem& game);
 
-// Queues a card that is shown and then flies to a point. False when the queue is full.
-bool CardDrawReq(gameSystem& game, const CardData& card, int x, int y, int wait, int to_x, int to_y,
-                 int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
+// Drops the pictures of lost items.
+void DungeonDeleteItemEffectReqInit(gameSystem& game);
 
-// Shows a card or a relic being lost.
+// Shows a card or a relic that vanishes, beside up to two others.
 void DungeonDeleteItemEffectReq(gameSystem& game, int itemNo, int wait, bool isHihou);
 
-// Moves and draws those losses.
+// Draws those pictures, and moves them on.
 void DungeonDeleteItemDraw(gameSystem& game);
 
-// Empties the queues of flying cards, gains and losses.
-void ClearGainRequests(gameSystem& game);
-// The same for a card by its id, or a relic by its id + 1000.
-bool CardDrawReq(gameSystem& game, int cardID, int x, int y, int wait, int to_x, int to_y,
-                 int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon);
+// Forgets the markers of the rare squares.
+void PieceRareEfeInit(gameSystem& game);
 
 }  // namespace cathedrion

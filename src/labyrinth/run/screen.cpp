@@ -32,9 +32,7 @@
 #include "labyrinth/services/altar.h"
 #include "labyrinth/services/blacksmith.h"
 #include "labyrinth/services/formation.h"
-#include "labyrinth/services/karma.h"
 #include "labyrinth/services/rest.h"
-#include "labyrinth/services/shop.h"
 #include "labyrinth/services/theme_choice.h"
 #include "menus/settings/configuration.h"
 #include "pictures/labyrinth_header.h"
@@ -49,8 +47,9 @@
 #include "ui/menu_frame.h"
 
 #include "draw2d/window_pieces.h"
-#include "labyrinth/rewards/run_deck.h"
 #include "pictures/battle_hud.h"
+#include "labyrinth/services/shop_drawing.h"
+#include "labyrinth/services/karma_choice.h"
 #include "ui/painting.h"
 
 namespace cathedrion {

@@ -30,7 +30,6 @@
 #include "labyrinth/services/altar.h"
 #include "labyrinth/services/blacksmith.h"
 #include "labyrinth/services/formation.h"
-#include "labyrinth/services/karma.h"
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
 #include "labyrinth/services/theme_choice.h"
@@ -45,6 +44,7 @@
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
 #include "ui/dialogs.h"
+#include "labyrinth/services/karma_choice.h"
 #include "ui/lists/list_drawing.h"
 
 namespace cathedrion {
@@ -153,7 +153,7 @@ void OpenSquare(gameSystem& game) {
     case kShopOpen: DungeonShopInit(game); break;
     case kBlacksmithOpen: DungeonKajiyaInit(game); break;
     default:
-      ResetRestScreen(game);
+      DungeonKyuukeiInit(game);
       if (!app.isDEventMode) app.dungeonPha = kRest;
   }
 }
@@ -259,13 +259,6 @@ void BackOutOfAltar(gameSystem& game) {
   }
 }
 
-void BackOutOfFormation(gameSystem& game) {
-  auto& app = game.gameLibWork;
-  if (std::exchange(app.tairetuChgIdx, -1) != -1) return;
-  app.sftKeyChg = soft_key_label::kEmpty;
-  app.isTairetuChgClose = true;
-}
-
 void BackOutOfDeckViewer(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.deckWindowFadeOutTime == 0) app.deckWindowFadeOutTime = kViewerFadeOutFrames;
@@ -279,7 +272,7 @@ void BackOutOfStep(gameSystem& game) {
   switch (game.gameLibWork.dungeonPha) {
     case kAltar: BackOutOfAltar(game); break;
     case kShop: with_sound(DungeonShopEnd); break;
-    case kFormation: with_sound(BackOutOfFormation); break;
+    case kFormation: with_sound(DungeonTairetuChgRet); break;
     case kResult: with_sound(DungeonResultEndSet); break;
     case kDeckViewer: with_sound(BackOutOfDeckViewer); break;
     case kBlacksmith: with_sound(DungeonKajiyaEnd); break;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 namespace cathedrion {
 
 struct gameSystem;
+
+// The handicaps that a run may take on for a larger reward.
 
 // The effects of karma.
 namespace karma {
@@ -25,7 +31,12 @@ constexpr int kLessGold3 = 16;
 constexpr int kLessExperience1 = 17;
 constexpr int kLessExperience2 = 18;
 constexpr int kLessExperience3 = 19;
+constexpr int kPoorRest = 20;
 constexpr int kDearerChange = 21;
+constexpr int kThorns = 22;  // this and the next three each add two obstacles to the deck
+constexpr int kBurns = 23;
+constexpr int kSmiles = 24;
+constexpr int kTimeBombs = 25;
 constexpr int kStartPoison = 26;
 constexpr int kStartPoison2 = 27;
 constexpr int kMoreStrongEnemies1 = 28;
@@ -34,6 +45,7 @@ constexpr int kMoreStrongEnemies3 = 30;
 constexpr int kMoreBattles = 31;
 constexpr int kBossDamage = 32;
 constexpr int kBossDamage2 = 33;
+constexpr int kDearerRemoval = 34;
 constexpr int kLessFirstMana = 35;
 constexpr int kEnemyShieldEachTurn = 36;
 constexpr int kExtraFloor = 37;
@@ -49,31 +61,31 @@ constexpr int kBossSpeed1 = 46;
 constexpr int kBossSpeed2 = 47;
 }  // namespace karma
 
+// The labyrinth that the party is in.
+int GetDungeonID(gameSystem& game);
+
 // The value of a `karma` effect; 0 while it is not active.
 int karma_kouka_chk(gameSystem& game, int karma_effect);
 
-// Opens the choice of the run's karma.
-void DungeonKarmaInit(gameSystem& game);
+// The karma of the run in a labyrinth.
+std::span<const int16_t> ActiveKarma(gameSystem& game, int dungeonID);
 
-// One frame of it.
-void DungeonKarmaCtrl(gameSystem& game);
-
-// Draws it.
-void DungeonKarmaDraw(gameSystem& game);
-
-// Starts the run with the chosen karma.
-void DungeonKarmaEnd(gameSystem& game);
-
-// What the back key does there.
-void DungeonKarmaChgRet(gameSystem& game);
-
-// Takes the choice back.
-void karma_reset(gameSystem& game);
-
-// The karma level last chosen for a labyrinth.
+// How many were chosen at the last start there; 0 for a map that is no labyrinth.
 int GetDungeonKarmaLv(gameSystem& game, int dungeonID);
 
-// The percent that its karma adds to the rewards.
+// The same for the current labyrinth.
+int GetDungeonKarmaLv(gameSystem& game);
+
+// The percent that a karma adds to the rewards.
+int KarmaBonus(int karmaNo);
+
+// That of all the run's.
 int GetKarmaTotalValue(gameSystem& game, int dungeonIdx);
+
+// A karma's name.
+std::u16string_view GetKarmaName(int karmaNo);
+
+// What it does.
+std::u16string_view GetKarmaKouka(int karmaNo);
 
 }  // namespace cathedrion

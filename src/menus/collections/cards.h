@@ -25,4 +25,13 @@ struct CardMenuData {
 // The control step of every card list.
 void menu_card_collection_ctrl(gameSystem& game);
 
+// Draws the open card list, `ofsY` below its place.
+void menu_card_collection_draw(gameSystem& game, int ofsY, bool isHeaderDraw);
+
+// Makes a theme's cards the open list.
+void set_card_collection_list(gameSystem& game, int tabID);
+
+// The tabs of the themes.
+TabData GetCardCollectionTabData(gameSystem& game);
+
 }  // namespace cathedrion

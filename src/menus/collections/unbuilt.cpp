@@ -31,4 +31,10 @@ void UpdateHihouCollectionRate(gameSystem&) {}
 
 void UpdateDEventCollectionRate(gameSystem&) {}
 
+void menu_card_collection_draw(gameSystem&, int, bool) {}
+
+void set_card_collection_list(gameSystem&, int) {}
+
+TabData GetCardCollectionTabData(gameSystem&) { return {}; }
+
 }  // namespace cathedrion

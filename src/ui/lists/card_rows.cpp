@@ -25,6 +25,7 @@
 #include "ui/layout/layout_data.h"
 #include "ui/lists/list_drawing.h"
 #include "ui/lists/row_painters.h"
+#include "labyrinth/services/shop_drawing.h"
 #include "ui/painting.h"
 
 namespace cathedrion {

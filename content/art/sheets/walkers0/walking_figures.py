@@ -3,9 +3,7 @@
 from people.walkers import *
 
 CAST = [
-    Walker(("#6f79c9", "#2e2f6b"), ("#3d5fa8", "#1c2a5c"), "#e05648", (horns,), eyes="#ffc24d"),
-    Walker(("#fff3c4", "#d9a85c"), ("#b83060", "#5c163c"), "#54306e", (bonnet,), "#fff4ee", "#74ecdc", 14, True),
-    Walker(("#f6b878", "#b4622e"), ("#3f9c62", "#17503c"), "#fff6ea", (ears, tail), eyes="#b4ec5c", hair_length=5),
+    *PARTY,
     Walker(("#fbf7ee", "#ddd4c8"), ("#3c3560", "#1c1838"), "#e05648", (fleece,), "#f6dec8", "#b490f4", 3),
     Walker(("#f4f0fa", "#9c94b8"), ("#6c2490", "#260c40"), "#f3e9cf", (great_horns, crown), "#dcd0ec", "#ff7048", 12, True),
     Walker(("#3c8ca4", "#163c5c"), ("#174660", "#0a1c34"), "#8ce8e0", (fins, glasses), "#d4f0ec", "#ffe070"),

@@ -36,7 +36,6 @@ namespace cathedrion {
 namespace {
 
 constexpr float kChestZ = 12.5f;
-constexpr int kChestDissolveFrames = 40;
 constexpr int kOffersPerChest = 3;
 
 // Settles one of the two rewards: its rate, a card's extra half, and a share for each ticket.
@@ -134,10 +133,7 @@ void BtlPhaHousyuuInit(gameSystem& game) {
   OpenFirstChest(game, first_x);
   if (!single) SetOutChest(game, 1, -420);
 
-  Clear(app.isHousyuuSelectUp, app.isHousyuuChg, app.getHousyuuIdx, app.selectHousyuuIdx,
-        app.selectHousyuuValue, app.housyuuWakuAnimeWait, app.housyuuChgAnime);
-  app.sftKeyChg = soft_key_label::kNext;
-  app.housyuuDeathTime = app.housyuuDeathTimeWait = kChestDissolveFrames;
+  HousyuuDataInit(game);
   app.isBtlHousyuuGetPha = true;
   app.btl_pha = BattleStep::kRewardPick;
   MoveCamera(game, CameraPosition(game) + kBattleCameraDrop, kCameraRiseFrames,

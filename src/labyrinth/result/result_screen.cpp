@@ -65,9 +65,8 @@ void StepFullResultList(gameSystem& game) {
                                     CardMenuData::GetKeyData());
   if (result != ListData::RESULT_ON_TAB && result != ListData::RESULT_ON_CANCEL) return;
   PlayDecideSound(game);
-  ShowResultList(game,
-                 result == ListData::RESULT_ON_TAB ? result_view::kDetail : result_view::kSummary,
-                 tab);
+  ShowResultList(
+      game, result == ListData::RESULT_ON_TAB ? result_view::kDetail : result_view::kSummary, tab);
 }
 
 void ScrollSummary(gameSystem& game) {

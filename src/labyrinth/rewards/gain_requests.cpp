@@ -16,6 +16,7 @@
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/service_parts.h"
 #include "pictures/card_frames.h"
+#include "shell/curves.h"
 #include "shell/game_system.h"
 #include "shell/geometry.h"
 #include "ui/button_data.h"

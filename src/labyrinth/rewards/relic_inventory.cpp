@@ -7,7 +7,6 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relic_state.h"
 #include "battle/cards/relics/relics.h"
-#include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/character_queries.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
@@ -62,7 +61,7 @@ void ChangeMaxHpByRelic(gameSystem& game, int character, int change) {
     sint_set2(game.gameLibWork.scr_hensu, var::kBaseMaxHpLow + character,
               var::kBaseMaxHpHigh + character, 1);
   }
-  RestoreHp(game, character, 0);
+  HealCharacter(game, character, 0);
 }
 
 void ChangeSpeedByRelic(gameSystem& game, int character, int change) {

@@ -25,6 +25,7 @@
 #include "effects/effect_ids.h"
 #include "effects/queues.h"
 #include "effects/spawning.h"
+#include "engine/scene/object.h"
 #include "engine/system/input.h"
 #include "labyrinth/events/operations.h"
 #include "labyrinth/floor/square_choice.h"

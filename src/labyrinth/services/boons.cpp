@@ -11,7 +11,6 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relics.h"
-#include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/character_queries.h"
 #include "data/shell_menu_tables.h"
 #include "economy/achievements.h"
@@ -62,7 +61,7 @@ void BlessSpeed(gameSystem& game, int character) {
 void HealPartyAtAltar(gameSystem& game, float share) {
   for (int place = 0; place < player_num_get(game); ++place) {
     const int character = GetCharaID(game, place);
-    RestoreHp(game, character, share * chr_para_get(game, character, party_parameter::kMaxHp));
+    HealCharacter(game, character, share * chr_para_get(game, character, party_parameter::kMaxHp));
     ChrStatusMotionChk(game, place);
     ShowBoon(game, fx::kPartyHeal, character);
   }

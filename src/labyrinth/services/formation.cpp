@@ -14,6 +14,7 @@
 #include "battle/stage/formation_rows.h"
 #include "battle/stage/model_slots.h"
 #include "battle/stage/object_requests.h"
+#include "data/economy_texts.h"
 #include "data/labyrinth_tables.h"
 #include "draw2d/fills.h"
 #include "draw2d/numbers.h"
@@ -32,6 +33,7 @@
 #include "platform/input/game_pads.h"
 #include "platform/input/soft_keys.h"
 #include "platform/sound/sound_requests.h"
+#include "shell/curves.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
 #include "shell/party/parameters.h"
@@ -174,7 +176,8 @@ void DungeonTairetuChgDraw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const int time = std::max<int>(app.tairetuChgAniTime, 0);
   back_mesh_draw(game, std::min(paint::kHalfDim, paint::kHalfDim * time / 5));
-  const engine::Vec2 size = Curve2D::BackOut(time, kFormationOpenFrames, {0, 0}, {800, 440}, 1.70158f);
+  const engine::Vec2 size =
+      Curve2D::BackOut(time, kFormationOpenFrames, {0, 0}, {800, 440}, 1.70158f);
   const int width = size.x;
   const int height = size.y;
   const int left = (800 - width) / 2 + 168;

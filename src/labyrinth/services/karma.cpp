@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/economy_texts.h"
 #include "data/labyrinth_tables.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/service_state.h"

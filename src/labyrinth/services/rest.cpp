@@ -5,12 +5,12 @@
 
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relics.h"
-#include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/character_queries.h"
 #include "battle/stage/animation_requests.h"
 #include "battle/stage/draw_passes.h"
 #include "battle/stage/formation_rows.h"
 #include "data/battle_tables.h"
+#include "data/economy_texts.h"
 #include "data/menu_tables.h"
 #include "draw2d/fills.h"
 #include "draw2d/gauges.h"
@@ -88,7 +88,7 @@ void SleepOnceDark(gameSystem& game) {
   if (!(app.efe_draw_flg & transition::kEnded)) return;
   for (int place = 0; place < app.player_max; ++place) {
     const int character = GetCharaID(game, place);
-    RestoreHp(
+    HealCharacter(
         game, character,
         GetKyuukeiHealHp(game) * chr_para_get(game, character, party_parameter::kMaxHp) / 1000);
     BtlObjAnimationStop(game, Btl74IdxGet(game, place), GDAT::anime_name_tbl[party_motion::kRest]);

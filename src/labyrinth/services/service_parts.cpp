@@ -14,6 +14,7 @@
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
 #include "effects/queues.h"
+#include "shell/curves.h"
 #include "shell/game_system.h"
 #include "shell/geometry.h"
 #include "shell/packed_values.h"
@@ -121,7 +122,7 @@ bool IsNearDeath(gameSystem& game, int character) {
          chr_para_get(game, character, party_parameter::kMaxHp) / 5;
 }
 
-void RestoreHp(gameSystem& game, int character, int amount) {
+void HealCharacter(gameSystem& game, int character, int amount) {
   const int hp = std::min(chr_para_get(game, character, party_parameter::kHp) + amount,
                           chr_para_get(game, character, party_parameter::kMaxHp));
   sint_set2(game.gameLibWork.scr_hensu, var::kHpLow + character, var::kHpHigh + character, hp);

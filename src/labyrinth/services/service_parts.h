@@ -70,6 +70,6 @@ void ChrStatusMotionChk(gameSystem& game, int idx);
 bool IsNearDeath(gameSystem& game, int character);
 
 // Gives a character HP, and leaves them with no more than their maximum.
-void RestoreHp(gameSystem& game, int character, int amount);
+void HealCharacter(gameSystem& game, int character, int amount);
 
 }  // namespace cathedrion

@@ -32,6 +32,7 @@
 #include "pictures/widgets.h"
 #include "platform/input/game_pads.h"
 #include "platform/input/soft_keys.h"
+#include "shell/curves.h"
 #include "shell/game_system.h"
 #include "shell/geometry.h"
 #include "shell/text_util.h"
@@ -95,8 +96,8 @@ void DrawGoods(gameSystem& game, int goods, int x, int y, int key) {
 void DrawPurchaseInFlight(gameSystem& game, int card, Pos2Int from) {
   const int left = game.gameLibWork.shopCardDeckInActionTime;
   const int x = EaseOut(left, kPurchaseFlightFrames, kDeckIconX - from.x, 0);
-  const int y = Curve2D::BackInOut(left, kPurchaseFlightFrames, engine::Vec2(0, game.screen_ofy - from.y + 15),
-                          {0, 1}, 0.70158f)
+  const int y = Curve2D::BackInOut(left, kPurchaseFlightFrames,
+                                   engine::Vec2(0, game.screen_ofy - from.y + 15), {0, 1}, 0.70158f)
                     .y;
   CardDraw(game, ShopFace(game, card), ButtonData(from.x + x, from.y + y, false, 0),
            std::min(20 * left, 100), kCardZoom, false, false);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/card_tables.h"
+#include "data/economy_texts.h"
 #include "data/labyrinth_tables.h"
 #include "data/relic_tables.h"
 #include "draw2d/fills.h"

@@ -1,6 +1,8 @@
 #include <random>
 
 #include "message_fixture.h"
+#include "script/field/made_objects.h"
+#include "script/interpreter/conditions.h"
 #include "script/messages/game_calls.h"
 #include "script/messages/message_text.h"
 #include "script/messages/names.h"
@@ -71,6 +73,20 @@ TEST_F(MessageTest, EachPageActsOnceHoweverLongItStays) {
   Frames(200);
   EXPECT_EQ(app.scr_hensu[kCounter], 16);
   EXPECT_EQ(app.a_msg[0], u"二");
+}
+
+TEST_F(MessageTest, AFlagThatAPageRaisesRemovesItsCharacter) {
+  constexpr int kMakeList = 1000;
+  constexpr int kRecordSize = 20;
+  constexpr std::array kConditions = {block_item::kFlagEqual, kMark, 0, block_item::kEndOfList};
+  std::ranges::copy(kConditions, app.scr_data.begin() + kMakeList + kRecordSize);
+  app.scr_hensu[var::kMakeListAddress] = kMakeList;
+  MakeObjectsOfList(game, kMakeList);
+  ASSERT_NE(app.gchr_flg[0], 0);
+
+  Open(u"%U(90)%さようなら。\\E");
+  Frames();
+  EXPECT_EQ(app.gchr_flg[0], 0);
 }
 
 TEST_F(MessageTest, JumpsAndCallsAreFollowed) {

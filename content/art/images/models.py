@@ -40,7 +40,8 @@ def add_enemy(model, enemy, pixels):
     for variant in range(enemy.variants):
         add_texture(f"mon/texture/{name}p{variant}", enemy.puppet(variant))
     scale = ENEMY_SCALE if model < CHEST else CHEST_SCALE if model == CHEST else FIXTURE_SCALE
-    template(f"mon/{name}", enemy.puppet().template(name, pixels / PIXELS_PER_UNIT / scale, "mon/motions"))
+    controller = "mon/chest_motions" if model == CHEST else "mon/motions"
+    template(f"mon/{name}", enemy.puppet().template(name, pixels / PIXELS_PER_UNIT / scale, controller))
 
 
 template("chr/motions", motions.party_controller())
@@ -48,6 +49,7 @@ for character, member in enumerate(PARTY):
     add_member(character, member.puppet())
 
 template("mon/motions", motions.enemy_controller())
+template("mon/chest_motions", motions.enemy_controller(is_chest=True))
 heights = figure_heights()
 for model, enemy in BESTIARY.items():
     add_enemy(model, enemy, heights[model])

@@ -120,12 +120,15 @@ def party_controller():
     return controller(declared, stances, acts, fallen)
 
 
-def enemy_controller():
-    opened = state("Open", 0.5, lid=turn((0, 0), (0.1, 0), (0.3, 86), (0.5, 72)),
+def enemy_controller(is_chest=False):
+    """A chest of rewards is opened by its "Death"."""
+    opening = dict(lid=turn((0, 0), (0.1, 0), (0.3, 86), (0.5, 72)),
                    hoard=move((0, 0, 0), (0.15, 0, 0), (0.4, 0, 0.13)),
                    body=squash((0, 1), (0.1, 0.86), (0.25, 1.1), (0.5, 1)))
-    fallen = state("Death", 0.6, body=turn((0, 0), (0.15, 12), (0.6, 18)) | squash((0, 1), (0.6, 0.9)),
+    falling = dict(body=turn((0, 0), (0.15, 12), (0.6, 18)) | squash((0, 1), (0.6, 0.9)),
                    head=turn((0, 0), (0.4, 14)), weapon_arm=turn((0, 0), (0.4, -60)), calm_face=WINCE)
+    opened = state("Open", 0.5, **opening)
+    fallen = state("Death", 0.6, **(opening if is_chest else falling))
     strike = attack(0.5, 0.4)
     acts = {"Damage": FLINCH, "Attack": strike, "Sp": strike, "Magic": cast("Magic", 0.5)}
     stances = [(idle(), {"Tbox_Open": False}), (opened, {"Tbox_Open": True})]

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "battle/flow/outcome/battle_end.h"
+#include "data/labyrinth_scripts.h"
+#include "data/table_types.h"
+#include "draw2d/image_groups.h"
+#include "economy/currencies.h"
+#include "engine/base/text.h"
+#include "labyrinth/events/interpreter.h"
+#include "labyrinth/events/language.h"
+#include "labyrinth/events/motions.h"
+#include "labyrinth/events/operations.h"
+#include "labyrinth/events/removal_list.h"
+#include "labyrinth/floor/square_choice.h"
+#include "labyrinth/floor/square_contents.h"
+#include "labyrinth/rewards/relic_inventory.h"
+#include "labyrinth/rewards/run_deck.h"
+#include "menus/collections/hub.h"
+#include "script/messages/names.h"
+#include "shell/party/parameters.h"
+#include "support/labyrinth_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class EventTest : public LabyrinthTest {
+ protected:
+  EventTest() {
+    StartRun();
+    DEventImageClear(game);
+  }
+
+  void OpenEvent(int kind, int number) {
+    TakeSquare(kind, number);
+    DungeonPopHousyuuSet(game);
+    ASSERT_TRUE(RunUntil(LabyrinthStep::kEvent));
+  }
+
+  // Turns the pages and takes `choice`, until the event is over. It gives up the first cards or
+  // relics of a list; other screens are noted in `opened` and closed at once.
+  bool PlayOut(int choice) {
+    for (int frame = 0; frame < 20000; ++frame) {
+      const int step = app.dEventType;
+      if (step == event_step::kEnd) return true;
+      if (step == event_step::kCardRemoval || step == event_step::kRelicRemoval) {
+        game.scrollData.idx = game.dev_del.count;
+        Frame(game.dev_del.selGrp == DEventCardDeleteMenuData::GROUP_DIALOG ? _KEY_DIR_21
+                                                                            : _KEY_DIR_SELECT);
+        continue;
+      }
+      if (step != event_step::kMessage && step != event_step::kChoice) {
+        opened.push_back(step);
+        app.gamPha = Phase::kField;
+        app.isTakaraHihouMode = false;
+        ResumeLabyrinthEvent(game);
+      }
+      Frame(step == event_step::kChoice ? KeyBit(KEY_DIR_0 + choice) : _KEY_DIR_SELECT);
+    }
+    return false;
+  }
+
+  int FramesOfMotion() {
+    int frames = 0;
+    for (; app.dMoveDataMax > 0 && frames < 1000; ++frames) DEventMoveCtrl(game);
+    return frames;
+  }
+
+  int Hp(int character) { return chr_para_get(game, character, party_parameter::kHp); }
+
+  std::vector<int> opened;
+};
+
+// The hint of a choice without its colours, with digits and Latin letters in ASCII.
+std::string PlainHint(int event, int choice) {
+  const ScriptLines hints = DEVE::eventSclipt[2 * event + 1];
+  std::u16string text = std::u16string(hints[2 * choice]) + std::u16string(hints[2 * choice + 1]);
+  for (char16_t& character : text) {
+    if (character >= u'！' && character <= u'～') character -= u'！' - u'!';
+  }
+  return std::regex_replace(engine::ToUtf8(text), std::regex("%C[0-9]%"), "");
+}
+
+// The sum of the numbers in the places where a hint matches; a place without one counts 1.
+int Announced(const std::string& hint, const std::string& pattern) {
+  const std::regex wording(pattern);
+  int sum = 0;
+  for (std::sregex_iterator found(hint.begin(), hint.end(), wording), end; found != end; ++found) {
+    const std::string number = found->format("$1");
+    sum += number.empty() ? 1 : std::stoi(number);
+  }
+  return sum;
+}
+
+// Something that events change, and the words by which a hint announces more or less of it.
+struct Stake {
+  const char* name;
+  std::function<int()> amount;
+  std::string gained;
+  std::string lost = "$^";
+};
+
+TEST_F(EventTest, EveryChoiceOfEveryEventEndsAndKeepsTheWordOfItsHint) {
+  const std::vector<Stake> stakes = {
+      {"gold", [&] { return RunGold(game); }, "([0-9]+)GOLDゲット", "([0-9]+)GOLDロスト"},
+      {"coins", [&] { return hen_coin_get(game); }, "コイン([0-9]+)枚ゲット"},
+      {"experience", [&] { return vars[var::kPartyExp]; }, "EXP\\+([0-9]+)"},
+      {"cards", [&] { return vars[var::kRunDeckSize]; },
+       "(?:カード|ランダムで)(?:([0-9])枚)?ゲット", "カード([0-9])枚ロスト"},
+      {"relics", [&] { return GetNowHaveTotalHihouValue(game); },
+       "(?:秘宝を|秘宝|】)(?:([0-9])つ)?ゲット", "秘宝([0-9])つロスト"}};
+
+  int choices = 0;
+  for (int event = 0; event < 100; ++event) {
+    for (int choice = 0; choice < GetDungeonEventLength(event); ++choice, ++choices) {
+      constexpr int kCardSeller = 11;  // hands its card over in a chest
+      const std::string hint =
+          event == kCardSeller && choice == 0 ? "100GOLDロスト、宝箱" : PlainHint(event, choice);
+      SCOPED_TRACE(testing::Message()
+                   << "event " << event << ", choice " << choice << ": " << hint);
+      StartRun();
+      sint_set(vars, var::kGold, 1000);
+      hen_coin_set(game, 0);
+      app.hihouListMax = 0;  // leaves the spare relics, which give no gold
+      std::vector<int> before;
+      for (const Stake& stake : stakes) before.push_back(stake.amount());
+      const int hp = Hp(0);
+      opened.clear();
+      OpenEvent(square::kEvent, event);
+      ASSERT_TRUE(PlayOut(choice));
+      EXPECT_TRUE(IsDEventSelectSaved(game, event, choice));
+      EXPECT_EQ(vars[var::kEventPlays + event], 1);
+      ASSERT_TRUE(RunUntil(LabyrinthStep::kSquareChoice));
+      EXPECT_EQ(AutoSaved()[var::kLabyrinthColumn], 1);
+
+      for (size_t index = 0; index < stakes.size(); ++index) {
+        const Stake& stake = stakes[index];
+        EXPECT_EQ(stake.amount() - before[index],
+                  Announced(hint, stake.gained) - Announced(hint, stake.lost))
+            << stake.name;
+      }
+      EXPECT_EQ(IsListed(opened, event_step::kBattle), Announced(hint, "戦闘") > 0);
+      EXPECT_EQ(IsListed(opened, event_step::kTreasure), Announced(hint, "宝箱") > 0);
+      const int damage = Announced(hint, "(?:%P0|全員)のHP-([0-9]+)");
+      if (damage > 0 && Announced(hint, "最大HP|レベル") == 0) {
+        EXPECT_EQ(Hp(0), std::max(hp - damage, 1));
+      }
+    }
+  }
+  EXPECT_EQ(choices, 210);
+}
+
+TEST_F(EventTest, EveryStorySceneEndsAndIsNotCountedAsAnEvent) {
+  for (int scene = 0; scene < DEVE2::kScenarioCount; ++scene) {
+    SCOPED_TRACE(scene);
+    StartRun();
+    OpenEvent(square::kStoryEvent, scene);
+    EXPECT_TRUE(PlayOut(0));
+    EXPECT_EQ(vars[var::kEventPlays + scene], 0);
+  }
+}
+
+TEST_F(EventTest, ASimpleEventRunsItsOnlyLine) {
+  OpenEvent(square::kEvent, 101);
+  ASSERT_TRUE(PlayOut(0));
+  EXPECT_EQ(opened, std::vector{event_step::kShop});
+}
+
+TEST_F(EventTest, AChoiceThatCannotBePaidForStaysOpen) {
+  sint_set(vars, var::kGold, 24);
+  OpenEvent(square::kEvent, 9);
+  ASSERT_TRUE(RunUntil([&] { return app.dialogFlg != 0; }, _KEY_DIR_0));
+  EXPECT_EQ(app.dEventType, event_step::kChoice);
+  EXPECT_FALSE(IsDEventSelectSaved(game, 9, 0));
+}
+
+TEST_F(EventTest, GivingUpTwoRelicsNeedsTwoKinds) {
+  std::fill_n(vars.begin() + var::kRunRelicCounts, 165, 0);
+  vars[var::kRunRelicCounts + 3] = 2;
+  EXPECT_TRUE(IsAllowedToDEventSelectOption(game, 82, 0));
+  EXPECT_FALSE(IsAllowedToDEventSelectOption(game, 82, 1));
+  vars[var::kRunRelicCounts + 5] = 1;
+  EXPECT_TRUE(IsAllowedToDEventSelectOption(game, 82, 1));
+}
+
+TEST_F(EventTest, TextIsCutIntoRunsAndLines) {
+  EXPECT_FALSE(ReadEventLine(game, u"%CENTER%%BUPALLGRYS%"));
+  EXPECT_FALSE(ReadEventLine(game, u"%C2%赤%C0%と%n01%"));
+  EXPECT_FALSE(ReadEventLine(game, u"途中\\ANS000"));
+  EXPECT_TRUE(ReadEventLine(game, u"終\\K%GSET(5)%"));
+  ASSERT_EQ(app.dEventMsgMax, 4);
+  EXPECT_EQ(app.dEventMsgData[0].colour, 2);
+  EXPECT_EQ(app.dEventMsg[1], u"と" + get_chr_name(game, 0).substr(0, 1));
+  EXPECT_EQ(app.dEventMsgData[3].line, 1);
+  EXPECT_EQ(RunGold(game), 50) << "nothing is read behind a stop";
+
+  for (int line = 0; line < 12; ++line) ReadEventLine(game, u"多\\P選択");
+  EXPECT_EQ(app.dEventMsgMax, kEventPageRuns);
+  EXPECT_EQ(app.dEventSelectMax, kEventChoiceLimit);
+}
+
+TEST_F(EventTest, CommandsChangeTheSaveAndJumpOnConditions) {
+  ReadEventLine(game, u"%GSET(-20)%%HSET(66,5)%%HADD(66,2)%%HSET(9500,1)%%IF(HBIT=45:LAB5138)%");
+  EXPECT_EQ(RunGold(game), 30);
+  EXPECT_EQ(vars[66], 7);
+  EXPECT_EQ(app.dEventJmp, -1);
+  ReadEventLine(game, u"%HBSET(45,1)%%IF(HBIT=45:LAB5138)%");
+  EXPECT_EQ(app.dEventJmp, 5138);
+
+  const int full = Hp(1);
+  ReadEventLine(game, u"%DSET(3,999)%%HEAL(1,999)%%ADDH(1,4)%");
+  EXPECT_EQ(Hp(0), 1);
+  EXPECT_EQ(Hp(1), full + 4);
+  app.player_max = 1;
+  ReadEventLine(game, u"%HEAL(2,5)%");
+  EXPECT_EQ(Hp(2), 1) << "nobody stands there";
+}
+
+TEST_F(EventTest, MotionsTakeTheirTimeAndAlwaysEnd) {
+  const struct {
+    std::u16string_view tag;
+    int frames;
+    int moved;
+  } cases[] = {{u"%MOVE_L(AL0)+(AL100,AS5)%", 6, 0},
+               {u"%MOVE_0(W50)%", 51, 0},
+               {u"%MOVE_(W20)%", 0, 0},
+               {u"%MOVE_L(R100,S2)%", 5, 100},
+               {u"%MOVE_L(L30,E8)%", 8, -30},
+               {u"%MOVE_L(R10,T0)%", 1, 10},
+               {u"%MOVE_L(R10,T2,AL0,AS9)%", 9, 10},
+               {u"%MOVE_L(P2)%", 16, 0}};
+  for (const auto& [tag, frames, moved] : cases) {
+    SCOPED_TRACE(engine::ToUtf8(tag));
+    DEventImageClear(game);
+    const int start = app.dEventBupData[0].x;
+    ReadEventLine(game, tag);
+    EXPECT_EQ(FramesOfMotion(), frames);
+    EXPECT_EQ(app.dEventBupData[0].x - start, moved);
+  }
+}
+
+TEST_F(EventTest, GainsLandBeforeTheSquareIsSaved) {
+  const int cards = vars[var::kRunDeckSize];
+  TakeSquare(square::kEvent, 0);
+  ReadEventLine(game, u"%CSET(2)%%LSET(3)%\\K");
+  EXPECT_EQ(vars[var::kRunDeckSize], cards);
+  DungeonAdvanceCell(game);
+  EXPECT_EQ(AutoSaved()[var::kRunDeckSize], cards + 1);
+  EXPECT_EQ(AutoSaved()[var::kRunRelicCounts + 3], 1);
+}
+
+TEST_F(EventTest, TheMarkedCardsLeaveBothDecks) {
+  const std::array<int16_t, 7> deck = {9, 2, 51, 3, 23, 6, 7};
+  std::ranges::copy(deck, vars.begin() + var::kRunDeck);
+  vars[var::kRunDeckSize] = deck.size();
+  ReadEventLine(game, u"%SELDC(2)%");
+  const auto step = [&](int64_t keys) {
+    app.joyTrg = app.joyOldOffTrg = keys;
+    DEventCardDeleteCtrl(game);
+  };
+  for (int frame = 0; frame < 15; ++frame) step(0);
+  for (const int card : {9, 3}) {
+    for (int row = 0; row < game.listData.length; ++row) {
+      if (game.listData.have_item_list[row] == card) game.scrollData.idx = row;
+    }
+    step(_KEY_DIR_SELECT);
+  }
+  step(_KEY_DIR_21);
+  EXPECT_EQ(app.dEventType, event_step::kMessage);
+  EXPECT_EQ(std::multiset(vars.begin() + var::kRunDeck,
+                          vars.begin() + var::kRunDeck + vars[var::kRunDeckSize]),
+            (std::multiset<int16_t>{2, 6, 7, 23, 51}));
+  EXPECT_EQ(vars[var::kBattleDeckSize], 5);
+
+  ReadEventLine(game, u"%DELC(9)%");
+  EXPECT_EQ(vars[var::kRunDeckSize], 0);
+  EXPECT_EQ(vars[var::kBattleDeckSize], 0);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "battle/cards/piles/pile.h"
+#include "data/labyrinth_tables.h"
+#include "economy/secret_room.h"
+#include "labyrinth/floor/square_choice.h"
+#include "labyrinth/result/records.h"
+#include "labyrinth/result/run_end.h"
+#include "labyrinth/run/sheep_cards.h"
+#include "shell/party/parameters.h"
+#include "support/labyrinth_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+using enum LabyrinthStep;
+
+class RunTest : public LabyrinthTest {
+ protected:
+  static constexpr int kLabyrinth = kOrdinaryMap - kFirstLabyrinthMap;
+
+  // As after a restart of the program: all that is left is the auto-save.
+  void Resume() {
+    vars = AutoSaved();
+    static_cast<RunState&>(app) = {};
+    static_cast<FloorState&>(app) = {};
+    DungeonMenuInit(game, false);
+  }
+
+  void WinSquare() {
+    app.dungeonPha = kSquareChoice;
+    TakeSquare(square::kBattle, 10);
+    app.gamPha = Phase::kField;
+    DungeonAdvanceCell(game);
+  }
+
+  void WinLastBoss() {
+    vars[var::kLabyrinthFloor] = GetDungeonKaisouMax(game, kLabyrinth, false) - 1;
+    vars[var::kLabyrinthColumn] = kBossColumn;
+    DungeonAdvanceCell(game);
+  }
+
+  void LeaveThroughResult() {
+    DungeonResultInit(game);
+    DungeonResultEnd(game, false);
+    ASSERT_EQ(vars[var::kLabyrinthResumed], 1) << "the result screen is still up";
+    app.efe_draw_flg = transition::kEnded;
+    DungeonResultEnd(game, false);
+  }
+};
+
+TEST_F(RunTest, ANewRunStartsWithCarriedGoldOnlyOnce) {
+  vars[var::kCarriedGold] = 120;
+  StartRun();
+  EXPECT_EQ(RunGold(game), 170);
+  const int normal_hp = chr_para_get(game, 0, party_parameter::kMaxHp);
+  app.scr_flg[flag::kDifficulty] = 0;
+  StartRun();
+  EXPECT_EQ(RunGold(game), 50);
+  EXPECT_EQ(chr_para_get(game, 0, party_parameter::kHp), normal_hp + 10);
+}
+
+TEST_F(RunTest, EachKindOfSquareLeadsToItsStep) {
+  const std::pair<int, LabyrinthStep> cases[] = {{square::kBattle, kBattle},
+                                                 {square::kRareTreasure, kTreasureOpen},
+                                                 {square::kTicketTreasure, kTreasureOpen},
+                                                 {square::kEvent, kEventOpen},
+                                                 {square::kBargainShop, kShopOpen},
+                                                 {square::kBlacksmith, kBlacksmithOpen},
+                                                 {square::kRest, kRestOpen},
+                                                 {square::kAltar, kAltarOpen},
+                                                 {square::kStoryShop, kEventOpen},
+                                                 {square::kStoryBoss, kBattle}};
+  for (const auto& [kind, step] : cases) {
+    SCOPED_TRACE(kind);
+    StartRun();
+    app.isScenarioMode = false;
+    TakeSquare(kind, 10);
+    EXPECT_EQ(app.gamPha == Phase::kField, step != kBattle);
+    EXPECT_EQ(app.isScenarioMode, kind >= square::kStoryEvent);
+    EXPECT_TRUE(RunUntil(step));
+  }
+}
+
+TEST_F(RunTest, AWonSquareIsMarkedAndTheRunResumesFromIt) {
+  StartRun();
+  for (int column = 0; column < kBossColumn; ++column) {
+    WinSquare();
+    ASSERT_EQ(vars[var::kLabyrinthColumn], column + 1);
+    EXPECT_EQ(SquareAt(game, column, vars[var::kLabyrinthRow]).kind, square::kTaken);
+
+    const Variables before = vars;
+    const auto reachable = app.isMovablePiece;
+    Resume();
+    ASSERT_TRUE(RunUntil(kSquareChoice));
+    EXPECT_EQ(app.isMovablePiece, reachable);
+    for (int element = var::kRewardChange; element <= var::kLabyrinthRow; ++element)
+      ASSERT_EQ(vars[element], before[element]) << element;
+    EXPECT_EQ(vars[var::kHpLow], before[var::kHpLow]);
+  }
+}
+
+TEST_F(RunTest, TheCursorCountsReachableSquaresOnly) {
+  StartRun();
+  vars[var::kLabyrinthColumn] = 6;
+  for (int row = 0; row < kFloorRows; ++row) LineInto(game, 6, row) = row != 1;
+  Frame(_KEY_DIR_DOWN);
+  EXPECT_EQ(DungeonPieceActSelYGet(game), 2);
+  Frame(_KEY_DIR_DOWN);
+  EXPECT_EQ(DungeonPieceActSelYGet(game), 0);
+
+  app.selPieceY = 2;  // left over from a wider column
+  vars[var::kLabyrinthColumn] = kBossColumn;
+  Frame(_KEY_DIR_SELECT);
+  EXPECT_EQ(app.actionPieceID, square::kBoss);
+}
+
+TEST_F(RunTest, ANewFloorHealsAQuarterOnceAndSkipsTheBossSquaresFinish) {
+  StartRun();
+  const int max_hp = chr_para_get(game, 0, party_parameter::kMaxHp);
+  vars[var::kHpLow] = 1;
+  vars[var::kLabyrinthColumn] = kBossColumn;
+  DungeonKaisouAdd(game);
+  DungeonAdvanceCell(game);
+  Frame();
+  Frame();
+  EXPECT_EQ(vars[var::kLabyrinthFloor], 1);
+  EXPECT_EQ(vars[var::kLabyrinthColumn], 0);
+  EXPECT_EQ(vars[var::kHpLow], 1 + max_hp / 4);
+  EXPECT_EQ(vars[var::kHpLow + 1], chr_para_get(game, 1, party_parameter::kMaxHp));
+  EXPECT_EQ(GetPendingReward(game, PendingReward::kCoins), 66);
+}
+
+TEST_F(RunTest, ADeathTicketTurnsBattlesIntoChestsOnceAFloor) {
+  StartRun();
+  SetHimituValue(game, boost::kDeathTickets, 2);
+  SquareAt(game, 0, 0).kind = square::kStrongEnemy;
+  SquareAt(game, 0, 1).kind = square::kStoryBattle;
+  Frame(_KEY_DIR_22);
+  ASSERT_EQ(app.dungeonPha, kDeathTicket);
+  Frame(_KEY_DIR_1);
+  ASSERT_TRUE(RunUntil(kSquareChoice));
+  EXPECT_EQ(AutoSaved()[var::kSquareTypes], square::kStrongTicketTreasure);
+  EXPECT_EQ(SquareAt(game, 0, 1).kind, square::kStoryBattle);
+  EXPECT_EQ(SquareAt(game, kBossColumn, 0).kind, square::kBoss);
+
+  Frame(_KEY_DIR_22);
+  EXPECT_EQ(app.dungeonPha, kSquareChoice);
+  EXPECT_NE(app.dialogFlg, 0);
+}
+
+TEST_F(RunTest, ASheepCardIsDiscardedOnTheMapAndTakenInABattle) {
+  StartRun();
+  vars[var::kSheepCards + 1] = 360;
+  vars[var::kSheepCards + 2] = 361;
+  Frame(_KEY_DIR_27);
+  ASSERT_TRUE(game.sheep.dialogFlag);
+  EXPECT_EQ(game.sheep.selPos, 1) << "the tapped slot is empty";
+  Frame(_KEY_DIR_26);
+  ASSERT_TRUE(RunUntil([&] { return GetSheepCardID(game, 1) == kNoCard; }));
+
+  app.battle_flg = true;
+  app.btl_ply_tefuda_card.fill(0);
+  Frame(_KEY_DIR_26);
+  EXPECT_EQ(GetSheepCardID(game, 2), 361) << "the hand is full";
+  app.btl_ply_tefuda_card[3] = kNoCard;
+  Frame(_KEY_DIR_26);
+  EXPECT_EQ(Hand(game)[3].id, 361);
+  EXPECT_EQ(GetSheepCardID(game, 2), kNoCard);
+  EXPECT_FALSE(game.sheep.dialogFlag);
+}
+
+TEST_F(RunTest, AClearPaysTheSameWhetherOrNotTheGameWasClosedOnItsResult) {
+  for (const bool is_closed : {false, true}) {
+    SCOPED_TRACE(is_closed);
+    StartRun();
+    vars[var::kResultHours] = 99;
+    WinLastBoss();
+    if (is_closed) {
+      DungeonResultInit(game);
+      Resume();
+      Frame();
+    } else {
+      LeaveThroughResult();
+    }
+    EXPECT_EQ(GetPendingReward(game, PendingReward::kCoins), 66 + 101);
+    EXPECT_EQ(GetPendingReward(game, PendingReward::kPremium), 2 + 4);
+    EXPECT_EQ(vars[var::kResultHours], 0);
+    for (const int count : {var::kRunCount, var::kClearCount, var::kStreak, var::kThemeClears})
+      EXPECT_EQ(vars[count + kLabyrinth], 1 + is_closed);
+    EXPECT_EQ(vars[var::kKarmaUnlocked + kLabyrinth], 1);
+    EXPECT_EQ(vars[var::kLabyrinthResumed], 0);
+    EXPECT_TRUE(game.game_housyuu_set);
+  }
+}
+
+TEST_F(RunTest, ARunThatASceneEndedIsNoClearWhenResumed) {
+  StartRun();
+  app.isDungeonKyouseiEnd = true;
+  WinLastBoss();
+  Resume();
+  Frame();
+  EXPECT_EQ(vars[var::kRunCount + kLabyrinth], 1);
+  EXPECT_EQ(vars[var::kClearCount + kLabyrinth], 0);
+  EXPECT_EQ(GetPendingReward(game, PendingReward::kCoins), 0);
+}
+
+TEST_F(RunTest, RetiringAndFallingCountARunAndNoClear) {
+  for (const bool has_fallen : {false, true}) {
+    StartRun();
+    vars[var::kStreak + kLabyrinth] = 4;
+    vars[var::kSquareCountLow + kLabyrinth] = 10;
+    app.isBtlZenmetu = true;
+    app.isBtlZenmetuDeath = has_fallen;
+    app.isConfigEnd = !has_fallen;
+    LeaveThroughResult();
+    EXPECT_EQ(vars[var::kRunCount + kLabyrinth], 1 + has_fallen);
+    EXPECT_EQ(vars[var::kClearCount + kLabyrinth], 0);
+    EXPECT_EQ(vars[var::kStreak + kLabyrinth], 0);
+    EXPECT_EQ(vars[var::kSquareCountLow + kLabyrinth], 10 - has_fallen);
+    EXPECT_EQ(vars[var::kLabyrinthStory3], has_fallen);
+  }
+}
+
+TEST_F(RunTest, ASaveWithAnImpossibleSquareIsRefused) {
+  StartRun();
+  SquareAt(game, 2, 0).kind = 22;
+  EXPECT_EQ(WriteSlot(game, kAutoSaveSlot), -1);
+}
+
+}  // namespace
+}  // namespace cathedrion

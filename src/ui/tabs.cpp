@@ -49,7 +49,7 @@ void DrawTabCharacter(gameSystem& game, int character, int key, int x, int y) {
   auto& app = game.gameLibWork;
   const auto& layout = LayoutData::Get().tabData;
   const int cell =
-      chr_pat_get_sub(game, StandingPose(character) + app.image_ptn[character + 2], kFacingDown, 0);
+      chr_pat_get_sub(StandingPose(character) + app.image_ptn[character + 2], kFacingDown, 0);
   const float scale = IsKeyOshikomi(game, key) ? 0.64f : 0.8f;
   app.zoom_ofs = {};
   gchr_draw_chr(game, image_slot::kCharacters, x + layout.chara_x(), y + layout.chara_y(), cell,

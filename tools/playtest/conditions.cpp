@@ -10,7 +10,7 @@ namespace playtest {
 namespace {
 
 template <class Array>
-Quantity SaveElement(const std::string& kind, Array& array, int index) {
+Quantity ElementOf(const std::string& kind, Array& array, int index) {
   if (index < 0 || index >= std::ssize(array))
     throw Failure(fmt::format("there is no {} {}", kind, index));
   auto& element = array[index];
@@ -52,16 +52,19 @@ Condition Comparison(Driver& driver, Words& words) {
 Quantity ReadQuantity(Driver& driver, Words& words) {
   auto& app = driver.game().gameLibWork;
   const std::string kind = words.Word();
-  if (kind == "var") return SaveElement(kind, app.scr_hensu, words.Number());
-  if (kind == "flag") return SaveElement(kind, app.scr_flg, words.Number());
-  if (kind == "sys") return SaveElement(kind, app.sys_save, words.Number());
+  if (kind == "var") return ElementOf(kind, app.scr_hensu, words.Number());
+  if (kind == "flag") return ElementOf(kind, app.scr_flg, words.Number());
+  if (kind == "sys") return ElementOf(kind, app.sys_save, words.Number());
+  if (kind == "x") return ElementOf(kind, app.gchr_x, words.Number());
+  if (kind == "y") return ElementOf(kind, app.gchr_y, words.Number());
+  if (kind == "follower-y") return ElementOf(kind, app.fairy_y, words.Number());
   if (kind == "file") return FileSizeOf(driver, words.Word());
   if (kind == "music") return {kind, [&driver] { return driver.game().snd_drv.req_now_bgm; }};
   if (kind == "phase") {
     return {kind, [&app] { return static_cast<int>(app.gamPha); },
             [&app](int value) { app.gamPha = static_cast<cathedrion::Phase>(value); }};
   }
-  throw Failure("expected phase, var, flag, sys, file or music, found " + kind);
+  throw Failure("expected a quantity, such as phase or var, found " + kind);
 }
 
 Condition ReadCondition(Driver& driver, Words& words) {

@@ -172,23 +172,23 @@ struct TopDrawQueue {
 
 // The field's characters, and what a map knows about them.
 struct CharacterState : FieldCharacter, MoveSlotState, FollowerState, TopDrawQueue {
-  int16_t eveChrCnt = 0;                 // slots that the map uses
-  int32_t mst_chr_idx = 0;               // first slot of its monsters; kCharacterSlots for none
-  int32_t mst_chr_cnt = 0;               // sub-monsters
-  int32_t obj_chr_idx = 0;               // first slot of its objects; kCharacterSlots for none
-  int32_t obj_chr_cnt = 0;               // sub-objects
-  int32_t tboxIdx = -1;                  // slot of the first treasure box, or -1
-  int32_t gchr_talk_id = -1;             // character that has turned to the player, or -1
-  int16_t chr_make_pos_typ = 0;          // 1 makes the player at the warp position
-  int32_t game_think_cnt = 0;            // its parity says who thinks off screen
-  int32_t brkChrIdx = 0;                 // character being broken, or -1
-  int32_t omori_wit = 0;                 // weight on a scale, or -1
-  int32_t omori_wit_old = 0;             // likewise
+  int16_t eveChrCnt = 0;               // slots that the map uses
+  int32_t mst_chr_idx = 0;             // first slot of its monsters; kCharacterSlots for none
+  int32_t mst_chr_cnt = 0;             // sub-monsters
+  int32_t obj_chr_idx = 0;             // first slot of its objects; kCharacterSlots for none
+  int32_t obj_chr_cnt = 0;             // sub-objects
+  int32_t tboxIdx = -1;                // slot of the first treasure box, or -1
+  int32_t gchr_talk_id = -1;           // character that has turned to the player, or -1
+  int16_t chr_make_pos_typ = 0;        // 1 makes the player at the warp position
+  int32_t game_think_cnt = 0;          // its parity says who thinks off screen
+  int32_t brkChrIdx = 0;               // character being broken, or -1
+  int32_t omori_wit = 0;               // weight on a scale, or -1
+  int32_t omori_wit_old = 0;           // likewise
   int8_t chr_draw_scale_half_flg = 0;  // characters are drawn at half size
-  int32_t chr_disp_off_x = 0;            // added to the source of a doubled cell
-  int32_t chr_disp_off_y = 0;            // likewise
-  int32_t draw_chr_line = 0;             // doubled cells are cut off at this y
-  int32_t draw_fall_line = 0;            // a character is falling
+  int32_t chr_disp_off_x = 0;          // added to the source of a doubled cell
+  int32_t chr_disp_off_y = 0;          // likewise
+  int32_t draw_chr_line = 0;           // doubled cells are cut off at this y
+  int32_t draw_fall_line = 0;          // a character is falling
   std::array<int32_t, 2> draw_fall_line_fall{};  // how far each party slot has fallen
   int32_t chr_eve_fal_siz = 0;                   // its size while it falls, or -1
   std::array<std::array<int32_t, 2>, 5>

@@ -12,6 +12,7 @@
 #include "field/characters/slots.h"
 #include "field/map/entry_event.h"
 #include "shell/game_system.h"
+#include "shell/geometry.h"
 
 namespace cathedrion {
 namespace {
@@ -107,6 +108,8 @@ void fairy_draw(gameSystem& game, int num) {
   if (!app.scr_flg[flag::kFairiesShown] || picture < chr_picture::kFirstMember ||
       picture >= chr_picture::kCount)
     return;
+  // Gathered on the leader, its ears or tail would stick out.
+  if (Pos2Int{app.fairy_x[num], app.fairy_y[num]} == PositionOf(game, leader)) return;
 
   const int height = app.gchr_z[leader] / kHeightUnit;
   const int x = app.fairy_x[num] + app.gchr_ofs_x[leader] + app.map_stop_err_ofx - app.scr_x -

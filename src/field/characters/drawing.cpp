@@ -261,10 +261,10 @@ int chr_pat_get(gameSystem& game, int chr, int muki, int cnt) {
   int set = app.image_ptn[chr];
   if (facing::IsDiagonal(muki) && chr < chr_picture::kFirstFourWay) set += 26;
   if (facing::IsDiagonal(muki) && IsVehiclePicture(chr)) set += 1;
-  return chr_pat_get_sub(game, set, muki, cnt);
+  return chr_pat_get_sub(set, muki, cnt);
 }
 
-int chr_pat_get_sub(gameSystem& /*game*/, int pat, int muki, int cnt) {
+int chr_pat_get_sub(int pat, int muki, int cnt) {
   if (pat & kStillFrame) return pat & (kStillFrame - 1);
   if (pat >= std::ssize(chr_ptn_tbl)) return -1;
   return chr_ptn_tbl[pat][4 * facing::Straight(muki) + (cnt / 10 & 3)];
@@ -273,7 +273,7 @@ int chr_pat_get_sub(gameSystem& /*game*/, int pat, int muki, int cnt) {
 int WalkerCell(gameSystem& game, int chr, int muki, int cnt, bool standing) {
   auto& app = game.gameLibWork;
   if (!standing) return chr_pat_get(game, chr, muki, cnt);
-  return chr_pat_get_sub(game, app.image_ptn[chr] + gchr_idling_ofs_get(chr, muki), muki, cnt);
+  return chr_pat_get_sub(app.image_ptn[chr] + gchr_idling_ofs_get(chr, muki), muki, cnt);
 }
 
 void gchr_trans_mode_set(gameSystem& game, int num) {

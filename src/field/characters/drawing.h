@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace cathedrion {
 
 struct gameSystem;
@@ -25,7 +23,7 @@ void char_disp_sub(gameSystem& game);
 int chr_pat_get(gameSystem& game, int chr, int muki, int cnt);
 
 // The same for walking set `pat`; -1 where it has none.
-int chr_pat_get_sub(gameSystem& game, int pat, int muki, int cnt);
+int chr_pat_get_sub(int pat, int muki, int cnt);
 
 // Sets `trans_mode` for an object.
 void gchr_trans_mode_set(gameSystem& game, int num);
@@ -47,7 +45,8 @@ int ply_disp_chk(gameSystem& game, int num);
 
 // Draws cell `pat` of image slot `idx`. With `kage` it has a shadow, `kage_ofy` pixels lower and
 // `kage_ofs_sc` percent smaller.
-void gchr_draw_chr(gameSystem& game, int idx, int x, int y, int pat, int alpha, int rgb_alpha, float scaleW, float scaleH, int kage, int kage_ofy, int kage_ofs_sc);
+void gchr_draw_chr(gameSystem& game, int idx, int x, int y, int pat, int alpha, int rgb_alpha,
+                   float scaleW, float scaleH, int kage, int kage_ofy, int kage_ofs_sc);
 
 // The cell of a figure that walks or stands.
 int WalkerCell(gameSystem& game, int chr, int muki, int cnt, bool standing);

@@ -87,7 +87,7 @@ void gchr_ptn_add(gameSystem& game, int num, int add) {
   if (num < kDashers && !IsPlayerHeld(game) && IsDashShoesOn(game, false) && !IsIdling(game, num))
     add *= 3;
   app.gchr_ptn_cnt[num] = (app.gchr_ptn_cnt[num] + add) % kCycle;
-  if (chr_pat_get_sub(game, set, app.gchr_muki[num], app.gchr_ptn_cnt[num]) == -1)
+  if (chr_pat_get_sub(set, app.gchr_muki[num], app.gchr_ptn_cnt[num]) == -1)
     app.gchr_ptn_cnt[num] = 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace cathedrion {
 

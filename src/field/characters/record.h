@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace cathedrion {
 
 struct gameSystem;
@@ -75,6 +73,7 @@ constexpr int warp_use_chk(int /*chr*/) { return 0; }
 
 // A sine wave between two sizes at `cntTime` seconds; when that is negative, at the game's time
 // (`mode` 0) or the engine's.
-float getAmplitude(gameSystem& game, float sizeMin, float sizeMax, float ampTime, int mode, float cntTime);
+float getAmplitude(gameSystem& game, float sizeMin, float sizeMax, float ampTime, int mode,
+                   float cntTime);
 
 }  // namespace cathedrion

@@ -19,7 +19,9 @@ constexpr int kCarriedOverlap = 9;
 constexpr bool IsPartySlot(int num) { return num == 0 || num == 1; }
 
 // A corner pixel of a box: 0 and 1 the top, 2 and 3 the bottom, left first.
-constexpr Pos2Int CornerOf(Pos2Int top_left, Pos2Int size, int corner) { return top_left + Pos2Int{corner & 1 ? size.x - 1 : 0, corner & 2 ? size.y - 1 : 0}; }
+constexpr Pos2Int CornerOf(Pos2Int top_left, Pos2Int size, int corner) {
+  return top_left + Pos2Int{corner & 1 ? size.x - 1 : 0, corner & 2 ? size.y - 1 : 0};
+}
 
 // The place one cell on; diagonals count as straight facings.
 Pos2Int CellInFront(Pos2Int at, int muki);

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace cathedrion {
 
 struct gameSystem;
@@ -17,13 +15,14 @@ constexpr int kNear = 2;
 constexpr int kStand = 3;
 constexpr int kArrival = 4;
 constexpr int kTalk = 5;
-constexpr int kPoint = 0x80;  // added: a point instead of the box
+constexpr int kPoint = 0x80;     // added: a point instead of the box
 constexpr int kNoWarps = 0x100;  // added
 }  // namespace search_mode
 
 // The character that `num` would collide with at a point, or -1. With `mod` 2 cell objects stop a
 // person; `chk_mode` 1 looks from the highest slot down.
-int chr_hit_chk_sub(gameSystem& game, int num, int x, int y, int mod, int chk_mode, int not_chk, bool isCheckHeight);
+int chr_hit_chk_sub(gameSystem& game, int num, int x, int y, int mod, int chk_mode, int not_chk,
+                    bool isCheckHeight);
 int chr_hit_chk(gameSystem& game, int num, int x, int y, int mod);
 int chr_hit_chk_throw(gameSystem& game, int num, int x, int y, int mod);
 

@@ -21,7 +21,8 @@ int land_hit_chk(gameSystem& game, int num, int x, int y);
 
 // -1 when a code blocks only part of its cell and a corner of a moving box misses that; else the
 // code.
-int ShapeContact(gameSystem& game, int code, int corner, Pos2Int source, Pos2Int destination, Pos2Int box, Pos2Int size);
+int ShapeContact(gameSystem& game, int code, int corner, Pos2Int source, Pos2Int destination,
+                 Pos2Int box, Pos2Int size);
 
 // The highest walkable code.
 int move_ok_hit_get(gameSystem& game);

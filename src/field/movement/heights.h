@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace cathedrion {
 
 struct gameSystem;
@@ -32,7 +30,8 @@ bool IsOnMLCData(gameSystem& game, int mx, int my);
 
 // Whether a figure touches a bridge: any for `height` -1, else one above that level, or with `isUp`
 // one that is not.
-bool IsCharMultiLevelCrossing(gameSystem& game, int cx, int cy, bool isHeadCheck, int height, bool isUp);
+bool IsCharMultiLevelCrossing(gameSystem& game, int cx, int cy, bool isHeadCheck, int height,
+                              bool isUp);
 
 // The same for the player and the followers, at the player's level.
 bool IsFairyMultiLevelCrossing(gameSystem& game, bool isUp);

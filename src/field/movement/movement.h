@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace cathedrion {
 
 struct gameSystem;
@@ -16,14 +14,14 @@ constexpr int kMoving = 255;
 // Values of a step's `code`, besides the facings.
 namespace step_code {
 constexpr int kTurnOnly = 0x10;  // added to a facing
-constexpr int kHalt = -2;  // any other negative code repeats the last direction
+constexpr int kHalt = -2;        // any other negative code repeats the last direction
 }  // namespace step_code
 
 // Values of a step's `flg`.
 namespace step_kind {
 constexpr int kPlayer = 0;
 constexpr int kObject = 1;
-constexpr int kLift = 3;  // passes walls
+constexpr int kLift = 3;     // passes walls
 constexpr int kCarried = 4;  // speed and distance are used as they are
 }  // namespace step_kind
 

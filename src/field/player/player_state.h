@@ -129,7 +129,7 @@ struct PlayerState : WarpState {
   int8_t air_ship_addy = 0;       // its climb in a frame
   int16_t air_ship_obj_x = 0;     // where it is centred before landing, or 0
   int16_t air_ship_obj_y = 0;     // likewise
-  int32_t scr_move_flg = 0;  // frames after a contact in which no cell holds the player up
+  int32_t scr_move_flg = 0;       // frames after a contact in which no cell holds the player up
 };
 
 // A direction key that the player keeps sliding along with.

@@ -68,7 +68,7 @@ bool ProbeCell(gameSystem& game, Search& search, int probe, int corner, Pos2Int 
   constexpr int kTalkReach = 16;
   const int num = search.num;
   const int code = map_hit_get(game, num, cell.x, cell.y, 0);
-  if (code < 1 || code < app.atrWlk[tile_kind::kShallows]) return true;
+  if (code < app.atrWlk[tile_kind::kFloor] || code < app.atrWlk[tile_kind::kShallows]) return true;
   if (code > app.atrWlk[tile_kind::kLastLedge] &&
       (app.atrWlk[tile_kind::kLastLedge] != 0 ||
        code > std::max(app.atrWlk[tile_kind::kSea], app.atrWlk[tile_kind::kSlide])))

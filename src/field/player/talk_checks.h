@@ -1,18 +1,16 @@
 #pragma once
 
-
-
 namespace cathedrion {
 
 struct gameSystem;
 
 // What a talk check looks for.
 namespace talk_mode {
-constexpr int kContact = 0;  // cell objects
-constexpr int kAhead = 1;  // any character, a frame's walk ahead
-constexpr int kHere = 2;  // any character
-constexpr int kCells = 3;  // cells, noting where
-constexpr int kBlocking = 99;  // cells, measured from the place given
+constexpr int kContact = 0;       // cell objects
+constexpr int kAhead = 1;         // any character, a frame's walk ahead
+constexpr int kHere = 2;          // any character
+constexpr int kCells = 3;         // cells, noting where
+constexpr int kBlocking = 99;     // cells, measured from the place given
 constexpr int kBoarding = 0x300;  // cell objects and vehicles, but no warps
 }  // namespace talk_mode
 

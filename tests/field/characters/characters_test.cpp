@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/waits.h"
+#include "field/characters/character_bits.h"
+#include "field/characters/drawing.h"
+#include "field/characters/facing.h"
+#include "field/characters/patterns.h"
+#include "field/characters/record.h"
+#include "field/characters/slots.h"
+#include "field/map/cells.h"
+#include "field/player/talk_checks.h"
+#include "field/walking_fixture.h"
+#include "shell/game_system.h"
+#include "shell/geometry.h"
+
+namespace cathedrion {
+namespace {
+
+class CharacterTest : public WalkingTest {
+ protected:
+  CharacterTest() {
+    Enter({"........", "........", ".......P"});
+    num = Make({.x = 1, .y = 1, .image_num = 16, .char_type = char_type::kSolid});
+  }
+  // Adds a step that does nothing but walk to a cell.
+  int AddStep(Pos2Int cell) {
+    app.MoveChr[slot] = num;
+    const int step = app.move_pos_cnt[slot]++;
+    app.move_pos_x[slot][step] = cell.x * kCellSize;
+    app.move_pos_y[slot][step] = cell.y * kCellSize;
+    app.move_spd[slot][step] = 6;
+    app.move_height[slot][step] = 1;
+    app.move_muki[slot][step] = move_facing::kWayOfTravel;
+    app.move_alpha[slot][step] = app.move_blend_add[slot][step] = app.move_ptn_num[slot][step] = -1;
+    app.move_fset_para[slot][step][0] = app.move_hset_para[slot][step][0] = -1;
+    app.move_snd_para[slot][step][0] = 99;
+    return step;
+  }
+  // The values that a field has after each frame of the move.
+  template <typename Read>
+  std::vector<int> Record(Read read) {
+    std::vector<int> values;
+    while (app.MoveChr[slot] != -1 && values.size() < 200) {
+      Wait(1);
+      values.push_back(read());
+    }
+    return values;
+  }
+  int FramesOfMove() {
+    return Record([] { return 0; }).size();
+  }
+
+  static constexpr int slot = 0;
+  int num = 0;
+};
+
+TEST_F(CharacterTest, ARecipeSetsOffsetsOpacityAndScale) {
+  num = Make({.x = 2,
+              .y = 1,
+              .image_num = 16,
+              .muki = 15,
+              .char_def2 = 100,
+              .char_spd = 101,
+              .char_alp = 101,
+              .char_ang = 50});
+  EXPECT_EQ(PositionOf(game, num), (Pos2Int{220, 60}));
+  EXPECT_EQ(app.gchr_ofs_y[num], 1);
+  EXPECT_EQ(app.gchr_alpha[num], 0);
+  EXPECT_TRUE(app.gchr_flg[num] & chr_bit::kNoShadow);
+  EXPECT_EQ(app.gchr_scaleW[num], 0.5f);
+  EXPECT_EQ(app.gchr_muki[num], facing::kDown);
+  EXPECT_EQ(talk_dir_chk(game, num, 0), facing::kNone);
+
+  num = Make({.char_type = char_type::kPlaceholder, .move_type = 1});
+  EXPECT_EQ(app.mst_chr_idx, num);
+  EXPECT_FALSE(gchr_chk_life(game, num));
+}
+
+TEST_F(CharacterTest, APictureBeyondTheTablesIsNeitherAnimatedNorDrawn) {
+  num = Make({.x = 2, .y = 1, .image_num = 200});
+  gchr_ptn_add(game, num, 1);
+  gchr_disp(game, num);
+  EXPECT_EQ(app.gchr_ptn_cnt[num], 0);
+}
+
+TEST_F(CharacterTest, ManySpecialCharactersLeaveTheirNeighbourVariablesAlone) {
+  for (int i = 0; i < 25; ++i)
+    Make({.x = 2, .y = 1, .image_num = 57, .muki = facing::kDown, .char_type = char_type::kBlock});
+  EXPECT_EQ(app.scr_hensu[var::kSpecialCharacterCount], 20);
+  EXPECT_EQ(app.scr_hensu[var::kSlideDoubled], 0);
+  EXPECT_EQ(app.scr_hensu[var::kFieldStatusTimers], 0);
+}
+
+TEST_F(CharacterTest, BalloonsAgeOrWaitForTheirCode) {
+  app.gchr_fuk[1] = app.gchr_fuk[2] = 3;
+  app.gchr_fuk_mode[1] = 1;
+  app.gchr_fuk_mode[2] = static_cast<int8_t>(balloon::kWindowCleared);
+  fukidasi_ctrl(game, balloon::kTick);
+  EXPECT_EQ(app.gchr_fuk[1], 3);
+  fukidasi_ctrl(game, balloon::kTick);
+  EXPECT_EQ(app.gchr_fuk[1], -1);
+  EXPECT_EQ(app.gchr_fuk[2], 3);
+  fukidasi_ctrl(game, balloon::kWindowCleared);
+  EXPECT_EQ(app.gchr_fuk[2], -1);
+}
+
+TEST_F(CharacterTest, AMoveWalksWaitsAndEnds) {
+  int step = AddStep({2, 1});
+  app.move_wait[slot][step] = 30;
+  step = AddStep({2, 0});
+  app.move_hset_para[slot][step] = {var::kStoryStage, 7};
+  Wait(40);
+  EXPECT_EQ(PositionOf(game, num), Cell(2, 1));
+  EXPECT_EQ(FramesOfMove(), 11);
+  EXPECT_EQ(PositionOf(game, num), Cell(2, 0));
+  EXPECT_EQ(app.gchr_muki[num], facing::kUp);
+  EXPECT_EQ(app.scr_hensu[var::kStoryStage], 7);
+}
+
+TEST_F(CharacterTest, AMoveWithoutSpeedStillEnds) {
+  for (const int eased : {0, 1}) {
+    app.scr_flg[flag::kEasedMoves] = eased;
+    const int step = AddStep({2 + eased, 1});
+    app.move_spd[slot][step] = 0;
+    EXPECT_LT(FramesOfMove(), 100);
+    EXPECT_EQ(PositionOf(game, num), Cell(2 + eased, 1));
+  }
+}
+
+TEST_F(CharacterTest, AHopRisesAndLands) {
+  const int step = AddStep({1, 1});
+  app.move_pyon_cnt[slot][step] = 1;
+  EXPECT_EQ(Record([&] { return app.gchr_z[num] / kHeightUnit; }),
+            (std::vector{0, 3, 5, 6, 6, 5, 3, 0, 0}));
+}
+
+TEST_F(CharacterTest, AGradualTurnTakesTheWayAskedFor) {
+  for (const auto& [bits, between] :
+       {std::pair{0, facing::kUp}, {chr_bit2::kTurnBackwards, facing::kDown}}) {
+    app.gchr_muki[num] = facing::kRight;
+    const int step = AddStep({1, 1});
+    app.move_muki[slot][step] = facing::kLeft | move_facing::kGradually;
+    app.move_flg2_clr[slot][step] = bits;
+    EXPECT_EQ(Record([&] { return app.gchr_muki[num]; }),
+              (std::vector{between, between, between, between, facing::kLeft}));
+  }
+}
+
+TEST_F(CharacterTest, AFadeHoldsTheMoveUnlessItsTimeIsAboveAHundred) {
+  for (const auto& [time, frames] : {std::pair{32, 43}, {132, 12}}) {
+    gchr_Reset(game, num);
+    app.gchr_alpha[num] = 100;
+    const int step = AddStep({1, 1});
+    app.move_alpha[slot][step] = 0;
+    app.move_alpha_time[slot][step] = time;
+    AddStep({2, 1});
+    EXPECT_EQ(FramesOfMove(), frames);
+  }
+}
+
+TEST_F(CharacterTest, FloatingBobsAndComesDown) {
+  Step();
+  StartGchrFloating(game, num);
+  for (int frame = 0; frame < 100; ++frame) UpdateGchrFloating(game, num);
+  EXPECT_GE(app.gchr_z[num], 15 * kHeightUnit);
+  EndGchrFloating(game, num);
+  for (int frame = 0; frame < 120; ++frame) UpdateGchrFloating(game, num);
+  EXPECT_EQ(app.gchr_z[num], 0);
+  EXPECT_FALSE(IsEnableGchrFloating(game, num));
+}
+
+}  // namespace
+
+}  // namespace cathedrion

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "battle/flow/waits.h"
+#include "data/map_tables.h"
+#include "data/shell_field_tables.h"
+#include "field/characters/character_bits.h"
+#include "field/characters/record.h"
+#include "field/characters/slots.h"
+#include "field/map/cells.h"
+#include "field/movement/moving_floors.h"
+#include "field/player/vehicles.h"
+#include "field/walking_fixture.h"
+#include "script/field/triggers.h"
+#include "shell/game_system.h"
+#include "shell/party/parameters.h"
+
+namespace cathedrion {
+namespace {
+
+template <typename Row>
+std::array<Row, 7> ForEveryFamily(Row row) {
+  std::array<Row, 7> rows;
+  rows.fill(row);
+  return rows;
+}
+
+using FloorTest = WalkingTest;
+
+TEST_F(FloorTest, IceSlidesToItsEndOrToAWall) {
+  const auto ice = ForEveryFamily(LayerTile{Part('i'), 0});
+  tables.ice = ice;
+  for (const std::string_view row : {"Piiii...", "Piiiii#."}) {
+    Enter({"........", row, "........"});
+    Hold(_KEY_DIR_RIGHT, 7);
+    Wait(80);
+    EXPECT_EQ(Player(), Cell(5, 1)) << row;
+    EXPECT_FALSE(app.gchr_flg[0] & chr_bit::kOnIce);
+  }
+}
+
+TEST_F(FloorTest, BeltsCarryRoundABend) {
+  const auto belts = ForEveryFamily(TileRange{Part('>'), Part('v'), 0});
+  tables.belts = belts;
+  Enter({"......", "P>>v..", "...v..", "......", "......"});
+  Hold(_KEY_DIR_RIGHT, 6);
+  Wait(60);
+  EXPECT_EQ(Player(), Cell(3, 3));
+  EXPECT_FALSE(app.gchr_flg[0] & chr_bit::kShoved);
+}
+
+TEST_F(FloorTest, SpikesHurtOnceForEachCellAndNeverKill) {
+  const auto damage = ForEveryFamily(GDAT::DamageFloor{Part('x'), Part('x'), 0});
+  tables.damage = damage;
+  Enter({"...........", "Pxxxxxxxxx.", "..........."});
+  const int full = app.scr_hensu[var::kHpLow];
+  const int share = chr_para_get(game, 0, party_parameter::kMaxHp) * 15 / 100;
+  Hold(_KEY_DIR_RIGHT, 10);
+  Wait(30);
+  EXPECT_EQ(app.scr_hensu[var::kHpLow], full - share);
+  Hold(_KEY_DIR_RIGHT, 10);
+  Wait(30);
+  EXPECT_EQ(app.scr_hensu[var::kHpLow], full - 2 * share);
+  Hold(_KEY_DIR_RIGHT, 90);
+  EXPECT_EQ(app.scr_hensu[var::kHpLow], 1);
+}
+
+TEST_F(FloorTest, ALiftCarriesItsRiderThereAndBack) {
+  constexpr int kWait = 20, kAlwaysRuns = 999;
+  const std::array<GDAT::MovingFloor, 1> lifts = {
+      {{kTownMap * 4, 0, {0, 1, 4}, kWait, 3, kAlwaysRuns}}};
+  tables.lifts = lifts;
+  Enter({"......", ".P....", "......"});
+  const int lift = Make({.x = 1,
+                         .y = 1,
+                         .image_num = 63,
+                         .char_type = char_type::kTrigger,
+                         .move_type = move_type::kLift});
+  Wait(kWait + 30 + kWait / 2);
+  EXPECT_EQ(PositionOf(game, lift), Cell(4, 1));
+  EXPECT_EQ(Player(), Cell(4, 1));
+  Wait(30 + kWait);
+  EXPECT_EQ(Player(), Cell(1, 1));
+}
+
+TEST_F(FloorTest, ALiftWithoutARowBridgesWhatItCovers) {
+  Enter({"..#..", ".P#..", "..#.."});
+  const int floor = Make({.x = 2,
+                          .y = 1,
+                          .image_num = 63,
+                          .char_type = char_type::kTrigger,
+                          .move_type = move_type::kLift});
+  kotei_flo_req(game, floor);
+  EXPECT_EQ(app.kotei_flo_cnt, 1);
+  Hold(_KEY_DIR_RIGHT, 20);
+  EXPECT_EQ(Player(), Cell(3, 1));
+}
+
+TEST_F(FloorTest, AShipIsOfferedSailedAndLeft) {
+  Enter({"..~~~..", ".P~~~..", "..~~~.."}, "", kWorldMap);
+  app.scr_hensu[var::kShipX] = 120;
+  app.scr_hensu[var::kShipY] = 60;
+  const int ship = Make({.image_num = chr_picture::kShip, .char_type = char_type::kTrigger});
+  Hold(_KEY_DIR_RIGHT, 3);
+  Wait(5);
+  ship_btn_ctrl(game, ship);
+  EXPECT_EQ(app.ship_btn_ctrl_typ, vehicle_button::kShip);
+
+  // What the boarding event does.
+  app.scr_flg[flag::kRide] = ride::kShip;
+  app.gchr_flg[ship] |= chr_bit::kHidden;
+  StandAt(game, 0, PositionOf(game, ship));
+  SyncFinePosition(game, 0);
+  Hold(_KEY_DIR_RIGHT, 6);
+  Wait(5);
+  EXPECT_EQ(app.ship_btn_ctrl_typ, vehicle_button::kNone);
+  Hold(_KEY_DIR_RIGHT, 40);
+  Wait(5);
+  EXPECT_EQ(Player(), Cell(4, 1));
+  EXPECT_EQ(app.ship_btn_ctrl_typ, vehicle_button::kGetOff);
+
+  Hold(_KEY_DIR_SELECT);
+  EXPECT_EQ(app.scr_hensu[var::kEventKind], event_kind::kLeaveShip);
+  EXPECT_EQ(PositionOf(game, ship), Cell(4, 1));
+  EXPECT_EQ(app.scr_hensu[var::kShipX], 240);
+}
+
+TEST_F(FloorTest, TheAirshipLandsOnlyOnLandingGround) {
+  Enter({"..~..", ".P~i.", "..~.."}, "", kWorldMap);
+  app.scr_flg[flag::kRide] = ride::kAirship;
+  app.air_ship_ofy = 96;
+  CelMoveCntSet(game);
+  Hold(_KEY_DIR_RIGHT, 5);
+  Wait(5);
+  ASSERT_EQ(Player(), Cell(2, 1));
+  EXPECT_EQ(app.ship_btn_ctrl_typ, vehicle_button::kNone);
+  Hold(_KEY_DIR_RIGHT, 5);
+  Wait(5);
+  Hold(_KEY_DIR_SELECT);
+  Wait(16);
+  EXPECT_EQ(app.scr_hensu[var::kEventKind], event_kind::kAirshipLanded);
+  EXPECT_EQ(app.scr_hensu[var::kAirshipX], 180);
+}
+
+}  // namespace
+
+}  // namespace cathedrion

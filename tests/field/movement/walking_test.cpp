@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "battle/flow/waits.h"
+#include "field/characters/character_bits.h"
+#include "field/characters/creation.h"
+#include "field/characters/facing.h"
+#include "field/characters/record.h"
+#include "field/characters/slots.h"
+#include "field/map/cells.h"
+#include "field/movement/heights.h"
+#include "field/movement/jumps.h"
+#include "field/player/talk_checks.h"
+#include "field/walking_fixture.h"
+#include "script/field/triggers.h"
+#include "shell/game_system.h"
+#include "shell/geometry.h"
+
+namespace cathedrion {
+namespace {
+
+constexpr int kTownsperson = 16;
+
+TEST_F(WalkingTest, AHeldKeyWalksWithoutAPauseUntilAWall) {
+  Enter({"......", ".P..#.", "......"});
+  for (int frame = 1; frame <= 20; ++frame) {
+    Hold(_KEY_DIR_RIGHT);
+    ASSERT_EQ(Player().x, 60 + 6 * frame);
+  }
+  Hold(_KEY_DIR_RIGHT, 10);
+  EXPECT_EQ(Player(), Cell(3, 1));
+  Hold(_KEY_DIR_UP, 30);
+  EXPECT_EQ(Player(), Cell(3, 0));
+}
+
+TEST_F(WalkingTest, DiagonalsAreSlowerAndDashingIsFaster) {
+  Enter({"........", ".P......", "........", "........"});
+  Hold(_KEY_DIR_RIGHT | _KEY_DIR_DOWN, 12);
+  EXPECT_EQ(Player(), Cell(1, 1) + (Pos2Int{54, 54}));
+  Wait(2);
+  app.scr_hensu[var::kDashShoes] = 1;
+  CelMoveCntSet(game);
+  Hold(_KEY_DIR_RIGHT);
+  const int x = Player().x;
+  Hold(_KEY_DIR_RIGHT, 6);
+  EXPECT_EQ(Player().x, x + 60);
+}
+
+TEST_F(WalkingTest, ACornerIsSlippedRoundOnlyWhenItIsNear) {
+  for (const auto& [frames_down, passes] : {std::pair{8, true}, {7, false}}) {
+    Enter({".....", ".P#..", ".....", "....."});
+    Hold(_KEY_DIR_DOWN, frames_down);
+    Wait(1);
+    Hold(_KEY_DIR_RIGHT, 20);
+    EXPECT_EQ(Player().x > 60, passes) << frames_down;
+  }
+}
+
+TEST_F(WalkingTest, AHedgeBlocksOnlyItsBand) {
+  Enter({"...", "---", "...", ".P."});
+  Hold(_KEY_DIR_UP, 30);
+  EXPECT_EQ(Player().y, 72);
+}
+
+TEST_F(WalkingTest, LevelsChangeOnlyOnStairs) {
+  Enter({".....", ".....", "..S..", "P...."}, "2211");
+  Hold(_KEY_DIR_UP, 30);
+  EXPECT_EQ(Player(), Cell(0, 2));
+  Hold(_KEY_DIR_RIGHT, 20);
+  Hold(_KEY_DIR_UP, 30);
+  EXPECT_EQ(Player(), Cell(2, 0));
+  EXPECT_EQ(GetGchrHeightLow(game, 0), 2);
+}
+
+TEST_F(WalkingTest, ABridgeIsPassedUnder) {
+  Enter({"...", "...", "...", "...", ".P."}, "11311");
+  game.MLCDataTbl = {{.mapX = 0, .mapY = 2, .sizX = 3, .sizY = 1, .height = 3}};
+  Hold(_KEY_DIR_UP, 20);
+  EXPECT_TRUE(game.m_IsMultiLevelCrossing);
+  EXPECT_EQ(app.scr_hensu[var::kCrossingLevel], 1);
+  Hold(_KEY_DIR_UP, 20);
+  EXPECT_EQ(Player(), Cell(1, 0));
+  EXPECT_FALSE(game.m_IsMultiLevelCrossing);
+}
+
+TEST_F(WalkingTest, ALedgeIsJumpedDownUnlessSomeoneStandsBelow) {
+  for (const bool occupied : {false, true}) {
+    Enter({"...", ".P.", "===", "...", "..."}, "22311");
+    if (occupied) Make({.x = 1, .y = 3, .image_num = kTownsperson, .char_type = char_type::kSolid});
+    Hold(_KEY_DIR_DOWN, 5);
+    Wait(40);
+    EXPECT_EQ(Player().y / kCellSize, occupied ? 1 : 3);
+    EXPECT_FALSE(HasPlayerStatus(game, player_status::kJumping));
+  }
+}
+
+TEST_F(WalkingTest, PeopleBlockAndAreFoundAheadButTriggersAreSteppedOn) {
+  Enter({".......", ".P.....", "......."});
+  const int trigger = Make({.x = 2, .y = 1, .char_type = char_type::kTrigger});
+  const int person =
+      Make({.x = 4, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  Hold(_KEY_DIR_RIGHT, 10);
+  EXPECT_EQ(talk_chk(game, 0, Player().x, Player().y, facing::kRight, talk_mode::kContact),
+            trigger);
+  EXPECT_EQ(talk_chk(game, 0, Player().x, Player().y, facing::kRight, talk_mode::kAhead), -1);
+  Hold(_KEY_DIR_RIGHT, 30);
+  EXPECT_EQ(Player(), Cell(3, 1));
+  EXPECT_EQ(talk_chk(game, 0, Player().x, Player().y, facing::kRight, talk_mode::kAhead), person);
+  EXPECT_EQ(talk_dir_chk(game, person, 0), facing::kLeft);
+}
+
+TEST_F(WalkingTest, ABlockIsPushedToTheWallAndKeepsItsPlace) {
+  constexpr CharacterRecipe kBlock{
+      .x = 2, .y = 1, .image_num = 57, .muki = facing::kDown, .char_type = char_type::kBlock};
+  Enter({"......", ".P...#", "......"});
+  const int block = Make(kBlock);
+  Hold(_KEY_DIR_RIGHT, 60);
+  EXPECT_EQ(PositionOf(game, block), Cell(4, 1));
+  EXPECT_EQ(Player(), Cell(3, 1));
+  gchr_Chara(game, block, kBlock);
+  EXPECT_EQ(PositionOf(game, block), Cell(4, 1));
+}
+
+TEST_F(WalkingTest, AnObjectThatSlidesBackStopsAtTheEdgeOfTheMap) {
+  Enter({"P....", "....#"});
+  const int object = Make({.x = 3,
+                           .y = 1,
+                           .image_num = 57,
+                           .char_type = char_type::kBox,
+                           .move_type = move_type::kSlidesBack});
+  Wait(1);
+  EXPECT_EQ(app.gchr_x[object] / kCellSize, 0);
+}
+
+TEST_F(WalkingTest, AThrowLandsShortOfAWall) {
+  Enter({"......", "P...#.", "......"});
+  const int pot = Make({.x = 0, .y = 1, .image_num = 57, .char_type = char_type::kBox});
+  app.gchr_muki[0] = facing::kRight;
+  ASSERT_EQ(chr_throw_chk_sub(game, pot, 0, 0, 0), throw_check::kLands);
+  const int stone = Make({.x = 0, .y = 1, .image_num = 57, .char_type = char_type::kBox});
+  app.gchr_flg[pot] = 0;
+  ASSERT_EQ(chr_throw_chk(game, stone, 5, 0), throw_check::kLands);
+  EXPECT_EQ(app.ply_act_mov_pos[0], 3 * kCellSize);
+  Make({.x = 2, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  EXPECT_EQ(chr_throw_chk(game, stone, 5, 0), throw_check::kOccupied);
+  app.gchr_muki[0] = facing::kLeft;
+  EXPECT_EQ(chr_throw_chk(game, stone, 5, 0), throw_check::kTooShort);
+}
+
+}  // namespace
+
+}  // namespace cathedrion

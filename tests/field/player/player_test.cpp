@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "data/item_tables.h"
+#include "field/characters/character_bits.h"
+#include "field/characters/facing.h"
+#include "field/characters/record.h"
+#include "field/map/cells.h"
+#include "field/player/actions.h"
+#include "field/player/arrival.h"
+#include "field/player/directions.h"
+#include "field/player/forced_save.h"
+#include "field/player/slide_key.h"
+#include "field/player/warps.h"
+#include "field/walking_fixture.h"
+#include "labyrinth/run/run_values.h"
+#include "platform/files/save_slots.h"
+#include "script/field/made_objects.h"
+#include "script/field/triggers.h"
+#include "shell/game_system.h"
+#include "shell/packed_values.h"
+
+namespace cathedrion {
+namespace {
+
+using PlayerTest = WalkingTest;
+
+TEST_F(PlayerTest, DirectionsOfKeysAndLetters) {
+  app.jidou_muki = facing::kNone;
+  EXPECT_EQ(key_vect_get(game, _KEY_DIR_LEFT | _KEY_DIR_RIGHT), facing::kLeft);
+  EXPECT_EQ(key_vect_get(game, DEF_KEY_MOVE), facing::kUpLeft);
+  EXPECT_EQ(key_vect_get(game, _KEY_DIR_SELECT), facing::kNone);
+  EXPECT_EQ(GetMukiChar2Vec('D', 'R'), facing::kDownRight);
+  EXPECT_EQ(GetMukiChar2Vec('L', 'R'), facing::kLeft);
+  EXPECT_EQ(GetMukiChar2Vec('X', 'R'), facing::kNone);
+}
+
+TEST_F(PlayerTest, ASlideIsCappedAndTurnsOnTheEleventhPress) {
+  Enter({"P"});
+  for (int press = 0; press < 9; ++press) spc_key_set(game, _KEY_DIR_UP, 20, slide_request::kPress);
+  EXPECT_EQ(game.spc_key_buff[0].frames, 60);
+  for (int press = 0; press < 10; ++press)
+    spc_key_set(game, _KEY_DIR_LEFT, 20, slide_request::kPress);
+  EXPECT_EQ(spc_key_chk(game), _KEY_DIR_UP);
+  spc_key_set(game, _KEY_DIR_LEFT, 20, slide_request::kPress);
+  EXPECT_EQ(spc_key_chk(game), _KEY_DIR_LEFT);
+  spc_key_set(game, 0, 0, slide_request::kStop);
+  EXPECT_EQ(spc_key_chk(game), -2);
+  EXPECT_EQ(spc_key_chk(game), -1);
+}
+
+TEST_F(PlayerTest, AMapFileWarpArrivesBesideItsTargetAndNeedsATrigger) {
+  Enter({".......", ".P....."});
+  app.worp_chr_cnt = 1;
+  app.worp_flg[0] = warp_origin::kMapFile;
+  app.worp_x[0] = app.worp_y[0] = app.worp_atr_size_x[0] = app.worp_atr_size_y[0] = kCellSize;
+  app.worp_para_cnt[0] = 3;
+  app.worp_para[0] = {240, 60, facing::kRight};
+  app.worp_target_atr_size_x[0] = 180;
+  EXPECT_EQ(gctrl_worp_hit_chk(game, 0, 60, 60, 0), -1);
+
+  const int trigger = Make({.char_type = char_type::kPlaceholder});
+  EXPECT_EQ(gctrl_worp_hit_chk(game, 0, 60, 60, 0), trigger);
+  EXPECT_EQ(app.makParDat[0], 360);
+  EXPECT_TRUE(gchr_chk_life(game, trigger));
+}
+
+TEST_F(PlayerTest, AFallWithoutARuleReturnsToTheEntryPoint) {
+  Enter({".P....."});
+  Hold(_KEY_DIR_RIGHT, 20);
+  app.gchr_hp[0] = 30;
+  app.scr_hensu[var::kFieldMaxHp] = 100;
+  worp_pos_para_set(game, 0);
+  EXPECT_EQ(app.scr_hensu[var::kEventEndCode], event_end::kWarp);
+  EXPECT_EQ(app.worpPosX, 60);
+  EXPECT_EQ(app.gchr_hp[0], 25);
+}
+
+TEST_F(PlayerTest, ControlPassesToThePartnerUnlessItIsForbidden) {
+  Enter({".P....."});
+  Make({.x = 4, .image_num = 3});
+  app.scr_hensu[var::kEntryMap + 1] = app.scr_hensu[var::kEntryMap];
+  app.scr_hensu[var::kPlayerStatus] = player_status::kSeparate;
+  app.scr_hensu[var::kPlayerSwitch] = 1;
+  ply_main_chg(game);
+  EXPECT_EQ(app.plyIdx, 0);
+  app.scr_hensu[var::kPlayerSwitch] = 0;
+  ply_main_chg(game);
+  EXPECT_EQ(Player(), Cell(4, 0));
+  EXPECT_EQ(app.ply_sub_num, 0);
+}
+
+TEST_F(PlayerTest, RewardsLeftInALoadedGameArePaidOnce) {
+  Enter({".P."});
+  RecoverPendingRewards(game);
+  EXPECT_FALSE(game.game_housyuu_set);
+
+  SetPendingReward(game, PendingReward::kCoins, 100);
+  SetPendingReward(game, PendingReward::kKarmaCoins, 20);
+  const int coins = sint_get(app.scr_hensu, var::kCoins);
+  ForcedSave(game);
+  ASSERT_TRUE(game_load(game, kAutoSaveSlot));
+  ForcedSave(game);
+  ASSERT_TRUE(game_load(game, kAutoSaveSlot));
+  ForcedSave(game);
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kCoins), coins + 120);
+}
+
+TEST_F(PlayerTest, PickUpsAreAnnouncedLatestFirst) {
+  Enter({".P."});
+  set_eat_data(game, 0, 400);
+  set_eat_data(game, 0, 401);
+  for (const int row : {1, 0}) {
+    EXPECT_EQ(PopUpMessageSet(game), 1);
+    EXPECT_EQ(app.code_put_work_str[0], GDAT::item_nam_tbl[row]);
+  }
+  EXPECT_EQ(app.scr_hensu[var::kEventKind], event_kind::kNotice);
+  EXPECT_EQ(PopUpMessageSet(game), 0);
+}
+
+}  // namespace
+
+}  // namespace cathedrion

@@ -5,7 +5,9 @@ namespace cathedrion {
 // Effect numbers: the templates "efe/ef" + number.
 namespace fx {
 constexpr int kRandomRevival = -4269;
+constexpr int kPartyCasts = 5;
 constexpr int kEnemyFalls = 6;
+constexpr int kPartyReadies = 8;
 constexpr int kPoison = 10;
 constexpr int kCapture = 11;
 constexpr int kStrengthDown = 12;
@@ -32,6 +34,8 @@ constexpr int kAppear = 490;
 constexpr int kRichChestGlow = 491;
 constexpr int kAltarLight = 492;
 constexpr int kChestGlow = 498;
+constexpr int kEnemyReadies = 705;
+constexpr int kEnemyCasts = 706;
 constexpr int kGrandFall = 708;
 constexpr int kGainSparkle = 732;
 constexpr int kVictory = 733;

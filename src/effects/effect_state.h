@@ -2,23 +2,63 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/fwd.h"
 
 namespace cathedrion {
 
+class Bloom;
+class EffectWorkTable;
+class ImageEffect;
+class ParticleScript2;
+class Vignette;
+class WhiteFog;
+
+constexpr int kEffectSlots = 200;
+constexpr int kQueuedEffects = 100;
+constexpr int kPooledEffects = 5;
+constexpr int kLiteEffectSlots = 9;
+
+template <class T>
+using PerEffectSlot = std::array<T, kEffectSlots>;
+
+// An effect that waits to appear on the 2D screen.
+struct QueuedFlatEffect {
+  int32_t effect = -1;  // -1 in a free row
+  int32_t x = -1, y = -1, depth = -1;
+  int32_t wait = 0;    // frames
+  bool mo_flg = true;  // it sounds
+  int32_t moveX = 0, moveY = 0, moveTime = 0, moveWait = 0;  // where it then flies
+};
+
+// One that waits to appear in the 3D scene.
+struct QueuedSceneEffect {
+  int32_t effect = -1;             // -1 in a free row
+  int32_t battler = -1;            // that the position is relative to, or -1
+  int32_t x = -1, y = -1, z = -1;  // in hundredths of a unit
+  int32_t wait = 0;                // frames
+  bool centerFlg = true;           // as requested; the work table decides
+};
+
 struct EffectState {
-  std::array<bool, 9> isRecycleEffectLoad{};
-  std::array<int32_t, 5> poolEffectNo{};
-  std::array<bool, 9> isPoolEffectLoad{};
-  std::array<int16_t, 32> efe_draw_slide_x{};
-  std::array<int16_t, 32> efe_draw_slide_spd{};
-  std::array<int32_t, 4> efe_para_fix{};
-  std::array<double, 4> efe_para_fixD{};
-  std::array<int32_t, 2> e_pos{};
-  std::array<std::array<int32_t, 10>, 100> draw_2d_req_efe_tbl{};
-  std::array<std::array<int32_t, 8>, 100> draw_3d_req_efe_tbl{};
+  // The templates of the lite effects, and whether each is loaded.
+  std::array<engine::TemplatePtr, kLiteEffectSlots> recycleEffectObject{};
+  std::array<bool, kLiteEffectSlots> isRecycleEffectLoad{};
+  // The other templates loaded last, the newest first; their numbers, and whether each is loaded.
+  std::array<engine::TemplatePtr, kPooledEffects> poolEffectObject{};
+  std::array<int32_t, kPooledEffects> poolEffectNo{};
+  std::array<bool, kPooledEffects> isPoolEffectLoad{};
+  std::array<QueuedFlatEffect, kQueuedEffects> draw_2d_req_efe_tbl{};   // the 2D queue
+  std::array<QueuedSceneEffect, kQueuedEffects> draw_3d_req_efe_tbl{};  // the 3D queue
+
+  std::array<int16_t, 32> efe_draw_slide_x{};    // where each stripe of a transition starts
+  std::array<int16_t, 32> efe_draw_slide_spd{};  // and how fast it goes
+  std::array<int32_t, 4> efe_para_fix{};         // the speeds of an iris, or the start of a zoom
+  std::array<double, 4> efe_para_fixD{};         // spare
+  std::array<int32_t, 2> e_pos{};                // spare
   uint8_t efe_draw_flg = 0;  // kind of the running transition; bit 7 once it has ended
   int8_t efe_wait_pha = 0;   // step of a warp's transition
   engine::Handle<engine::Light> d_light{};         // the field's directional light
@@ -41,6 +81,31 @@ struct EffectState {
 
 // The part of it that is kept in the game object.
 struct EffectSystemState {
+  // The slots of the request buffer; their numbers and positions are in `shared_data`.
+  PerEffectSlot<int8_t> efe_buff_data_mode{};      // the battler + 1, or 0
+  PerEffectSlot<int16_t> efe_buff_data_mk_wait{};  // frames; negative: hundredths of a second
+  PerEffectSlot<int8_t> efe_buff_data_act_mode{};  // as requested
+  PerEffectSlot<int8_t> efe_buff_data_mo_flg{};    // it sounds, and moves the actor and the camera
+  PerEffectSlot<float> efe_buff_data_size{};       // factor of its particles
+  PerEffectSlot<bool> efe_request_end_flg{};       // it has been spawned
+  PerEffectSlot<engine::Vec3> efe_buff_hatudou_pos{}, efe_buff_target_pos{};  // source and target
+  // Who was acting when each was requested.
+  PerEffectSlot<uint8_t> kp_now_act_ply_obj_idx{};
+  PerEffectSlot<engine::Handle<engine::SceneObject>> kp_now_act_ply_obj{};
+  PerEffectSlot<std::string> kp_now_ply_motion_name{};
+  PerEffectSlot<engine::Vec3> kp_now_act_ply_pos{}, kp_now_act_ply_scale{};
+  int32_t requestEfectCounter = 0;    // requests that are still to be spawned
+  int32_t requestEfectCounter2D = 0;  // rows of the 2D queue in use
+  bool efe_clear_flg = false;         // a request has found the buffer full
+
+  engine::Handle<ParticleScript2> particleReqObj;                // the spawner
+  std::shared_ptr<const EffectWorkTable> effect_work_table;      // once it has been read
+  std::vector<std::shared_ptr<ImageEffect>> image_effect_list;   // the timed camera effects
+  std::array<std::shared_ptr<Bloom>, 1> cameraBloom;             // the map's bloom
+  std::shared_ptr<Vignette> cameraVignette;                      // and its vignette
+  engine::Handle<WhiteFog> whiteFog;                             // the camera's mist
+  bool fogModeFlg = false;                                       // the 3D scene is to be fogged
+
   int32_t cameraBloomIdx = 0;                  // the map's bloom, or -1
   std::array<bool, 1> isCameraBloomEnabled{};  // whether it is on
   int32_t req_efe_idx = 0;                     // effects still playing

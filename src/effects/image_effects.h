@@ -1,99 +1,129 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
+// The effects on the first layer's camera. The fastest quality level has no bloom, and only the
+// highest has the vignette and the sunlight.
 namespace cathedrion {
 
 struct gameSystem;
 
-// Enables the map's bloom, `cameraBloom[cameraBloomIdx]`.
-void EnableMapBloom(gameSystem& game);
-
-// Switches the white fog off, if there is one.
-void DisableWhiteFog(gameSystem& game);
-
-// Switches the map's bloom off if it is on, or with `isKyousei` in any case.
-void MapBloomOff(gameSystem& game, bool isKyousei);
-
-// Sets bloom, vignette and sunlight as the current area asks.
-void ImageEffectRset(gameSystem& game);
-
-// Switches every image effect of the camera off.
-void ResetVortex(gameSystem& game);
-
-// Empties the list of running image effects.
-void ResetImageEfeList(gameSystem& game);
-
-// Hides the battle map behind the quit dialog; with `chkFlg`, shows it again in a labyrinth.
-void EndDialogBtlMapChk(gameSystem& game, bool chkFlg);
-
-// Sets up the image effects on the layers' cameras.
+// Gives the camera its effects, all switched off.
 void ImageEffectInit(gameSystem& game);
+
+// Binds the map's bloom, and its vignette, to the camera.
+void MapBloomInit(gameSystem& game);
+void MapVignetteInit(gameSystem& game);
 
 // Disables the white fog of layer 1, and gives the cameras of layers 3 to 11 a FogOffCamera.
 void SwitchOffLayerFog(gameSystem& game);
 
-// Switches the area's vignette on.
-void MapVignetteOn(gameSystem& game);
+// Switches every image effect of the camera off.
+void ResetVortex(gameSystem& game);
 
-// Switches it off.
-void MapVignetteOff(gameSystem& game);
+// Timed effects. `num` is on or off, the value to reach, and the frames that it takes.
 
-// Calls `FadeIn` of the white fog, if there is one.
-void FadeInWhiteFog(gameSystem& game, float time, float alpha);
-
-// Switches on the bloom of a battle background.
-void BtlBloomOn(gameSystem& game, int btbgIdx);
-
-// Switches on the battle's vignette.
-void BtlVignetteOn(gameSystem& game, int btbgIdx);
-
-// Adds a Twirl of the camera to the running effects; `num` is on or off, the angle and the frames.
+// The value of a twirl and of the one vortex is an angle.
 void StartTwirl(gameSystem& game, std::span<const int> num);
-
-// Restarts the list's one Vortex likewise.
 void StartVortex(gameSystem& game, std::span<const int> num);
 
-// Adds a Vignette likewise; its target is in percent.
+// That of a vignette and of a bloom is in percent.
 void StartVignette(gameSystem& game, std::span<const int> num);
-
-// Adds a Bloom likewise.
 void StartBloom(gameSystem& game, std::span<const int> num);
 
-// Adds a SepiaTone, which is only on or off.
+// These are only on or off.
 void StartSepiaTone(gameSystem& game, std::span<const int> num);
-
-// Adds an InvertColor likewise.
 void StartInvertColor(gameSystem& game, std::span<const int> num);
 
-// Calls `FadeOut` of the white fog, if there is one.
-void FadeOutWhiteFog(gameSystem& game, float time);
-
-// Switches the camera's WaveFog on, in a colour 0xRRGGBB.
-void EnableWaveFog(gameSystem& game, int color, float blend, float waveSpeed, float waveWidth);
-
-// Switches it off.
-void DisableWaveFog(gameSystem& game);
-
-// Calls `FadeIn` or `FadeOut` of the camera's FadeShader.
-void StartShaderFade(gameSystem& game, bool fade_in, float time);
-
-// Switches the area's bloom, vignette and sunlight off.
-void ImageEffectOff(gameSystem& game);
-
-// Applies the area's bloom.
-void MapBloomSet(gameSystem& game);
-
-// Applies the area's vignette.
-void MapVignetteSet(gameSystem& game);
-
-// Applies the area's sunlight.
-void MapDLightOn(gameSystem& game);
-
-// Runs the script's image effects over what the field has drawn so far.
+// One step of them all.
 void DrawImageEffects(gameSystem& game);
 
-// Tells the white fog where the view is.
+// Forgets them; the camera stays as it is.
+void ResetImageEfeList(gameSystem& game);
+
+// Fogs and fades. Times are in frames.
+
+// Fades the white fog to an opacity, or away.
+void FadeInWhiteFog(gameSystem& game, float time, float alpha);
+void FadeOutWhiteFog(gameSystem& game, float time);
+
+// Switches it off.
+void DisableWhiteFog(gameSystem& game);
+
+// Tells it how far the map has scrolled.
 void MoveWhiteFog(gameSystem& game, int x, int y);
+
+// Switches the wavering fog on, in a colour 0xRRGGBB, or off.
+void EnableWaveFog(gameSystem& game, int color, float blend, float waveSpeed, float waveWidth);
+void DisableWaveFog(gameSystem& game);
+
+// Fades the picture into two tones, or back.
+void StartShaderFade(gameSystem& game, bool fade_in, float time);
+
+// The effects of a map's areas.
+
+// Each applies the row of the area in view, if that has changed.
+void MapBloomSet(gameSystem& game);
+void MapVignetteSet(gameSystem& game);
+void MapDLightOn(gameSystem& game);
+
+// The bloom's row for that area, and the vignette's.
+int MapBloomTblIdxGet(gameSystem& game);
+int MapVignetteIdxGet(gameSystem& game);
+
+// Which of `cameraBloom` maps use.
+constexpr int MapBloomIdxGet() { return 0; }
+
+// Whether an area is among every `ofs`-th element of a table from `startIdx` on.
+bool IsMapBloomSetArea(int area, std::span<const int16_t> table, int startIdx, int ofs);
+
+// Where an area stands in a table of (area, row) pairs, or -1.
+int MapBloomSetAreaGet(int area, std::span<const int16_t> table);
+constexpr auto MapVignetteSetAreaGet = MapBloomSetAreaGet;
+constexpr auto MapLightSetAreaGet = MapBloomSetAreaGet;
+
+// Enables the map's bloom, `cameraBloom[cameraBloomIdx]`.
+void EnableMapBloom(gameSystem& game);
+
+// Switches the map's bloom off if it is on, or with `isKyousei` in any case.
+void MapBloomOff(gameSystem& game, bool isKyousei);
+
+// Switches one of `cameraBloom` on, or off.
+void MapBloomOnAt(gameSystem& game, int camIdx);
+void MapBloomOffAt(gameSystem& game, int camIdx);
+
+// Switches the area's vignette on, or off.
+void MapVignetteOn(gameSystem& game);
+void MapVignetteOff(gameSystem& game);
+
+// Switches the sunlight off.
+void MapDLightOff(gameSystem& game);
+
+// Each switches its effect on or off as the quality level asks; the last does all three.
+void MapBloomRset(gameSystem& game, bool isKyousei);
+void MapVignetteRset(gameSystem& game);
+void MapDLightRset(gameSystem& game);
+void ImageEffectRset(gameSystem& game);
+
+// Switches all three off.
+void ImageEffectOff(gameSystem& game);
+
+// The effects of a battle.
+
+// Switches on the bloom of a battle background, and the battle's vignette.
+void BtlBloomOn(gameSystem& game, int btbgIdx);
+void BtlVignetteOn(gameSystem& game, int btbgIdx);
+
+// Switch the bloom, the vignette or both as they stand.
+void BtlBloomOn(gameSystem& game);
+void BtlBloomOff(gameSystem& game);
+void BtlVignetteOn(gameSystem& game);
+void BtlVignetteOff(gameSystem& game);
+void BtlImageEffectOn(gameSystem& game);
+void BtlImageEffectOff(gameSystem& game);
+
+// Hides the battle map behind the quit dialog; with `chkFlg`, shows it again in a labyrinth.
+void EndDialogBtlMapChk(gameSystem& game, bool chkFlg);
 
 }  // namespace cathedrion

@@ -2,26 +2,33 @@
 
 #include "engine/fwd.h"
 
+// Effects over the 2D screen, and 3D effects that appear after a wait. The caller counts a plain
+// effect; the queues count the entries of a linked one.
 namespace cathedrion {
 
 struct gameSystem;
 
-// Queues a flat effect at a point of the screen.
-void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg, int moveX,
-                 int moveY, int moveTime, int moveWait);
+// Empties the 2D queue, and forgets the effects that are counted.
+void draw_2d_req_init(gameSystem& game);
+void DrawInit2D(gameSystem& game);
 
-// Queues a 3D effect.
+// Queues a flat effect at a point of the screen; with a `moveTime` it then flies to another.
+void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
+                 int moveX = 0, int moveY = 0, int moveTime = 0, int moveWait = 0);
+void Draw2D(gameSystem& game, int efe_no, int x, int y, int wait);
+
+// Steps the 2D queue; its effects appear on that render layer.
+void draw_2d_req_draw_sub(gameSystem& game, int layer, int name_set_mode = 0);
+
+// The same on layer 2.
+void draw_2d_req_draw(gameSystem& game);
+
+// Spawns a flat effect at once; null when there is no such effect.
+engine::SceneObject* Draw2dEfeSet(gameSystem& game, int efeNo, float x, float y, float z, int layer,
+                                  bool mo_flg);
+
+// Queues a 3D effect on battler `idx`, or with -1 at a point of the world.
 void draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int wait,
                  bool centerFlg);
-
-// Steps the queue of 2D effects, which appear on that render layer.
-void draw_2d_req_draw_sub(gameSystem& game, int layer, int name_set_mode);
-
-// Empties the queue of flat effects.
-void draw_2d_req_init(gameSystem& game);
-
-// Spawns a flat effect at once on a layer.
-engine::Handle<engine::SceneObject> Draw2dEfeSet(gameSystem& game, int efeNo, int x, int y, int z,
-                                                 int layer, int mo_flg);
 
 }  // namespace cathedrion

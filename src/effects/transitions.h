@@ -50,6 +50,7 @@ constexpr int kIdle = 0;
 constexpr int kClosing = 1;
 constexpr int kArrived = 2;  // the screen is covered, and waits to be opened
 constexpr int kOpening = 3;
+constexpr int kClosingOnly = 4;  // asks for the closing iris, and is not kept
 }  // namespace warp_transition
 
 // Draws the running screen transitions.

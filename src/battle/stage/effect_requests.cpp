@@ -223,20 +223,19 @@ int ObjectSortingLayerLineIdxGet(gameSystem& game, int battler) {
 
 engine::SceneObject* EffectRequest3D(gameSystem& game, int effect, engine::Vec3 position,
                                      engine::Vec3 target, int depth_line, bool on_top) {
-  const float volume = game.gameLibWork.sys_save[sys::kEffectVolume] * 24 / 50 / 100.f;
   return make_particle2(game, effect, position.x, position.y, position.z, 1, 1, 1, 0, -1, position,
-                        target, position, volume, {}, 0, true, depth_line, on_top);
+                        target, position, EffectVolume(game), {}, 0, true, depth_line, on_top);
 }
 
 void draw_3d_req_init(gameSystem& game) {
-  for (auto& row : game.gameLibWork.draw_3d_req_efe_tbl) row = {-1, -1, -1, -1, -1, 0, 0, 1};
+  game.gameLibWork.draw_3d_req_efe_tbl.fill({});
   game.requestEfectCounter3D = game.req_efe_idx = game.req_efe_idx2 = 0;
   game.req_star3_efe_delete = false;
 }
 
 void draw_3d_req_draw(gameSystem& game) {
   if (game.requestEfectCounter3D == 0) return;
-  for (auto& [effect, battler, x, y, z, spare, wait, centred] :
+  for (auto& [effect, battler, x, y, z, wait, centred] :
        game.gameLibWork.draw_3d_req_efe_tbl) {
     if (effect == -1) continue;
     if (wait > 0) {

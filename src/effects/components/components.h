@@ -6,8 +6,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// At start-up: puts the particle scripts on "Particle" and "Particle2" and the white fog on
-// "camera 1", and keeps them in `Wk.touch_particle`, `particleReqObj` and `whiteFog`.
+// At start-up: lets templates use the effects' components, and puts the spawners on "Particle" and
+// "Particle2", keeping them in `Wk.touch_particle` and `particleReqObj`.
 void AttachSceneEffects(gameSystem& game);
 
 // Gives an effect an `EfeEndReq`, which destroys it after some battle time.

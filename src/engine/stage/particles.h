@@ -18,6 +18,12 @@ class ParticleSystem : public Renderer {
     start_size = {start_size.low * factor, start_size.high * factor};
   }
 
+  // New particles take a blend of the two.
+  void SetStartColors(Color first, Color second) {
+    color_ = first;
+    other_color_ = second;
+  }
+
   // Each also acts on the systems below this one. Play goes on after a pause, and starts over once
   // the emission has ended; Stop ends the emission and lets the particles live out their time.
   void Play();

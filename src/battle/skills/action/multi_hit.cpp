@@ -116,8 +116,8 @@ void BtlMultiAttackSkillWorkInit(gameSystem& game) {
 int SkillDrawDamageWaitGet(gameSystem& game, int card, int hit) {
   const SkillWorkData& timing = SkillWorkOf(game, card);
   const auto& waits = timing.damWait;
-  if (timing.damWaitType == DamWaitType::Self && hit < std::ssize(waits)) return waits[hit];
-  if (timing.damWaitType == DamWaitType::Auto && waits.size() >= 2) {
+  if (timing.damWaitType == EffectDamWaitType::Self && hit < std::ssize(waits)) return waits[hit];
+  if (timing.damWaitType == EffectDamWaitType::Auto && waits.size() >= 2) {
     return waits[0] + hit * waits[1];
   }
   return 0;

@@ -58,7 +58,7 @@ void efe_wait_set(gameSystem& game, int pha) {
 void BtlHihouKoukaHatudouEfectPlay(gameSystem& game, int relic_id) {
   constexpr int kStagger = 5;
   auto& app = game.gameLibWork;
-  const auto& relics = app.hihouListData;
+  const auto& relics = game.hihouListData;
   int index = 0;
   while (index < relics.length && relics.have_item_list[index] != relic_id) ++index;
 

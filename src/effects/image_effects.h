@@ -109,6 +109,17 @@ void ImageEffectRset(gameSystem& game);
 // Switches all three off.
 void ImageEffectOff(gameSystem& game);
 
+// The field's 2D lights.
+
+// Closes the draw layer and opens the next, so that the lights lie over what has been drawn.
+void Flush2DLight(gameSystem& game);
+
+// Shows a light at a point of the screen for this frame; `col` is 0xRRGGBB and `alp` in percent.
+void Draw2DLight(gameSystem& game, int key, int x, int y, int col, int alp, int radius);
+
+// Shows the directional light for this frame.
+void On2DDirectionalLight(gameSystem& game);
+
 // The effects of a battle.
 
 // Switches on the bloom of a battle background, and the battle's vignette.

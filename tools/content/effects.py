@@ -12,7 +12,7 @@ sys.path[1:1] = [str(ROOT / "content" / folder) for folder in ("effects", "art")
 
 from cards import read_cards
 from catalogue import EFFECTS, FIRST, FIRST_LOOK, LOOKS, SECOND, TOUCH, UNCOUNTED
-from content_files import ContentError
+from content_files import run_tool
 
 LIFETIMES = {UNCOUNTED: "starSclipt", FIRST: "star2", SECOND: "star3"}
 MATERIALS = {"matter": "Unlit", "light": "Additive"}
@@ -58,14 +58,15 @@ def effect_entry(effect, areas):
     return {"posType": FOOT if effect.height else CENTRE, "hoseiType": areas[effect.area], "class": effect.counted}
 
 
-def skill_entry(card):
+def skill_entry(card, kinds):
     if card["look"] not in LOOKS:
         card["place"].fail(f"there is no look '{card['look']}'; there are {', '.join(LOOKS)}")
     number = FIRST_LOOK + list(LOOKS).index(card["look"])
-    # A card that always hits several times shows its look with each hit only.
-    return {"anime_link": [] if card["hits"] > 1 else [{"efeID": number, "wait": 0}],
+    # A card of several hits shows its look with each of them instead.
+    has_hits = kinds["kMagicHits"] <= card["kind"] <= kinds["kRandomHits"]
+    return {"anime_link": [] if has_hits else [{"efeID": number, "wait": 0}],
             "damWaitType": AUTO_WAITS, "damWait": [4, FRAMES_BETWEEN_HITS],
-            "randomFlag": True, "randomEfeID": number, "randomEfeWait": 4}
+            "randomFlag": has_hits, "randomEfeID": number, "randomEfeWait": 4}
 
 
 def check_names():
@@ -77,13 +78,14 @@ def check_names():
 def resources():
     sounds = constants("platform/sound/sound_ids.h")
     areas = constants("effects/work_table.h")
+    kinds = constants("data/card_tables.h")
     for number, effect in EFFECTS.items():
         yield f"ef{number:03}", template(number, effect, sounds)
     for name, shader in MATERIALS.items():
         yield name, {"shader": shader, "texture": "efe/particles"}
     yield "touch", {"name": "touch", "components": [
         {"type": "ParticleSystem", "sorting_layer": "AllTopLayer", **TOUCH}, {"type": "star"}]}
-    yield "work", {"skills": [skill_entry(card) for card in read_cards()], "items": [],
+    yield "work", {"skills": [skill_entry(card, kinds) for card in read_cards()], "items": [],
                    "effects": [effect_entry(EFFECTS.get(number), areas) for number in range(max(EFFECTS) + 1)]}
 
 
@@ -93,12 +95,9 @@ def main():
     folder = parser.parse_args().folder
     check_names()
     folder.mkdir(parents=True, exist_ok=True)
-    try:
-        for name, resource in resources():
-            (folder / f"{name}.json").write_text(json.dumps(resource))
-    except ContentError as error:
-        sys.exit(str(error))
+    for name, resource in resources():
+        (folder / f"{name}.json").write_text(json.dumps(resource))
 
 
 if __name__ == "__main__":
-    main()
+    run_tool(main)

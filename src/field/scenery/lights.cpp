@@ -1,7 +1,7 @@
 #include "field/scenery/lights.h"
 
 #include "data/shell_field_tables.h"
-#include "draw2d/requests.h"
+#include "effects/image_effects.h"
 #include "field/characters/character_bits.h"
 #include "field/map/map_files.h"
 #include "field/scenery/light_control.h"
@@ -61,8 +61,7 @@ void SetScrlPointerMapLightCtrl(gameSystem& game, int sx, int sy, int dw, int dh
 bool CheckCameraMapLightCtrl(gameSystem& game) {
   if (!game.mapLightCtrl || !game.mapLightCtrl->IsActive(-1)) return false;
   game.mapLightCtrl->ShineOnLayer(game.cam_layer);
-  req_flush(game);
-  g2d_req_init(game, game.layer_zoom[game.cam_layer]);
+  Flush2DLight(game);
   return true;
 }
 

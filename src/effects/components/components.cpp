@@ -38,6 +38,8 @@ void RegisterMotion(gameSystem& game) {
   RegisterComponent<tag_rot>("tag_rot", game);
   RegisterComponent<motion>("motion", game);
   RegisterComponent<SklMotion>("SklMotion", game);
+  RegisterComponent<AnimatorParametersSetter>("AnimatorParametersSetter");
+  RegisterComponent<AnimatorUpdate>("AnimatorUpdate");
   RegisterComponent<Move>("Move");
   RegisterComponent<Move2>("Move2");
   RegisterComponent<DropItemMove>("DropItemMove");

@@ -1,14 +1,11 @@
-#include "draw2d/requests.h"
 #include "effects/image_effects.h"
 #include "field/scenery/light_control.h"
+#include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
 
-void Flush2DLight(gameSystem& game) {
-  req_flush(game);
-  g2d_req_init(game, game.layer_zoom[game.cam_layer]);
-}
+void Flush2DLight(gameSystem& game) { OpenNextLayer(game); }
 
 void Draw2DLight(gameSystem& game, int key, int x, int y, int col, int alp, int radius) {
   if (!game.mapLightCtrl) return;

@@ -11,10 +11,10 @@ SHAPES = ["glow", "dot", "star", "ring", "streak", "arc", "burst", "smoke", "fla
 FIGURES = {
     "shield": "checked-shield", "broken_shield": "cracked-shield", "skull": "death-skull",
     "chain": "crossed-chains", "lock": "padlock", "sleep": "night-sleep", "note": "musical-notes",
-    "clock": "stopwatch", "wing": "wingfoot", "sword": "broadsword", "heart": "hearts",
+    "wing": "wingfoot", "sword": "broadsword", "heart": "hearts",
     "bell": "ringing-bell", "again": "cycle", "web": "spider-web", "mirror": "shield-reflect",
     "gem": "cut-diamond", "bag": "swap-bag", "hourglass": "hourglass", "angel": "angel-wings",
-    "anvil": "anvil-impact", "capsule": "crystal-ball", "chest": "locked-chest", "ring_item": "diamond-ring",
+    "capsule": "crystal-ball", "chest": "locked-chest", "ring_item": "diamond-ring",
     "sticker": "star-medal",
 }
 

@@ -132,10 +132,11 @@ add(492, FIRST, "kHoly", seal(GOLD, 1.2, 9) + pillar(GOLD, life=1.2, width=7, he
 add(488, FIRST, "kLevelUp", seal(GOLD, 0.9) + pillar(GOLD, life=0.9) + twinkles(GOLD, 20, over=0.5))
 add(805, FIRST, "kPowerUp", raised(GOLD))
 add(933, FIRST, "kDamage", impact(RED, 2.2))
-for number, sprite, colour in ((806, "sword", FIRE), (807, "gem", ROSE), (808, "bag", GOLD), (809, "coin", GOLD),
-                               (810, "chevron", GOLD), (811, "heart", ROSE), (812, "wing", TEAL), (813, "star", GREEN),
-                               (814, "gem", BLUE)):
-    add(number, FIRST, "kGain", moved(sign(sprite, colour, 1, life=0.8) + twinkles(colour, 8, 0.8), y=1.2))
+for number, sprite, colour, words in (
+        (807, "gem", ROSE, "gained"), (808, "bag", GOLD, "gold_gained"), (809, "coin", GOLD, "coins_gained"),
+        (810, "chevron", GOLD, "level_up"), (811, "heart", ROSE, "max_hp_up"), (812, "wing", TEAL, "speed_up"),
+        (813, "star", GREEN, "experience_gained"), (814, "gem", BLUE, "sp_gained")):
+    add(number, FIRST, "kGain", sign(sprite, colour, 0.9, life=0.9) + twinkles(colour, 8, 0.8) + caption(words, 0.55, 0.9, 0.9))
 
 # Banners.
 banner(737, SECOND, "kClash", "battle_start", BLUE, 1)

@@ -128,5 +128,9 @@ image("efe/floor_band", 1024, 80, band(BRASS))
 for name, text, tone in (("resisted", "抵抗", AZURE), ("no_effect", "効果なし", SILVER), ("evaded", "回避", TEAL),
                          ("won", "大当たり！", GOLD), ("lost", "はずれ…", SILVER), ("bound", "束縛", VIOLET),
                          ("locked", "手札ロック", VIOLET), ("last_battle", "最終決戦", CRIMSON),
-                         ("again", "再行動", GOLD), ("enemies_grow", "敵が強化された", CRIMSON)):
+                         ("again", "再行動", GOLD), ("enemies_grow", "敵が強化された", CRIMSON),
+                         ("gained", "獲得！", ROSE), ("gold_gained", "ゴールド獲得", GOLD),
+                         ("coins_gained", "コイン獲得", GOLD), ("level_up", "レベルアップ", GOLD),
+                         ("max_hp_up", "最大HPアップ", ROSE), ("speed_up", "SPDアップ", TEAL),
+                         ("experience_gained", "経験値獲得", GREEN), ("sp_gained", "SP獲得", AZURE)):
     image(f"efe/{name}", 512, 96, label(text, 66, tone, 6))

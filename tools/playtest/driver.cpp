@@ -65,6 +65,7 @@ void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     if (engine_->quit_requested()) throw Failure("the game has quit");
     engine_->Step();
+    ++frames_;
     if (const auto& missing = engine_->missing_assets();
         !missing.empty() && !options_.allow_missing_assets) {
       throw Failure(fmt::format("missing assets: {}", fmt::join(missing, ", ")));
@@ -170,6 +171,10 @@ void Driver::Shot(const std::string& path) {
   if (!engine::WriteFile(path, engine::EncodePng(engine::CaptureScreen()))) {
     throw Failure("cannot write " + engine::LastFileError());
   }
+}
+
+void Driver::ShowFailure() {
+  if (!options_.failure_picture.empty()) Shot(options_.failure_picture);
 }
 
 void Driver::Suspend(int seconds) {

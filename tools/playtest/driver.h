@@ -33,6 +33,7 @@ struct DriverOptions {
   uint32_t seed = 0;  // 0 leaves the game's random channels as it starts them
   bool echo_log = false;
   bool allow_missing_assets = false;
+  std::string failure_picture;  // where `ShowFailure` writes; empty for nowhere
 };
 
 // Plays the real game, headless, as a player would. Points are in logical pixels, with (0, 0) at
@@ -47,6 +48,8 @@ class Driver {
   cathedrion::gameSystem& game() const;
   engine::Engine& engine() const { return *engine_; }
   const std::string& data_directory() const { return options_.data_directory; }
+  // The frames run since the first start.
+  int frames() const { return frames_; }
   // Every line logged since the first start.
   const std::vector<std::string>& log() const { return log_; }
 
@@ -77,6 +80,8 @@ class Driver {
   bool Shows(std::u16string_view part) const;
   // Renders the last frame through OpenGL. Throws Failure when the file cannot be written.
   void Shot(const std::string& path);
+  // The same for the frame in which a test has failed, if the options ask for its picture.
+  void ShowFailure();
 
   // Sends the game to the background for that long, and brings it back.
   void Suspend(int seconds);
@@ -89,6 +94,7 @@ class Driver {
 
   DriverOptions options_;
   std::optional<TemporaryFolder> temporary_folder_;
+  int frames_ = 0;
   std::vector<std::string> log_;
   std::vector<std::function<void()>> watchers_;
   std::unique_ptr<engine::Engine> engine_;

@@ -6,7 +6,13 @@
 #include "engine/base/text.h"
 #include "engine/system/clock.h"
 #include "engine/system/screen.h"
+#include "data/card_tables.h"
+#include "labyrinth/run/run_values.h"
+#include "labyrinth/services/service_state.h"
+#include "playtest/auto_play.h"
+#include "playtest/bot/bot.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -31,9 +37,9 @@ int64_t ReadDate(std::string_view text) {
   throw CLI::ValidationError("--date", "must be like 2026-01-31");
 }
 
-// Adds a command with the options that all share; `play` is given the running game.
+// Adds a command with the options that all share; `play` starts the game with them.
 CLI::App& AddCommand(CLI::App& parser, const std::string& name, const std::string& description,
-                     std::function<void(Driver&)> play) {
+                     std::function<void(const DriverOptions&)> play) {
   const auto options = std::make_shared<DriverOptions>();
   CLI::App& command = *parser.add_subcommand(name, description);
   command
@@ -58,19 +64,64 @@ CLI::App& AddCommand(CLI::App& parser, const std::string& name, const std::strin
   command.add_flag("--log", options->echo_log, "Print the game's log");
   command.add_flag("--allow-missing", options->allow_missing_assets,
                    "Play on when an asset is missing");
-  command.callback([options, play = std::move(play)] {
-    Driver driver(*options);
-    play(driver);
-  });
+  command.add_option("--failure-shot", options->failure_picture, "Where to picture a failure")
+      ->type_name("FILE.png");
+  command.callback([options, play = std::move(play)] { play(*options); });
   return command;
+}
+
+void PlayOneGame(const DriverOptions& options, const std::function<void(Driver&)>& play) {
+  Driver driver(options);
+  try {
+    play(driver);
+  } catch (const Failure&) {
+    driver.ShowFailure();
+    throw;
+  }
 }
 
 void AddScriptCommand(CLI::App& parser) {
   const auto file = std::make_shared<std::string>();
   AddCommand(parser, "script", "Run a play script (see docs/playtest.md)",
-             [file](Driver& driver) { RunScriptFile(driver, *file); })
+             [file](const DriverOptions& options) { PlayOneGame(options, [&](Driver& driver) { RunScriptFile(driver, *file); }); })
       .add_option("FILE", *file, "The script")
       ->required();
+}
+
+void AddAutoCommand(CLI::App& parser) {
+  using namespace cathedrion;
+  const auto runs = std::make_shared<AutoOptions>();
+  CLI::App& command = AddCommand(parser, "auto", "Have the bot play whole labyrinth runs",
+      [runs](const DriverOptions& options) { PlayRuns(options, *runs, std::cout); });
+  const auto add_number = [&](const std::string& name, auto& value, int most, const std::string& description) {
+    return command.add_option(name, value, description)->check(CLI::Range(0, most));
+  };
+  add_number("--labyrinth", runs->preparation.labyrinth, kTowerLabyrinth, "Where to play")->required();
+  command.add_option("--runs", runs->runs, "How many, each with the next seed [1]")->check(CLI::PositiveNumber);
+  add_number("--theme", runs->theme, GDAT::kThemeCount - 1, "The deck [the labyrinth's own]");
+  add_number("--karma", runs->karma, kKarmaSlots, "The karma level [0]");
+  add_number("--collection", runs->preparation.collection_percent, 100, "The percent of the further cards and relics that the player owns [0]");
+  command.add_flag("--easy", runs->preparation.easy, "Play at the beginner's difficulty");
+  command.add_flag("--trace", runs->trace, "Print the party's state after each square");
+}
+
+void AddMonkeyCommand(CLI::App& parser) {
+  struct Plan {
+    int frames = 0;
+    std::string script;
+  };
+  const auto plan = std::make_shared<Plan>();
+  CLI::App& command = AddCommand(parser, "monkey", "Send random input", [plan](const DriverOptions& options) {
+    // Written first, so that a crash leaves its seed behind too.
+    std::cout << "seed " << options.seed << ": " << std::flush;
+    PlayOneGame(options, [&](Driver& driver) {
+      if (!plan->script.empty()) RunScriptFile(driver, plan->script);
+      RunMonkey(driver, plan->frames, options.seed);
+      std::cout << "survived, and ended in " << DescribeScreen(driver.game()) << '\n';
+    });
+  });
+  command.add_option("--frames", plan->frames, "For how long")->type_name("N")->required();
+  command.add_option("--from", plan->script, "A play script to run first")->type_name("FILE");
 }
 
 }  // namespace
@@ -80,6 +131,8 @@ int main(int argc, char** argv) {
   CLI::App parser("Plays Cathedrion with no window and no waiting.", "cathedrion-playtest");
   parser.require_subcommand(1);
   playtest::AddScriptCommand(parser);
+  playtest::AddAutoCommand(parser);
+  playtest::AddMonkeyCommand(parser);
 
   try {
     parser.parse(argc, argv);

@@ -8,7 +8,10 @@
 
 #include "engine/base/text.h"
 #include "engine/system/files.h"
+#include "labyrinth/run/run_values.h"
+#include "playtest/bot/bot.h"
 #include "playtest/conditions.h"
+#include "playtest/prepared_run.h"
 #include "playtest/words.h"
 
 namespace playtest {
@@ -100,6 +103,28 @@ void Restart(const Script& script, Words&) { script.driver.Restart(); }
 
 void Shot(const Script& script, Words& words) { script.driver.Shot(words.Word()); }
 
+void Prepare(const Script& script, Words& words) {
+  const int labyrinth = words.Number();
+  if (labyrinth < 0 || labyrinth > cathedrion::kTowerLabyrinth) throw Failure("there is no such labyrinth");
+  EnterPreparedRun(script.driver, {.labyrinth = labyrinth, .collection_percent = words.AtEnd() ? 0 : words.Number()});
+}
+
+void Auto(const Script& script, Words& words) {
+  Driver& driver = script.driver;
+  if (words.Take("until")) {
+    const Condition condition = ReadCondition(driver, words);
+    PlayRun(driver, {.stop = condition.holds});
+    Require(condition, " before the run ended");
+  } else if (words.Take("win")) {
+    if (!PlayRun(driver).cleared) throw Failure("the bot lost the run");
+  } else if (words.AtEnd()) {
+    PlayRun(driver);
+  } else {
+    const int last_frame = driver.frames() + words.Number();
+    PlayRun(driver, {.stop = [&] { return driver.frames() >= last_frame; }});
+  }
+}
+
 void Include(const Script& script, Words& words) {
   if (script.depth >= kMaxIncludeDepth) throw Failure("includes are nested too deeply");
   RunFile({script.driver, script.path.parent_path() / words.Word(), script.depth + 1});
@@ -115,7 +140,7 @@ constexpr std::array kCommands{
     Command{"press", Press}, Command{"key", Key},         Command{"pad", Pad},
     Command{"type", Type},   Command{"until", Until},     Command{"expect", Expect},
     Command{"set", Set},     Command{"suspend", Suspend}, Command{"restart", Restart},
-    Command{"shot", Shot},   Command{"include", Include},
+    Command{"shot", Shot},   Command{"include", Include}, Command{"prepare", Prepare}, Command{"auto", Auto},
 };
 
 void RunLine(const Script& script, Words words) {

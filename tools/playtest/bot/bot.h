@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "playtest/driver.h"
+
+// The bot plays labyrinth runs. It reads the game's state to decide, and acts only by touches.
+namespace playtest {
+
+struct BotOptions {
+  std::optional<int> theme;  // else the one that the theme screen proposes
+  int karma = 0;             // as far as the karma screen offers it
+  // Asked between the bot's actions; once it holds, the bot leaves the game where it is.
+  std::function<bool()> stop;
+  // Told of each square that is finished, in a line of English.
+  std::function<void(const std::string&)> trace;
+};
+
+struct RunReport {
+  bool ended = false;  // false when it was stopped
+  bool cleared = false;
+  int floor = 0;  // the deepest reached, from 1
+  int battles = 0;
+  int turns = 0;  // that the party took
+  int frames = 0;
+  std::optional<int> lost_to;  // the monster group that ended the run
+};
+
+// Waits for a run to be open, and plays it from wherever it stands until its result is closed.
+// Throws Failure, naming the phase and step, when a screen makes no progress.
+RunReport PlayRun(Driver& driver, const BotOptions& options = {});
+
+// The phase and the steps that the game is in.
+std::string DescribeScreen(const cathedrion::gameSystem& game);
+
+}  // namespace playtest

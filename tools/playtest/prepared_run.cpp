@@ -4,6 +4,7 @@
 #include "data/relic_tables.h"
 #include "labyrinth/run/run_values.h"
 #include "platform/files/save_slots.h"
+#include "platform/files/saved_game.h"
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
 #include "shell/random.h"
@@ -30,13 +31,13 @@ void BeginStory(GameLib& app) {
 
 void FinishStory(gameSystem& game, int labyrinth) {
   constexpr int kMembers = 3;
-  constexpr int kChapterOver = 240;
+  constexpr int kLastChapterOver = 240;
   auto& app = game.gameLibWork;
   auto& vars = app.scr_hensu;
   for (int member = 0; member < kMembers; ++member)
     vars[var::kPartyOrder + member] = vars[var::kFormation + member] = member;
-  for (int chapter = var::kStoryProgress; chapter <= var::kStoryProgress4; ++chapter)
-    vars[chapter] = kChapterOver;
+  vars[var::kStoryProgress4] = kLastChapterOver;
+  RepairProgress(game);
   vars[var::kKarmaUnlocked + labyrinth] = kKarmaSlots;
 }
 

@@ -84,7 +84,7 @@ class Bot {
     int turns = 0;
     for (const int member : PartyBattlers(game)) turns += app.btl_chr_turn[member];
     if (turns > kMostTurnsInBattle) throw Failure("a battle does not end: " + DescribeScreen(game));
-    battle_turns_ = turns;
+    battle_turns_ = std::max(battle_turns_.value_or(0), turns);
   }
 
   void FinishSquare() {

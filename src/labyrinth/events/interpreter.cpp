@@ -148,7 +148,7 @@ void StepMessagePage(gameSystem& game) {
     } else {
       app.isDEventMsgPutMax = true;
     }
-  } else if (!(app.joyCnt & kAdvanceKeys)) {
+  } else if (!((app.joy | app.joyPad) & kAdvanceKeys)) {
     app.joyCntPadEve = 0;
   } else if (app.joyCntPadEve == 0) {
     app.joyCntPadEve = kHoldFrames;

@@ -46,8 +46,8 @@ def banner(number, counted, sound, name, colour, life, more=()):
 
 
 def treasure(colour):
-    return looping(moved(drift("star", colour, 14, 0.5, 1.6, over=1, life=0.9, width=1.3, color2=WHITE), y=0.3)
-                   + [layer("rays", colour + "90", 3.6, 1.6, 2, over=1.6, additive=True, angle=ANY_ANGLE, spin=20, color_over_life=SWELL)])
+    return rays(colour, life=1) + looping(moved(drift("star", colour, 14, 0.5, 1.6, over=1, life=0.9, width=1.3, color2=WHITE), y=0.3)
+                                          + [layer("rays", colour + "90", 3.6, 1.6, 2, over=1.6, additive=True, angle=ANY_ANGLE, spin=20, color_over_life=SWELL)])
 
 
 def prize(sprite, colour, rank, life=1.6):

@@ -1,0 +1,178 @@
+#include "effects/components/movers.h"
+#include "effects/effect_fixture.h"
+#include "engine/graphics/light.h"
+#include "engine/scene/audio.h"
+#include "engine/stage/animator.h"
+#include "engine/stage/particles.h"
+#include "engine/system/clock.h"
+
+namespace cathedrion {
+namespace {
+
+class EffectComponents : public EffectTest {
+ protected:
+  EffectComponents() {
+    engine::CreateObject("hand", &actor->transform())->transform().local_position = {0, 1, 0};
+    actor->transform().SetPosition(kSource);
+    BtlEffectRequestInit(game, actor, 0, "", kSource, {2, 2, 2});
+  }
+
+  engine::SceneObject* actor = engine::CreateObject("actor");
+};
+
+TEST_F(EffectComponents, GroupsAreSortedByTheirOrderAndTheDepthLine) {
+  struct Case {
+    int order, line;
+    const char* layer;
+  };
+  for (const auto& [order, line, layer] : {Case{0, 0, "Default"},
+                                           {-1, 0, "AllLowLayer"},
+                                           {99, 1, "TopLayer"},
+                                           {-99, 1, "Default"},
+                                           {0, -1, "AllTopLayer"},
+                                           {-1, 2, "TopLayer"},
+                                           {-100, 2, "AllLowLayer"},
+                                           {1500, 0, "AllTopLayer"}}) {
+    const auto copy =
+        Spawn(R"({"type": "SortingGroup", "sorting_order": )" + std::to_string(order) + "}", 0,
+              true, line);
+    EXPECT_EQ(copy->Get<engine::SortingGroup>()->sorting_layer, layer) << order << " on " << line;
+    EXPECT_EQ(copy->layer, game.cam_layer + (order >= 1000));
+  }
+}
+
+TEST_F(EffectComponents, OnlyTheFirstCopyInAFrameSounds) {
+  const auto sounds = [&](bool mo_flg) {
+    const auto copy = Spawn(
+        R"({"type": "AudioSource", "clip": "se_01"}, {"type": "SeWait", "wait": [0]})", 0, mo_flg);
+    Step(2);
+    return copy->Get<engine::AudioSource>()->IsPlaying();
+  };
+  EXPECT_TRUE(sounds(true));
+  EXPECT_FALSE(sounds(true));
+  ++app.sysTim;
+  EXPECT_FALSE(sounds(false));
+  EXPECT_TRUE(sounds(true));
+}
+
+TEST_F(EffectComponents, AStalledEffectEndsAndSoDoesACancelledOne) {
+  game.req_efe_idx = 2;
+  const auto stalled = Spawn(R"({"type": "ParticleSystem", "loop": true}, {"type": "star2"})");
+  const auto delayed = Spawn(R"({"type": "ParticleSystem"}, {"type": "menu_star"})", 9);
+  Step(100);
+  stalled->Get<engine::ParticleSystem>()->Pause();
+  Step(74);
+  EXPECT_TRUE(stalled);
+  Step();
+  EXPECT_FALSE(stalled);
+  MenuEffectDestroy(game);
+  Step();
+  EXPECT_FALSE(delayed);
+  EXPECT_EQ(game.req_efe_idx, 0);
+  EXPECT_FALSE(game.menuEfeAllDestroyFlg);
+}
+
+TEST_F(EffectComponents, AMoveFliesBetweenTheBattlersAfterTheDelay) {
+  const auto missile = Spawn(R"({"type": "Move", "moveTime": 1})", 0.5f);
+  const auto drained = Spawn(R"({"type": "Move", "moveTime": 1, "drainFlg": 1})");
+  Step(60);
+  EXPECT_TRUE(IsAt(missile, {0, 0, 10}));
+  EXPECT_TRUE(IsAt(drained, kSource));
+}
+
+TEST_F(EffectComponents, AMessageParticleCountsFrames) {
+  const auto particle = Make(R"({"type": "ParticleSystem"})");
+  particle->Add<MoveEffect>()->Init(3, 2, 0, 0, 40, 0, 4);
+  Step(2);
+  EXPECT_FALSE(particle->Get<engine::ParticleSystem>()->IsPlaying());
+  Step(4);
+  EXPECT_TRUE(particle->Get<engine::ParticleSystem>()->IsPlaying());
+  EXPECT_TRUE(IsAt(particle, {10, 0, 0}));
+  Step(3);
+  EXPECT_FALSE(particle);
+}
+
+TEST_F(EffectComponents, KeysMoveScaleAndTurnTheActorUnlessItIsASilentCopy) {
+  const std::string charge =
+      R"({"type": "chr_mov", "mv_dat": [{"x": 1, "time": 0.5}, {"mode": 3, "wait": 1}]})";
+  Spawn(charge, 0, false);
+  Step(40);
+  EXPECT_TRUE(IsAt(actor, kSource));
+
+  Spawn(charge + R"(, {"type": "chr_scale", "sc_dat": [{"x": 2, "y": 1, "z": 1}]},
+      {"type": "chr_rot", "r_dat": [{"y": 1, "angle": 30, "time": -3}, {"wait": 1, "time": 0.1}]})");
+  Step(40);
+  EXPECT_TRUE(IsAt(actor, kTarget + engine::kRight));
+  EXPECT_EQ(actor->transform().local_scale, (engine::Vec3{4, 2, 2}));
+  EXPECT_NEAR(actor->transform().Euler().y, 90, 0.1);
+  Step(40);
+  EXPECT_TRUE(IsAt(actor, kSource));
+  EXPECT_NEAR(actor->transform().Forward().z, 1, 0.001);
+}
+
+TEST_F(EffectComponents, FollowersKeepToTheBoneAndOutliveIt) {
+  const auto plain = Make(R"({"type": "parts_stalker", "parts_name": "hand"})");
+  const auto locked =
+      Make(R"({"type": "parts_stalkerPosLock", "parts_name": "hand", "mov_pos": [99, 0.5, 99]})");
+  const auto shadow = Spawn(R"({"type": "ObjStalker", "ofsTrans": [0, 2, 0]})");
+  actor->transform().SetPosition({1, 0, 7});
+  Step();
+  engine::Destroy(actor);
+  Step(2);
+  EXPECT_TRUE(IsAt(plain, {1, 1, 7}));
+  EXPECT_TRUE(IsAt(locked, {1, 0.5f, 7}));
+  EXPECT_TRUE(IsAt(shadow, {1, 2, 7}));
+}
+
+TEST_F(EffectComponents, SlowMotionAlwaysEnds) {
+  const std::string slow =
+      R"({"type": "SlowEffect", "slowTime": 0.5, "slowSpeed": 0.2, "curve": [[0, 1]]})";
+  Spawn(slow);
+  Step(28);
+  EXPECT_FLOAT_EQ(engine::TimeScale(), 0.2f);
+  Step(5);
+  EXPECT_EQ(engine::TimeScale(), 1);
+
+  const auto cut_short = Spawn(slow);
+  Step(5);
+  engine::Destroy(cut_short);
+  Step();
+  EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+TEST_F(EffectComponents, ASheetRunsAndHoldsItsLastCell) {
+  const auto copy = Make(R"({"type": "ParticleSystem", "duration": 9, "material": {}},
+                            {"type": "EFE_MeshAnime", "uvX": 4, "uvY": 2, "onceFlg": true})");
+  const auto cell = [&] { return copy->Get<engine::Renderer>()->materials[0]->texture_offset; };
+  Step(13);
+  EXPECT_EQ(cell(), (engine::Vec2{0.5f, 0}));
+  Step(8);
+  EXPECT_EQ(cell(), (engine::Vec2{0.75f, 0}));
+}
+
+TEST_F(EffectComponents, AFlashWaitsForTheRequestsDelay) {
+  const auto copy = Spawn(
+      R"({"type": "Light"}, {"type": "LightingWait", "flashFlg": true, "minLight": 2})", 0.5f);
+  const engine::Light& light = *copy->Get<engine::Light>();
+  Step(45);
+  EXPECT_FALSE(light.enabled());
+  Step(64);
+  EXPECT_TRUE(light.enabled());
+  EXPECT_NEAR(light.intensity, 1, 0.05);
+}
+
+TEST_F(EffectComponents, AStatePlacesItsParticleOnceAndSetsParameters) {
+  const auto model =
+      engine::Instantiate(*TemplateOf(R"({"children": [{"name": "hand"}], "components": [
+      {"type": "Animator", "parameters": {"a": "int", "b": "int"}, "states": [{"name": "Idle", "behaviours": [
+          {"type": "AnimatorParticleCreater", "boneName": "hand", "particle": "efe/ef740"},
+          {"type": "AnimatorParticleCreater", "boneName": "hand", "particle": "efe/ef740"},
+          {"type": "AnimatorParametersChanger", "data": [{"ParameterName": "a", "type": 3, "value": -2.7}]},
+          {"type": "AnimatorParametersCopy", "copyTargetName": "b", "copyDataBoneName": "a"}]}]}]})"));
+  Step(2);
+  EXPECT_EQ(model->transform().Find("hand")->children().size(), 1u);
+  EXPECT_EQ(model->Get<engine::Animator>()->GetFloat("b"), -2);
+}
+
+}  // namespace
+}  // namespace cathedrion

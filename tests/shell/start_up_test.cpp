@@ -24,12 +24,11 @@ class StartUpTest : public testing::Test {
  protected:
   void StartWithoutData(std::string host = "") {
     driver_.emplace(playtest::DriverOptions{.data_directory = empty_folder_.path(),
-                                            .download_host = std::move(host),
-                                            .allow_missing_assets = true});
+                                            .download_host = std::move(host)});
   }
 
   void StartAtTitle() {
-    driver_.emplace(playtest::DriverOptions{.allow_missing_assets = true});
+    driver_.emplace(playtest::DriverOptions{});
     ASSERT_TRUE(UntilPhase(Phase::kTitle));
   }
 

@@ -87,6 +87,19 @@ void Until(const Script& script, Words& words) {
   Require(condition, fmt::format(" within {} frames", Driver::kPatienceFrames));
 }
 
+// Turns the pages of a talk until the condition holds.
+void Read(const Script& script, Words& words) {
+  constexpr Point kMessageWindow{568, 560};
+  constexpr int kFramesOfPage = 30;
+  constexpr int kMostPages = 200;
+  const Condition condition = ReadCondition(script.driver, words);
+  for (int page = 0; page < kMostPages; ++page) {
+    if (script.driver.StepUntil(condition.holds, kFramesOfPage)) return;
+    script.driver.Tap(kMessageWindow);
+  }
+  Require(condition, fmt::format(" within {} pages", kMostPages));
+}
+
 void Expect(const Script& script, Words& words) {
   Require(ReadCondition(script.driver, words), "");
 }
@@ -140,7 +153,7 @@ constexpr std::array kCommands{
     Command{"press", Press}, Command{"key", Key},         Command{"pad", Pad},
     Command{"type", Type},   Command{"until", Until},     Command{"expect", Expect},
     Command{"set", Set},     Command{"suspend", Suspend}, Command{"restart", Restart},
-    Command{"shot", Shot},   Command{"include", Include}, Command{"prepare", Prepare}, Command{"auto", Auto},
+    Command{"shot", Shot},   Command{"include", Include}, Command{"read", Read}, Command{"prepare", Prepare}, Command{"auto", Auto},
 };
 
 void RunLine(const Script& script, Words words) {

@@ -141,6 +141,7 @@ std::string DescribeScreen(const gameSystem& game) {
     text += fmt::format(", step {} in line {} of {} {}", app.dEventType, app.dEventTblIdx,
                         app.isScenarioMode ? "scene" : "event", app.actionPieceData);
   }
+  if (game.req_efe_idx > 0) text += fmt::format(", {} effects awaited", game.req_efe_idx);
   return text;
 }
 

@@ -21,6 +21,7 @@ using namespace cathedrion;
 
 constexpr int kEndTurnKey = KEY_DIR_0;
 constexpr int kFirstHandKey = KEY_DIR_1;
+constexpr int kWholeScreenKey = KEY_DIR_5;
 constexpr int kChangeKey = KEY_DIR_6;
 constexpr int kEnemiesKey = KEY_DIR_7;
 
@@ -63,7 +64,8 @@ void Fighter::Act() {
     case kGraveyardViewer:
     case kRelicPick: TryBack(driver_); return;
     default:
-      if (app.btl_moji_flg & battle_message::kAwaitsTap) TryKey(driver_, KEY_DIR_SELECT);
+      if (app.btl_pha == kDefeat || (app.btl_moji_flg & battle_message::kAwaitsTap))
+        TryKey(driver_, kWholeScreenKey);
   }
 }
 

@@ -166,7 +166,7 @@ flat(763, UNCOUNTED, "kTick", [each for n in range(3) for each in ring(RED, 1.8,
 FLIES = ({"type": "EasingMove"},)
 flat(739, SECOND, "kExile", flash(VIOLET, 2.6) + drift("dot", VIOLET, 26, 0.16, 1.4, color2=WHITE, box=[1.1, 1.5, 0])
      + twinkles(VIOLET, 8, 0.9), components=FLIES)
-flat(732, UNCOUNTED, "kGain", flash(GOLD, 2.4) + [layer("star", GOLD, [0.25, 0.55], 0.4, 44, over=0.7, color2=WHITE, world=True,
+flat(732, FIRST, "kGain", flash(GOLD, 2.4) + [layer("star", GOLD, [0.25, 0.55], 0.4, 44, over=0.7, color2=WHITE, world=True,
                                                        shape="circle", radius=[0, 0.5], size_over_life=SHRINK)], components=FLIES)
 flat(738, FIRST, "kAnvil", rays(GOLD, 5.5, life=0.9) + impact(FIRE, 2.6) + ring(GOLD, 4.5) + twinkles(GOLD, 22, 1.7, over=0.6))
 flat(740, UNCOUNTED, "", looping(twinkles(GOLD, 6, 0.55, over=1, life=0.7, size=0.32)))

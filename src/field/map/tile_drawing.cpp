@@ -52,7 +52,8 @@ int OutsideTileOf(gameSystem& game) {
 void StepBobbing(GameLib& app, int tile_set) {
   if (tile_set < 0 || move3SoumeTbl[tile_set].empty() || move3SoumeTbl[tile_set][0] < 0) return;
   const auto& cycle = moveAnimationTbl[move3SoumeTbl[tile_set][0]];
-  for (int phase = 0; phase < 3; ++phase) app.pingPongValue[phase] = StepOfCycle(cycle, app.movTim, 4 * phase);
+  for (int phase = 0; phase < 3; ++phase)
+    app.pingPongValue[phase] = StepOfCycle(cycle, app.movTim, 4 * phase);
   ++app.movTim;
 }
 
@@ -78,8 +79,10 @@ void DrawRelicMark(gameSystem& game, int column, int row) {
   const int relic = GetTileHihouID(game, column, row);
   if (relic < 0 || !GetHihouFlag(game, relic)) return;
   const int pattern = kFirstRelicPattern + relic;
-  const int x = column * kCellSize + kHalfCell - app.scr_x - game.screen_ofx - kZoom * get_ptn_width(game, pattern) / 200;
-  const int y = row * kCellSize - app.scr_y - game.screen_ofy + (GetHihouRank(relic) >= kFirstRaisedRank ? -5 : 8);
+  const int x = column * kCellSize + kHalfCell - app.scr_x - game.screen_ofx -
+                kZoom * get_ptn_width(game, pattern) / 200;
+  const int y = row * kCellSize - app.scr_y - game.screen_ofy +
+                (GetHihouRank(relic) >= kFirstRaisedRank ? -5 : 8);
   draw_ptn_sub2(game, pattern, x, y, kZoom, kZoom, 0, 100, 100);
 }
 
@@ -87,8 +90,12 @@ void DrawRelicMark(gameSystem& game, int column, int row) {
 class TilePass {
  public:
   TilePass(gameSystem& game, int pass)
-      : game_(game), app_(game.gameLibWork), pass_(pass), tile_set_(gctrl_map_png_idx_get(game)),
-        outside_tile_(pass == map_pass::kBase ? OutsideTileOf(game) : kNoTile), unlimited_(IsWriteOverParts(game)),
+      : game_(game),
+        app_(game.gameLibWork),
+        pass_(pass),
+        tile_set_(gctrl_map_png_idx_get(game)),
+        outside_tile_(pass == map_pass::kBase ? OutsideTileOf(game) : kNoTile),
+        unlimited_(IsWriteOverParts(game)),
         animations_(AnimationsOf(app_, tile_set_, pass)) {}
 
   // Draws the part of a cell, whose corner is at `corner` on the screen, that lies in `window`.
@@ -103,7 +110,8 @@ class TilePass {
       drawImageMap(game_, tile, x, y, x - corner.x, y - corner.y, width, height);
     } else if (pass_ == map_pass::kUpper && app_.mapMoveData[column][row] >= 0) {
       const int bob = app_.pingPongValue[app_.mapMoveData[column][row]];
-      drawImageMapUP(game_, tile, x, corner.y + bob, x - corner.x, 0, width, kCellSize, kSecondSheet);
+      drawImageMapUP(game_, tile, x, corner.y + bob, x - corner.x, 0, width, kCellSize,
+                     kSecondSheet);
     } else {
       drawImageMapUP(game_, tile, x, y, x - corner.x, y - corner.y, width, height, kSecondSheet);
     }
@@ -112,8 +120,9 @@ class TilePass {
  private:
   bool IsInside(int column, int row) const {
     if (!IsCellOnMap(game_, column, row)) return false;
-    return unlimited_ || (column >= app_.scr_min_x / kCellSize && column < app_.scr_max_x / kCellSize &&
-                          row >= app_.scr_min_y / kCellSize && row < app_.scr_max_y / kCellSize);
+    return unlimited_ ||
+           (column >= app_.scr_min_x / kCellSize && column < app_.scr_max_x / kCellSize &&
+            row >= app_.scr_min_y / kCellSize && row < app_.scr_max_y / kCellSize);
   }
 
   int StoredTile(int column, int row) const {
@@ -137,7 +146,9 @@ class TilePass {
 
   int TileAt(int column, int row) const {
     const int tile = IsInside(column, row) ? Revealed(StoredTile(column, row)) : outside_tile_;
-    return tile == kNoTile && pass_ == map_pass::kBase ? GDAT::map_null_parts_idx_tbl[app_.null_parts_map_num] : tile;
+    return tile == kNoTile && pass_ == map_pass::kBase
+               ? GDAT::map_null_parts_idx_tbl[app_.null_parts_map_num]
+               : tile;
   }
 
   gameSystem& game_;
@@ -149,7 +160,9 @@ class TilePass {
   List<List<int16_t>> animations_;
 };
 
-bool IsShaking(const GameLib& app) { return app.efe_draw_flg == transition::kShake && app.efe_draw_time >= 2; }
+bool IsShaking(const GameLib& app) {
+  return app.efe_draw_flg == transition::kShake && app.efe_draw_time >= 2;
+}
 
 }  // namespace
 
@@ -167,14 +180,17 @@ void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode) {
 
   int x = app.scr_x, y = app.scr_y;
   if (IsShaking(app)) {
-    const auto& shake = GDAT::shake_pos_tbl[std::abs(app.efe_draw_st_time - app.efe_draw_time) % kShakeOffsets];
+    const auto& shake =
+        GDAT::shake_pos_tbl[std::abs(app.efe_draw_st_time - app.efe_draw_time) % kShakeOffsets];
     x += shake.x;
     y += shake.y;
     if (put_mode == map_pass::kBase) FillScreenBlack(game);
   }
   MoveWhiteFog(game, app.scr_x, app.scr_y);
 
-  const auto write = [&](int pass) { gctrl_map_write(game, 0, xpos, ypos, x, y, app.scr_put_size_x, app.scr_put_size_y, pass); };
+  const auto write = [&](int pass) {
+    gctrl_map_write(game, 0, xpos, ypos, x, y, app.scr_put_size_x, app.scr_put_size_y, pass);
+  };
   if (put_mode == map_pass::kCrossings) {
     game.m_IsDrawMapMLC = IsThereMLCData(game) && IsDrawMLCData(game, false);
     if (!game.m_IsDrawMapMLC) return;
@@ -185,11 +201,13 @@ void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode) {
   write(put_mode);
   if (put_mode == map_pass::kLower) write(map_pass::kLower2);
   if (put_mode == map_pass::kBase) {
-    SetScrlPointerMapLightCtrl(game, x, y, app.scr_put_size_x, app.scr_put_size_y, app.scr_min_x, app.scr_min_y, app.scr_max_x, app.scr_max_y);
+    SetScrlPointerMapLightCtrl(game, x, y, app.scr_put_size_x, app.scr_put_size_y, app.scr_min_x,
+                               app.scr_min_y, app.scr_max_x, app.scr_max_y);
   }
 }
 
-void gctrl_map_write(gameSystem& game, int /*mode*/, int wx, int wy, int sx, int sy, int sizex, int sizey, int put_mode) {
+void gctrl_map_write(gameSystem& game, int /*mode*/, int wx, int wy, int sx, int sy, int sizex,
+                     int sizey, int put_mode) {
   auto& app = game.gameLibWork;
   if (app.map_size_x == 0) return;
   app.pingPongValue = {};
@@ -198,21 +216,25 @@ void gctrl_map_write(gameSystem& game, int /*mode*/, int wx, int wy, int sx, int
   const Pos2Int origin{wx - game.screen_ofx - sx, wy - game.screen_ofy - sy};
   const int margin_x = IsMapZoomed(game) ? (sizex + 1) / 2 * kCellSize : 0;
   const int margin_y = IsMapZoomed(game) ? (sizey + 1) / 2 * kCellSize : 0;
-  const RectInt window{origin.x + sx - margin_x, origin.y + sy - margin_y, sizex * kCellSize + 2 * margin_x, sizey * kCellSize + 2 * margin_y};
+  const RectInt window{origin.x + sx - margin_x, origin.y + sy - margin_y,
+                       sizex * kCellSize + 2 * margin_x, sizey * kCellSize + 2 * margin_y};
 
   const TilePass pass(game, put_mode);
   game.pofs = 0.5f;
-  for (int row = FloorToCell(sy - margin_y); origin.y + row * kCellSize < window.y + window.height; ++row) {
-    for (int column = FloorToCell(sx - margin_x); origin.x + column * kCellSize < window.x + window.width; ++column) {
+  for (int row = FloorToCell(sy - margin_y); origin.y + row * kCellSize < window.y + window.height;
+       ++row) {
+    for (int column = FloorToCell(sx - margin_x);
+         origin.x + column * kCellSize < window.x + window.width; ++column) {
       pass.Draw(column, row, {origin.x + column * kCellSize, origin.y + row * kCellSize}, window);
-      if (put_mode == map_pass::kLower) DrawRelicMark(game, column, row);
+      if (put_mode == map_pass::kLower2) DrawRelicMark(game, column, row);
     }
   }
   game.pofs = 0;
 }
 
 bool IsDrawMLCData(gameSystem& game, bool isUp) {
-  return game.m_IsMultiLevelCrossing || IsFairyMultiLevelCrossing(game, isUp) || game.gameLibWork.scr_flg[flag::kForceCrossingLayers] != 0;
+  return game.m_IsMultiLevelCrossing || IsFairyMultiLevelCrossing(game, isUp) ||
+         game.gameLibWork.scr_flg[flag::kForceCrossingLayers] != 0;
 }
 
 bool IsWriteOverParts(gameSystem& game) {
@@ -222,14 +244,16 @@ bool IsWriteOverParts(gameSystem& game) {
   });
 }
 
-void map_write(gameSystem& game, int /*mode*/, int sx, int sy, int sizex, int sizey, int ofx, int ofy, int sml) {
+void map_write(gameSystem& game, int /*mode*/, int sx, int sy, int sizex, int sizey, int ofx,
+               int ofy, int sml) {
   const auto& app = game.gameLibWork;
   for (int y = 0; y < sizey; ++y) {
     for (int x = 0; x < sizex; ++x) {
       const int column = FloorToCell(sx) + x, row = FloorToCell(sy) + y;
       if (!IsCellOnMap(game, column, row)) continue;
       if (sml == 0) {
-        drawImageNum(game, app.map_data_put[column][row] & 0xFF, ofx + column * kCellSize - sx, ofy + row * kCellSize - sy);
+        drawImageNum(game, app.map_data_put[column][row] & 0xFF, ofx + column * kCellSize - sx,
+                     ofy + row * kCellSize - sy);
         continue;
       }
       const bool free = map_data_get(game, column, row) < app.atrWlk[tile_kind::kBlocked];

@@ -1,0 +1,83 @@
+#include "field/map/collision.h"
+#include "field/map/map_files.h"
+#include "field/map/map_info.h"
+#include "field/map/tile_drawing.h"
+#include "support/map_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class MapDataTest : public MapTest {
+ protected:
+  bool IsFree(int x, int y) { return map_data_get(game, x, y) < app.atrWlk[tile_kind::kBlocked]; }
+
+  void Decorate(int x, int y, Tile tile) {
+    app.map_ex_data[x][y] = tile;
+    app.map_ex_data_hit[x][y] = app.chgWlk[tile];
+  }
+};
+
+TEST_F(MapDataTest, KindsBecomeRangesWithTheWalkableOnesFirst) {
+  using namespace tile_kind;
+  constexpr std::array<int8_t, 5> kKinds = {tile_kind::kWall, tile_kind::kFloor, kStairs, tile_kind::kFloor + kVariant, kHedge};
+  AssignWalkCodes(app, kKinds);
+  EXPECT_EQ(std::vector(app.chgWlk.begin(), app.chgWlk.begin() + 6), (std::vector<int16_t>{4, 1, 0, 2 | cell_bit::kVariant, 5, -1}));
+  EXPECT_EQ(app.atrWlk[kBlocked], 4);
+  EXPECT_EQ(app.atrCnt_hedge_hit, 1);
+}
+
+TEST_F(MapDataTest, AnExtraLayerDecidesUnlessItOnlyDecorates) {
+  LayMap({"..##.#"});
+  Decorate(0, 0, kWall);
+  Decorate(1, 0, kOrnament);
+  Decorate(2, 0, kFloor);
+  Decorate(3, 0, kOrnament);
+  std::string free;
+  for (int x = -1; x <= 6; ++x) free += IsFree(x, 0) ? '.' : '#';
+  EXPECT_EQ(free, "##..#.##");
+}
+
+TEST_F(MapDataTest, AHalfCellBlocksOnlyItsQuarters) {
+  LayMap({"^.", ".."});
+  EXPECT_FALSE(land_hit_chk4_sub(game, 0, 31, 0));
+  EXPECT_TRUE(land_hit_chk4_sub(game, 0, 31, 30));
+  EXPECT_FALSE(land_hit_chk4(game, 0, 0, 0));
+  EXPECT_TRUE(land_hit_chk4(game, 0, 0, 30));
+}
+
+TEST_F(MapDataTest, TheBaseChangesItsFilesWithTheStory) {
+  EXPECT_EQ(MapFileIdxChgChk(game, 2), 2);
+  app.scr_hensu[var::kStoryProgress3] = 20;
+  EXPECT_EQ(MapFileIdxChgChk(game, 2), 21);
+  app.scr_hensu[var::kStoryProgress5] = 5;
+  EXPECT_EQ(MapFileIdxChgChk(game, 2), 23);
+}
+
+TEST_F(MapDataTest, ALayerThatAMapLacksDoesNotKeepTheLastMaps) {
+  constexpr int kTower = 19;  // has no second lower layer
+  app.map_ex_data2[3][3] = 7;
+  map_ex_ptn_tbl_get(game, kTower, 0);
+  EXPECT_EQ(app.map_ex_data2[3][3], kNoTile);
+}
+
+TEST_F(MapDataTest, NumbersOutsideTheTablesSelectNothing) {
+  for (const int map : {-5, 24, 999}) {
+    app.scr_hensu[var::kMap] = app.scr_hensu[var::kMapName] = map;
+    EXPECT_EQ(map_data_read(game, map_file::kBase, map), 1);
+    EXPECT_EQ(gctrl_map_png_idx_get(game), -1);
+    EXPECT_FALSE(IsNowDungeonMap(game) || IsNowKyotenMap(game) || IsRainMap(game));
+    EscapePosChgChk(game);
+    EXPECT_EQ(app.escapePosChgTblIdx, -1);
+  }
+}
+
+TEST_F(MapDataTest, WaterMovesUnlessTheSceneryIsStill) {
+  app.scr_hensu[var::kMap] = 1;
+  app.mapTim = 45;
+  EXPECT_EQ(AnimatedTile(game, 476, map_pass::kBase), 544);
+  app.scr_flg[flag::kSceneryStill] = 1;
+  EXPECT_EQ(AnimatedTile(game, 476, map_pass::kBase), 476);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "data/event_tables.h"
+#include "data/shell_menu_tables.h"
+#include "draw2d/image_tables.h"
+#include "field/map/cells.h"
+#include "playtest/driver.h"
+#include "shell/game_system.h"
+
+namespace cathedrion {
+namespace {
+
+// The real game, from a new story on, taken from place to place.
+class TourTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    constexpr int kNewGameKey = 14;
+    ASSERT_TRUE(UntilPhase(Phase::kTitle));
+    driver.Step(160);
+    driver.Tap({568, 320});
+    driver.Press(kNewGameKey);
+    ASSERT_TRUE(UntilPhase(Phase::kStorySettings));
+    driver.Step(10);
+    driver.Hit(engine::Key::kUp);
+    driver.Hit(engine::Key::kUp);
+    driver.Hit(engine::Key::kEnter);
+    ASSERT_TRUE(UntilPhase(Phase::kField));
+  }
+
+  GameLib& app() { return driver.game().gameLibWork; }
+
+  bool UntilPhase(Phase phase) { return driver.StepUntil([&] { return app().gamPha == phase; }); }
+
+  void WarpTo(int map, Pos2Int pixel) {
+    app().scr_hensu[var::kLabyrinthOpen] = 1;  // keeps the labyrinths' scenes from playing
+    app().worpMap = map * 4;
+    app().worpPosX = pixel.x;
+    app().worpPosY = pixel.y;
+    app().worpFlg = 2;
+    app().scr_hensu[var::kEventEndCode] = event_end::kWarp;
+    ASSERT_TRUE(UntilPhase(Phase::kMapLoading) && UntilPhase(Phase::kField));
+    driver.Step(30);
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
+  std::vector<std::pair<int, Pos2Int>> places = {{20, {20, 60}}};
+  for (const auto& pin : GDAT::pinPointWarpTbl) places.push_back({pin.map, {pin.cell_x, pin.cell_y}});
+  for (const auto& row : map_escape_tbl) places.push_back({row.map, {row.cell_x, row.cell_y}});
+  app().scr_hensu[var::kStoryProgress] = 200;
+  for (const auto& [map, cell] : places) {
+    SCOPED_TRACE(testing::Message() << "map " << map << " at " << cell.x << "," << cell.y);
+    const Pos2Int pixel = cell * kCellSize;
+    WarpTo(map, pixel);
+    EXPECT_EQ(app().scr_hensu[var::kMap], map);
+    EXPECT_EQ((Pos2Int{app().gchr_x[0], app().gchr_y[0]}), pixel);
+    EXPECT_TRUE(pixel.x >= app().scr_x && pixel.x < app().scr_x + kScreenWidth && pixel.y >= app().scr_y && pixel.y < app().scr_y + kScreenHeight);
+    EXPECT_NE(driver.game().shared_data.all_img[image_slot::kMapTiles], -1);
+    if (getenv("FMSHOT")) driver.Shot(std::string("/tmp/fm_shots/") + (map < 10 ? "0" : "") + std::to_string(map) + "_" + std::to_string(cell.x) + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -113,6 +113,13 @@ def ragged(colour):
             + [spot(x, 0, 8.5, depth + 0.5, colour) for x, depth in lobes])
 
 
+def fillet(colour):
+    """Rounds off the top right corner between two ragged edges."""
+    lobes = ((33, 4, 9), (42, 10, 9), (50, 18, 9), (56, 27, 9), (54, 6, 14))
+    return ([spot(x - 1, y + 1, r + 1, r + 1, darker(colour, 0.35), 0.7) for x, y, r in lobes[1:3]]
+            + [spot(x, y, r, r, colour) for x, y, r in lobes])
+
+
 def kerb(colour):
     return [rect(-4, 0, 68, 5, darker(colour, 0.45)), rect(-3, 0, 66, 3.5, lighter(colour, 0.22))]
 
@@ -135,9 +142,11 @@ class Ground:
         dice = random.Random(f"{self.colour} {variant}")
         return rect(0, 0, CELL, CELL, self.colour) + "".join(self.texture(self.colour, dice))
 
-    def edge_towards(self, quarter_turns):
-        """What it lays on a cell that has it above (0), to the right (1), and so on."""
-        return f'<g transform="rotate({90 * quarter_turns} 30 30)">{"".join(self.edge(self.colour))}</g>'
+    def edge_towards(self, quarter_turns, corner=False):
+        """What it lays on a cell that has it above (0), to the right (1), and so on; with `corner`,
+        on one that also has it on the next side."""
+        parts = (fillet if corner else self.edge)(self.colour) if self.edge is ragged or not corner else []
+        return f'<g transform="rotate({90 * quarter_turns} 30 30)">{"".join(parts)}</g>'
 
 
 def water_frame(frame):

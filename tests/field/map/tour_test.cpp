@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/event_tables.h"
+#include "data/map_tables.h"
 #include "data/shell_menu_tables.h"
 #include "draw2d/image_tables.h"
 #include "field/map/cells.h"
@@ -10,21 +11,25 @@
 namespace cathedrion {
 namespace {
 
+constexpr int kTown = 3;
+
 // The real game, from a new story on, taken from place to place.
 class TourTest : public testing::Test {
  protected:
   void SetUp() override {
     constexpr int kNewGameKey = 14;
+    constexpr Pos2Int kDecideButton{568, 484};
     ASSERT_TRUE(UntilPhase(Phase::kTitle));
     driver.Step(160);
     driver.Tap({568, 320});
     driver.Press(kNewGameKey);
     ASSERT_TRUE(UntilPhase(Phase::kStorySettings));
     driver.Step(10);
-    driver.Hit(engine::Key::kUp);
-    driver.Hit(engine::Key::kUp);
-    driver.Hit(engine::Key::kEnter);
+    driver.Tap(kDecideButton);
+    driver.Tap(kDecideButton);
     ASSERT_TRUE(UntilPhase(Phase::kField));
+    driver.Step(60);
+    app().sys_save[sys::kQuality] = quality::kHigh;
   }
 
   GameLib& app() { return driver.game().gameLibWork; }
@@ -32,21 +37,25 @@ class TourTest : public testing::Test {
   bool UntilPhase(Phase phase) { return driver.StepUntil([&] { return app().gamPha == phase; }); }
 
   void WarpTo(int map, Pos2Int pixel) {
-    app().scr_hensu[var::kLabyrinthOpen] = 1;  // keeps the labyrinths' scenes from playing
+    // These keep the map's scene from playing, and from hiding the player.
+    app().scr_hensu[var::kLabyrinthOpen] = GDAT::mapTypeTable[map] > kTown;
+    app().scr_flg[flag::kMapEntryEvents + map] = 0;
     app().worpMap = map * 4;
     app().worpPosX = pixel.x;
     app().worpPosY = pixel.y;
     app().worpFlg = 2;
     app().scr_hensu[var::kEventEndCode] = event_end::kWarp;
     ASSERT_TRUE(UntilPhase(Phase::kMapLoading) && UntilPhase(Phase::kField));
-    driver.Step(30);
+    driver.Step(3);
+    app().scr_hensu[var::kLabyrinthOpen] = 0;
+    driver.Step(40);
   }
 
   playtest::Driver driver;
 };
 
 TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
-  std::vector<std::pair<int, Pos2Int>> places = {{20, {20, 60}}};
+  std::vector<std::pair<int, Pos2Int>> places = {{20, {20, 62}}};
   for (const auto& pin : GDAT::pinPointWarpTbl) places.push_back({pin.map, {pin.cell_x, pin.cell_y}});
   for (const auto& row : map_escape_tbl) places.push_back({row.map, {row.cell_x, row.cell_y}});
   app().scr_hensu[var::kStoryProgress] = 200;

@@ -98,7 +98,7 @@ class Layers:
 
     def edge_pieces(self, x, y):
         level = 0 if self.rows_to_foot(x, y) else self.map.ground[x, y].level
-        shadows, edges = [], []
+        shadows, edges = [], {}
         for turns, (dx, dy) in enumerate(SIDES):
             other = self.map.ground.get((x + dx, y + dy))
             if not other:
@@ -106,8 +106,11 @@ class Layers:
             if self.rows_to_foot(x + dx, y + dy):
                 shadows += [shade(26, 0.45)] * (turns == 0 and not self.map.ground[x, y].side)
             elif other.edge and other.level > level and (other.side or not self.map.ground[x, y].side):
-                edges.append((other.level, other.edge_towards(turns)))
-        return shadows + [edge for _, edge in sorted(edges)]
+                edges[turns] = other
+        pieces = [(other.level, False, other.edge_towards(turns)) for turns, other in edges.items()]
+        pieces += [(other.level, True, other.edge_towards(turns, corner=True))
+                   for turns, other in edges.items() if edges.get((turns + 1) % len(SIDES)) is other]
+        return shadows + [piece for _, _, piece in sorted(pieces)]
 
     def cut_props(self):
         lower, upper, solid = collections.defaultdict(list), collections.defaultdict(list), set()

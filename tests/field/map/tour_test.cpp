@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "data/event_tables.h"
-#include "data/map_tables.h"
 #include "data/shell_menu_tables.h"
 #include "draw2d/image_tables.h"
 #include "field/map/cells.h"
@@ -10,8 +9,6 @@
 
 namespace cathedrion {
 namespace {
-
-constexpr int kTown = 3;
 
 // The real game, from a new story on, taken from place to place.
 class TourTest : public testing::Test {
@@ -29,6 +26,8 @@ class TourTest : public testing::Test {
     driver.Tap(kDecideButton);
     ASSERT_TRUE(UntilPhase(Phase::kField));
     driver.Step(60);
+    // Keeps the maps' scenes from playing.
+    driver.Watch([&] { app().scr_hensu[var::kMessageMode] = kNoEvent; });
     app().sys_save[sys::kQuality] = quality::kHigh;
   }
 
@@ -37,8 +36,6 @@ class TourTest : public testing::Test {
   bool UntilPhase(Phase phase) { return driver.StepUntil([&] { return app().gamPha == phase; }); }
 
   void WarpTo(int map, Pos2Int pixel) {
-    // These keep the map's scene from playing, and from hiding the player.
-    app().scr_hensu[var::kLabyrinthOpen] = GDAT::mapTypeTable[map] > kTown;
     app().scr_flg[flag::kMapEntryEvents + map] = 0;
     app().worpMap = map * 4;
     app().worpPosX = pixel.x;
@@ -46,19 +43,16 @@ class TourTest : public testing::Test {
     app().worpFlg = 2;
     app().scr_hensu[var::kEventEndCode] = event_end::kWarp;
     ASSERT_TRUE(UntilPhase(Phase::kMapLoading) && UntilPhase(Phase::kField));
-    driver.Step(3);
-    app().scr_hensu[var::kLabyrinthOpen] = 0;
     driver.Step(40);
   }
 
-  playtest::Driver driver;
+  playtest::Driver driver{{.allow_missing_assets = true}};
 };
 
 TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
   std::vector<std::pair<int, Pos2Int>> places = {{20, {20, 62}}};
   for (const auto& pin : GDAT::pinPointWarpTbl) places.push_back({pin.map, {pin.cell_x, pin.cell_y}});
   for (const auto& row : map_escape_tbl) places.push_back({row.map, {row.cell_x, row.cell_y}});
-  app().scr_hensu[var::kStoryProgress] = 200;
   for (const auto& [map, cell] : places) {
     SCOPED_TRACE(testing::Message() << "map " << map << " at " << cell.x << "," << cell.y);
     const Pos2Int pixel = cell * kCellSize;
@@ -67,7 +61,6 @@ TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
     EXPECT_EQ((Pos2Int{app().gchr_x[0], app().gchr_y[0]}), pixel);
     EXPECT_TRUE(pixel.x >= app().scr_x && pixel.x < app().scr_x + kScreenWidth && pixel.y >= app().scr_y && pixel.y < app().scr_y + kScreenHeight);
     EXPECT_NE(driver.game().shared_data.all_img[image_slot::kMapTiles], -1);
-    if (getenv("FMSHOT")) driver.Shot(std::string("/tmp/fm_shots/") + (map < 10 ? "0" : "") + std::to_string(map) + "_" + std::to_string(cell.x) + ".png");
   }
 }
 

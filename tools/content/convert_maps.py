@@ -67,7 +67,8 @@ def sheet_pictures(letter, family):
     for name, sheet in ((f"{letter}_map_png", family.base), (f"{letter}_mapk_png", family.second)):
         yield name, document(*sheet.size(), sheet.svg())
         flat = rect(0, 0, *sheet.size(), "#808080")
-        yield f"{name}_n", document(*sheet.size(), f'{RELIEF}<g filter="url(#relief)">{flat}{sheet.svg()}</g>')
+        yield f"{name}_n", document(*sheet.size(),
+                                    f'{RELIEF}<g filter="url(#relief)">{flat}{sheet.svg()}</g>')
 
 
 class GameTables:
@@ -75,7 +76,8 @@ class GameTables:
 
     def __init__(self, source, content):
         constants = read_constants([*source.glob("data/*.h"), *source.glob("shell/vocabulary/*.h")])
-        sections = {section.name: section for path in content.glob("tables/*.tables") for section in read_sections(path)}
+        sections = {section.name: section for path in content.glob("tables/*.tables")
+                    for section in read_sections(path)}
 
         def rows(name):
             return [row for row in sections[name].rows(constants) if row.label != "columns"]
@@ -109,7 +111,8 @@ def check_arrivals(layers, rows, arrivals):
     for number, (x, y), place in arrivals:
         if number not in rows and number not in map(later_bases.get, rows):
             continue
-        in_view = any(left <= x < right and top <= y < bottom for left, top, right, bottom in layers.map.areas.values())
+        in_view = any(left <= x < right and top <= y < bottom
+                      for left, top, right, bottom in layers.map.areas.values())
         if not layers.is_walkable((x, y)) or not in_view:
             place.fail(f"cell {x},{y} of {layers.map.stem} is blocked, or in no stop area")
 
@@ -137,11 +140,13 @@ def main():
         if mini:
             pictures[mini] = mini_map(layers)
     for letter, family in families.items():
-        write_if_changed(options.output / f"{letter}_map_cel_mp.bin", bytes(ATTRIBUTE_HEADER) + family.base.kinds() + family.second.kinds())
+        write_if_changed(options.output / f"{letter}_map_cel_mp.bin", bytes(ATTRIBUTE_HEADER)
+                         + family.base.kinds() + family.second.kinds())
         pictures.update(sheet_pictures(letter, family))
 
     def render(name):
-        write_if_changed(options.output / f"{name}.png", rasterise_cached(name, pictures[name], options.cache))
+        write_if_changed(options.output / f"{name}.png",
+                         rasterise_cached(name, pictures[name], options.cache))
 
     with concurrent.futures.ThreadPoolExecutor() as pool:
         list(pool.map(render, pictures))

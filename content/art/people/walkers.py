@@ -70,7 +70,8 @@ def toque(who, view):
 
 
 def helmet(who, view):
-    return shape("M-19 28Q-20 9 0 9T19 28Q0 22 -19 28Z", SILVER) + shape("M-3 10Q-4 1 5 2Q3 6 3 10Z", who.trim)
+    return shape("M-19 28Q-20 9 0 9T19 28Q0 22 -19 28Z", SILVER) + shape("M-3 10Q-4 1 5 2Q3 6 3 10Z",
+                                                                         who.trim)
 
 
 def pointed_hat(who, view):
@@ -93,7 +94,8 @@ def glasses(who, view):
 
 def fleece(who, view):
     curl = blob(19, 25, 7, 7.5, BRASS) + path("M20 26q-4 -1 -2 -4q5 -1 5 5", "none", BRASS.dark, 1.2)
-    tufts = "".join(blob(x, y, 6.5, 6, "#fbf7ee") for x, y in ((-12, 18), (12, 18), (-5, 14), (5, 14), (0, 19)))
+    tufts = "".join(blob(x, y, 6.5, 6, "#fbf7ee")
+                    for x, y in ((-12, 18), (12, 18), (-5, 14), (5, 14), (0, 19)))
     return tufts + (f'<g transform="translate(-11 2)">{curl}</g>' if view == SIDE else pair(curl))
 
 
@@ -122,7 +124,8 @@ def draw_body(who, view, foot):
 
 def draw_eye(who, x):
     return (blob(x, 34.5, 2.7, 4, LINE, "none") + blob(x, 36, 1.9, 2.2, who.eyes, "none")
-            + blob(x - 0.8, 32.8, 1.1, 1.2, WHITE, "none") + blob(x * 1.45 if x != -10 else -5, 40, 2.6, 1.4, "#ff808060", "none"))
+            + blob(x - 0.8, 32.8, 1.1, 1.2, WHITE, "none")
+            + blob(x * 1.45 if x != -10 else -5, 40, 2.6, 1.4, "#ff808060", "none"))
 
 
 def draw_head(who, view):
@@ -157,7 +160,8 @@ GROUND_SHADOW = 192  # the cell that every sheet of figures has
 def add_walkers(sheet, walkers, first_set=0):
     for index, who in enumerate(walkers, first_set):
         for cell, pose in enumerate(POSES):
-            pattern(len(POSES) * index + cell, None, 60, 78, draw_walker(who, *pose), anchor=(0, 28), sheet=sheet)
+            pattern(len(POSES) * index + cell, None, 60, 78, draw_walker(who, *pose), anchor=(0, 28),
+                    sheet=sheet)
     add_ground_shadow(sheet)
 
 
@@ -168,6 +172,8 @@ def add_ground_shadow(sheet):
 # The three who enter the labyrinths.
 PARTY = [
     Walker(("#6f79c9", "#2e2f6b"), ("#3d5fa8", "#1c2a5c"), "#e05648", (horns,), eyes="#ffc24d"),
-    Walker(("#fff3c4", "#d9a85c"), ("#b83060", "#5c163c"), "#54306e", (bonnet,), "#fff4ee", "#74ecdc", 14, True),
-    Walker(("#f6b878", "#b4622e"), ("#3f9c62", "#17503c"), "#fff6ea", (ears, tail), eyes="#b4ec5c", hair_length=5),
+    Walker(("#fff3c4", "#d9a85c"), ("#b83060", "#5c163c"), "#54306e", (bonnet,), "#fff4ee", "#74ecdc", 14,
+           True),
+    Walker(("#f6b878", "#b4622e"), ("#3f9c62", "#17503c"), "#fff6ea", (ears, tail), eyes="#b4ec5c",
+           hair_length=5),
 ]

@@ -37,14 +37,18 @@ def scatter(dice, count, margin=7):
 # Textures: a colour and a source of chance give what lies on a cell of that colour.
 
 def soil(colour, dice):
-    patches = [spot(x, y, 12, 6, dice.choice((darker, lighter))(colour, 0.04)) for x, y in scatter(dice, 3, 13)]
-    grit = [spot(x, y + 1, 2.6, 1.6, darker(colour, 0.2)) + spot(x, y, 2.2, 1.3, lighter(colour, 0.16)) for x, y in scatter(dice, 3)]
+    patches = [spot(x, y, 12, 6, dice.choice((darker, lighter))(colour, 0.04))
+               for x, y in scatter(dice, 3, 13)]
+    grit = [spot(x, y + 1, 2.6, 1.6, darker(colour, 0.2)) + spot(x, y, 2.2, 1.3, lighter(colour, 0.16))
+            for x, y in scatter(dice, 3)]
     return patches + grit
 
 
 def grass(colour, dice):
-    patches = [spot(x, y, 13, 7, dice.choice((darker, lighter))(colour, 0.04)) for x, y in scatter(dice, 3, 14)]
-    return patches + [stroke(f"M{x - 3} {y}l-1 -4M{x} {y}v-6M{x + 3} {y}l2 -4", dice.choice((darker, lighter))(colour, 0.17), 1.3)
+    patches = [spot(x, y, 13, 7, dice.choice((darker, lighter))(colour, 0.04))
+               for x, y in scatter(dice, 3, 14)]
+    return patches + [stroke(f"M{x - 3} {y}l-1 -4M{x} {y}v-6M{x + 3} {y}l2 -4",
+                             dice.choice((darker, lighter))(colour, 0.17), 1.3)
                       for x, y in scatter(dice, 4)]
 
 
@@ -56,7 +60,8 @@ def blocks(width, height, radius, gap, stagger=True):
                 split = x < 0 or x + width > CELL  # both halves must have the same shade
                 face = colour if split else dice.choice((darker, lighter))(colour, dice.random() * 0.09)
                 parts += [rect(x + gap / 2, y + gap / 2, width - gap, height - gap, face, radius),
-                          rect(x + gap / 2 + radius / 2, y + gap / 2, width - gap - radius, 1.5, lighter(face, 0.16))]
+                          rect(x + gap / 2 + radius / 2, y + gap / 2, width - gap - radius, 1.5,
+                               lighter(face, 0.16))]
         return parts
     return texture
 
@@ -90,7 +95,8 @@ def crags(colour, dice):
 
 
 def foliage(colour, dice):
-    return [spot(x, y + 3, 12, 10, darker(colour, 0.3)) + spot(x, y, 11, 9, lighter(colour, dice.random() * 0.07))
+    return [spot(x, y + 3, 12, 10, darker(colour, 0.3))
+            + spot(x, y, 11, 9, lighter(colour, dice.random() * 0.07))
             + stroke(f"M{x - 6} {y - 2}q3 -5 9 -4", lighter(colour, 0.16))
             for x, y in sorted(scatter(dice, 7, 13), key=lambda point: point[1])]
 
@@ -151,7 +157,8 @@ class Ground:
 
 def water_frame(frame):
     colour = WATER.colour
-    ripples = (stroke(f"M{x + 2 * abs(2 - (frame + n) % 4)} {y}q4 -3 8 0t8 0", lighter(colour, 0.35), 1.4, (0.25, 0.5, 0.8, 0.5)[(frame + n) % 4])
+    ripples = (stroke(f"M{x + 2 * abs(2 - (frame + n) % 4)} {y}q4 -3 8 0t8 0", lighter(colour, 0.35), 1.4,
+                      (0.25, 0.5, 0.8, 0.5)[(frame + n) % 4])
                for n, (x, y) in enumerate(((4, 10), (34, 22), (12, 38), (36, 52))))
     return rect(0, 0, CELL, CELL, colour) + "".join(ripples)
 

@@ -46,7 +46,7 @@ class TourTest : public testing::Test {
     driver.Step(40);
   }
 
-  playtest::Driver driver{{.allow_missing_assets = true}};
+  playtest::Driver driver;
 };
 
 TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {

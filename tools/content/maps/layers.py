@@ -51,7 +51,8 @@ class Sheet:
         drawings = "".join(f'<g id="{name}">{drawing}</g>' for name, drawing in self.drawings.values())
         return f"<defs>{drawings}</defs>" + "".join(
             f'<svg x="{number % SHEET_COLUMNS * CELL}" y="{number // SHEET_COLUMNS * CELL}" '
-            f'width="{CELL}" height="{CELL}">{"".join(pieces)}</svg>' for (pieces, _), number in self.tiles.items())
+            f'width="{CELL}" height="{CELL}">{"".join(pieces)}</svg>'
+            for (pieces, _), number in self.tiles.items())
 
 
 class Family:
@@ -70,7 +71,8 @@ class Layers:
     def __init__(self, field_map, family):
         self.map, self.family = field_map, family
         self.base = {cell: self.base_tile(*cell) for cell in field_map.ground}
-        self.edges = {cell: family.second.number(pieces, ORNAMENT) for cell in field_map.ground if (pieces := self.edge_pieces(*cell))}
+        self.edges = {cell: family.second.number(pieces, ORNAMENT)
+                      for cell in field_map.ground if (pieces := self.edge_pieces(*cell))}
         self.blocked = {cell for cell, ground in field_map.ground.items() if ground.blocks}
         self.lights = []
         self.cut_props()
@@ -128,7 +130,8 @@ class Layers:
             if prop.light:
                 self.lights.append((prop.light[0], left, max(top + prop.light[1], 0), prop.width, 1))
         self.blocked |= solid
-        self.lower = {cell: self.family.second.number(pieces, WALL if cell in solid else ORNAMENT) for cell, pieces in lower.items()}
+        self.lower = {cell: self.family.second.number(pieces, WALL if cell in solid else ORNAMENT)
+                      for cell, pieces in lower.items()}
         self.upper = {cell: self.family.second.number(pieces, ORNAMENT) for cell, pieces in upper.items()}
 
     def fold_lower_layers(self):
@@ -137,5 +140,6 @@ class Layers:
         stacks = {number: key for key, number in sheet.tiles.items()}
         for cell, number in self.lower.items():
             pieces, kind = stacks[number]
-            self.edges[cell] = sheet.number(stacks[self.edges[cell]][0] + pieces, kind) if cell in self.edges else number
+            self.edges[cell] = sheet.number(stacks[self.edges[cell]][0] + pieces,
+                                            kind) if cell in self.edges else number
         self.lower = {}

@@ -45,7 +45,8 @@ def read_blocks(path):
 
 def pair(text, place):
     parts = text.split(",")
-    return tuple(map(int, parts)) if len(parts) == 2 and all(map(str.isdigit, parts)) else place.fail(f"expected X,Y: {text}")
+    return tuple(map(int, parts)) if len(parts) == 2 and all(map(str.isdigit,
+                                                                 parts)) else place.fail(f"expected X,Y: {text}")
 
 
 class Library:
@@ -89,10 +90,12 @@ class Library:
                 self.add_area(field_map, int(words[0]), pair(words[1], place), pair(words[2], place), place)
             elif verb == "fill" and len(words) == 3 and words[0] in GROUNDS:
                 (left, top), (width, height) = pair(words[1], place), pair(words[2], place)
-                field_map.ground |= {(left + x, top + y): GROUNDS[words[0]] for x in range(width) for y in range(height)}
+                field_map.ground |= {(left + x, top + y): GROUNDS[words[0]] for x in range(width)
+                                     for y in range(height)}
             elif verb == "put" and words[0] in PROPS:
                 for word in words[1:]:
-                    field_map.props |= dict.fromkeys(self.tables.get(word) or [pair(word, place)], PROPS[words[0]])
+                    field_map.props |= dict.fromkeys(self.tables.get(word) or [pair(word, place)],
+                                                     PROPS[words[0]])
             else:
                 place.fail(f"cannot read: {text}")
 

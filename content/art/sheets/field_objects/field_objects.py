@@ -16,7 +16,8 @@ for cell, (wood, band) in ((196, (WOOD, IRON)), (198, (CRIMSON, GOLD))):
     pattern(cell, None, 60, 60, chest(wood, band, False))
     pattern(cell + 1, None, 60, 60, chest(wood, band, True))
 for cell, rise, tone in ((216, 6, CRIMSON), (206, 0, GREEN)):
-    pattern(cell, None, 60, 60, blob(30, 36, 23, 16, IRON), blob(30, 35, 15, 10, tone.dark), blob(30, 35 - rise, 15, 10, tone))
+    pattern(cell, None, 60, 60, blob(30, 36, 23, 16, IRON), blob(30, 35, 15, 10, tone.dark),
+            blob(30, 35 - rise, 15, 10, tone))
 pattern(292, None, 90, 90, figure("galleon", WOOD, 1), anchor=(15, 30))
 pattern(293, None, 90, 90, figure("zeppelin", BRASS, 1), anchor=(15, 30))
 add_ground_shadow("field_objects")

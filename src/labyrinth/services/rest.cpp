@@ -264,7 +264,7 @@ void HpDataDraw(gameSystem& game, int hp, int hpMax, int x, int y, int hpCol, in
   const int right = x + (kDigitWidth * kazu_keta_get(j_abs(hp)) + max_width + 15) / 2 + 48;
   DrawDigits(game, hp, right - max_width - 15, y + 1, digit_set::kHitPoints, digit_color::kWhite,
              alpha);
-  paint::Picture(game, ptn::kFloorSlash, right - max_width - 2, y, 50, alpha);
+  paint::Picture(game, ptn::kFloorSlash, right - max_width - 2, y - 1, 75, alpha);
   DrawDigits(game, hpMax, right, y + 1, digit_set::kHitPoints, digit_color::kWhite, alpha);
 }
 

@@ -13,6 +13,14 @@
 #include "platform/files/save_slots.h"
 #include "platform/input/key_ids.h"
 #include "platform/sound/sound_requests.h"
+#include "battle/cards/card_model.h"
+#include "data/relic_tables.h"
+#include "data/shell_menu_tables.h"
+#include "labyrinth/floor/square_contents.h"
+#include "labyrinth/rewards/reward_state.h"
+#include "labyrinth/run/run_values.h"
+#include "labyrinth/services/service_state.h"
+#include "labyrinth/services/shop.h"
 #include "shell/party/party_state.h"
 
 namespace cathedrion {
@@ -24,9 +32,19 @@ struct SaveLimit {
   int count;
   int lowest;
   int highest;
+  bool (*exists)(int value) = nullptr;  // for a range with gaps
 
-  bool Admits(int value) const { return value >= lowest && value <= highest; }
+  bool Admits(int value) const { return value >= lowest && value <= highest && (!exists || exists(value)); }
 };
+
+constexpr int kRewardBankSize = RewardBankOffset(kFloorColumns, 0);
+constexpr int kLastRelicItem = kRelicIdOffset + kRelicCount - 1;
+
+bool IsOffer(int item) { return item < card_id::kFirstEnemySkill || item >= kRelicIdOffset; }
+
+bool IsGoods(int item) {
+  return item == kRemovalBox || GetSkillNoBeforeChange(item) < std::ssize(GDAT::shopCardPriceTbl);
+}
 
 // Whoever indexes a table by a saved value adds its row here, in number order. The range must admit
 // all that the game itself stores there, 0 and markers included: a slot outside it does not load.
@@ -38,10 +56,19 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kFormationRow, kMemberPlaces, -1, 2},
     {var::kGuestMember, 1, -1, kMemberPlaces - 1},
     {var::kFormation, kPartySlots, -1, kMemberPlaces - 1},
+    {var::kRunDeckLevels, kRunDeckLimit, 0, 99},
     {var::kSquareTypes, kFloorColumns* kFloorRows, square::kNone, square::kStoryAltar},
+    {var::kRewardBank, kRewardBankSize, kNoItem, kLastRelicItem, IsOffer},
     {var::kSquareContents, kFloorColumns* kFloorRows, kUnrolledContent,
      GDAT::kMonsterGroupCount - 1},
+    {GDAT::shopHensuTbl[0], 2 * kShopSlots, kNoCard, kRemovalBox, IsGoods},
+    {var::kKarmaChoices, kKarmaSlots, 0, GDAT::kKarmaCount - 1},
+    {var::kKarmaUnlocked, GDAT::kLabyrinthCount, 0, kKarmaSlots},
+    {GDAT::shopHensuTbl[2], kShopSlots, kNoCard, kRemovalBox, IsGoods},
+    {var::kRewardBank2, 3 * kRewardBankSize, kNoItem, kLastRelicItem, IsOffer},
     {var::kSheepCards, SheepCardMenuData::CARD_MAX, kNoCard, card_id::kLastSheepRow},
+    {var::kRunDeck, kRunDeckLimit, kNoCard, card_id::kFirstEnemySkill - 1},
+    {var::kRunDeckSize, 1, 0, kRunDeckLimit},
     {var::kRunTheme, 1, 0, GDAT::kThemeCount - 1},
     {var::kRunTheme2, 1, -1, GDAT::kThemeCount - 1},
     {var::kBoostRow, 2, 0, 255},
@@ -49,6 +76,8 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kLabyrinthFloor, 1, 0, 99},
     {var::kLabyrinthColumn, 1, 0, kFloorColumns},
     {var::kLabyrinthRow, 1, 0, kFloorRows - 1},
+    {var::kCardRemovals, 1, 0, GDAT::shopDeletePriceTbl.size() - 1},
+    {var::kAltarOffers, kAltarButtons, 0, saidan_sp_tbl.size() - 1},
     {var::kSquareLines, kFloorColumns* kLinesPerColumn, 0, 1},
     {var::kBattleBackground, 1, 0, 7},
 });

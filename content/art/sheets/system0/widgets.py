@@ -67,9 +67,9 @@ pattern(62, "kTimesSign", 14, 16, path("M3 5l8 8m0-8l-8 8", stroke=INK, width=5)
 pattern(627, "kSoldOut", 104, 56, turned(-12, at(4, 12, 96, 32, caption("完売", CRIMSON, 20))),
         sheet="system1")
 pattern(750, "kNextLevelLabel", 28, 12, label("NEXT", 11, GOLD.mid), sheet="system1")
-for kind, tone in enumerate((CRIMSON, AZURE, GREEN, IRON)):
+for kind, tone in enumerate((CRIMSON, TEAL, VIOLET, IRON)):
     pattern(638 + kind, None if kind else "kCardResultRow", 168, 60, button(tone), sheet="system1")
-pattern(756, "kRelicResultRow", 168, 60, button(VIOLET), sheet="system1")
+pattern(756, "kRelicResultRow", 168, 60, button(INDIGO), sheet="system1")
 
 pattern(912, "kSkipIcon", 66, 60, emblem("fast-forward-button", BRASS), sheet="card_frames")
 pattern(919, "kSkipCaption", 140, 32, label("スキップ", 28), sheet="card_frames")

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "economy/currencies.h"
+#include "labyrinth/result/records.h"
+#include "labyrinth/rewards/run_deck.h"
+#include "labyrinth/services/blacksmith.h"
+#include "labyrinth/services/boons.h"
+#include "labyrinth/services/formation.h"
+#include "labyrinth/services/karma.h"
+#include "labyrinth/services/rest.h"
+#include "labyrinth/services/shop.h"
+#include "support/labyrinth_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class ServiceRules : public LabyrinthTest {
+ protected:
+  ServiceRules() { StartRun(); }
+
+  void Activate(int karma_id) {
+    vars[var::kKarmaLevel + GetDungeonID(game)] = 1;
+    vars[var::kKarmaChoices] = karma_id;
+  }
+};
+
+TEST_F(ServiceRules, StockAndBoonsNeverRepeat) {
+  for (int roll = 0; roll < 100; ++roll) {
+    DungeonShopCardSet(game);
+    set_saidan_random(game);
+    EXPECT_EQ(std::set(&ShopStock(game, 0), &ShopStock(game, 8)).size(), 8u);
+    EXPECT_EQ(ShopStock(game, 8), kRemovalBox);
+    EXPECT_EQ(std::set(&vars[var::kAltarOffers], &vars[var::kAltarOffers + kAltarButtons]).size(), 4u);
+  }
+}
+
+TEST_F(ServiceRules, PricesAndRefusals) {
+  vars[var::kCardRemovals] = 9;
+  Activate(karma::kDearerRemoval);
+  EXPECT_EQ(GetCardPrice(game, kRemovalBox), 1600);
+  EXPECT_EQ(ShopBuyChk(game, kRemovalBox), purchase_check::kTooDear);
+  app.actionPieceID = square::kBargainShop;
+  EXPECT_EQ(GetCardPrice(game, 19), 70);
+
+  hen_gold_add(game, 5000);
+  vars[var::kRunDeckSize] = 6;
+  EXPECT_EQ(ShopBuyChk(game, kRemovalBox), purchase_check::kAllowed);
+  vars[var::kRunDeckSize] = 5;
+  EXPECT_EQ(ShopBuyChk(game, kRemovalBox), purchase_check::kDeckTooSmall);
+  vars[var::kRunDeckSize] = kRunDeckLimit;
+  EXPECT_EQ(ShopBuyChk(game, 0), purchase_check::kDeckFull);
+  EXPECT_EQ(ShopBuyChk(game, -1), purchase_check::kSold);
+}
+
+TEST_F(ServiceRules, RandomUpgradesTakeDifferentCardsUntilNoneIsLeft) {
+  HihouRanCardUpGrade(game, 2);
+  EXPECT_EQ(std::count(&vars[var::kRunDeckLevels], &vars[var::kRunDeckLevels + 8], 1), 2);
+  for (int round = 0; round < 20; ++round) HihouRanCardUpGrade(game, 4);
+  EXPECT_EQ(game.saidan_efe_card_idx, -1);
+  EXPECT_EQ(CreateKajiyaList(game).length, 0);
+  EXPECT_EQ(vars[var::kRunDeck + 7], 560);
+}
+
+TEST_F(ServiceRules, ExperienceGivesLevelsUpToTheTop) {
+  struct Case {
+    int level, gain, new_level, left;
+  };
+  for (const auto [level, gain, new_level, left] : {Case{10, 250, 12, 50}, {0, 99, 0, 99}, {97, 100, 99, 0}, {99, 500, 99, 0}}) {
+    vars[var::kPartyLevel] = level;
+    vars[var::kPartyExp] = vars[var::kPartySp] = 0;
+    PartyExpAdd(game, gain);
+    EXPECT_EQ(vars[var::kPartyLevel], new_level);
+    EXPECT_EQ(vars[var::kPartyExp], left);
+    EXPECT_EQ(vars[var::kPartySp], new_level - level);
+  }
+}
+
+TEST_F(ServiceRules, TwoMembersSwapWhereverTheyStand) {
+  app.player_max = 2;
+  DungeonTairetuChgInit(game);
+  for (int frame = 0; frame < 20; ++frame) Frame();
+  Frame(_KEY_DIR_0);
+  Frame(_KEY_DIR_1);
+  EXPECT_EQ(GetFormationTopChr(game), 1);
+}
+
+TEST_F(ServiceRules, RecordsFollowTheStoryTheKarmaAndTheDifficulty) {
+  constexpr int kTower = 15;
+  EXPECT_EQ(GetDungeonKaisouText(game, kTower), u"5階");
+  vars[var::kStoryProgress5] = 5;
+  Activate(karma::kExtraFloor);
+  EXPECT_EQ(GetDungeonKaisouText(game, kTower), u"13階");
+  EXPECT_EQ(GetDungeonSelectThemeText(game, kTower), u"ランダム");
+  EXPECT_EQ(GetDungeonSelectThemeText(game, 3), u"テーマ②");
+
+  for (int part = 0; part < 3; ++part) vars[var::kFastestTime + 16 * part + 3] = part + 1;
+  EXPECT_EQ(GetDungeonClearTimeText(game, 3), u"01:02:03");
+  app.scr_flg[flag::kDifficulty] = 0;
+  EXPECT_EQ(GetDungeonClearTimeText(game, 3), u"00:00:00");
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "battle/cards/card_model.h"
+#include "economy/currencies.h"
+#include "labyrinth/floor/grid.h"
+#include "labyrinth/floor/reachability.h"
+#include "labyrinth/result/encyclopedia.h"
+#include "labyrinth/rewards/relic_inventory.h"
+#include "labyrinth/rewards/reward_pick.h"
+#include "labyrinth/rewards/run_deck.h"
+#include "labyrinth/run/state_machine.h"
+#include "labyrinth/services/boons.h"
+#include "labyrinth/services/karma.h"
+#include "labyrinth/services/shop.h"
+#include "menus/menu_layers.h"
+#include "playtest/driver.h"
+#include "shell/game_system.h"
+#include "shell/packed_values.h"
+#include "shell/party/new_game.h"
+#include "shell/party/parameters.h"
+
+namespace cathedrion {
+namespace {
+
+using enum LabyrinthStep;
+
+// The real game, played by taps, with a party of three at the gate of an ordinary labyrinth.
+class ServiceScreens : public testing::Test {
+ protected:
+  ServiceScreens() {
+    Await([&] { return app.gamPha == Phase::kTitle; });
+    player.Step(60);
+    game_data_init(game);
+    for (int place = 0; place < 3; ++place) vars[var::kPartyOrder + place] = vars[var::kFormation + place] = vars[var::kFormationRow + place] = place;
+    vars[var::kMap] = 5;
+    vars[var::kStoryProgress] = 200;
+    sint_set(vars, var::kChartsShown, -1);
+    app.scr_flg[flag::kDifficulty] = 1;
+    vars[var::kLabyrinthOpen] = 1;
+  }
+
+  void Enter() { app.gamPha = Phase::kMapChange; }
+
+  void StartRun() {
+    Enter();
+    Await(kSquareChoice);
+  }
+
+  void Await(const std::function<bool()>& done) {
+    if (!player.StepUntil(done)) throw playtest::Failure("stuck in labyrinth step " + std::to_string(static_cast<int>(app.dungeonPha)));
+  }
+
+  void Await(LabyrinthStep step) {
+    Await([&] { return app.dungeonPha == step && game.req_efe_idx <= 0; });
+    player.Step(30);
+  }
+
+  void Visit(int kind, LabyrinthStep step) {
+    const int column = vars[var::kLabyrinthColumn];
+    int row = 0;
+    while (!IsLineConnect(game, column, vars[var::kLabyrinthRow], row)) ++row;
+    SquareAt(game, column, row).kind = kind;
+    SquareAt(game, column, row).content = 0;
+    Press(KEY_DIR_0);
+    Await(step);
+  }
+
+  void Press(int key) {
+    player.Press(key);
+    player.Step(15);
+  }
+
+  // Whether the screen shows a text. With CATHEDRION_SHOTS set, its picture goes to that folder.
+  bool Shows(std::u16string_view text, const std::string& picture) {
+    const bool shown = player.StepUntil([&] { return player.Shows(text); }, 600);
+    player.Step(12);
+    if (const char* folder = std::getenv("CATHEDRION_SHOTS")) player.Shot(std::string(folder) + "/" + picture + ".png");
+    return shown;
+  }
+
+  int Hp() { return chr_para_get(game, 0, party_parameter::kHp); }
+
+  playtest::Driver player{{.allow_missing_assets = true}};
+  gameSystem& game = player.game();
+  GameLib& app = game.gameLibWork;
+  decltype(GameLib::scr_hensu)& vars = app.scr_hensu;
+};
+
+TEST_F(ServiceScreens, ShopSellsACardAndRemovesOneAtARisingPrice) {
+  StartRun();
+  hen_gold_add(game, 1000 - GetGold(game));
+  Visit(square::kShop, kShop);
+  EXPECT_TRUE(Shows(u"購入", "shop"));
+  const int price = GetCardPrice(game, ShopStock(game, 0));
+  Press(shop_key::kBuy);
+  EXPECT_TRUE(Shows(u"購入しました。", "shop_bought"));
+  EXPECT_EQ(RunDeckSize(game), 9);
+  EXPECT_EQ(GetGold(game), 1000 - price);
+  Press(shop_key::kMessage);
+
+  Press(KEY_DIR_8);
+  Press(shop_key::kBuy);
+  EXPECT_TRUE(Shows(u"使用する", "shop_removal"));
+  Press(KEY_DIR_26);
+  EXPECT_TRUE(Shows(u"を回収箱に入れますか？", "shop_question"));
+  Press(shop_key::kFirstAnswer + 1);
+  Press(shop_key::kMessage);
+  EXPECT_TRUE(Shows(u"使用済回収箱です。", "shop_sold"));
+  EXPECT_EQ(RunDeckSize(game), 8);
+  EXPECT_EQ(GetGold(game), 900 - price);
+  EXPECT_EQ(GetCardPrice(game, kRemovalBox), 150);
+  Press(KEY_DIR_SOFT1);
+  Await(kSquareChoice);
+  EXPECT_EQ(vars[var::kLabyrinthColumn], 1);
+}
+
+TEST_F(ServiceScreens, BlacksmithUpgradesOneCardAndLeaves) {
+  StartRun();
+  Visit(square::kBlacksmith, kBlacksmith);
+  EXPECT_TRUE(Shows(u"＋", "blacksmith"));
+  Press(KEY_DIR_21);
+  EXPECT_TRUE(Shows(u"＋にアップグレードしました。", "blacksmith_done"));
+  EXPECT_EQ(vars[var::kRunDeckLevels], 1);
+  Press(KEY_DIR_24);
+  Await(kSquareChoice);
+}
+
+TEST_F(ServiceScreens, RestHealsOrTrains) {
+  StartRun();
+  const int full = Hp();
+  vars[var::kHpLow] = 1;
+  Visit(square::kRest, kRest);
+  EXPECT_TRUE(Shows(u"休憩する", "rest"));
+  Press(KEY_DIR_1);
+  Await(kSquareChoice);
+  EXPECT_EQ(Hp(), 1 + full * 3 / 10);
+  Visit(square::kRest, kRest);
+  Press(KEY_DIR_0);
+  Await(kSquareChoice);
+  EXPECT_EQ(vars[var::kPartyExp], 50);
+}
+
+TEST_F(ServiceScreens, AltarSpendsItsPointsAndClosesWhenNothingIsAffordable) {
+  StartRun();
+  const int full = Hp();
+  vars[var::kPartySp] = 5;
+  std::ranges::copy(std::array{boon::kMemberMaxHp, boon::kUpgradeOne, boon::kRemoveCard, boon::kBossMana}, &vars[var::kAltarOffers]);
+  Visit(square::kAltar, kAltar);
+  Press(KEY_DIR_0);
+  Await([&] { return vars[var::kPartySp] == 4; });
+  EXPECT_EQ(Hp(), full + 2);
+  EXPECT_TRUE(Shows(u"受ける恩恵", "altar"));
+  Press(KEY_DIR_3);
+  EXPECT_TRUE(player.Shows(u"ＳＰが足りません。"));
+  Press(KEY_DIR_21);
+  Press(KEY_DIR_2);
+  Press(KEY_DIR_0);
+  Await(kSquareChoice);
+  EXPECT_EQ(vars[var::kPartySp], 0);
+  EXPECT_EQ(RunDeckSize(game), 7);
+}
+
+TEST_F(ServiceScreens, FormationSwapsTwoMembersAndOpensAgain) {
+  StartRun();
+  Press(KEY_DIR_4);
+  Press(KEY_DIR_0);
+  EXPECT_TRUE(Shows(u"隊列変更", "formation"));
+  Press(KEY_DIR_2);
+  EXPECT_EQ(vars[var::kFormationRow], 2);
+  EXPECT_EQ(vars[var::kFormationRow + 2], 0);
+  Press(KEY_DIR_SOFT1);
+  Await(kSquareChoice);
+  Press(KEY_DIR_4);
+  player.Step(60);
+  EXPECT_EQ(app.dungeonPha, kFormation);
+}
+
+TEST_F(ServiceScreens, TreasureGivesARelicThatTheViewerLists) {
+  StartRun();
+  for (int relic_id = 20; relic_id < 34; ++relic_id) AddDungeonHihou(game, relic_id, 1 + relic_id % 2);
+  Visit(square::kTreasure, kTreasurePick);
+  std::ranges::copy(std::array{1002, 1003, 1005}, CurrentOffers(game).begin());
+  EXPECT_TRUE(Shows(u"獲得する秘宝", "reward_relics"));
+  std::ranges::copy(std::array{10, 30, 65}, CurrentOffers(game).begin());
+  EXPECT_TRUE(Shows(u"デッキに加えるカードを１つ", "reward_cards"));
+  CurrentOffers(game)[0] = 1002;
+  Press(KEY_DIR_0);
+  Await(kSquareChoice);
+  EXPECT_GE(vars[var::kRunRelicCounts + 2], 1);
+  player.Tap({60, 76});
+  EXPECT_TRUE(Shows(u"レア度", "relic_viewer"));
+  Press(KEY_DIR_SOFT1);
+  Await(kSquareChoice);
+}
+
+TEST_F(ServiceScreens, ThemeAndKarmaShapeTheRunAndItsResult) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 6;
+  Enter();
+  Await(kTheme);
+  Press(KEY_DIR_4);
+  EXPECT_TRUE(player.Shows(u"未解放のテーマ"));
+  Press(KEY_DIR_7);
+  Press(KEY_DIR_0);
+  EXPECT_TRUE(Shows(u"テーマ①", "theme"));
+  Press(KEY_DIR_5);
+  Await(kKarma);
+  Press(KEY_DIR_5);
+  EXPECT_TRUE(Shows(u"『８０％報酬アップ』", "karma"));
+  Press(KEY_DIR_2);
+  Press(KEY_DIR_12);
+  Press(KEY_DIR_10);
+  Await(kSquareChoice);
+  EXPECT_EQ(GetKarmaTotalValue(game, 1), 20);
+  EXPECT_EQ(karma_kouka_chk(game, karma::kEnemySpeed1), 2);
+  EXPECT_EQ(karma_kouka_chk(game, karma::kExtraFloor), 0);
+
+  for (int card = 10; card < 34; ++card) CardDeckAdd(game, card);
+  app.isBtlZenmetu = true;
+  app.dungeonPha = kRunEnd;
+  Await(kResult);
+  EXPECT_TRUE(Shows(u"(カルマLV2 + ", "result"));
+  Press(KEY_DIR_20);
+  EXPECT_TRUE(Shows(u"レア度", "result_list"));
+}
+
+}  // namespace
+}  // namespace cathedrion

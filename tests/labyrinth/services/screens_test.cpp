@@ -157,7 +157,9 @@ TEST_F(ServiceScreens, AltarSpendsItsPointsAndClosesWhenNothingIsAffordable) {
   EXPECT_TRUE(player.Shows(u"ＳＰが足りません。"));
   Press(KEY_DIR_21);
   Press(KEY_DIR_2);
-  Press(KEY_DIR_0);
+  player.Hit(engine::Key::kLeft);  // the first key only shows the cursor
+  player.Step(10);
+  player.Hit(engine::Key::kReturn);
   Await(kSquareChoice);
   EXPECT_EQ(vars[var::kPartySp], 0);
   EXPECT_EQ(RunDeckSize(game), 7);

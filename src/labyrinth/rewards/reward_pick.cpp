@@ -165,8 +165,8 @@ void StartGain(gameSystem& game, int offer, Pos2Int from) {
   const int to_x = IsSheepCard(offer) ? kSheepSlotsX : kDeckIconX;
   CardDeckAddReq(game, offer, kFlightFrames);
   CardDrawReq(game, offer, from.x, from.y, 0, to_x, 0, 0, flight::kSwingBack, false, false);
-  draw_2d_req(game, fx::kGainSparkle, sparkle.x, sparkle.y,
-              kOfferDepth, 0, true, game.screen_ofx + to_x, game.screen_ofy, kFlightFrames, 0);
+  draw_2d_req(game, fx::kGainSparkle, sparkle.x, sparkle.y, kOfferDepth, 0, true,
+              game.screen_ofx + to_x, game.screen_ofy, kFlightFrames, 0);
   if (!IsSheepCard(offer)) game.gameLibWork.housyuuEndWait += kIconBounceWait;
 }
 

@@ -20,6 +20,7 @@
 #include "battle/flow/tutorial.h"
 #include "data/card_tables.h"
 #include "data/relic_tables.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "shell/packed_values.h"
 #include "shell/phases/steps.h"
@@ -120,6 +121,7 @@ void BattleTest::Inflict(int battler, int kind, int amount) {
 
 void BattleTest::StepBattle() {
   btl_main_ctrl(game);
+  CardHihouDrawReqCtrl(game);
   app.joyTrg = app.joyCnt = app.joyOldOffTrg = 0;
   // What the HUD and the effects would take many frames over.
   app.moji_time = 0;

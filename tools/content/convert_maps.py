@@ -84,7 +84,8 @@ class GameTables:
 
         self.files = [[str(name) for name in row.values] for row in rows("GDAT::map_ptn_file_tbl")]
         self.pictures = [[str(name) for name in row.values] for row in rows("GDAT::map_atr_file_table")]
-        self.relic_cells = [tuple(map(int, row.values[1:3])) for row in rows("tile_hihou_tbl")]
+        # A relic is read from two cells below, so its stand reaches one cell down.
+        self.relic_cells = [(row.values[1], row.values[2] + 1) for row in rows("tile_hihou_tbl")]
         self.arrivals = []  # (map, cell, place)
         for row in rows("map_escape_tbl") + rows("GDAT::pinPointWarpTbl"):
             number, x, y, offset = map(int, row.values[:4])

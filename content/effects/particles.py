@@ -96,7 +96,8 @@ def sign(sprite, colour, size=1.3, start=0, life=0.6, rise=0.5, **settings):
 
 def stroke(colour, angle, start=0, size=3.2, sprite="arc", **settings):
     """The trace of a blade, with a white edge."""
-    shape = {"start": start, "angle": angle, "spin": -70, "size_over_life": [[0, 0.5], [0.25, 1], [1, 1.08]], **settings}
+    shape = {"start": start, "angle": angle, "spin": -70, "size_over_life": [[0, 0.5], [0.25, 1], [1, 1.08]],
+             **settings}
     return [layer(sprite, colour, size, 0.26, **shape), layer(sprite, WHITE, size * 0.85, 0.18, additive=True, **shape)]
 
 

@@ -19,6 +19,7 @@ MATERIALS = {"matter": "Unlit", "light": "Additive"}
 FIRST_AREA_EFFECT = 4000
 SOUND_OF_FIRST_CLIP = 18  # se_01
 FRAMES_BETWEEN_HITS = 12
+FRAMES_TO_NUMBER = 14  # from the request of a hit's look
 CENTRE, FOOT = 0, 1
 AUTO_WAITS = 2
 
@@ -29,8 +30,9 @@ def constants(header):
     return {name: int(value) for name, value in re.findall(r"(\w+) = (-?\d+)[;,]", text)}
 
 
-def system(index, layer):
+def system(index, layer, delay):
     settings = {name: value for name, value in layer.items() if name != "at"}
+    settings["delay"] += delay
     return {"name": f"layer{index}", "position": layer.get("at", 0),
             "components": [{"type": "ParticleSystem", "sorting_order": index, **settings}]}
 
@@ -42,12 +44,12 @@ def template(number, effect, sounds):
                   {"type": "SortingGroup", "sorting_order": effect.order}, *effect.components]
     if look.sound:
         clip = f"se_{sounds[look.sound] - SOUND_OF_FIRST_CLIP + 1:02}"
-        components += [{"type": "AudioSource", "clip": clip}, {"type": "SeWait", "wait": [0]}]
+        components += [{"type": "AudioSource", "clip": clip}, {"type": "SeWait", "wait": [effect.delay]}]
     if look.shake:
-        components.append({"type": "shake", "shake_time": look.shake})
+        components.append({"type": "shake", "shake_wait": effect.delay, "shake_time": look.shake})
     # On the 2D screen y runs down.
     scale = [effect.pixels, -effect.pixels, 1] if effect.pixels else 1
-    layers = [system(index, layer) for index, layer in enumerate(look.layers)]
+    layers = [system(index, layer, effect.delay) for index, layer in enumerate(look.layers)]
     return {"name": f"ef{number:03}", "components": components,
             "children": [{"name": "look", "position": [0, effect.height, 0], "scale": scale, "children": layers}]}
 
@@ -65,8 +67,8 @@ def skill_entry(card, kinds):
     # A card of several hits shows its look with each of them instead.
     has_hits = kinds["kMagicHits"] <= card["kind"] <= kinds["kRandomHits"]
     return {"anime_link": [] if has_hits else [{"efeID": number, "wait": 0}],
-            "damWaitType": AUTO_WAITS, "damWait": [4, FRAMES_BETWEEN_HITS],
-            "randomFlag": has_hits, "randomEfeID": number, "randomEfeWait": 4}
+            "damWaitType": AUTO_WAITS, "damWait": [FRAMES_TO_NUMBER, FRAMES_BETWEEN_HITS],
+            "randomFlag": has_hits, "randomEfeID": number, "randomEfeWait": FRAMES_TO_NUMBER}
 
 
 def check_names():

@@ -65,7 +65,8 @@ SHAPES = {
     "burst": haloed(solid(spikes(11, 45, 15, 0.45))),
     "smoke": '<g filter="url(#soft)">' + "".join(
         f'<circle cx="{x}" cy="{y}" r="{r}" fill="{shade}"/>'
-        for x, y, r, shade in ((34, 58, 21, "#ccc"), (64, 60, 22, "#bbb"), (42, 38, 21, W), (63, 41, 18, "#eee"))) + "</g>",
+        for x, y, r, shade in ((34, 58, 21, "#ccc"), (64, 60, 22, "#bbb"), (42, 38, 21, W),
+                               (63, 41, 18, "#eee"))) + "</g>",
     "flame": haloed(solid("M52 7Q50 28 66 42Q82 60 72 78Q64 92 48 90Q24 86 26 62Q27 50 36 40Q37 50 43 52Q36 28 52 7Z")),
     "shard": shaded("M50 3L66 62L50 96L34 62Z", "M50 3L66 62L50 96Z"),
     "bolt": haloed(line("M54 6L42 26L58 36L38 58L56 66L48 94", 4) + line("M58 36L72 50L68 60M38 58L26 72", 2)),

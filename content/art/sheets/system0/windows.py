@@ -77,7 +77,7 @@ pattern(402, "kBalloonTail", 114, 30, path(TAIL + "V0H-4Z", NIGHT), path(TAIL, s
         path(TAIL, stroke=BRASS.mid), stretch=True)
 
 nine_slice("Outline", range(324, 332), 20, 30,
-           [inset(5, box(radius=5, stroke=GOLD.mid + "80", width=8)), rim(GOLD, 8, 4),
+           [inset(3, box(radius=5, stroke=GOLD.mid + "e0", width=3)), rim(GOLD, 8, 3),
             in_corners(path("M2.5 16V8Q2.5 2.5 8 2.5H16", stroke=WHITE, width=3))])
 
 nine_slice("Plaque", range(338, 346), 20, 20, [rim(BRASS, 8, 3), in_corners(at(7, 7, 6, 6, gem(GOLD)))])

@@ -13,9 +13,14 @@ struct HiddenFloor {
 };
 
 // The hidden floor of each tile set.
-inline constexpr ShortTable<HiddenFloor, 7> kakusi_yuka_tbl = {
-    {{{49, 142, 0}, {274, 275, 0}, {54, 55, 1}, {66, 67, 1}, {85, 90, 0}, {49, 66, 0}, {221, 222, 1}}},
-    {-1, -1, 0}};
+inline constexpr ShortTable<HiddenFloor, 7> kakusi_yuka_tbl = {{{{49, 142, 0},
+                                                                 {274, 275, 0},
+                                                                 {54, 55, 1},
+                                                                 {66, 67, 1},
+                                                                 {85, 90, 0},
+                                                                 {49, 66, 0},
+                                                                 {221, 222, 1}}},
+                                                               {-1, -1, 0}};
 
 constexpr int kFirstLoopedTile = 500;  // as an outside tile: row 0 of `map_over_loop_ptn_tbl`
 

@@ -118,7 +118,8 @@ void LoadFieldGroup(gameSystem& game) {
 
 void LoadPartyModel(gameSystem& game) {
   const int position = game.gameLibWork.ply_fbx_load_idx;
-  BtlPlyObjLoad(game, position, HasPartyModel(game, position) ? model_read::kReload : model_read::kFirstLoad);
+  BtlPlyObjLoad(game, position,
+                HasPartyModel(game, position) ? model_read::kReload : model_read::kFirstLoad);
 }
 
 void ResetCharacterPatterns(GameLib& app) {
@@ -149,8 +150,7 @@ int16_t& EventCharacterAt(GameLib& app, int position) {
 void ReleaseFieldImages(gameSystem& game) {
   using namespace image_slot;
   DeleteSheets(game, kCharacterSheets);
-  DeleteImages(game,
-               {kTownObjects, kClouds, kMapTiles, kMapTiles + 1, kMapTiles + 2, kMiniMap});
+  DeleteImages(game, {kTownObjects, kClouds, kMapTiles, kMapTiles + 1, kMapTiles + 2, kMiniMap});
 }
 
 void ReleaseStoryPictures(gameSystem& game) {

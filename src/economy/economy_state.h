@@ -44,7 +44,7 @@ struct EconomyState {
   bool isGachaEvent = false;    // a script has opened the home menu for the gacha
   int8_t kakin_gatya_flg = 0;   // the gacha is open
   bool kakin_img_read = false;  // the shop hub's pictures are loaded
-  int32_t shop_sel_flg = 0;  // step of the item shop
+  int32_t shop_sel_flg = 0;     // step of the item shop
 };
 
 // The economy's fields of the game object itself.

@@ -36,7 +36,9 @@ CountFlags CountFlagsOf(int number) {
   return {flag::kEventItemCountLow + event_item, flag::kEventItemCountHigh + event_item};
 }
 
-int ItemNumber(int item_no, bool eveMode) { return item_no + (eveMode ? item::kFirstEventItem : 0); }
+int ItemNumber(int item_no, bool eveMode) {
+  return item_no + (eveMode ? item::kFirstEventItem : 0);
+}
 
 bool HasCount(int number) { return number >= 0 && number < item::kCount; }
 
@@ -75,7 +77,9 @@ int HeldItemCount(gameSystem& game) {
   return std::clamp<int>(game.gameLibWork.scr_hensu[var::kHeldItemCount], 0, kHeldItemCapacity);
 }
 
-bool have_item_list_chk(gameSystem& game, int item_no) { return IsListed(HeldItems(game), item_no); }
+bool have_item_list_chk(gameSystem& game, int item_no) {
+  return IsListed(HeldItems(game), item_no);
+}
 
 void have_item_list_add(gameSystem& game, int item_no) {
   auto& variables = game.gameLibWork.scr_hensu;
@@ -87,9 +91,10 @@ void have_item_list_add(gameSystem& game, int item_no) {
 
 void have_item_list_reset(gameSystem& game) {
   const auto items = HeldItems(game);
-  const auto gone = std::ranges::remove_if(
-      items, [&](int number) { return item_get(game, number, false) == 0; });
-  game.gameLibWork.scr_hensu[var::kHeldItemCount] = static_cast<int16_t>(items.size() - gone.size());
+  const auto gone =
+      std::ranges::remove_if(items, [&](int number) { return item_get(game, number, false) == 0; });
+  game.gameLibWork.scr_hensu[var::kHeldItemCount] =
+      static_cast<int16_t>(items.size() - gone.size());
 }
 
 int have_item_list_idx_get(gameSystem& game, int item_idx) {
@@ -157,12 +162,15 @@ void drop_item_use_time_save(gameSystem& game) {
   auto& variables = game.gameLibWork.scr_hensu;
   const int64_t now = PlaySeconds(game);
   variables[var::kTimedItemStart] = static_cast<int16_t>(now / kSecondsPerHour);
-  variables[var::kTimedItemStart + 1] = static_cast<int16_t>(now % kSecondsPerHour / kSecondsPerMinute);
+  variables[var::kTimedItemStart + 1] =
+      static_cast<int16_t>(now % kSecondsPerHour / kSecondsPerMinute);
   variables[var::kTimedItemStart + 2] = static_cast<int16_t>(now % kSecondsPerMinute);
   variables[var::kTimedItemActive] = 1;
 }
 
-int drop_item_use_time_chk(gameSystem& game) { return drop_item_use_time_chk(game, PlaySeconds(game)); }
+int drop_item_use_time_chk(gameSystem& game) {
+  return drop_item_use_time_chk(game, PlaySeconds(game));
+}
 
 int drop_item_use_time_chk(gameSystem& game, int64_t time) {
   auto& variables = game.gameLibWork.scr_hensu;

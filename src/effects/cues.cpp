@@ -35,7 +35,9 @@ bool IsSysLowQuality(gameSystem& game) {
   return game.gameLibWork.sys_save[sys::kQuality] == quality::kLow;
 }
 
-bool IsBtlEffectLight(gameSystem& game) { return game.gameLibWork.sys_save[sys::kEffectsShown] == 0; }
+bool IsBtlEffectLight(gameSystem& game) {
+  return game.gameLibWork.sys_save[sys::kEffectsShown] == 0;
+}
 
 int BtlSkillHatudouEffectNoGet(gameSystem& game) {
   const bool is_magic = game.gameLibWork.btl_com_dat == command_kind::kCard;

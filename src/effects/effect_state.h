@@ -29,8 +29,8 @@ using PerEffectSlot = std::array<T, kEffectSlots>;
 struct QueuedFlatEffect {
   int32_t effect = -1;  // -1 in a free row
   int32_t x = -1, y = -1, depth = -1;
-  int32_t wait = 0;    // frames
-  bool mo_flg = true;  // it sounds
+  int32_t wait = 0;                                          // frames
+  bool mo_flg = true;                                        // it sounds
   int32_t moveX = 0, moveY = 0, moveTime = 0, moveWait = 0;  // where it then flies
 };
 
@@ -98,13 +98,13 @@ struct EffectSystemState {
   int32_t requestEfectCounter2D = 0;  // rows of the 2D queue in use
   bool efe_clear_flg = false;         // a request has found the buffer full
 
-  engine::Handle<ParticleScript2> particleReqObj;                // the spawner
-  std::shared_ptr<const EffectWorkTable> effect_work_table;      // once it has been read
-  std::vector<std::shared_ptr<ImageEffect>> image_effect_list;   // the timed camera effects
-  std::array<std::shared_ptr<Bloom>, 1> cameraBloom;             // the map's bloom
-  std::shared_ptr<Vignette> cameraVignette;                      // and its vignette
-  engine::Handle<WhiteFog> whiteFog;                             // the camera's mist
-  bool fogModeFlg = false;                                       // the 3D scene is to be fogged
+  engine::Handle<ParticleScript2> particleReqObj;               // the spawner
+  std::shared_ptr<const EffectWorkTable> effect_work_table;     // once it has been read
+  std::vector<std::shared_ptr<ImageEffect>> image_effect_list;  // the timed camera effects
+  std::array<std::shared_ptr<Bloom>, 1> cameraBloom;            // the map's bloom
+  std::shared_ptr<Vignette> cameraVignette;                     // and its vignette
+  engine::Handle<WhiteFog> whiteFog;                            // the camera's mist
+  bool fogModeFlg = false;                                      // the 3D scene is to be fogged
 
   int32_t cameraBloomIdx = 0;                  // the map's bloom, or -1
   std::array<bool, 1> isCameraBloomEnabled{};  // whether it is on
@@ -117,7 +117,7 @@ struct EffectSystemState {
   int32_t mapLightTblIdx = 0;                  // row of the sunlight in use, or -1
   bool isVignetteActive = false;               // the vignette is on
   int32_t req_efe_idx2 = 0;                    // those that the battle does not wait for
-  float req_efe_delay = 0;  // seconds before the next effect starts
+  float req_efe_delay = 0;                     // seconds before the next effect starts
   float req_efe_size = 1;                      // its size
   int32_t efe_mov_chr_ofs_x = 0;               // how far an effect has moved the actor
   engine::Handle<engine::SceneObject> now_tag_obj{};  // its target's
@@ -129,8 +129,8 @@ struct EffectSystemState {
   engine::Handle<engine::SceneObject> map_name_text{};   // the caption that names the map
   engine::Handle<engine::SceneObject> map_name_frame{};  // its frame
   engine::Handle<engine::SceneObject> map_name_efe{};    // its sparkle
-  int32_t requestEfectCounter3D = 0;  // rows of the 3D queue in use
-  bool req_star3_efe_delete = false;  // asks the rare cards' sparkles to end
+  int32_t requestEfectCounter3D = 0;                     // rows of the 3D queue in use
+  bool req_star3_efe_delete = false;                     // asks the rare cards' sparkles to end
 };
 
 }  // namespace cathedrion

@@ -9,7 +9,8 @@ namespace {
 
 int FindLiteSlot(const GameLib& app, int efe_no, bool loaded) {
   for (int slot = 0; slot < kLiteEffectSlots; ++slot) {
-    if (GDAT::liteParticleTbl[slot] == efe_no && app.isRecycleEffectLoad[slot] == loaded) return slot;
+    if (GDAT::liteParticleTbl[slot] == efe_no && app.isRecycleEffectLoad[slot] == loaded)
+      return slot;
   }
   return -1;
 }
@@ -41,7 +42,8 @@ engine::TemplatePtr PoolEffectSet(gameSystem& game, int efeNo) {
   };
   put(kPooledEffects - 1, app.poolEffectNo.back(), nullptr);
   for (int slot = kPooledEffects - 2; slot >= 0; --slot) {
-    if (app.isPoolEffectLoad[slot]) put(slot + 1, app.poolEffectNo[slot], app.poolEffectObject[slot]);
+    if (app.isPoolEffectLoad[slot])
+      put(slot + 1, app.poolEffectNo[slot], app.poolEffectObject[slot]);
   }
   put(0, efeNo, engine::LoadTemplate(EffectTemplateName(efeNo)));
   return app.poolEffectObject[0];

@@ -62,7 +62,8 @@ void SpawnSlot(gameSystem& game, int slot) {
                        shared.efe_buff_data_y[slot] / 100.f, shared.efe_buff_data_z[slot] / 100.f,
                        mirrored ? 0 : 180, mirrored ? -1 : 1, game.efe_buff_data_size[slot],
                        game.efe_buff_data_mk_wait[slot] / -100.f, game.efe_buff_hatudou_pos[slot],
-                       game.efe_buff_target_pos[slot], {}, mode, game.efe_buff_data_mo_flg[slot], 0);
+                       game.efe_buff_target_pos[slot], {}, mode, game.efe_buff_data_mo_flg[slot],
+                       0);
   game.efe_request_end_flg[slot] = true;
   --game.requestEfectCounter;
 }
@@ -104,8 +105,8 @@ int efe_req(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wai
 }
 
 int effect_request_sub(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait,
-                       float size, int /*act_mode*/, engine::Vec3 tag, engine::Vec3 tag2, int sLayer,
-                       int mo_flg) {
+                       float size, int /*act_mode*/, engine::Vec3 tag, engine::Vec3 tag2,
+                       int sLayer, int mo_flg) {
   if (!IsPlainEffect(efe_no)) {
     const auto request = efe_no >= kFirstLinkedEffect ? ani_link_req : ani_link_req2;
     return request(game, efe_no, x, y, z, mode, wait, size, tag, tag2, sLayer, mo_flg);
@@ -119,14 +120,15 @@ int effect_request_sub(gameSystem& game, int efe_no, int x, int y, int z, int mo
   return efe_req(game, efe_no, at[0], at[1], at[2], mode, wait, 0, size, tag, tag2, mo_flg);
 }
 
-int effect_request(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait, float size,
-                   engine::Vec3 tag, engine::Vec3 tag2, int sLayer, int mo_flg) {
+int effect_request(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait,
+                   float size, engine::Vec3 tag, engine::Vec3 tag2, int sLayer, int mo_flg) {
   return effect_request_sub(game, efe_no, x, y, z, mode, wait, size, 0, tag, tag2, sLayer, mo_flg);
 }
 
 int effect_request2(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait,
                     float size, engine::Vec3 tag, engine::Vec3 tag2, int mo_flg, int sLayer) {
-  const int slot = effect_request(game, efe_no, x, y, z, mode, wait, size, tag, tag2, sLayer, mo_flg);
+  const int slot =
+      effect_request(game, efe_no, x, y, z, mode, wait, size, tag, tag2, sLayer, mo_flg);
   DoNotAwait(game, slot);
   return slot;
 }
@@ -153,7 +155,8 @@ int ani_link_req(gameSystem& game, int ani_no, int x, int y, int z, int mode, in
     }
     const EffectPoint at = PlaceLinked(game, efe_no, anchor, mode, area);
     const int stored_wait = -(link.wait < 0 ? link.wait : link.wait + HundredthsOf(wait));
-    slot = efe_req(game, efe_no, at[0], at[1], at[2], mode, stored_wait, 0, size, tag, tag2, mo_flg);
+    slot =
+        efe_req(game, efe_no, at[0], at[1], at[2], mode, stored_wait, 0, size, tag, tag2, mo_flg);
   }
   game.gameLibWork.efe_ofs_pos = {};
   return slot;

@@ -5,9 +5,9 @@
 #include "engine/fwd.h"
 
 // The buffer through which battle effects are asked for. Positions are in hundredths of a world
-// unit, but `tag` (the source) and `tag2` (the target) in whole ones. `mode` is the battler that the
-// effect belongs to plus 1, or 0. With `mo_flg` clear the effect is a silent copy. Every request
-// answers with the slot that it took, or -1.
+// unit, but `tag` (the source) and `tag2` (the target) in whole ones. `mode` is the battler that
+// the effect belongs to plus 1, or 0. With `mo_flg` clear the effect is a silent copy. Every
+// request answers with the slot that it took, or -1.
 namespace cathedrion {
 
 struct gameSystem;
@@ -25,8 +25,8 @@ int efe_req(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wai
 int effect_request_sub(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait,
                        float size, int act_mode, engine::Vec3 tag, engine::Vec3 tag2, int sLayer,
                        int mo_flg);
-int effect_request(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait, float size,
-                   engine::Vec3 tag, engine::Vec3 tag2, int sLayer, int mo_flg);
+int effect_request(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait,
+                   float size, engine::Vec3 tag, engine::Vec3 tag2, int sLayer, int mo_flg);
 
 // The same for one that the battle does not wait for.
 int effect_request2(gameSystem& game, int efe_no, int x, int y, int z, int mode, int wait,

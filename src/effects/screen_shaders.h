@@ -47,7 +47,8 @@ class FadeShader : public ScreenShader {
   void FadeIn(float time);
   void FadeOut(float time);
   // A fade has nothing to set.
-  void SetParamater(uint32_t /*color*/, float /*blend*/, float /*waveSpeed*/, float /*waveWidth*/) {}
+  void SetParamater(uint32_t /*color*/, float /*blend*/, float /*waveSpeed*/, float /*waveWidth*/) {
+  }
 
  private:
   bool Prepare() override;

@@ -37,9 +37,11 @@ engine::Handle<engine::SceneObject> efe_particle_set_sub(gameSystem& game, int n
   game.req_efe_size = size;
   if (mode < 0 || mode > kMaxBattlers) mode = 0;
   if (mode >= 1) NoteTarget(game, mode - 1, position);
-  const bool on_top = mode >= 1 && game.gameLibWork.btl_chr_size[mode - 1] == size_class::kWholeSide;
-  const SpawnRequest request{no,   position, {size, size, size}, rot_y, x_vec,  tag,
-                             tag2, position, par_name,           mode,  mo_flg, sAreaY, on_top};
+  const bool on_top =
+      mode >= 1 && game.gameLibWork.btl_chr_size[mode - 1] == size_class::kWholeSide;
+  const SpawnRequest request{no,    position, {size, size, size}, rot_y, x_vec,  tag,
+                             tag2,  position, par_name,           mode,  mo_flg, sAreaY,
+                             on_top};
   ParticleScript2& spawner = *game.particleReqObj;
   return IsLiteParticleReq(no) ? spawner.make_particle2_lite(request)
                                : spawner.make_particle2(request, EffectVolume(game));
@@ -58,13 +60,25 @@ engine::SceneObject* make_particle2(gameSystem& game, int fNo, float x, float y,
                                     engine::Vec3 tag2, engine::Vec3 mvec, float vol,
                                     std::string_view par_name, int mode, bool mo_flg, int sAreaY,
                                     bool allTopFlg) {
-  return game.particleReqObj->make_particle2({fNo, {x, y, z}, {sx, sy, sz}, rot_y, x_vec, tag, tag2,
-                                              mvec, par_name, mode, mo_flg, sAreaY, allTopFlg},
+  return game.particleReqObj->make_particle2({fNo,
+                                              {x, y, z},
+                                              {sx, sy, sz},
+                                              rot_y,
+                                              x_vec,
+                                              tag,
+                                              tag2,
+                                              mvec,
+                                              par_name,
+                                              mode,
+                                              mo_flg,
+                                              sAreaY,
+                                              allTopFlg},
                                              vol);
 }
 
 engine::SceneObject* SpawnLastingEffect(gameSystem& game, int efe_no, engine::Vec3 position) {
-  return efe_particle_set(game, efe_no, position.x, position.y, position.z, 0, 1, 1, 0, {}, {}, {}, 0);
+  return efe_particle_set(game, efe_no, position.x, position.y, position.z, 0, 1, 1, 0, {}, {}, {},
+                          0);
 }
 
 void LoopEfeEnd(engine::SceneObject* efeObj) {
@@ -101,7 +115,8 @@ void PlaceScreenParticle(gameSystem& game, int efeID, int x, int y) {
 void FlyScreenParticle(gameSystem& game, int efeID, int delayTime, int waitTime, int start_x,
                        int start_y, int end_x, int end_y, int moveTime) {
   if (auto* particle = MoveEffect::CreateParticle(efeID, start_x, start_y, game.cam_layer))
-    particle->Add<MoveEffect>()->Init(delayTime, waitTime, start_x, start_y, end_x, end_y, moveTime);
+    particle->Add<MoveEffect>()->Init(delayTime, waitTime, start_x, start_y, end_x, end_y,
+                                      moveTime);
 }
 
 void UncountDroppedEffect(gameSystem& game, int efe_no) {

@@ -58,7 +58,7 @@ struct MenuDriverState {
   int8_t item_use_mode = 0;       // the use that is under way, a `use_mode::` value
   int16_t use_item_num = 0;       // the item being used, or -1
   int16_t use_item_wait_cnt = 0;  // frames until the use goes on
-  int32_t selItm = 0;  // the selected item
+  int32_t selItm = 0;             // the selected item
 };
 
 // What the menu layer keeps in the game object.

@@ -59,18 +59,18 @@ struct ScriptSystemState {
   ScriptSystemState();
 
   std::array<AutoEventTable, kScriptedMapCount> eve_field_map_tbl{};  // automatic events by map
-  int32_t scr_snd_memo = 0;                         // music that the script has put aside
-  bool isGetItemTbox = false;                       // the opened box gave its content
-  std::array<int32_t, 32> itemNumTbxTbl{};          // the item in each box of the map
-  int32_t itemNumTbxTblMax = 0;                     // how many boxes there are
-  int32_t gchr_tbox_flg = 0;                        // the boxes of `tbox_data` have been made
-  int32_t itemEatKeep = -1;                         // a pick-up kept for the next notice
-  int32_t hensuEatKeep = -1;                        // the variable that it sets
-  int32_t numEatKeep = 0;                           // and the value
-  int32_t scr_move_set = 0;  // frames since a script asked for a move, counting down
-  std::span<const int16_t> treasure_rows;  // `tbox_data`, unless a test brings its own
+  int32_t scr_snd_memo = 0;                 // music that the script has put aside
+  bool isGetItemTbox = false;               // the opened box gave its content
+  std::array<int32_t, 32> itemNumTbxTbl{};  // the item in each box of the map
+  int32_t itemNumTbxTblMax = 0;             // how many boxes there are
+  int32_t gchr_tbox_flg = 0;                // the boxes of `tbox_data` have been made
+  int32_t itemEatKeep = -1;                 // a pick-up kept for the next notice
+  int32_t hensuEatKeep = -1;                // the variable that it sets
+  int32_t numEatKeep = 0;                   // and the value
+  int32_t scr_move_set = 0;                 // frames since a script asked for a move, counting down
+  std::span<const int16_t> treasure_rows;   // `tbox_data`, unless a test brings its own
   std::span<const std::span<const int32_t>> treasure_moves;  // likewise `tbox_move_tbl`
-  EvePtnCtrl evePtnCtrl;                            // event animations of field characters
+  EvePtnCtrl evePtnCtrl;                                     // event animations of field characters
 };
 
 }  // namespace cathedrion

@@ -26,7 +26,7 @@ struct GlobalWork {
   engine::Handle<engine::SceneObject> base_camera;      // the main camera's object
   engine::Handle<engine::Camera> main_camear;           // its camera
   engine::Handle<engine::AudioSource> mcamAudioSource;  // its audio source, which plays the music
-  engine::Handle<ParticleScript> touch_particle;     // shows sparks where the screen is touched
+  engine::Handle<ParticleScript> touch_particle;        // shows sparks where the screen is touched
   int32_t rnd_num = 13;      // state of the main component's small generator
   int32_t mv_req_flg = 0;    // a movie has been asked for
   int32_t mv_nexus_flg = 0;  // read by the movie player; nothing sets it

@@ -7,6 +7,7 @@
 #include "draw2d/numbers.h"
 #include "draw2d/text.h"
 #include "economy/currencies.h"
+#include "labyrinth/result/records.h"
 #include "pictures/widgets.h"
 #include "platform/game_time.h"
 #include "shell/game_system.h"
@@ -14,7 +15,6 @@
 #include "shell/text_util.h"
 #include "ui/buttons.h"
 #include "ui/menu_frame.h"
-#include "labyrinth/result/records.h"
 #include "ui/painting.h"
 
 namespace cathedrion {

@@ -23,9 +23,9 @@ TEST_F(Currencies, CoinsStayWithinTheirLimitsInBothCopies) {
   struct Case {
     int before, change, after;
   };
-  for (const auto [before, change, after] : {Case{999'996, 5, kMaxCoins}, Case{50, -100, 0},
-                                             Case{5, std::numeric_limits<int>::max(), kMaxCoins},
-                                             Case{70'000, 1, 70'001}}) {
+  for (const auto [before, change, after] :
+       {Case{999'996, 5, kMaxCoins}, Case{50, -100, 0},
+        Case{5, std::numeric_limits<int>::max(), kMaxCoins}, Case{70'000, 1, 70'001}}) {
     hen_coin_set(game, before);
     hen_coin_add(game, change);
     EXPECT_EQ(hen_coin_get(game), after);

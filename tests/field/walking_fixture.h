@@ -35,8 +35,11 @@ class WalkingTest : public MapTest {
   static constexpr int Part(char symbol) { return kParts.find(symbol); }
 
   // `P` is the player. `levels` gives the height level of each row.
-  void Enter(const std::vector<std::string_view>& rows, std::string_view levels = {}, int map = kTownMap) {
-    constexpr std::array<int8_t, kParts.size()> kKinds = {tile_kind::kFloor, tile_kind::kWall, tile_kind::kHedge, tile_kind::kStairs, tile_kind::kCounter, tile_kind::kSea};
+  void Enter(const std::vector<std::string_view>& rows, std::string_view levels = {},
+             int map = kTownMap) {
+    constexpr std::array<int8_t, kParts.size()> kKinds = {tile_kind::kFloor,   tile_kind::kWall,
+                                                          tile_kind::kHedge,   tile_kind::kStairs,
+                                                          tile_kind::kCounter, tile_kind::kSea};
     game_data_init(game);
     game.floor_tables = &tables;
     AssignWalkCodes(app, kKinds);

@@ -17,7 +17,8 @@ class MapTest : public GameTest {
   static constexpr std::string_view kSymbols = ".#^";
 
   void LayMap(const std::vector<std::string_view>& rows) {
-    constexpr std::array<int8_t, 4> kKinds = {tile_kind::kFloor, tile_kind::kWall, tile_kind::kHedge, tile_kind::kOrnament};
+    constexpr std::array<int8_t, 4> kKinds = {tile_kind::kFloor, tile_kind::kWall,
+                                              tile_kind::kHedge, tile_kind::kOrnament};
     AssignWalkCodes(app, kKinds);
     app.scr_hensu[var::kMap] = 1;
     app.map_cel_size = kCellSize;
@@ -34,7 +35,8 @@ class MapTest : public GameTest {
   }
 
   void SetLimits(int width, int height) {
-    gctrl_v2_scr_data_set(game, 0, 0, 0, 0, CellsToCover(kScreenWidth), CellsToCover(kScreenHeight), kScreenWidth, kScreenHeight);
+    gctrl_v2_scr_data_set(game, 0, 0, 0, 0, CellsToCover(kScreenWidth), CellsToCover(kScreenHeight),
+                          kScreenWidth, kScreenHeight);
     gctrl_v2_scr_stop_set(game, 0, 0, 0, width, height);
     gctrl_v2_scr_push(game, 0);
   }

@@ -20,7 +20,8 @@ int ThemeOfRun(const AutoOptions& options, uint32_t seed) {
 
 RunReport PlayOneRun(const DriverOptions& game, const AutoOptions& options, std::ostream& out) {
   BotOptions bot{.theme = ThemeOfRun(options, game.seed), .karma = options.karma};
-  if (options.trace) bot.trace = [&](const std::string& line) { out << "\n  " << line << std::flush; };
+  if (options.trace)
+    bot.trace = [&](const std::string& line) { out << "\n  " << line << std::flush; };
   Driver driver(game);
   try {
     EnterPreparedRun(driver, options.preparation);
@@ -36,7 +37,7 @@ std::string Outcome(const RunReport& run) {
   return run.lost_to ? fmt::format("lost to group {}", *run.lost_to) : "lost";
 }
 
-double Mean(const std::vector<RunReport>& runs, int RunReport::* figure) {
+double Mean(const std::vector<RunReport>& runs, int RunReport::*figure) {
   double sum = 0;
   for (const RunReport& run : runs) sum += run.*figure;
   return sum / runs.size();

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string>
 
+#include "data/card_tables.h"
 #include "engine/base/text.h"
 #include "engine/system/clock.h"
 #include "engine/system/screen.h"
-#include "data/card_tables.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/service_state.h"
 #include "playtest/auto_play.h"
@@ -83,7 +83,9 @@ void PlayOneGame(const DriverOptions& options, const std::function<void(Driver&)
 void AddScriptCommand(CLI::App& parser) {
   const auto file = std::make_shared<std::string>();
   AddCommand(parser, "script", "Run a play script (see docs/playtest.md)",
-             [file](const DriverOptions& options) { PlayOneGame(options, [&](Driver& driver) { RunScriptFile(driver, *file); }); })
+             [file](const DriverOptions& options) {
+               PlayOneGame(options, [&](Driver& driver) { RunScriptFile(driver, *file); });
+             })
       .add_option("FILE", *file, "The script")
       ->required();
 }
@@ -91,16 +93,21 @@ void AddScriptCommand(CLI::App& parser) {
 void AddAutoCommand(CLI::App& parser) {
   using namespace cathedrion;
   const auto runs = std::make_shared<AutoOptions>();
-  CLI::App& command = AddCommand(parser, "auto", "Have the bot play whole labyrinth runs",
-      [runs](const DriverOptions& options) { PlayRuns(options, *runs, std::cout); });
-  const auto add_number = [&](const std::string& name, auto& value, int most, const std::string& description) {
+  CLI::App& command =
+      AddCommand(parser, "auto", "Have the bot play whole labyrinth runs",
+                 [runs](const DriverOptions& options) { PlayRuns(options, *runs, std::cout); });
+  const auto add_number = [&](const std::string& name, auto& value, int most,
+                              const std::string& description) {
     return command.add_option(name, value, description)->check(CLI::Range(0, most));
   };
-  add_number("--labyrinth", runs->preparation.labyrinth, kTowerLabyrinth, "Where to play")->required();
-  command.add_option("--runs", runs->runs, "How many, each with the next seed [1]")->check(CLI::PositiveNumber);
+  add_number("--labyrinth", runs->preparation.labyrinth, kTowerLabyrinth, "Where to play")
+      ->required();
+  command.add_option("--runs", runs->runs, "How many, each with the next seed [1]")
+      ->check(CLI::PositiveNumber);
   add_number("--theme", runs->theme, GDAT::kThemeCount - 1, "The deck [the labyrinth's own]");
   add_number("--karma", runs->karma, kKarmaSlots, "The karma level [0]");
-  add_number("--collection", runs->preparation.collection_percent, 100, "The percent of the further cards and relics that the player owns [0]");
+  add_number("--collection", runs->preparation.collection_percent, 100,
+             "The percent of the further cards and relics that the player owns [0]");
   command.add_flag("--easy", runs->preparation.easy, "Play at the beginner's difficulty");
   command.add_flag("--trace", runs->trace, "Print the party's state after each square");
 }
@@ -111,15 +118,16 @@ void AddMonkeyCommand(CLI::App& parser) {
     std::string script;
   };
   const auto plan = std::make_shared<Plan>();
-  CLI::App& command = AddCommand(parser, "monkey", "Send random input", [plan](const DriverOptions& options) {
-    // Written first, so that a crash leaves its seed behind too.
-    std::cout << "seed " << options.seed << ": " << std::flush;
-    PlayOneGame(options, [&](Driver& driver) {
-      if (!plan->script.empty()) RunScriptFile(driver, plan->script);
-      RunMonkey(driver, plan->frames, options.seed);
-      std::cout << "survived, and ended in " << DescribeScreen(driver.game()) << '\n';
-    });
-  });
+  CLI::App& command =
+      AddCommand(parser, "monkey", "Send random input", [plan](const DriverOptions& options) {
+        // Written first, so that a crash leaves its seed behind too.
+        std::cout << "seed " << options.seed << ": " << std::flush;
+        PlayOneGame(options, [&](Driver& driver) {
+          if (!plan->script.empty()) RunScriptFile(driver, plan->script);
+          RunMonkey(driver, plan->frames, options.seed);
+          std::cout << "survived, and ended in " << DescribeScreen(driver.game()) << '\n';
+        });
+      });
   command.add_option("--frames", plan->frames, "For how long")->type_name("N")->required();
   command.add_option("--from", plan->script, "A play script to run first")->type_name("FILE");
 }

@@ -79,7 +79,8 @@ void EnterPreparedRun(Driver& driver, const Preparation& preparation) {
   WritePreparedSave(driver.game(), preparation);
   driver.Restart();
   WaitForTitle(driver);
-  for (int taps = 0; !driver.FindSoftKey(kContinueKey) && taps < 600; ++taps) driver.Tap({568, 100});
+  for (int taps = 0; !driver.FindSoftKey(kContinueKey) && taps < 600; ++taps)
+    driver.Tap({568, 100});
   driver.Press(kContinueKey);
 }
 

@@ -118,8 +118,10 @@ void Shot(const Script& script, Words& words) { script.driver.Shot(words.Word())
 
 void Prepare(const Script& script, Words& words) {
   const int labyrinth = words.Number();
-  if (labyrinth < 0 || labyrinth > cathedrion::kTowerLabyrinth) throw Failure("there is no such labyrinth");
-  EnterPreparedRun(script.driver, {.labyrinth = labyrinth, .collection_percent = words.AtEnd() ? 0 : words.Number()});
+  if (labyrinth < 0 || labyrinth > cathedrion::kTowerLabyrinth)
+    throw Failure("there is no such labyrinth");
+  EnterPreparedRun(script.driver, {.labyrinth = labyrinth,
+                                   .collection_percent = words.AtEnd() ? 0 : words.Number()});
 }
 
 void Auto(const Script& script, Words& words) {
@@ -149,11 +151,12 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"wait", Wait},   Command{"tap", Tap},         Command{"drag", Drag},
-    Command{"press", Press}, Command{"key", Key},         Command{"pad", Pad},
-    Command{"type", Type},   Command{"until", Until},     Command{"expect", Expect},
-    Command{"set", Set},     Command{"suspend", Suspend}, Command{"restart", Restart},
-    Command{"shot", Shot},   Command{"include", Include}, Command{"read", Read}, Command{"prepare", Prepare}, Command{"auto", Auto},
+    Command{"wait", Wait},       Command{"tap", Tap},         Command{"drag", Drag},
+    Command{"press", Press},     Command{"key", Key},         Command{"pad", Pad},
+    Command{"type", Type},       Command{"until", Until},     Command{"expect", Expect},
+    Command{"set", Set},         Command{"suspend", Suspend}, Command{"restart", Restart},
+    Command{"shot", Shot},       Command{"include", Include}, Command{"read", Read},
+    Command{"prepare", Prepare}, Command{"auto", Auto},
 };
 
 void RunLine(const Script& script, Words words) {

@@ -42,13 +42,22 @@ int DigitCount(int value) { return value < 10 ? 1 : 1 + DigitCount(value / 10); 
 class CardFace {
  public:
   CardFace(gameSystem& game, const CardData& data, const ButtonData& button, int alpha, int zoom)
-      : game_(game), data_(data), button_(button), layout_(CardLayout().cardData), card_(data.cardID),
-        base_(GetCardBacePtn(card_, CardGroup(card_))), zoom_(zoom), alpha_(alpha), x_(button.win_x),
-        y_(button.win_y), centre_(x_ + HalfWidth(base_)) {}
+      : game_(game),
+        data_(data),
+        button_(button),
+        layout_(CardLayout().cardData),
+        card_(data.cardID),
+        base_(GetCardBacePtn(card_, CardGroup(card_))),
+        zoom_(zoom),
+        alpha_(alpha),
+        x_(button.win_x),
+        y_(button.win_y),
+        centre_(x_ + HalfWidth(base_)) {}
 
   void DrawPlate() {
     Draw(ptn::kPowerPlate, x_, y_ + 59);
-    Draw(IsSheepCard(card_) ? ptn::kSheepPlateRim : ptn::kPowerPlateRim + GetCardRank(card_), x_, y_ + 59);
+    Draw(IsSheepCard(card_) ? ptn::kSheepPlateRim : ptn::kPowerPlateRim + GetCardRank(card_), x_,
+         y_ + 59);
     y_ -= 11;
   }
 
@@ -70,7 +79,8 @@ class CardFace {
 
     const int power = std::max(data_.power, 0);
     const int width = Scaled(layout_.icon_ofs) + DigitCount(power) * DigitWidth();
-    const int last_digit = IsBtlSkillMultiAttackType(card_) ? DrawHits(width) : centre_ - DigitWidth() + width / 2;
+    const int last_digit =
+        IsBtlSkillMultiAttackType(card_) ? DrawHits(width) : centre_ - DigitWidth() + width / 2;
     DrawNumber(power, last_digit);
     const int icon_x = last_digit + DigitWidth() - width;
     if (!data_.isAtkIconMirrorChg) return Draw(icon, icon_x, icon_y);
@@ -78,12 +88,16 @@ class CardFace {
   }
 
  private:
-  int Scaled(int length) const { return static_cast<int>(static_cast<float>(zoom_) / 100 * static_cast<float>(length)); }
+  int Scaled(int length) const {
+    return static_cast<int>(static_cast<float>(zoom_) / 100 * static_cast<float>(length));
+  }
   int HalfWidth(int pattern) const { return get_ptn_width(game_, pattern) * zoom_ / 200; }
   int DigitWidth() const { return Scaled(22); }
   int NumberY() const { return y_ + Scaled(layout_.num_y); }
 
-  void Draw(int pattern, int x, int y) const { draw_ptn_sub2(game_, pattern, x, y, zoom_, zoom_, 0, alpha_, button_.rgb); }
+  void Draw(int pattern, int x, int y) const {
+    draw_ptn_sub2(game_, pattern, x, y, zoom_, zoom_, 0, alpha_, button_.rgb);
+  }
 
   void DrawNumber(int value, int x) const {
     const int style = data_.isAtkIconMirrorChg ? card_digits::kReflectedPower : card_digits::kPower;
@@ -93,8 +107,9 @@ class CardFace {
   void DrawCost() const {
     const bool two_digits = data_.cost >= 10;
     draw_kazu_scale(game_, data_.cost, 1, x_ + Scaled(layout_.cost_x()) + (two_digits ? 8 : 0),
-                    y_ + Scaled(layout_.cost_y()), two_digits ? card_digits::kNarrowCost : card_digits::kCost,
-                    zoom_, alpha_, button_.rgb);
+                    y_ + Scaled(layout_.cost_y()),
+                    two_digits ? card_digits::kNarrowCost : card_digits::kCost, zoom_, alpha_,
+                    button_.rgb);
   }
 
   // A levelled card's name shows the level by its colour, and dims by its alpha.
@@ -127,14 +142,16 @@ class CardFace {
         bottom = std::min(bottom, button_.clip_dy);
       }
     }
-    sys_key_req(game_, button_.keyID, x_, top, get_ptn_width(game_, base_) * zoom_ / 100, bottom - top);
+    sys_key_req(game_, button_.keyID, x_, top, get_ptn_width(game_, base_) * zoom_ / 100,
+                bottom - top);
   }
 
   // Draws "x hits" at the right of a group with the power, and returns where the power ends.
   int DrawHits(int power_width) const {
     const bool variable = data_.atkNum == kVariableHits;
     const int hits_width = (variable ? 1 : DigitCount(data_.atkNum)) * DigitWidth();
-    const int right = centre_ + (power_width + Scaled(get_ptn_width(game_, ptn::kHitsSign)) + hits_width + 2) / 2;
+    const int right =
+        centre_ + (power_width + Scaled(get_ptn_width(game_, ptn::kHitsSign)) + hits_width + 2) / 2;
     if (variable) {
       Draw(ptn::kVariableHitsMark, right - DigitWidth(), NumberY());
     } else {
@@ -169,16 +186,22 @@ bool IsOfNoUse(gameSystem& game, int battler, int card, int slot, bool with_batt
 
 void DrawEmptyCardSlot(gameSystem& game, const ButtonData& button) {
   const auto& list = CardLayout().listData;
-  draw_ptn_sub2(game, ptn::kEmptyCardSlot, button.win_x, button.win_y, kCardZoom, kCardZoom, 0, kOpaque, button.rgb);
-  if (button.keyID > 0) sys_key_req(game, button.keyID, button.win_x, button.win_y, list.btn_w(), list.btn_h());
+  draw_ptn_sub2(game, ptn::kEmptyCardSlot, button.win_x, button.win_y, kCardZoom, kCardZoom, 0,
+                kOpaque, button.rgb);
+  if (button.keyID > 0)
+    sys_key_req(game, button.keyID, button.win_x, button.win_y, list.btn_w(), list.btn_h());
 }
 
 void DrawCardCursor(gameSystem& game, const ButtonData& button) {
   const auto& list = CardLayout().listData;
-  if (button.active) window_draw(game, button.win_x, button.win_y, list.btn_w(), list.btn_h(), window_style::kOutline);
+  if (button.active)
+    window_draw(game, button.win_x, button.win_y, list.btn_w(), list.btn_h(),
+                window_style::kOutline);
 }
 
-bool Reflects(const GameLib& app, int battler) { return app.btl_chr_flg[battler] & chr_flg::kReflect; }
+bool Reflects(const GameLib& app, int battler) {
+  return app.btl_chr_flg[battler] & chr_flg::kReflect;
+}
 
 }  // namespace
 
@@ -194,8 +217,9 @@ void CardDraw(gameSystem& game, const CardData& data, const ButtonData& button, 
   if (!without_power) face.DrawPower();
 }
 
-void BtlCardDraw(gameSystem& game, int x, int y, int battler, int card, int key, bool with_battle_data, int alpha,
-                 int level, int brightness, bool power_only, bool without_power) {
+void BtlCardDraw(gameSystem& game, int x, int y, int battler, int card, int key,
+                 bool with_battle_data, int alpha, int level, int brightness, bool power_only,
+                 bool without_power) {
   const auto& app = game.gameLibWork;
   if (!IsCard(card)) return;
   const int slot = app.battle_flg ? app.tefudaIdxKeep : kNoSlot;
@@ -204,27 +228,29 @@ void BtlCardDraw(gameSystem& game, int x, int y, int battler, int card, int key,
   if (app.isBtlHousyuuGetPha) data.lv = GetInitCardLv(game, card);
   data.isAtkIconMirrorChg = IsAtkIconMirroChg(game, battler, card, power_only);
   if (IsAttackCard(card)) {
-    data.power = with_battle_data
-                     ? GetBtlCardPower(game, GetCharaID(game, battler), card, data.lv, slot, GetCardTargetIdx(game))
-                     : BtlSkillIryokuGet(game, card, 0, 0);
+    data.power = with_battle_data ? GetBtlCardPower(game, GetCharaID(game, battler), card, data.lv,
+                                                    slot, GetCardTargetIdx(game))
+                                  : BtlSkillIryokuGet(game, card, 0, 0);
     data.atkNum = HandHits(game, card, battler, data.lv, slot);
     if (data.atkNum == 0 && !app.battle_flg) data.atkNum = kVariableHits;
   }
   if (IsOfNoUse(game, battler, card, slot, with_battle_data)) brightness = kDimmedCard;
-  CardDraw(game, data, ButtonData(x, y, false, key, brightness), alpha, kCardZoom, power_only, without_power);
+  CardDraw(game, data, ButtonData(x, y, false, key, brightness), alpha, kCardZoom, power_only,
+           without_power);
 }
 
 void card_button_draw(gameSystem& game, int card, const ButtonData& button, int alpha) {
   if (card == kNoCard) {
     DrawEmptyCardSlot(game, button);
   } else {
-    BtlCardDraw(game, button.win_x, button.win_y, GetCharaID(game, game.gameLibWork.selTab), card, button.keyID,
-                false, alpha, 0, kFullBrightness, false, false);
+    BtlCardDraw(game, button.win_x, button.win_y, GetCharaID(game, game.gameLibWork.selTab), card,
+                button.keyID, false, alpha, 0, kFullBrightness, false, false);
   }
   DrawCardCursor(game, button);
 }
 
-void card_button_draw(gameSystem& game, const CardData& data, const ButtonData& button, int /*alpha*/) {
+void card_button_draw(gameSystem& game, const CardData& data, const ButtonData& button,
+                      int /*alpha*/) {
   if (data.cardID == kNoCard) {
     DrawEmptyCardSlot(game, button);
   } else {
@@ -245,14 +271,16 @@ void card_description_draw(gameSystem& game, const CardData& data, int offset_x,
   _drawStringWidth(game, StringUtils::Format(u"No.{0}", GetSkillNoBeforeChange(data.cardID) + 1),
                    x + layout.name_x(), name_y);
   _drawStringWidth(game, GetCardName(data.cardID, data.lv), x + layout.name_x2, name_y);
-  draw_ptn_sub2(game, ptn::kDivider, x + layout.main_w() / 2 - layout.line_w() / 2, y + layout.line_y(),
-                layout.line_w() * 100 / kDividerWidth, 100, 0, kOpaque, kFullBrightness);
+  draw_ptn_sub2(game, ptn::kDivider, x + layout.main_w() / 2 - layout.line_w() / 2,
+                y + layout.line_y(), layout.line_w() * 100 / kDividerWidth, 100, 0, kOpaque,
+                kFullBrightness);
   setFont(game, 0, 18);
-  drawStringListLabel(game, GetCardDescription(game, data), x + layout.str_x(), y + layout.str_y(), layout.str_margin_y);
+  drawStringListLabel(game, GetCardDescription(game, data), x + layout.str_x(), y + layout.str_y(),
+                      layout.str_margin_y);
 }
 
-void draw_kazu_scale(gameSystem& game, int value, int digits, int x, int y, int style, int zoom, int alpha,
-                     int brightness) {
+void draw_kazu_scale(gameSystem& game, int value, int digits, int x, int y, int style, int zoom,
+                     int alpha, int brightness) {
   const auto& row = GDAT::btlDrawNumTbl[style];
   const int step = row.advance * (row.scale == kDoubledDigits ? 2 : 1) * zoom / 100;
   value = std::max(value, 0);
@@ -280,15 +308,21 @@ bool IsAtkIconMirroChg(gameSystem& game, int battler, int card, bool on_target) 
 
 int GetCardImage(int card) {
   if (IsSheepCard(card)) return ptn::kSheepCards + card - card_id::kFirstSheep;
-  if (card >= card_id::kFirstDragon && card < card_id::kFirstSheep) return ptn::kDragonCards + card - card_id::kFirstDragon;
-  if (card >= card_id::kFirstSpecial && card < card_id::kFirstDragon) return ptn::kObstacleCards + card - card_id::kFirstSpecial;
+  if (card >= card_id::kFirstDragon && card < card_id::kFirstSheep)
+    return ptn::kDragonCards + card - card_id::kFirstDragon;
+  if (card >= card_id::kFirstSpecial && card < card_id::kFirstDragon)
+    return ptn::kObstacleCards + card - card_id::kFirstSpecial;
   const int base = GetSkillNoBeforeChange(card);
   if (base < 0 || base >= card_id::kFirstSpecial) return -1;
   return GDAT::cardThemeImageStart[base / card_id::kPerTheme] + base % card_id::kPerTheme;
 }
 
-int GetCardBacePtn(int card, int group) { return IsSheepCard(card) ? ptn::kSheepCardBase : ptn::kCardBase + group; }
+int GetCardBacePtn(int card, int group) {
+  return IsSheepCard(card) ? ptn::kSheepCardBase : ptn::kCardBase + group;
+}
 
-int GetCardWakuPtn(int card, int rank) { return IsSheepCard(card) ? ptn::kSheepCardFrame : ptn::kCardFrame + rank; }
+int GetCardWakuPtn(int card, int rank) {
+  return IsSheepCard(card) ? ptn::kSheepCardFrame : ptn::kCardFrame + rank;
+}
 
 }  // namespace cathedrion

@@ -8,8 +8,8 @@
 #include "battle/cards/piles/queries.h"
 #include "battle/flow/battlers/battlers.h"
 #include "economy/currencies.h"
-#include "economy/secret_room.h"
 #include "economy/gacha/stickers.h"
+#include "economy/secret_room.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
 #include "shell/party/belongings.h"
@@ -40,7 +40,8 @@ ListedChanges DeckChanges(gameSystem& game, int card, int row, int position) {
   const auto& app = game.gameLibWork;
   if (!app.battle_flg && !app.isBtlHousyuuGetPha) {
     const int level = app.scr_hensu[var::kRunDeckLevels + position];
-    return {level, -LevelDiscount(card, level), app.scr_hensu[var::kRunDeckPowerChanges + position]};
+    return {level, -LevelDiscount(card, level),
+            app.scr_hensu[var::kRunDeckPowerChanges + position]};
   }
   const PileCard stored = Deck(game)[position];
   const int cost = ListedCostChange(card, stored);
@@ -51,8 +52,9 @@ ListedChanges DeckChanges(gameSystem& game, int card, int row, int position) {
 ListedChanges GraveyardChanges(gameSystem& game, int card, int row, int position) {
   const PileCard stored = Graveyard(game)[position];
   const int cost = ListedCostChange(card, stored);
-  return {stored.level, cost,
-          GetBochiCardPowerChangeKouka(game, row, card, RowOf(card).cost + cost, stored.level, true)};
+  return {
+      stored.level, cost,
+      GetBochiCardPowerChangeKouka(game, row, card, RowOf(card).cost + cost, stored.level, true)};
 }
 
 int HitsForMana(gameSystem& game, int card, int battler, bool in_hand, int slot, bool in_use) {
@@ -173,7 +175,8 @@ int SklKougekiKaisuuGet(gameSystem& game, int card, int mode, int battler, int l
 int ListedHits(gameSystem& game, int card, int battler, int level, bool in_hand) {
   if (!IsBtlSkillMultiAttackType(card)) return 0;
   if (RowOf(card).effect_a == effect::kGambleHits) return kVariableHits;
-  const int hits = SklKougekiKaisuuGet(game, card, 0, battler, level, true, in_hand, kNoSlot, false);
+  const int hits =
+      SklKougekiKaisuuGet(game, card, 0, battler, level, true, in_hand, kNoSlot, false);
   return hits == 0 ? kVariableHits : hits;
 }
 

@@ -40,8 +40,8 @@ std::u16string GetBtlCardSetumei(gameSystem& game, int card, int line, int level
   return GetBtlCardSetumei_sub(game, card, line, level, character, add_power, slot);
 }
 
-std::u16string GetBtlCardSetumei_sub(gameSystem& game, int card, int line, int level,
-                                     int character, int add_power, int slot) {
+std::u16string GetBtlCardSetumei_sub(gameSystem& game, int card, int line, int level, int character,
+                                     int add_power, int slot) {
   if (card == kNoCard) return {};
   Text rest = ISTR::skill_setumei_tbl[card * ISTR::kCardTextLines + line];
   std::u16string text;

@@ -33,7 +33,8 @@ int CostByOwnEffect(gameSystem& game, int card, int cost) {
     const int actor = ActingBattler(game);
     return IsEnemy(game, actor) ? 0 : app.btl_ply_mana[actor];
   }
-  if (HasEffect(card, effect::kCheaperPerSlash)) return cost - GetTefudaNum(game, HandCount::kSlash);
+  if (HasEffect(card, effect::kCheaperPerSlash))
+    return cost - GetTefudaNum(game, HandCount::kSlash);
   if (HasEffect(card, effect::kCostsHandSize)) return GetTefudaNum(game);
   if (HasEffect(card, effect::kDearerWithLevel)) {
     return cost + SafeDiv(app.scr_hensu[var::kPartyLevel] + 1, int{RowOf(card).param1});
@@ -73,7 +74,9 @@ int ListPowerBonus(gameSystem& game, int card, int cost, int level, int stored_d
   return bonus;
 }
 
-int ListedPosition(const gameSystem& game, int row) { return game.listData.shop_item_list[row] - 1; }
+int ListedPosition(const gameSystem& game, int row) {
+  return game.listData.shop_item_list[row] - 1;
+}
 
 }  // namespace
 
@@ -113,7 +116,8 @@ int GetBtlCardPower(gameSystem& game, int character, int card, int level, int sl
   const int level_power = level * RowOf(card).power_per_level;
   const bool in_hand = slot >= 0;
   const int delta = in_hand ? app.btl_ply_tefuda_card_power_sub[slot] : app.keep_pow_sub_num;
-  if (character == kNoCharacter) return power + level_power + (app.battle_flg && in_hand ? delta : 0);
+  if (character == kNoCharacter)
+    return power + level_power + (app.battle_flg && in_hand ? delta : 0);
 
   if (app.power_replace_flg && IsAttackCard(card)) {
     const int replacement = in_hand ? app.power_replace_tbl[slot] : app.tefudaReplaceKeep;
@@ -142,7 +146,8 @@ int GetCardTargetIdx(gameSystem& game) {
 }
 
 int GetDeckCardPowerChangeKouka(gameSystem& game, int row, int card, int cost, int level) {
-  return ListPowerBonus(game, card, cost, level, Deck(game).power_deltas[ListedPosition(game, row)]);
+  return ListPowerBonus(game, card, cost, level,
+                        Deck(game).power_deltas[ListedPosition(game, row)]);
 }
 
 int GetBochiCardPowerChangeKouka(gameSystem& game, int index, int card, int cost, int level,
@@ -158,7 +163,8 @@ int RelicPowerBonus(gameSystem& game, int card, int cost) {
   const int high_cost = HihouKoukaChk(game, relic::kPowerFromHighCost);
   if (high_cost != 0 && cost >= high_cost) bonus += cost;
   if (cost == 0 && card < card_id::kFirstSheep) bonus += HihouKoukaChk(game, relic::kFreeCardPower);
-  bonus += SafeDiv(app.scr_hensu[var::kLabyrinthFloor] + 1, HihouKoukaChk(game, relic::kPowerFromFloor));
+  bonus +=
+      SafeDiv(app.scr_hensu[var::kLabyrinthFloor] + 1, HihouKoukaChk(game, relic::kPowerFromFloor));
   if (!IsSupportTypeSkill(card)) bonus += HihouKoukaChk(game, relic::kAttackPower);
   if (IsSlashCard(card)) bonus += HihouKoukaChk(game, relic::kSlashPower);
   bonus += SafeDiv(combo, HihouKoukaChk(game, relic::kPowerFromCombo));

@@ -53,7 +53,8 @@ bool MayChoose(gameSystem& game, int card, int slot) {
            app.tefuda_select_idx_tbl[0] != slot;
   }
   if (HasEffect(asking, effect::kReverseChanges)) {
-    return ChkTefudaCardChangeCost(game, slot, kNoSlot) || ChkTefudaCardChangePower(game, slot, kNoSlot);
+    return ChkTefudaCardChangeCost(game, slot, kNoSlot) ||
+           ChkTefudaCardChangePower(game, slot, kNoSlot);
   }
   if (HasEffect(asking, effect::kPowerUpChosen)) return IsAttackCard(card);
   if (HasAnyEffect(asking, {effect::kChangeCostAndPlay, effect::kChangeChosenCost})) {
@@ -68,11 +69,13 @@ bool SelectCardChk(gameSystem& game, int card, int slot) {
   const BattleStep step = game.gameLibWork.btl_pha;
   if (step != BattleStep::kDiscardChoice && step != BattleStep::kCardChoice) return true;
   if (!IsCard(card) || slot == kNoSlot) return false;
-  return step == BattleStep::kDiscardChoice ? MayGiveUp(game, card, slot) : MayChoose(game, card, slot);
+  return step == BattleStep::kDiscardChoice ? MayGiveUp(game, card, slot)
+                                            : MayChoose(game, card, slot);
 }
 
 bool HasSelectableCard(gameSystem& game) {
-  return CountInHand(game, [&](int slot) { return SelectCardChk(game, Hand(game).ids[slot], slot); }) > 0;
+  return CountInHand(game,
+                     [&](int slot) { return SelectCardChk(game, Hand(game).ids[slot], slot); }) > 0;
 }
 
 }  // namespace cathedrion

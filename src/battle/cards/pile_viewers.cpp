@@ -10,6 +10,7 @@
 #include "engine/system/input.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "menus/collections/cards.h"
+#include "pictures/piles.h"
 #include "pictures/special_cards.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
@@ -17,7 +18,6 @@
 #include "ui/lists/list_control.h"
 #include "ui/lists/list_data.h"
 #include "ui/lists/list_drawing.h"
-#include "pictures/piles.h"
 
 namespace cathedrion {
 namespace {
@@ -86,7 +86,8 @@ bool StepListFade(gameSystem& game, bool unanswered) {
 }
 
 int ReadListInput(gameSystem& game, int& tab, int tab_count) {
-  return item_list_ctrl(game, game.listData, game.scrollData, tab, tab_count, CardMenuData::GetKeyData());
+  return item_list_ctrl(game, game.listData, game.scrollData, tab, tab_count,
+                        CardMenuData::GetKeyData());
 }
 
 enum class PickAnswer { kNone, kCancelled, kRowTapped, kButtonTapped };
@@ -101,7 +102,9 @@ PickAnswer ReadPick(gameSystem& game) {
   return tapped ? PickAnswer::kButtonTapped : PickAnswer::kNone;
 }
 
-int PositionUnderCursor(const gameSystem& game) { return game.listData.shop_item_list[game.scrollData.idx] - 1; }
+int PositionUnderCursor(const gameSystem& game) {
+  return game.listData.shop_item_list[game.scrollData.idx] - 1;
+}
 
 void StepDeckPick(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -133,7 +136,8 @@ void SwitchPileTab(gameSystem& game, int tab) {
 
 void StepPileViewer(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.joyOldOffTrg & kCloseKeys || engine::JoystickDown(engine::JoystickButton::kRightBumper)) return BtlDeckRet(game);
+  if (app.joyOldOffTrg & kCloseKeys || engine::JoystickDown(engine::JoystickButton::kRightBumper))
+    return BtlDeckRet(game);
   if (app.isBtlHousyuuGetPha) return menu_card_collection_ctrl(game);
   int tab = app.selTab;
   const int result = ReadListInput(game, tab, game.tabData.length);
@@ -221,11 +225,14 @@ void BtlDeckListSet(gameSystem& game) { OpenCardList(game, CreateBtlDeckCardList
 
 void BtlBochiListSet(gameSystem& game) { OpenCardList(game, CreateBtlBochiCardList(game)); }
 
-void DungeonBochiListSet(gameSystem& game, bool attacks_only) { OpenCardList(game, CreateBochiCardList(game, attacks_only)); }
+void DungeonBochiListSet(gameSystem& game, bool attacks_only) {
+  OpenCardList(game, CreateBochiCardList(game, attacks_only));
+}
 
 void BtlHihouListSet(gameSystem& game) {
   game.listData = game.hihouListData;
-  game.scrollData = CreateScrollData(game.hihouScrollData.idx, game.listData, LayoutData::Get().hihouMenuData.listData, 0);
+  game.scrollData = CreateScrollData(game.hihouScrollData.idx, game.listData,
+                                     LayoutData::Get().hihouMenuData.listData, 0);
   game.tabData.length = 0;
 }
 
@@ -235,12 +242,17 @@ ListData CreateBtlDeckCardList(gameSystem& game) {
 
 ListData CreateBtlBochiCardList(gameSystem& game) { return CreateBochiCardList(game, false); }
 
-ListData CreateBochiCardList(gameSystem& game, bool attacks_only) { return ListPile(Graveyard(game), attacks_only, 0); }
-
-TabData GetDeckBochiCollectionTabData() {
-  return {TabData::MODE_BTL_ICON, {ptn::kDeckIcon, ptn::kDeckCaption, ptn::kGraveyardIcon, ptn::kGraveyardCaption}};
+ListData CreateBochiCardList(gameSystem& game, bool attacks_only) {
+  return ListPile(Graveyard(game), attacks_only, 0);
 }
 
-TabData GetDeckCollectionTabData() { return {TabData::MODE_BTL_ICON, {ptn::kDeckIcon, ptn::kRunDeckCaption}}; }
+TabData GetDeckBochiCollectionTabData() {
+  return {TabData::MODE_BTL_ICON,
+          {ptn::kDeckIcon, ptn::kDeckCaption, ptn::kGraveyardIcon, ptn::kGraveyardCaption}};
+}
+
+TabData GetDeckCollectionTabData() {
+  return {TabData::MODE_BTL_ICON, {ptn::kDeckIcon, ptn::kRunDeckCaption}};
+}
 
 }  // namespace cathedrion

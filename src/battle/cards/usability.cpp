@@ -93,10 +93,13 @@ bool InMiddleRow(Q q) { return q.app.btl_chr_pos[q.actor] == battle_row::kMiddle
 bool SomebodyIsDown(Q q) { return q.app.btl_ply_max - q.app.btl_ply_death != q.app.player_max; }
 bool HasLivingAlly(Q q) { return q.LivingMembers() > 1; }
 
-bool HasChangeableCost(Q q) { return HasOtherCard(q) && GetCostChangeOKCardNum(q.game, q.slot) >= 1; }
+bool HasChangeableCost(Q q) {
+  return HasOtherCard(q) && GetCostChangeOKCardNum(q.game, q.slot) >= 1;
+}
 
 bool CanShareBuffs(Q q) {
-  return q.app.btl_chr_stat[q.user] & ailment::kAnyUp && BtlLivingCountGet(q.game, living::kMembers) > 1;
+  return q.app.btl_chr_stat[q.user] & ailment::kAnyUp &&
+         BtlLivingCountGet(q.game, living::kMembers) > 1;
 }
 
 bool HasNeighbour(Q q) {
@@ -119,8 +122,9 @@ bool TargetHasGold(Q q) {
 }
 
 bool TargetIsWeaker(Q q) {
-  return q.HoldsForTarget(
-      [&](int target) { return q.app.btl_chr_hp_write[q.actor] >= q.app.btl_chr_hp_write[target]; });
+  return q.HoldsForTarget([&](int target) {
+    return q.app.btl_chr_hp_write[q.actor] >= q.app.btl_chr_hp_write[target];
+  });
 }
 
 bool HasEqualCosts(Q q) {
@@ -184,7 +188,8 @@ constexpr auto kUseRules = std::to_array<UseRule>({
     {kA, effect::kPowerFromGold, CanPayGold},
     {kA, effect::kStealGold, TargetHasGold},
     {kA, effect::kSpreadPoison, [](Q q) { return q.TargetHas(ailment::kPoison); }},
-    {kA, effect::kHitsFromGold, [](Q q) { return SafeMod(GetGold(q.game), int{q.row.param1}) != 0; }},
+    {kA, effect::kHitsFromGold,
+     [](Q q) { return SafeMod(GetGold(q.game), int{q.row.param1}) != 0; }},
     {kA, effect::kHitsPerExile, [](Q q) { return q.app.turn_jyogai_card_num != 0; }},
     {kA, effect::kSlayWeaker, TargetIsWeaker},
     {kA, effect::kDeepenDowns,
@@ -224,7 +229,8 @@ constexpr auto kUseRules = std::to_array<UseRule>({
     {kA, effect::kSwapHp, [](Q q) { return q.app.btl_chr_pos[q.actor] != battle_row::kFront; }},
     {kA, effect::kRallyFromMiddleRow, InMiddleRow},
     {kA, effect::kMiddleRowStrength, InMiddleRow},
-    {kA, effect::kExileDearForMana, [](Q q) { return ChkTefudaCardCostAdove(q.game, q.row.power); }},
+    {kA, effect::kExileDearForMana,
+     [](Q q) { return ChkTefudaCardCostAdove(q.game, q.row.power); }},
     {kA, effect::kDiscardDear, [](Q q) { return ChkTefudaCardCostAdove(q.game, q.row.param1); }},
     {kA, effect::kTakeBackLastAdded,
      [](Q q) { return q.app.keep_deck_add_card_idx != -1 || q.app.keep_bochi_add_card_idx != -1; }},
@@ -235,13 +241,15 @@ constexpr auto kUseRules = std::to_array<UseRule>({
     {kA, effect::kCopyCheapCard, HasCardToCopy},
     {kA, effect::kEmpowerPowerless, [](Q q) { return ChkTefudaCardPower(q.game, q.row.param1); }},
     {kA, effect::kManaWhenAllyDying, HasDyingMember},
-    {kA, effect::kNeedsAilments, [](Q q) { return GetButStatAllNum(q.game, q.actor) >= q.row.param1; }},
+    {kA, effect::kNeedsAilments,
+     [](Q q) { return GetButStatAllNum(q.game, q.actor) >= q.row.param1; }},
     {kA, effect::kCopyExilingCard,
      [](Q q) { return HasOtherCard(q) && ChkTefudaCardKoukaJyogai(q.game) && HasRoom(q); }},
     {kA, effect::kSwapHandWithDeck,
      [](Q q) { return q.hand_size + Deck(q.game).size() - 1 <= kPileSize; }},
     {kA, effect::kCopyToDeckTop, [](Q q) { return !Deck(q.game).full(); }},
-    {kA, effect::kDiscardKept, [](Q q) { return q.Held(HandCount::kKept) != 0 || !q.is_full_check; }},
+    {kA, effect::kDiscardKept,
+     [](Q q) { return q.Held(HandCount::kKept) != 0 || !q.is_full_check; }},
     {kA, effect::kReviveRandom, SomebodyIsDown},
     {kA, effect::kRevive, SomebodyIsDown},
     {kA, effect::kSameNameInHand, HasNamesakes},
@@ -316,8 +324,11 @@ bool IsBtlSkillUseOK(gameSystem& game, int battler, int card, UseCheck check, in
   if (battler == kNoBattler) return true;
 
   const int hand_size = GetTefudaNum(game) - (after_queue ? app.btl_keep_use_card_idx : 0);
-  const UseQuery q{game, app, RowOf(card), card, battler, ActingBattler(game), slot, area, hand_size,
-                   check == UseCheck::kFull};
+  const UseQuery q{game,        app,
+                   RowOf(card), card,
+                   battler,     ActingBattler(game),
+                   slot,        area,
+                   hand_size,   check == UseCheck::kFull};
   if (!MeetsCondition(q)) return false;
   if (q.row.target == card_target::kBack && !HasBackRowTarget(q)) return false;
   if (!IsOpenToUser(q)) return false;
@@ -325,7 +336,8 @@ bool IsBtlSkillUseOK(gameSystem& game, int battler, int card, UseCheck check, in
 
   const bool needs_ally = q.row.param2 == card_mark::kNotSelf && q.row.effect_a != effect::kRevive;
   if (needs_ally && !HasLivingAlly(q)) return false;
-  if (app.bcombo_ply_flg2 || check == UseCheck::kWithoutMana || battler >= PartyCount(game)) return true;
+  if (app.bcombo_ply_flg2 || check == UseCheck::kWithoutMana || battler >= PartyCount(game))
+    return true;
   return CanPayMana(q, after_queue);
 }
 

@@ -51,8 +51,7 @@ namespace {
 void CancelAutoBattleOnKey(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (!app.btl_auto_flg_keep || !app.battle_flg || app.battle_end_flg) return;
-  if ((app.btl_moji_flg & battle_message::kAwaitsTap) ||
-      app.btlPhaEndChk == ActionEndStage::kHeld)
+  if ((app.btl_moji_flg & battle_message::kAwaitsTap) || app.btlPhaEndChk == ActionEndStage::kHeld)
     return;
   if (!OnSelect(game) && !(app.joyOldOffTrg & _KEY_DIR_25) && game.battle_auto_cancel == 0) return;
   if (app.btl_pha == BattleStep::kActionEnd && app.moji_time != 0 &&

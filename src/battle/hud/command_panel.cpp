@@ -52,7 +52,8 @@ CommandPanel PanelOfFrame(gameSystem& game) {
   const bool decided = app.other_flg & action_bit::kDecided;
   const int battler = decided ? app.counterDeathChrIdx : ActingBattler(game);
   const bool covered = IsBtlChartDraw(game) || app.dialogFlg != 0 ||
-      IsStepAmong(app.btl_pha, {kGraveyardSkillList, kDiscardChoice, kDeckSkillList, kStatusList, kSheepCardDialog});
+                       IsStepAmong(app.btl_pha, {kGraveyardSkillList, kDiscardChoice,
+                                                 kDeckSkillList, kStatusList, kSheepCardDialog});
   const float slid = std::clamp(2 * app.btl_start_mov_wait - 40, 0, 40) / 40.0f;
   return {battler, battler >= 0 && battler < PartyCount(game), !covered && !decided,
           static_cast<int>(200 * engine::Eased(engine::Ease::kOutSine, slid))};
@@ -60,7 +61,8 @@ CommandPanel PanelOfFrame(gameSystem& game) {
 
 // Returns how far the button is pressed in.
 int DrawPanelButton(gameSystem& game, int pattern, int x, int y, int brightness, int key) {
-  return PushPtnDraw(game, pattern, x, y, get_ptn_width(game, pattern), get_ptn_height(game, pattern), 100, brightness, key, 0);
+  return PushPtnDraw(game, pattern, x, y, get_ptn_width(game, pattern),
+                     get_ptn_height(game, pattern), 100, brightness, key, 0);
 }
 
 // At half size, centred on `x`.
@@ -70,7 +72,9 @@ void DrawButtonCaption(gameSystem& game, int pattern, int x, int y, int brightne
 
 int DrawEndButton(gameSystem& game, const CommandPanel& panel) {
   const int brightness = panel.is_member ? 100 : kDimmedButton;
-  const int press = DrawPanelButton(game, IsUnusableAllCard(game) ? ptn::kLitEndButton : ptn::kEndButton, 1034, panel.drop + 496, brightness, panel.has_keys ? KEY_DIR_0 : 0);
+  const int press =
+      DrawPanelButton(game, IsUnusableAllCard(game) ? ptn::kLitEndButton : ptn::kEndButton, 1034,
+                      panel.drop + 496, brightness, panel.has_keys ? KEY_DIR_0 : 0);
   const int y = panel.drop + press;
   paint::Picture(game, ptn::kEndTurnIcon, press + 1044, y + 507, 100, 100, brightness);
   DrawButtonCaption(game, ptn::kEndTurnCaption, press + 1084, y + 546, brightness);
@@ -80,12 +84,16 @@ int DrawEndButton(gameSystem& game, const CommandPanel& panel) {
 int DrawChangeButton(gameSystem& game, const CommandPanel& panel) {
   const auto& app = game.gameLibWork;
   int brightness = kDimmedButton;
-  if (panel.is_member && IsBtlChangeUseOk(game, panel.battler)) brightness = app.isChangeActive ? PulsingBrightness(game) : 100;
-  const int press = DrawPanelButton(game, app.isChangeActive ? ptn::kLitChangeButton : ptn::kChangeButton, 3, panel.drop + 519, brightness, panel.has_keys ? KEY_DIR_6 : 0);
+  if (panel.is_member && IsBtlChangeUseOk(game, panel.battler))
+    brightness = app.isChangeActive ? PulsingBrightness(game) : 100;
+  const int press =
+      DrawPanelButton(game, app.isChangeActive ? ptn::kLitChangeButton : ptn::kChangeButton, 3,
+                      panel.drop + 519, brightness, panel.has_keys ? KEY_DIR_6 : 0);
   const int y = panel.drop + press;
   paint::Picture(game, ptn::kChangeIcon, press + 23, y + 555, 100, 100, brightness);
   DrawButtonCaption(game, ptn::kChangeCaption, press + 63, y + 591, brightness);
-  BtlNumDraw(game, GetBtlChangeCost(game), 1, press + 55, y + 534, number_color::kWhite, battle_digits::kCost);
+  BtlNumDraw(game, GetBtlChangeCost(game), 1, press + 55, y + 534, number_color::kWhite,
+             battle_digits::kCost);
   if (const int turns = app.btl_sokubaku_cnt; turns >= 1) {
     DrawButtonCaption(game, ptn::kBinding, press + 58, y + 544, 100);
     BtlNumDraw(game, turns, 1, press + (turns >= 10 ? 60 : 48), y + 569);
@@ -126,7 +134,9 @@ void DrawActiveCardText(gameSystem& game, const CommandPanel& panel) {
   setColor(game, color::kWhite);
   const int lines = GetBtlCardSetumeiGyou(card);
   for (int line = 0; line < lines; ++line) {
-    const std::u16string text = GetBtlCardSetumei(game, card, line, app.btl_ply_tefuda_card_lv_sub[app.tefudaIdx], GetCharaID(game, panel.battler), 0, app.tefudaIdx);
+    const std::u16string text =
+        GetBtlCardSetumei(game, card, line, app.btl_ply_tefuda_card_lv_sub[app.tefudaIdx],
+                          GetCharaID(game, panel.battler), 0, app.tefudaIdx);
     const int y = panel.drop + 494 + 24 * line;
     if (line < lines - 1) {
       paint::TextLeft(game, text, 708, y);
@@ -143,7 +153,8 @@ void BtlCommandDraw(gameSystem& game) {
   if (app.btlWinFlg) return;
   const CommandPanel panel = PanelOfFrame(game);
   DrawButtonsAndMana(game, panel);
-  if (IsStepAmong(app.btl_pha, {BattleStep::kDiscardChoice, BattleStep::kCardChoice})) DimTwice(game);
+  if (IsStepAmong(app.btl_pha, {BattleStep::kDiscardChoice, BattleStep::kCardChoice}))
+    DimTwice(game);
   paint::Window(game, 128, panel.drop + kPanelTop, 556, kPanelHeight, window_style::kOrnamentedBar);
   DrawRestingCards(game, panel.battler, panel.drop);
   DrawActiveCardText(game, panel);
@@ -156,7 +167,8 @@ void BtlCommandDraw(gameSystem& game) {
 }
 
 int PulsingBrightness(const gameSystem& game) {
-  return 100 - static_cast<int>(31 * std::sin(std::numbers::pi * (game.gameLibWork.sysTim % 91) / 90));
+  return 100 -
+         static_cast<int>(31 * std::sin(std::numbers::pi * (game.gameLibWork.sysTim % 91) / 90));
 }
 
 bool IsBtlChrActionTurn(gameSystem& game) { return !IsBtlEmyActionTurn(game); }
@@ -166,7 +178,8 @@ bool IsBtlEmyActionTurn(gameSystem& game) { return IsEnemy(game, ActingBattler(g
 bool IsBtlEnemy(gameSystem& game, int battler) { return IsEnemy(game, battler); }
 
 bool IsBtlCommandDraw(gameSystem& game) {
-  return IsBtlChrActionTurn(game) && !(game.gameLibWork.btl_chr_flg[ActingBattler(game)] & chr_flg::kActionFixed);
+  return IsBtlChrActionTurn(game) &&
+         !(game.gameLibWork.btl_chr_flg[ActingBattler(game)] & chr_flg::kActionFixed);
 }
 
 bool IsBtlSkillUse(gameSystem& game) {
@@ -191,14 +204,17 @@ int GetBtlManaMax(gameSystem& game, int battler, bool is_turn_start) {
 
 bool IsBtlChangeUseOk(gameSystem& game, int battler) {
   const auto& app = game.gameLibWork;
-  return BtlLivingCountGet(game, living::kPartySide) != 1 && app.btl_ply_mana[battler] >= GetBtlChangeCost(game) && app.btl_sokubaku_cnt < 1;
+  return BtlLivingCountGet(game, living::kPartySide) != 1 &&
+         app.btl_ply_mana[battler] >= GetBtlChangeCost(game) && app.btl_sokubaku_cnt < 1;
 }
 
 bool IsUnusableAllCard(gameSystem& game) {
   const auto& app = game.gameLibWork;
   for (int slot = 0; slot < kHandSlots; ++slot) {
     const int card = app.btl_ply_tefuda_card[slot];
-    if (IsCard(card) && IsBtlSkillUseOK(game, ActingBattler(game), card, UseCheck::kFull, slot, app.btl_cash_area_idx, false)) return false;
+    if (IsCard(card) && IsBtlSkillUseOK(game, ActingBattler(game), card, UseCheck::kFull, slot,
+                                        app.btl_cash_area_idx, false))
+      return false;
   }
   return true;
 }
@@ -207,13 +223,16 @@ int GetBtlCardSetumeiGyou(int card) {
   const auto& texts = ISTR::skill_setumei_tbl;
   const int first = kTextLines * card;
   int lines = 0;
-  while (card >= 0 && lines < kTextLines && first + lines < std::ssize(texts) && !texts[first + lines].empty()) ++lines;
+  while (card >= 0 && lines < kTextLines && first + lines < std::ssize(texts) &&
+         !texts[first + lines].empty())
+    ++lines;
   return lines;
 }
 
 bool IsAllowedToEndButtonDraw(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (IsStepAmong(app.btl_pha, {BattleStep::kStatusList, BattleStep::kSheepCardDialog})) return false;
+  if (IsStepAmong(app.btl_pha, {BattleStep::kStatusList, BattleStep::kSheepCardDialog}))
+    return false;
   if (app.btl_pha == BattleStep::kEnemyTarget && !AimsBeforeCard(game)) return false;
   return !app.isTargetSelectionMode;
 }
@@ -222,7 +241,8 @@ bool IsAllowedToEmyTapAreaSet(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (app.menu_chart_mode != -1) return false;
   const bool aims_first = app.sys_save[sys::kBattleSelection] == 0;
-  if (app.btl_pha == BattleStep::kEnemyTarget) return !aims_first && app.sys_save[sys::kKeyCursor] == 0;
+  if (app.btl_pha == BattleStep::kEnemyTarget)
+    return !aims_first && app.sys_save[sys::kKeyCursor] == 0;
   return app.btl_pha == BattleStep::kCommand && aims_first;
 }
 

@@ -63,11 +63,13 @@ Pos2Int AnchorOf(const gameSystem& game, int battler) {
 
 void DrawBouncingNumber(gameSystem& game, QueuedDamage& row, int64_t number, int colour) {
   const Pos2Int anchor = AnchorOf(game, row.target);
-  const auto& offset = GDAT::multi_dam_pos[row.place < std::ssize(GDAT::multi_dam_pos) ? row.place : 0];
+  const auto& offset =
+      GDAT::multi_dam_pos[row.place < std::ssize(GDAT::multi_dam_pos) ? row.place : 0];
   const int half_width = get_num_keta(number) * kDigitWidth / 2;
   const int x = std::max(half_width, std::min(anchor.x + offset.x, game.screen_width - half_width));
   if (row.time > kDamageNumberFrames) row.time = row.total_time = kDamageNumberFrames;
-  BtlNumDrawF(game, number, 1, x, anchor.y - 14 + offset.y - BezieDamageMoveGet(LifeOf(row)), colour, battle_digits::kLarge, 100);
+  BtlNumDrawF(game, number, 1, x, anchor.y - 14 + offset.y - BezieDamageMoveGet(LifeOf(row)),
+              colour, battle_digits::kLarge, 100);
 }
 
 // Stores `value` in the record kept from script variable `record` if it beats it.
@@ -82,7 +84,8 @@ void PlayHitMotion(gameSystem& game, const QueuedDamage& row) {
   const auto& app = game.gameLibWork;
   if (app.btl_chr_stat[row.target] & ailment::kPetrified) return;
   if (IsEnemy(game, row.target)) {
-    if (app.btl_chr_agl[row.target] != 0) BtlEmyAnimationSet(game, EnemyOf(game, row.target), enemy_motion::kDamage, 0, 0);
+    if (app.btl_chr_agl[row.target] != 0)
+      BtlEmyAnimationSet(game, EnemyOf(game, row.target), enemy_motion::kDamage, 0, 0);
   } else if (!IsKindAmong(row, {kSelfInflicted, kCounter, kUnprotected, kFullAp})) {
     BtlPlyAnimationSet(game, row.target, party_motion::kDamage, 0, 0);
   }
@@ -91,11 +94,15 @@ void PlayHitMotion(gameSystem& game, const QueuedDamage& row) {
 void CountHit(gameSystem& game, const QueuedDamage& row) {
   using namespace damage_kind;
   auto& app = game.gameLibWork;
-  if (!HasNumber(row) || IsKindAmong(row, {kSelfInflicted, kStatus, kSpDrain, kCounter, kUncounted})) return;
-  const bool doubled = IsCard(app.selectSkillIdx) && RowOf(app.selectSkillIdx).effect_a == effect::kDoubleCombo;
+  if (!HasNumber(row) ||
+      IsKindAmong(row, {kSelfInflicted, kStatus, kSpDrain, kCounter, kUncounted}))
+    return;
+  const bool doubled =
+      IsCard(app.selectSkillIdx) && RowOf(app.selectSkillIdx).effect_a == effect::kDoubleCombo;
   BtlComboNumForDrawCtrlAdd(game, 1 + HihouKoukaChk(game, relic::kExtraComboHits) + doubled, false);
   app.skl_combo_num_flg = true;
-  if (IsEnemy(game, row.attacker) || app.skl_combo_draw_num_max >= app.skl_combo_draw_num_sub) return;
+  if (IsEnemy(game, row.attacker) || app.skl_combo_draw_num_max >= app.skl_combo_draw_num_sub)
+    return;
   app.skl_combo_draw_num_max = app.skl_combo_draw_num_sub;
   Update_Counter(game, var::kPlayCounterC, app.skl_combo_draw_num_max);
   PanelMissionCounterSet(game, mission::kLongestCombo, app.skl_combo_draw_num_max);
@@ -104,7 +111,9 @@ void CountHit(gameSystem& game, const QueuedDamage& row) {
 void FlinchFromHeavyDamage(gameSystem& game, int battler) {
   auto& app = game.gameLibWork;
   const int threshold = HihouKoukaChk(game, relic::kFlinchOnHeavyDamage);
-  if (threshold == 0 || !IsEnemy(game, battler) || app.isDamHirumiSet[battler] || app.btl_chr_one_turn_damage[battler] < threshold) return;
+  if (threshold == 0 || !IsEnemy(game, battler) || app.isDamHirumiSet[battler] ||
+      app.btl_chr_one_turn_damage[battler] < threshold)
+    return;
   if (IsStatusNonDown(game, battler, true)) {
     BtlDamageReqCtrl(game, battler, 0, damage_kind::kResisted, kDamageNumberFrames, 0);
   } else {
@@ -146,13 +155,15 @@ void TakeLoss(gameSystem& game, const QueuedDamage& row, int64_t loss) {
   const int target = row.target;
   if (IsKindAmong(row, {kSpHeal, kAp, kHiddenAp, kApToo, kHiddenApToo, kFullAp})) return;
   if (IsKindAmong(row, {kSp, kSpDrain})) {
-    app.btl_chr_sp_write[target] = static_cast<int32_t>(std::max<int64_t>(app.btl_chr_sp_write[target] - loss, 0));
+    app.btl_chr_sp_write[target] =
+        static_cast<int32_t>(std::max<int64_t>(app.btl_chr_sp_write[target] - loss, 0));
     return;
   }
   app.btl_chr_one_turn_damage[target] += loss;
   FlinchFromHeavyDamage(game, target);
   LowerShownHp(game, row, loss);
-  if (IsEnemy(game, target) && app.scr_hensu[var::kMonsterGroup] == kTreasureBoxGroup) ScoreDamageTrial(game, target, loss);
+  if (IsEnemy(game, target) && app.scr_hensu[var::kMonsterGroup] == kTreasureBoxGroup)
+    ScoreDamageTrial(game, target, loss);
   if (row.kind != kStatus) app.btl_total_dam2 = std::min(app.btl_total_dam2 + loss, kMaxDamage);
 }
 
@@ -161,9 +172,12 @@ void ShowLoss(gameSystem& game, QueuedDamage& row, int64_t loss) {
   auto& app = game.gameLibWork;
   if (row.kind != kUnprotected) {
     app.dam_bar_write_flg[row.target] = true;
-    if (IsEnemy(game, row.target) && BeatsRecord(app, var::kPlayCounterK, loss)) trophy_data_chk(game, var::kPlayCounterK);
+    if (IsEnemy(game, row.target) && BeatsRecord(app, var::kPlayCounterK, loss))
+      trophy_data_chk(game, var::kPlayCounterK);
   }
-  const int colour = IsKindAmong(row, {kSp, kSpDrain}) ? number_color::kPurple : row.kind == kSparingToo ? number_color::kPaleRed : number_color::kWhite;
+  const int colour = IsKindAmong(row, {kSp, kSpDrain}) ? number_color::kPurple
+                     : row.kind == kSparingToo         ? number_color::kPaleRed
+                                                       : number_color::kWhite;
   if (HasNumber(row)) DrawBouncingNumber(game, row, loss, colour);
   if (row.shown != 0) return;
   PlayHitMotion(game, row);
@@ -178,15 +192,21 @@ void ShowGain(gameSystem& game, const QueuedDamage& row, int64_t gain) {
   const bool is_sp = IsKindAmong(row, {kSp, kSpHeal});
   if (HasNumber(row)) {
     const Pos2Int anchor = AnchorOf(game, target);
-    const int colour = is_sp ? number_color::kGreen : IsKindAmong(row, {kAp, kApToo}) ? number_color::kYellow : number_color::kBlue;
-    BtlNumDrawF(game, gain, 1, anchor.x, anchor.y - FloatValueLerp(0, is_sp ? 50 : 30, LifeOf(row)), colour, battle_digits::kLarge, 100);
+    const int colour = is_sp                             ? number_color::kGreen
+                       : IsKindAmong(row, {kAp, kApToo}) ? number_color::kYellow
+                                                         : number_color::kBlue;
+    BtlNumDrawF(game, gain, 1, anchor.x, anchor.y - FloatValueLerp(0, is_sp ? 50 : 30, LifeOf(row)),
+                colour, battle_digits::kLarge, 100);
   }
-  const auto raise = [gain](int32_t& shown, int64_t most) { shown = static_cast<int32_t>(std::min(shown + gain, most)); };
+  const auto raise = [gain](int32_t& shown, int64_t most) {
+    shown = static_cast<int32_t>(std::min(shown + gain, most));
+  };
   if (is_sp) {
     if (row.shown == 0) raise(app.btl_chr_sp_write[target], app.btl_chr_sp_max[target]);
   } else if (app.btl_chr_hp_write[target] >= 1) {
     app.dam_bar_write_flg[target] = true;
-    if (row.shown == 0 && (row.kind < kAp || row.kind > kFullAp)) raise(app.btl_chr_hp_write[target], app.btl_chr_hp_max[target]);
+    if (row.shown == 0 && (row.kind < kAp || row.kind > kFullAp))
+      raise(app.btl_chr_hp_write[target], app.btl_chr_hp_max[target]);
   }
 }
 
@@ -194,7 +214,9 @@ void ShowGain(gameSystem& game, const QueuedDamage& row, int64_t gain) {
 void PopUp(gameSystem& game, int effect, int battler) {
   auto& app = game.gameLibWork;
   efe_pos_set(game, battler, 0);
-  if (effect_request_sub(game, effect, app.efe_pos[0], app.efe_pos[1], app.efe_pos[2], battler + 1, 0, 1, 0, {}, {}, 0, 1) == -1) return;
+  if (effect_request_sub(game, effect, app.efe_pos[0], app.efe_pos[1], app.efe_pos[2], battler + 1,
+                         0, 1, 0, {}, {}, 0, 1) == -1)
+    return;
   --game.req_efe_idx;
   ++game.req_efe_idx2;
 }
@@ -202,8 +224,10 @@ void PopUp(gameSystem& game, int effect, int battler) {
 void ShowNothingLost(gameSystem& game, QueuedDamage& row) {
   using namespace damage_kind;
   auto& app = game.gameLibWork;
-  if (row.kind == kUncapped || (row.kind >= kFirstParameterChange && row.kind <= kMindLowered)) return;
-  if (row.kind != kPopUp && row.kind != kResisted) return DrawBouncingNumber(game, row, 0, number_color::kWhite);
+  if (row.kind == kUncapped || (row.kind >= kFirstParameterChange && row.kind <= kMindLowered))
+    return;
+  if (row.kind != kPopUp && row.kind != kResisted)
+    return DrawBouncingNumber(game, row, 0, number_color::kWhite);
   if (row.shown != 0) return;
   if (row.kind == kResisted) return PopUp(game, fx::kResistedCaption, row.target);
   app.efe_ofs_pos[1] += 100;
@@ -214,7 +238,8 @@ void ShowNothingLost(gameSystem& game, QueuedDamage& row) {
 void Age(gameSystem& game, QueuedDamage& row) {
   auto& app = game.gameLibWork;
   const int speed = static_cast<int>(game.ply_speed);
-  app.btl_chr_hp_write[row.target] = std::min(app.btl_chr_hp_write[row.target], app.btl_chr_hp_max[row.target]);
+  app.btl_chr_hp_write[row.target] =
+      std::min(app.btl_chr_hp_write[row.target], app.btl_chr_hp_max[row.target]);
   row.shown += speed;
   row.time -= IsBtlEffectDrawOk(game) ? speed : 2 * speed;
   if (row.time >= 0) return;
@@ -258,15 +283,18 @@ void BtlHitAndTotalDamDraw(gameSystem& game) {
   BtlNumDraw(game, hits, 1, 1066, 63 - game.screen_ofy);
 }
 
-void BtlNumDraw(gameSystem& game, int64_t number, int digits, int x, int y, int colour, int digit_set, int alpha) {
+void BtlNumDraw(gameSystem& game, int64_t number, int digits, int x, int y, int colour,
+                int digit_set, int alpha) {
   BtlNumDrawF(game, number, digits, x, y, colour, digit_set, alpha);
 }
 
-void BtlNumDrawF(gameSystem& game, int64_t number, int digits, float x, float y, int colour, int digit_set, int alpha) {
+void BtlNumDrawF(gameSystem& game, int64_t number, int digits, float x, float y, int colour,
+                 int digit_set, int alpha) {
   const GDAT::BattleDigits& style = GDAT::btlDrawNumTbl[digit_set];
   number = std::max<int64_t>(number, 0);
   do {
-    draw_ptn_sub_rgbF(game, style.zero + number % 10, x, y, style.scale, style.scale, 0, GDAT::btl_ptn_col_tbl[colour], alpha);
+    draw_ptn_sub_rgbF(game, style.zero + number % 10, x, y, style.scale, style.scale, 0,
+                      GDAT::btl_ptn_col_tbl[colour], alpha);
     x -= style.advance;
     number /= 10;
     --digits;
@@ -274,7 +302,9 @@ void BtlNumDrawF(gameSystem& game, int64_t number, int digits, float x, float y,
 }
 
 float BezieDamageMoveGet(float life) {
-  const auto leap = [](float height, float t) { return FloatValueLerp(0, height, BezieCurveValue(0, 2, 0, t)); };
+  const auto leap = [](float height, float t) {
+    return FloatValueLerp(0, height, BezieCurveValue(0, 2, 0, t));
+  };
   if (life <= 0.5f) return leap(40, 2 * life);
   return life <= 0.8f ? leap(8, (life - 0.5f) / 0.3f) : 0;
 }

@@ -29,8 +29,11 @@ void BtlDamageDraw(gameSystem& game);
 void BtlHitAndTotalDamDraw(gameSystem& game);
 
 // A number of at least `digits` digits, the last of which is drawn at (x, y).
-void BtlNumDraw(gameSystem& game, int64_t number, int digits, int x, int y, int colour = number_color::kWhite, int digit_set = battle_digits::kLarge, int alpha = 100);
-void BtlNumDrawF(gameSystem& game, int64_t number, int digits, float x, float y, int colour, int digit_set, int alpha);
+void BtlNumDraw(gameSystem& game, int64_t number, int digits, int x, int y,
+                int colour = number_color::kWhite, int digit_set = battle_digits::kLarge,
+                int alpha = 100);
+void BtlNumDrawF(gameSystem& game, int64_t number, int digits, float x, float y, int colour,
+                 int digit_set, int alpha);
 // How high a damage number is at that fraction of its life: a leap, a hop, then rest.
 float BezieDamageMoveGet(float life);
 

@@ -10,17 +10,17 @@
 #include "battle/flow/status/status_bits.h"
 #include "battle/hud/hand.h"
 #include "battle/skills/action/targets.h"
+#include "battle/skills/effect_kinds.h"
 #include "data/shell_battle_tables.h"
 #include "draw2d/gauges.h"
 #include "draw2d/numbers.h"
 #include "draw2d/patterns.h"
 #include "draw2d/text.h"
 #include "engine/scene/object.h"
-#include "pictures/battle_hud.h"
-#include "pictures/intents.h"
-#include "pictures/gauges.h"
 #include "labyrinth/services/rest.h"
-#include "battle/skills/effect_kinds.h"
+#include "pictures/battle_hud.h"
+#include "pictures/gauges.h"
+#include "pictures/intents.h"
 #include "shell/game_system.h"
 #include "ui/layout/layout_data.h"
 #include "ui/painting.h"
@@ -34,7 +34,8 @@ constexpr int kNameFadeFrames = 10;
 constexpr int kPlanDigitWidth = 12;
 
 void DrawPlanNumber(gameSystem& game, int number, int x, int y) {
-  draw_kazu_img_sub(game, number, 1, x, y, 50, 50, digit_color::kWhite, digit_set::kNarrow, 0, 0, 0, 255);
+  draw_kazu_img_sub(game, number, 1, x, y, 50, 50, digit_color::kWhite, digit_set::kNarrow, 0, 0, 0,
+                    255);
 }
 
 // The sight on an enemy that the active card would hit; if it hits all, with its power on each.
@@ -53,14 +54,16 @@ void DrawAim(gameSystem& game, int battler) {
 
 bool IsMarkedAsTarget(const GameLib& app, int battler) {
   const engine::SceneObject* marker = app.targetAreaEfe[0].get();
-  return app.sys_save[sys::kBattleSelection] == 0 && marker && marker->active() && app.btl_cash_area_idx == app.btl_chr_area[battler];
+  return app.sys_save[sys::kBattleSelection] == 0 && marker && marker->active() &&
+         app.btl_cash_area_idx == app.btl_chr_area[battler];
 }
 
 void DrawEnemyLabel(gameSystem& game, std::u16string_view text, int x, int y, int alpha) {
   paint::FontSize(game, 14);
   setColor(game, color::kWhite, alpha);
   setHutiColor(game, color::kBlack, alpha);
-  drawString_sub(game, text, x - game.screen_ofx, y - game.screen_ofy - 14, text_style::kCentred | text_style::kOutline);
+  drawString_sub(game, text, x - game.screen_ofx, y - game.screen_ofy - 14,
+                 text_style::kCentred | text_style::kOutline);
 }
 
 }  // namespace
@@ -71,16 +74,19 @@ void BtlScreenStatusDraw(gameSystem& game) {
   for (const int area : btlEmyStatusDrawAreaOrder) {
     const int battler = BtlAreaChrGet(game, area);
     if (battler == kNoBattler || app.btl_chr_alpha[battler] < 1) continue;
-    if (HasHp(game, battler) || (app.btl_chr_flg[battler] & chr_flg::kKnockedOut)) BtlEmyStatusDraw(game, battler);
+    if (HasHp(game, battler) || (app.btl_chr_flg[battler] & chr_flg::kKnockedOut))
+      BtlEmyStatusDraw(game, battler);
   }
 }
 
 int BtlEmyStatusDraw(gameSystem& game, int battler) {
   const auto& app = game.gameLibWork;
-  const int area = HasHp(game, battler) ? app.btl_chr_area[battler] : app.btl_chr_death_area[battler];
+  const int area =
+      HasHp(game, battler) ? app.btl_chr_area[battler] : app.btl_chr_death_area[battler];
   const int x = app.btl_chr_down_x[battler], feet = app.btl_chr_down_y[battler] - game.screen_ofy;
   const int head = feet + app.btl_chr_pos_ofs_y[battler] - app.btl_chr_height[battler];
-  const int plan_y = std::max(kHighestPlan, head - 10 * ((area - kFirstEnemyArea) % kAreasPerRow) - 10);
+  const int plan_y =
+      std::max(kHighestPlan, head - 10 * ((area - kFirstEnemyArea) % kAreasPerRow) - 10);
   BtlEmyActionDataDraw(game, battler, std::max(0, x + app.btl_chr_pos_ofs_x[battler]), plan_y);
   BtlEmyDataDraw(game, battler, x, std::min(kLowestBar, feet));
   if (app.isTargetSelectionMode) DrawAim(game, battler);
@@ -88,14 +94,17 @@ int BtlEmyStatusDraw(gameSystem& game, int battler) {
 }
 
 void BtlEmyActionDataDraw(gameSystem& game, int battler, int x, int y) {
-  const auto [action, skill, hits, damage] = game.gameLibWork.btl_emy_act_keep[EnemyOf(game, battler)];
+  const auto [action, skill, hits, damage] =
+      game.gameLibWork.btl_emy_act_keep[EnemyOf(game, battler)];
   const bool is_skill = action == battle_action::kSkill && IsCard(skill);
   const bool hits_all = is_skill && RowOf(skill).target == card_target::kSide;
   const int icon = GetZukanSkillIcon(skill, action);
   if (hits_all) paint::Picture(game, ptn::kIntentAll, x - 46, y);
   x += hits_all ? 4 : -21;
   paint::Picture(game, icon, x, y);
-  if (icon != ptn::kIntentAttack && icon != ptn::kIntentAttackAndBuff && icon != ptn::kIntentAttackAndCurse) return;
+  if (icon != ptn::kIntentAttack && icon != ptn::kIntentAttackAndBuff &&
+      icon != ptn::kIntentAttackAndCurse)
+    return;
   x += 19 + kPlanDigitWidth * get_num_keta(damage);
   DrawPlanNumber(game, damage, x, y + 27);
   if (!is_skill || !IsBtlSkillMultiAttackType(skill)) return;
@@ -108,7 +117,8 @@ void BtlEmyDataDraw(gameSystem& game, int battler, int x, int y) {
   EmyHpDraw(game, battler, x - get_ptn_width(game, ptn::kGaugeFrame) / 2, y, 100);
   BtlChangeStatusDraw(game, battler, x, y + LayoutData::Get().liveraMenuData.icon_y());
   if (app.isTargetSelectionMode || app.drawEmyNameTime >= 1) {
-    const int left = app.isTargetSelectionMode ? kNameFadeFrames : std::min(app.drawEmyNameTime, kNameFadeFrames);
+    const int left = app.isTargetSelectionMode ? kNameFadeFrames
+                                               : std::min(app.drawEmyNameTime, kNameFadeFrames);
     DrawEnemyLabel(game, BtlChrNameGet(game, battler), x, y, 255 * left / kNameFadeFrames);
   } else if (IsMarkedAsTarget(app, battler)) {
     DrawEnemyLabel(game, u"ターゲット", x, y, 255);
@@ -118,10 +128,13 @@ void BtlEmyDataDraw(gameSystem& game, int battler, int x, int y) {
 
 int GetZukanSkillIcon(int skill, int action) {
   if (action == battle_action::kEscape) return ptn::kIntentUnknown;
-  if ((action != battle_action::kSkill && action != -1) || !IsCard(skill)) return ptn::kIntentAttack;
+  if ((action != battle_action::kSkill && action != -1) || !IsCard(skill))
+    return ptn::kIntentAttack;
   const GDAT::CardRow& row = RowOf(skill);
-  if (row.effect_b == effect::kIdle || row.effect_a == effect::kAnnouncedSkill) return ptn::kIntentUnknown;
-  if (IsSupportTypeSkill(skill)) return row.effect_a == effect::kSlow ? ptn::kIntentUnknown : ptn::kIntentSupport;
+  if (row.effect_b == effect::kIdle || row.effect_a == effect::kAnnouncedSkill)
+    return ptn::kIntentUnknown;
+  if (IsSupportTypeSkill(skill))
+    return row.effect_a == effect::kSlow ? ptn::kIntentUnknown : ptn::kIntentSupport;
   switch (row.kind) {
     case card_kind::kHindrance: return ptn::kIntentHindrance;
     case card_kind::kEnemyAttack7: return ptn::kIntentAttackAndBuff;

@@ -38,21 +38,26 @@ Pos2Int ReturnOffset(const GameLib& app, int slot, Pos2Int home) {
 // The offset of a card that is being dealt, or is sliding to another slot.
 Pos2Int RestingOffset(const GameLib& app, int slot) {
   if (const int left = app.btl_ply_card_draw_time[slot]; left != 0)
-    return Pos2Int{0, kDealRise} - EasedWay(Ease::kInOutBack, kDealFrames - left, kDealFrames, {0, kDealRise});
-  return EasedWay(Ease::kOutSine, app.btl_tefuda_card_move_time[slot], kSlideFrames, {app.btl_tefuda_card_move_x[slot], app.btl_tefuda_card_move_y[slot]});
+    return Pos2Int{0, kDealRise} -
+           EasedWay(Ease::kInOutBack, kDealFrames - left, kDealFrames, {0, kDealRise});
+  return EasedWay(Ease::kOutSine, app.btl_tefuda_card_move_time[slot], kSlideFrames,
+                  {app.btl_tefuda_card_move_x[slot], app.btl_tefuda_card_move_y[slot]});
 }
 
 bool IsDragged(const GameLib& app, int slot) {
-  return app.IsBtlTefudaDrag && slot == app.tefudaIdx && app.selectCardX != 0 && app.selectCardY != 0;
+  return app.IsBtlTefudaDrag && slot == app.tefudaIdx && app.selectCardX != 0 &&
+         app.selectCardY != 0;
 }
 
 int KeyOfSlot(gameSystem& game, int slot) {
-  const bool under_list = IsBtlListDraw(game, BattleStep::kCardChoice) && IsBtlListDraw(game, BattleStep::kDiscardChoice);
+  const bool under_list = IsBtlListDraw(game, BattleStep::kCardChoice) &&
+                          IsBtlListDraw(game, BattleStep::kDiscardChoice);
   return under_list || (game.gameLibWork.other_flg & action_bit::kDecided) ? 0 : KEY_DIR_1 + slot;
 }
 
 void DrawHighlight(gameSystem& game, Pos2Int card) {
-  window_drawF(game, card.x - 3, card.y - 3, 106, 146, window_style::kOutline, back_fill::kTwice, PulsingBrightness(game));
+  window_drawF(game, card.x - 3, card.y - 3, 106, 146, window_style::kOutline, back_fill::kTwice,
+               PulsingBrightness(game));
 }
 
 void DrawLockedSlot(gameSystem& game, int slot, Pos2Int at) {
@@ -73,9 +78,11 @@ void DrawRestingCard(gameSystem& game, int battler, int slot, int drop) {
   if (card == kLockedSlot) return DrawLockedSlot(game, slot, home);
 
   // The power of a card that is aimed at all the enemies is shown on each of them instead.
-  const bool without_power = is_aimed && IsCard(card) && skillTargetGet(game, card, ActingBattler(game)) == card_target::kSide;
+  const bool without_power = is_aimed && IsCard(card) &&
+                             skillTargetGet(game, card, ActingBattler(game)) == card_target::kSide;
   const Pos2Int at = home + RestingOffset(app, slot);
-  BtlCardDraw(game, at.x, at.y, battler, card, is_queued ? 0 : KeyOfSlot(game, slot), true, 100, 0, 100, false, without_power);
+  BtlCardDraw(game, at.x, at.y, battler, card, is_queued ? 0 : KeyOfSlot(game, slot), true, 100, 0,
+              100, false, without_power);
   if (IsCard(card) && is_active) DrawHighlight(game, at);
 }
 
@@ -83,7 +90,8 @@ void DrawRestingCard(gameSystem& game, int battler, int slot, int drop) {
 
 int ActiveCard(const gameSystem& game) {
   const auto& app = game.gameLibWork;
-  return app.tefudaIdx >= 0 && app.tefudaIdx < kHandSlots ? app.btl_ply_tefuda_card[app.tefudaIdx] : kNoCard;
+  return app.tefudaIdx >= 0 && app.tefudaIdx < kHandSlots ? app.btl_ply_tefuda_card[app.tefudaIdx]
+                                                          : kNoCard;
 }
 
 int GetBtlRequestedIndex(gameSystem& game, int slot) {
@@ -93,16 +101,19 @@ int GetBtlRequestedIndex(gameSystem& game, int slot) {
   return -1;
 }
 
-Pos2Int GetTefudaCardDrawPos(gameSystem& game, int slot, int offset_y, bool is_active, bool is_moving) {
+Pos2Int GetTefudaCardDrawPos(gameSystem& game, int slot, int offset_y, bool is_active,
+                             bool is_moving) {
   const auto& app = game.gameLibWork;
   const Pos2Int home{145 + 106 * slot, 470 + offset_y};
   if (is_moving) {
-    if (IsDragged(app, slot)) return {app.selectCardX - game.screen_ofx - 50, app.selectCardY - game.screen_ofy - 70};
+    if (IsDragged(app, slot))
+      return {app.selectCardX - game.screen_ofx - 50, app.selectCardY - game.screen_ofy - 70};
     if (app.btl_ply_card_move_time[slot] < 1) return home;
     const Pos2Int goal = app.isTargetSelectionMode ? Pos2Int{498, 250} : home;
     return goal + ReturnOffset(app, slot, goal);
   }
-  if (const int use = GetBtlRequestedIndex(game, slot); use != -1) return {app.btl_keep_card_data[use].x, app.btl_keep_card_data[use].y};
+  if (const int use = GetBtlRequestedIndex(game, slot); use != -1)
+    return {app.btl_keep_card_data[use].x, app.btl_keep_card_data[use].y};
   if (slot == app.tefudaIdx && app.isTargetSelectionMode) {
     const auto& place = GDAT::btlSelectionPosTbl[app.selectionCardPosIdx];
     return {place.x, place.y};
@@ -115,7 +126,8 @@ void DrawRestingCards(gameSystem& game, int battler, int drop) {
   auto& app = game.gameLibWork;
   for (int slot = 0; slot < kHandSlots; ++slot) {
     app.tefudaIdxKeep = slot;
-    if (!IsDragged(app, slot) && app.btl_ply_card_move_time[slot] <= 0) DrawRestingCard(game, battler, slot, drop);
+    if (!IsDragged(app, slot) && app.btl_ply_card_move_time[slot] <= 0)
+      DrawRestingCard(game, battler, slot, drop);
   }
 }
 
@@ -134,7 +146,8 @@ void DrawMovingCards(gameSystem& game, int battler, int drop) {
     }
     const int card = app.btl_ply_tefuda_card[slot];
     if (!IsCard(card)) continue;
-    BtlCardDraw(game, at.x, at.y, battler, card, key, true, 100, app.btl_ply_tefuda_card_lv_sub[slot], 100, false, false);
+    BtlCardDraw(game, at.x, at.y, battler, card, key, true, 100,
+                app.btl_ply_tefuda_card_lv_sub[slot], 100, false, false);
     if (IsStepAmong(app.btl_pha, {kCommand, kDiscardChoice, kCardChoice})) DrawHighlight(game, at);
   }
 }

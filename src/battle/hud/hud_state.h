@@ -16,7 +16,23 @@ constexpr int kTargetMarkers = 7;
 // A row of the status list.
 struct LiveraData {
   enum Status {
-    LIVERA_POISON, LIVERA_STR_DOWN, LIVERA_SPD_DOWN, LIVERA_HIRUMU, LIVERA_HOBAKU, LIVERA_PANIC, LIVERA_STR_UP, LIVERA_SPD_UP, LIVERA_TAISEI, LIVERA_SHIELD, LIVERA_S_KEEP, LIVERA_MUKKOU, LIVERA_REFLECT, LIVERA_POI_HEAL, LIVERA_BARRIER, LIVERA_YAKEDO, LIVERA_MAX,
+    LIVERA_POISON,
+    LIVERA_STR_DOWN,
+    LIVERA_SPD_DOWN,
+    LIVERA_HIRUMU,
+    LIVERA_HOBAKU,
+    LIVERA_PANIC,
+    LIVERA_STR_UP,
+    LIVERA_SPD_UP,
+    LIVERA_TAISEI,
+    LIVERA_SHIELD,
+    LIVERA_S_KEEP,
+    LIVERA_MUKKOU,
+    LIVERA_REFLECT,
+    LIVERA_POI_HEAL,
+    LIVERA_BARRIER,
+    LIVERA_YAKEDO,
+    LIVERA_MAX,
   };
   // What the screen shows: the list, the question whether to retire, or a refusal.
   enum Group { GROUP_LIST, GROUP_DIALOG, GROUP_OK };
@@ -64,16 +80,18 @@ struct HudState {
   int32_t btl_menu_move_time2 = 0;   // and of its second part
   bool isBtlRetire = false;          // the player has given the battle up
   int32_t keepKijyunAria = 0;        // the area that the target marker stands on
-  int16_t btlChrHpDrawPos = 0;  // how far the HP bars have moved with the camera, in percent
-  bool btl_auto_flg = false;  // the battle plays itself
-  std::array<engine::Handle<engine::SceneObject>, kTargetMarkers> targetAreaEfe{};  // the target markers
+  int16_t btlChrHpDrawPos = 0;       // how far the HP bars have moved with the camera, in percent
+  bool btl_auto_flg = false;         // the battle plays itself
+  std::array<engine::Handle<engine::SceneObject>, kTargetMarkers>
+      targetAreaEfe{};  // the target markers
   std::array<engine::Handle<engine::Transform>, kTargetMarkers> targetAreaTrans{};
-  std::array<std::vector<engine::Handle<engine::SortingGroup>>, kTargetMarkers> targetAreaSortingGroup{};
+  std::array<std::vector<engine::Handle<engine::SortingGroup>>, kTargetMarkers>
+      targetAreaSortingGroup{};
   std::vector<engine::Handle<engine::Renderer>> targetAreaRenderer;  // of the first area's marker
-  bool result_start_flg = false;  // a result screen hides the header and the messages
-  bool kaiwa_flg = false;  // a conversation is running
+  bool result_start_flg = false;   // a result screen hides the header and the messages
+  bool kaiwa_flg = false;          // a conversation is running
   bool kuisibariWriteFlg = false;  // the next deadly hit on a guarded battler shows 1 HP
-  int8_t sensei_msg_wait = 0;  // frames for which all damage numbers are held back
+  int8_t sensei_msg_wait = 0;      // frames for which all damage numbers are held back
 };
 
 }  // namespace cathedrion

@@ -28,15 +28,18 @@ void PostLine(GameLib& app, int line, std::u16string text, int frames) {
 void DrawMessageLine(gameSystem& game, std::u16string_view text, int y) {
   const int width = str_getWidth(game, text);
   game.shared_data.sprite_hanten_flg = 1;
-  paint::Stretched(game, ptn::kMessagePlate, game.screen_ofx - width + 1071, y, (width + 65) * 100 / kPlateWidth, 100);
+  paint::Stretched(game, ptn::kMessagePlate, game.screen_ofx - width + 1071, y,
+                   (width + 65) * 100 / kPlateWidth, 100);
   game.shared_data.sprite_hanten_flg = 0;
   del_com_str(game, text);
-  _code_drawString2(game, text, game.screen_ofx - str_getWidth(game, game.fStr) + 1131, y + 4, 0, 0, 0);
+  _code_drawString2(game, text, game.screen_ofx - str_getWidth(game, game.fStr) + 1131, y + 4, 0, 0,
+                    0);
 }
 
 }  // namespace
 
-void BtlMessageReq(gameSystem& game, std::u16string_view text, std::u16string_view more, int frames, bool /*is_enemy*/) {
+void BtlMessageReq(gameSystem& game, std::u16string_view text, std::u16string_view more, int frames,
+                   bool /*is_enemy*/) {
   auto& app = game.gameLibWork;
   PostLine(app, 0, std::u16string(text).append(more), frames);
   app.btl_skl_msg_flg = app.isSkillNameReq = false;
@@ -63,8 +66,10 @@ void BtlMojiDraw(gameSystem& game) {
   if (app.moji_time == 0) return;
   app.moji_time = std::max(0, app.moji_time - static_cast<int>(game.ply_speed));
   if (app.moji_time == 0) app.btl_moji_flg = 0;
-  if (!IsBtlEffectDrawOk(game) && !app.kaiwa_flg) app.moji_time = std::min(app.moji_time, kHurriedFrames);
-  if (app.btl_moji_flg & battle_message::kAwaitsTap) paint::Picture(game, ptn::kCursor, 898, app.curMov + 106 - game.screen_ofy, 40);
+  if (!IsBtlEffectDrawOk(game) && !app.kaiwa_flg)
+    app.moji_time = std::min(app.moji_time, kHurriedFrames);
+  if (app.btl_moji_flg & battle_message::kAwaitsTap)
+    paint::Picture(game, ptn::kCursor, 898, app.curMov + 106 - game.screen_ofy, 40);
 }
 
 }  // namespace cathedrion

@@ -29,7 +29,8 @@ int DrawEnemyGrowth(gameSystem& game, int y) {
   const int level = app.btlEmyPowerUpCnt;
   const int left = 358 + 6 * (get_num_keta(level) - 1);
   paint::Picture(game, ptn::kEnemyGrowth, 736, y);
-  draw_kazu_img_colF(game, level, 1, 50, 50, GDAT::btlEmyPowUpColTbl[level], digit_set::kLarge, left + 396, y + 14, 0, 0, 0, 255);
+  draw_kazu_img_colF(game, level, 1, 50, 50, GDAT::btlEmyPowUpColTbl[level], digit_set::kLarge,
+                     left + 396, y + 14, 0, 0, 0, 255);
   return left;
 }
 
@@ -53,10 +54,12 @@ bool IsAimedAt(gameSystem& game, int battler) {
   const auto& app = game.gameLibWork;
   if (!IsEnemy(game, battler)) return false;
   if (app.btl_pha == BattleStep::kCommand) {
-    return IsBtlChrActionTurn(game) && (app.sys_save[sys::kBattleSelection] == 0 || app.isTargetSelectionMode) &&
+    return IsBtlChrActionTurn(game) &&
+           (app.sys_save[sys::kBattleSelection] == 0 || app.isTargetSelectionMode) &&
            BtlAreaChrGet(game, app.btl_cash_area_idx) == battler;
   }
-  return IsStepAmong(app.btl_pha, {BattleStep::kAction, BattleStep::kEnemyTarget}) && IsTargetSetChr(game, battler);
+  return IsStepAmong(app.btl_pha, {BattleStep::kAction, BattleStep::kEnemyTarget}) &&
+         IsTargetSetChr(game, battler);
 }
 
 }  // namespace
@@ -71,7 +74,8 @@ void BtlActQueDraw(gameSystem& game) {
   for (int place = 0; place < kShownActors; ++place) {
     const int battler = app.btl_act_order_tbl[place];
     if (battler == kNoBattler || app.btl_chr_hp[battler] < 1) continue;
-    BtlActQueIconDraw(game, battler, left + 323 - kIconPitch * place - SlideOfIcon(app, place), y + 5, IsAimedAt(game, battler));
+    BtlActQueIconDraw(game, battler, left + 323 - kIconPitch * place - SlideOfIcon(app, place),
+                      y + 5, IsAimedAt(game, battler));
   }
   setClipPop(game);
 }
@@ -91,14 +95,18 @@ int BtlActQueEmyIconGet(gameSystem& game, int battler) {
   if (IsEnemy(game, battler)) {
     if (const int icon = EmyIrregularIconGet(game, battler); icon != -1) return icon;
     const int monster = app.btl_emy_no[EnemyOf(game, battler)];
-    if (monster >= kFirstTreasureBox && monster <= kLastTreasureBox && app.btl_chr_agl[battler] != 0) return kAwakenedBoxIcon;
+    if (monster >= kFirstTreasureBox && monster <= kLastTreasureBox &&
+        app.btl_chr_agl[battler] != 0)
+      return kAwakenedBoxIcon;
   }
-  return GDAT::mon_icon_tbl[std::clamp<int>(app.btl_chr_img_no[battler], 0, GDAT::mon_icon_tbl.size() - 1)];
+  return GDAT::mon_icon_tbl[std::clamp<int>(app.btl_chr_img_no[battler], 0,
+                                            GDAT::mon_icon_tbl.size() - 1)];
 }
 
 int EmyIrregularIconGet(gameSystem& game, int battler) {
   const int monster = game.gameLibWork.btl_emy_no[EnemyOf(game, battler)];
-  const auto row = std::ranges::find(GDAT::mon_irregular_icon_tbl, monster, &GDAT::MonsterIcon::monster);
+  const auto row =
+      std::ranges::find(GDAT::mon_irregular_icon_tbl, monster, &GDAT::MonsterIcon::monster);
   return row == GDAT::mon_irregular_icon_tbl.end() ? -1 : row->icon;
 }
 

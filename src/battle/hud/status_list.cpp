@@ -38,7 +38,7 @@ constexpr int kRetireSoftKey = 102;
 
 // Where a battler's status and its count are kept.
 struct ListedStatus {
-  PerBattler<int32_t> GameLib::* word;
+  PerBattler<int32_t> GameLib::*word;
   int32_t bit;
   int counter = kNoCounter;
 };
@@ -69,7 +69,8 @@ void Retire(gameSystem& game) {
   bgm_req(game, music::kElegy);
   efe_all_reset(game);
   TargetAreaEfectInvalid(game);
-  Clear(game.shared_data.effect_req_cnt, app.btlCountTime, app.sftKeyChg2, app.btlWinFlg, app.battle_flg, app.other_flg);
+  Clear(game.shared_data.effect_req_cnt, app.btlCountTime, app.sftKeyChg2, app.btlWinFlg,
+        app.battle_flg, app.other_flg);
   app.sftKeyChg = soft_key_label::kNext;
   app.battle_end_flg = app.isBtlRetire = true;
   app.btl_pha = BattleStep::kDefeat;
@@ -101,10 +102,14 @@ void DrawStatusRows(gameSystem& game) {
   const int middle = top + height / 2;
   livera_window_draw(game, paint::kMiddleX - width / 2, top, width, height);
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
-  if (count == 0) paint::TextCentred(game, u"表示する情報がありません。", paint::kMiddleX, middle - game.font_size / 2);
+  if (count == 0)
+    paint::TextCentred(game, u"表示する情報がありません。", paint::kMiddleX,
+                       middle - game.font_size / 2);
   const int x = paint::kMiddleX - (layout.margin_x() * (columns - 1) + layout.win_w()) / 2;
   const int y = middle - (layout.margin_y() * (rows - 1) + layout.win_h()) / 2;
-  for (int i = 0; i < count; ++i) livera_draw(game, game.liveraList[i], x + i % columns * layout.margin_x(), y + i / columns * layout.margin_y());
+  for (int i = 0; i < count; ++i)
+    livera_draw(game, game.liveraList[i], x + i % columns * layout.margin_x(),
+                y + i / columns * layout.margin_y());
 }
 
 }  // namespace
@@ -112,7 +117,8 @@ void DrawStatusRows(gameSystem& game) {
 bool GetLiveraFlag(gameSystem& game, int battler, int statID) {
   const auto& app = game.gameLibWork;
   if (statID == LiveraData::LIVERA_SHIELD) return app.btl_chr_shield[battler] > 0;
-  return IsListedStatus(statID) && ((app.*kListedStatuses[statID].word)[battler] & kListedStatuses[statID].bit);
+  return IsListedStatus(statID) &&
+         ((app.*kListedStatuses[statID].word)[battler] & kListedStatuses[statID].bit);
 }
 
 int GetLiveraNum(gameSystem& game, int battler, int statID) {
@@ -151,10 +157,14 @@ void BtlLiveraCtrl(gameSystem& game) {
   switch (game.livera_selGrp) {
     case LiveraData::GROUP_LIST:
       if (OnTap(game, LiveraData::SOFT_KEY, kRetireSoftKey)) return AskToRetire(game);
-      if (get_ok_key(game, LiveraData::OK_KEY) || OnTap(game, _KEY_DIR_25) || engine::JoystickDown(engine::JoystickButton::kLeftStick)) BtlLiveraRet(game);
+      if (get_ok_key(game, LiveraData::OK_KEY) || OnTap(game, _KEY_DIR_25) ||
+          engine::JoystickDown(engine::JoystickButton::kLeftStick))
+        BtlLiveraRet(game);
       return;
     case LiveraData::GROUP_DIALOG:
-      if (!dialog_ctrl(game, LiveraData::DIALOG_KEY, LiveraData::DIALOG_KEY_OFFSET, LiveraData::KEY_CANCEL, true, false)) return;
+      if (!dialog_ctrl(game, LiveraData::DIALOG_KEY, LiveraData::DIALOG_KEY_OFFSET,
+                       LiveraData::KEY_CANCEL, true, false))
+        return;
       if (app.selAsk != LiveraData::KEY_CANCEL) return Retire(game);
       break;
     default:
@@ -178,11 +188,12 @@ void BtlLiveraDraw(gameSystem& game) {
   DrawStatusRows(game);
   switch (game.livera_selGrp) {
     case LiveraData::GROUP_LIST:
-      return MenuSoftButtonDraw(game, ptn::kRetireIcon, ptn::kRetireCaption, 0, KEY_DIR_0 + LiveraData::SOFT_KEY_OFFSET, InBeginnerLabyrinth(game) ? 25 : 100);
+      return MenuSoftButtonDraw(game, ptn::kRetireIcon, ptn::kRetireCaption, 0,
+                                KEY_DIR_0 + LiveraData::SOFT_KEY_OFFSET,
+                                InBeginnerLabyrinth(game) ? 25 : 100);
     case LiveraData::GROUP_DIALOG:
       return sel_dialog_draw(game, kQuestion, kAnswers, KEY_DIR_0 + LiveraData::DIALOG_KEY_OFFSET);
-    default:
-      return menu_dialog_draw(game, KEY_DIR_0 + LiveraData::OK_KEY_OFFSET, color::kWhite);
+    default: return menu_dialog_draw(game, KEY_DIR_0 + LiveraData::OK_KEY_OFFSET, color::kWhite);
   }
 }
 
@@ -196,7 +207,9 @@ void livera_draw(gameSystem& game, const LiveraData& data, int x, int y) {
     const int icon = GetBtlCharaIcon(game, battler), scale = layout.chara_icon_scale;
     paint::Picture(game, icon, x, y, scale);
     if (const int count = GetLiveraNum(game, battler, data.statID); count != 0) {
-      draw_kazu_img_sub(game, count, 1, x + get_ptn_width(game, icon, scale) - layout.num_x(), y + get_ptn_height(game, icon, scale) - layout.num_y(), 50, 50, digit_color::kWhite, digit_set::kSmall, 0, 0, 0, 255);
+      draw_kazu_img_sub(game, count, 1, x + get_ptn_width(game, icon, scale) - layout.num_x(),
+                        y + get_ptn_height(game, icon, scale) - layout.num_y(), 50, 50,
+                        digit_color::kWhite, digit_set::kSmall, 0, 0, 0, 255);
     }
     x += layout.chara_margin_x;
   }
@@ -209,8 +222,12 @@ void livera_window_draw(gameSystem& game, int x, int y, int w, int h) {
     paint::Picture(game, pattern, x, top);
     paint::MirroredPicture(game, pattern, x + w - width(pattern), top, 100);
   };
-  const auto centred = [&](int pattern, int top) { paint::Picture(game, pattern, x + (w - width(pattern)) / 2, top); };
-  paint::Stretched(game, ptn::kStatusListGround, x, y, SafeDiv(w, width(ptn::kStatusListGround)) * 100, SafeDiv(h, height(ptn::kStatusListGround)) * 100);
+  const auto centred = [&](int pattern, int top) {
+    paint::Picture(game, pattern, x + (w - width(pattern)) / 2, top);
+  };
+  paint::Stretched(game, ptn::kStatusListGround, x, y,
+                   SafeDiv(w, width(ptn::kStatusListGround)) * 100,
+                   SafeDiv(h, height(ptn::kStatusListGround)) * 100);
   both_sides(ptn::kStatusListTopCorner, y);
   both_sides(ptn::kStatusListSide, y + (h - height(ptn::kStatusListSide)) / 2);
   both_sides(ptn::kStatusListBottomCorner, y + h - height(ptn::kStatusListBottomCorner));

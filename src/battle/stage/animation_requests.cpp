@@ -71,7 +71,8 @@ void BtlObjAnimationStopAll(gameSystem& game, int slot, int except_motion) {
   if (!animator) return;
   const auto [names, kinds] = PartyMotions();
   for (int motion = 0; motion < std::ssize(names); ++motion) {
-    if (kinds[motion] == kHeldMotion && motion != except_motion) animator->SetBool(names[motion], false);
+    if (kinds[motion] == kHeldMotion && motion != except_motion)
+      animator->SetBool(names[motion], false);
   }
   game.cobj_ply_motion_name[slot].clear();
 }

@@ -72,10 +72,12 @@ void BtlEmyAnimationReq(gameSystem& game, int enemy, int motion, float fade_time
 void BtlChrAutoMotionSpdReset(gameSystem& game);
 
 // Queues a `party_motion`.
-void BtlPlyAnimationReq(gameSystem& game, int battler, int motion, float fade_time, int mode, int wait);
+void BtlPlyAnimationReq(gameSystem& game, int battler, int motion, float fade_time, int mode,
+                        int wait);
 
 // Queues a motion by its name.
-void BtlObjAnimationReq(gameSystem& game, int slot, std::string_view motion, float fade_time, int mode, int wait);
+void BtlObjAnimationReq(gameSystem& game, int slot, std::string_view motion, float fade_time,
+                        int mode, int wait);
 
 // The `party_motion`, or the `enemy_motion`, of a name; `fallback` when there is none.
 int BtlPlyAniNameIdxGet(std::string_view name, int fallback);

@@ -39,7 +39,8 @@ void CacheMapParts(gameSystem& game, engine::SceneObject& map) {
   game.btlMapColor.clear();
   game.isBtlMapColorSet.clear();
   for (engine::Renderer* renderer : map.GetAllInTree<engine::Renderer>()) {
-    const engine::Material* material = renderer->materials.empty() ? nullptr : renderer->materials[0].get();
+    const engine::Material* material =
+        renderer->materials.empty() ? nullptr : renderer->materials[0].get();
     const bool has_colour = material && material->HasProperty("_Color");
     game.obj_renderer[kMapSlot].push_back(renderer);
     game.btlMapColor.push_back(has_colour ? material->GetColor() : engine::kWhite);
@@ -107,8 +108,9 @@ void Btl3DMapLoad(gameSystem& game, int field, int /*random_index*/, int pattern
   game.obj_color[kMapSlot] = engine::kBlack;
   if (pattern == -1) pattern = app.scr_hensu[var::kMapModelChoice] = 0;
   const char* folder = QualityOf(game) == quality::kHigh ? "prefab" : "prefab_low";
-  fbx_data_read(game, kMapSlot,
-                engine::Format("bg_map/{0}/btbg{1}{2}_{3}", folder, field / 10, field % 10, pattern));
+  fbx_data_read(
+      game, kMapSlot,
+      engine::Format("bg_map/{0}/btbg{1}{2}_{3}", folder, field / 10, field % 10, pattern));
   engine::SceneObject* map = ModelIn(game, kMapSlot);
   if (!map) return;
   if (!game.isGobj3dLoad[kMapSlot]) {

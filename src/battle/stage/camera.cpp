@@ -31,21 +31,22 @@ void GlideCamera::HitMove() {
   const float from = IsNarrowDisplay() ? iPadhitCamFieldOfView : hitCamFieldOfView;
   const float to = RestingFieldOfView();
   engine::PauseTweens(nullptr);
-  engine::StartTween(*cameraPosObj,
-                     {.seconds = kZoomSeconds,
-                      .ease = engine::Ease::kOutCirc,
-                      .on_step = [=, this](float share) { SetValue(engine::Lerp(from, to, share)); },
-                      .on_end = [this] { CompleteHandler(); }});
+  engine::StartTween(
+      *cameraPosObj,
+      {.seconds = kZoomSeconds,
+       .ease = engine::Ease::kOutCirc,
+       .on_step = [=, this](float share) { SetValue(engine::Lerp(from, to, share)); },
+       .on_end = [this] { CompleteHandler(); }});
   field_of_view = from;
 }
 
 void GlideCamera::ActMove(std::vector<engine::Vec3> reqVec, float aTime) {
   actMoveComplete = false;
-  engine::StartPathTween(*cameraPosObj, std::move(reqVec),
-                         {.seconds = aTime,
-                          .ease = engine::Ease::kOutCirc,
-                          .on_step = nullptr,
-                          .on_end = [this] { ActMoveCompleteHandler(); }});
+  engine::StartPathTween(
+      *cameraPosObj, std::move(reqVec),
+      {.seconds = aTime, .ease = engine::Ease::kOutCirc, .on_step = nullptr, .on_end = [this] {
+         ActMoveCompleteHandler();
+       }});
 }
 
 void GlideCamera::SetMove() {

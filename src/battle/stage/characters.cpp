@@ -161,8 +161,9 @@ void btl_chr_2d_pos_set(gameSystem& game, int battler, int slot) {
   const engine::Vec3 position = ModelPosition(game, slot);
   if (has_model && position == app.btl_chr_keep_pos[battler] && app.btl_start_mov_wait == 0) return;
 
-  const engine::Vec2 feet = ToLogicalScreen(game, has_model ? game.gcamComp->WorldToViewport(position)
-                                                            : ViewportPointWithoutModel(game, battler));
+  const engine::Vec2 feet =
+      ToLogicalScreen(game, has_model ? game.gcamComp->WorldToViewport(position)
+                                      : ViewportPointWithoutModel(game, battler));
   const auto x = static_cast<int16_t>(static_cast<int>(feet.x));
   const auto y = static_cast<int16_t>(static_cast<int>(feet.y));
   app.btl_chr_down_x[battler] = app.btl_chr_cen_x[battler] = app.btl_chr_cen_xd[battler] = x;
@@ -178,7 +179,8 @@ void SetTapNearEmyArea(gameSystem& game) {
     const engine::Transform* centre = CentreBoneOf(game, battler);
     if (!centre || app.btl_chr_hp_write[battler] < 1) continue;
     const int point = app.btlEmyTapAreaDataMax++;
-    app.btlEmyTapPosData[point] = ToLogicalScreen(game, game.gcamComp->WorldToViewport(centre->Position()));
+    app.btlEmyTapPosData[point] =
+        ToLogicalScreen(game, game.gcamComp->WorldToViewport(centre->Position()));
     app.btlEmyTapAreaData[point] = app.btl_chr_area[battler];
   }
 }
@@ -189,7 +191,8 @@ void Btl74VisibleCamera(gameSystem& game, int menu_mode) {
     for (int slot = 0; slot < kMenuModels; ++slot) g3d_del_req(game, slot);
     return;
   }
-  const int count = std::min<int>(game.gameLibWork.sys_save[sys::kBattleCameraLimit], kPartySideSlots);
+  const int count =
+      std::min<int>(game.gameLibWork.sys_save[sys::kBattleCameraLimit], kPartySideSlots);
   for (int battler = 0; battler < count; ++battler) g3d_del_req(game, Btl74IdxGet(game, battler));
 }
 

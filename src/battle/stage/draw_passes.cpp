@@ -37,8 +37,8 @@ void PlaceLayerCamera(gameSystem& game, engine::Vec3 position) {
   game.gcam_keepCamPosY[game.cam_layer] = position.y;
 }
 
-void RequestFill(gameSystem& game, int corner_count, const Corners<engine::Vec3>& corners, int flags,
-                 const Corners<engine::Color>& colours) {
+void RequestFill(gameSystem& game, int corner_count, const Corners<engine::Vec3>& corners,
+                 int flags, const Corners<engine::Color>& colours) {
   if (!HasRoomForRequest(game)) return;
   const int request = game.req_cnt++;
   game.req_vert[request] = corners;
@@ -60,8 +60,8 @@ void g3d_req_init(gameSystem& game, float x, float y, float w, float h, float ne
   if (!IsPassCameraReady(game, orthographic)) {
     const float scale = game.view_scale;
     g3d_camera_init(game, game.view_x + scale * x,
-                    game.view_y + (game.screen_height - (y + h)) * scale, scale * w, scale * h, near,
-                    far, orthographic);
+                    game.view_y + (game.screen_height - (y + h)) * scale, scale * w, scale * h,
+                    near, far, orthographic);
     game.gcam_zomm_keep[layer] = 1;
     game.gcam_orthographic_mode[layer] = orthographic;
     game.gobj2d->layer = layer;
@@ -117,9 +117,13 @@ void draw3d_camera(gameSystem& game, const std::array<float, 16>& world_to_camer
   game.gcamComp->SetViewMatrix(world_to_camera);
 }
 
-engine::Vec3 draw3d_camera_pos_get(const gameSystem& game) { return game.gcamCompTrans->Position(); }
+engine::Vec3 draw3d_camera_pos_get(const gameSystem& game) {
+  return game.gcamCompTrans->Position();
+}
 
-engine::Quat draw3d_camera_rot_get(const gameSystem& game) { return game.gcamCompTrans->Rotation(); }
+engine::Quat draw3d_camera_rot_get(const gameSystem& game) {
+  return game.gcamCompTrans->Rotation();
+}
 
 void draw3d_end(gameSystem& game, bool isForceFlush) {
   req_flush(game, 1, isForceFlush);
@@ -244,11 +248,13 @@ void g3d_col_set_chr_sub(gameSystem& game, int battler, float r, float g, float 
                          int init_flag, int /*box*/) {
   auto& app = game.gameLibWork;
   const bool by_formation = init_flag == 1 || (init_flag != 0 && battler < app.btl_ply_max);
-  const int slot = by_formation ? app.scr_hensu[var::kFormation + battler] : Btl74IdxGet(game, battler);
+  const int slot =
+      by_formation ? app.scr_hensu[var::kFormation + battler] : Btl74IdxGet(game, battler);
   g3d_col_set(game, slot, {r, g, b, alpha});
 
-  const int shadow = init_flag == 1 && !IsRealShadowDraw(game) ? model_slot::kFirstPartyShadow + slot
-                                                               : Btl74IdxGetKage(game, battler);
+  const int shadow = init_flag == 1 && !IsRealShadowDraw(game)
+                         ? model_slot::kFirstPartyShadow + slot
+                         : Btl74IdxGetKage(game, battler);
   g3d_col_set(game, shadow, {1, 1, 1, alpha});
   if (init_flag == 0) app.btl_chr_alpha_now[battler] = alpha;
 }
@@ -283,7 +289,8 @@ void DungeonObjDraw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (app.isTakaraHihouMode) {
     RequestChests(game, 2);
-  } else if (app.actionPieceID == square::kTicketTreasure || app.actionPieceID == square::kStrongTicketTreasure) {
+  } else if (app.actionPieceID == square::kTicketTreasure ||
+             app.actionPieceID == square::kStrongTicketTreasure) {
     RequestChests(game, IsHousyuuOne(game) ? 1 : 2);
   }
   for (const auto& glow : app.tboxOpenEfe) g3d_req(game, glow.get());

@@ -235,8 +235,7 @@ void draw_3d_req_init(gameSystem& game) {
 
 void draw_3d_req_draw(gameSystem& game) {
   if (game.requestEfectCounter3D == 0) return;
-  for (auto& [effect, battler, x, y, z, wait, centred] :
-       game.gameLibWork.draw_3d_req_efe_tbl) {
+  for (auto& [effect, battler, x, y, z, wait, centred] : game.gameLibWork.draw_3d_req_efe_tbl) {
     if (effect == -1) continue;
     if (wait > 0) {
       --wait;

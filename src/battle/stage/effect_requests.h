@@ -74,11 +74,14 @@ void BtlCritiaclVibrationReq(gameSystem& game, int wait);
 inline void BtlEmyDropEfectMoveChk(gameSystem& /*game*/, int /*battler*/) {}
 
 // Spawns an effect at an offset from a battler's model, or with -1 from the world's origin.
-engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, float x, float y, float z, int battler, bool centred);
-engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, int battler, bool centred);
+engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, float x, float y, float z,
+                                            int battler, bool centred);
+engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, int battler,
+                                            bool centred);
 
 // Spawns an effect at a point.
-engine::SceneObject* EffectRequest3D(gameSystem& game, int effect, engine::Vec3 position, engine::Vec3 target, int depth_line, bool on_top);
+engine::SceneObject* EffectRequest3D(gameSystem& game, int effect, engine::Vec3 position,
+                                     engine::Vec3 target, int depth_line, bool on_top);
 
 // Empties the queue of delayed 3D effects, and forgets that any effect is awaited.
 void draw_3d_req_init(gameSystem& game);

@@ -8,8 +8,8 @@
 #include "battle/stage/model_slots.h"
 #include "battle/stage/object_requests.h"
 #include "labyrinth/services/formation.h"
-#include "shell/party/parameters.h"
 #include "shell/game_system.h"
+#include "shell/party/parameters.h"
 
 namespace cathedrion {
 namespace {
@@ -53,12 +53,14 @@ void BtlChrPosDatSet(gameSystem& game) {
 }
 
 void DungeonChrCenterBoneTransformIdxSet(gameSystem& game, int place) {
-  game.gameLibWork.btl74CenterBoneTransformIdx[place] = BoneIndexOf(game, Btl74IdxGet(game, place), "center");
+  game.gameLibWork.btl74CenterBoneTransformIdx[place] =
+      BoneIndexOf(game, Btl74IdxGet(game, place), "center");
 }
 
 void DungeonChrStatusMotionChk(gameSystem& game, int place) {
   const int character = GetCharaID(game, place);
-  if (IsBadlyHurt(chr_para_get(game, character, party_parameter::kHp), chr_para_get(game, character, party_parameter::kMaxHp)))
+  if (IsBadlyHurt(chr_para_get(game, character, party_parameter::kHp),
+                  chr_para_get(game, character, party_parameter::kMaxHp)))
     BtlPlyAnimationSet(game, place, party_motion::kDying, 0, 0);
 }
 

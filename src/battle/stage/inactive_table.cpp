@@ -42,7 +42,8 @@ void InactiveTable::Read(const engine::Data& settings) {
     InactiveGroup& group = list.emplace_back();
     group.weight = entry["weight"].AsInt(1);
     for (const engine::Data& name : entry["list"].items()) {
-      if (auto* found = engine::FindInCopy(transform(), name)) group.list.push_back(&found->object());
+      if (auto* found = engine::FindInCopy(transform(), name))
+        group.list.push_back(&found->object());
     }
   }
 }

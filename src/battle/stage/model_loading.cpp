@@ -164,10 +164,12 @@ int ChestLook(gameSystem& game, int chest) {
   constexpr int kFirstSheepCard = 360, kLastSheepCard = 379;
   constexpr int kCardChest = 0, kSheepChest = 3, kRelicChest = 6;
   const auto& app = game.gameLibWork;
-  const int reward = app.scr_hensu[GetHousyuuHensuu(game, false, chest == 1 || app.isDEventTakaraB)];
+  const int reward =
+      app.scr_hensu[GetHousyuuHensuu(game, false, chest == 1 || app.isDEventTakaraB)];
   const bool is_sheep = reward >= kFirstSheepCard && reward <= kLastSheepCard;
   const int look = is_sheep ? kSheepChest : reward < kRelicIdOffset ? kCardChest : kRelicChest;
-  if (app.actionPieceID == square::kBoss || app.actionPieceID == square::kStoryBoss) return look + 2;
+  if (app.actionPieceID == square::kBoss || app.actionPieceID == square::kStoryBoss)
+    return look + 2;
   return app.actionPieceID == square::kStrongEnemy ? look + 1 : look;
 }
 
@@ -306,7 +308,8 @@ void BtlEmyShaderParameterInit(gameSystem& game, int slot, int renderer, int out
   for (const auto& material : game.obj_material[slot][renderer]) {
     if (!material) continue;
     material->SetFloat("_DissolveLevel", 0);
-    material->SetColor("_OverColor", engine::Color{line.red, line.green, line.blue, line.alpha} * (1.f / 255));
+    material->SetColor("_OverColor",
+                       engine::Color{line.red, line.green, line.blue, line.alpha} * (1.f / 255));
     material->SetFloat("_LineWeight", line.line_weight);
     material->SetFloat("_LineSpeed", line.line_speed);
     material->SetFloat("_LineAlpha", line.line_alpha);
@@ -319,7 +322,8 @@ bool IsModelReload(gameSystem& game, int character) {
 
 bool IsTextuerReload(gameSystem& game, int character) {
   const auto& app = game.gameLibWork;
-  return HasWrongTextureLevel(app) || ArmourColour(app, character) != app.btl_ply_tex_col[character];
+  return HasWrongTextureLevel(app) ||
+         ArmourColour(app, character) != app.btl_ply_tex_col[character];
 }
 
 int BtlChrWeaponImgIdxGet(gameSystem& game, int place, int equipment_kind) {

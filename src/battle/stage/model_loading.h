@@ -31,7 +31,8 @@ void BtlTakaraObjLoad(gameSystem& game, int chest, int colour);
 void RebindMember(gameSystem& game, int place, int slot);
 
 // Loads any monster model into an enemy's slot; it is placed unless `side_area` is negative.
-void BtlEmyObjLoad(gameSystem& game, int model, int colour, int enemy, int side_area, bool is_chest);
+void BtlEmyObjLoad(gameSystem& game, int model, int colour, int enemy, int side_area,
+                   bool is_chest);
 
 // Gives the model in an enemy's slot a shadow.
 void LoadEnemyShadow(gameSystem& game, int enemy, int model);
@@ -43,7 +44,8 @@ void UpdateEnemyShadowOffset(gameSystem& game, int battler);
 void DungeonObjResourceLoad(gameSystem& game, int model, int colour);
 
 // Loads and releases a monster of the encyclopedia; `picture` is model + 256 * colour.
-void zukan_mon_img_get(gameSystem& game, int picture, int view, float scale_x, float scale_y, float scale_z);
+void zukan_mon_img_get(gameSystem& game, int picture, int view, float scale_x, float scale_y,
+                       float scale_z);
 void zukan_mon_img_del(gameSystem& game, int view);
 
 // Makes a renderer's materials whole, with an outline from `emyColerTbl`.

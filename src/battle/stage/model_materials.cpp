@@ -24,7 +24,8 @@ bool IsMonsterSlot(int slot) {
 engine::MaterialPtr NewMonsterMaterial(const gameSystem& game, int slot) {
   const bool high = game.gameLibWork.sys_save[sys::kQuality] == quality::kHigh;
   const int number = std::min(slot - model_slot::kFirstEnemy, kMaxEnemies);
-  const auto source = engine::LoadMaterial(engine::Format("mon/Materials/mon_{0}{1}", high ? 0 : 3, number));
+  const auto source =
+      engine::LoadMaterial(engine::Format("mon/Materials/mon_{0}{1}", high ? 0 : 3, number));
   return source ? std::make_shared<engine::Material>(*source) : nullptr;
 }
 
@@ -37,11 +38,12 @@ void GiveTexture(const gameSystem& game, engine::Material& material, int texture
   material.main_texture = is_slot ? game.tex_tbl[texture_slot] : nullptr;
 }
 
-void TextureSeveralMaterials(gameSystem& game, std::span<engine::Renderer* const> renderers, int row,
-                             int offset, std::span<const int> only) {
+void TextureSeveralMaterials(gameSystem& game, std::span<engine::Renderer* const> renderers,
+                             int row, int offset, std::span<const int> only) {
   constexpr int kFirstTexture = 100;
   constexpr int kTexturesPerModel = 8;
-  const auto found = std::ranges::find_if(renderers, [](auto* r) { return r->materials.size() > 1; });
+  const auto found =
+      std::ranges::find_if(renderers, [](auto* r) { return r->materials.size() > 1; });
   if (found == renderers.end()) return;
   for (const auto& material : (*found)->OwnMaterials()) {
     for (const auto [texture, names] : std::span(GDAT::multiMaterialChkTexTbl)[row]) {
@@ -118,7 +120,8 @@ void material_del_tex(gameSystem& game, int slot, bool name_check) {
   for (const auto& renderer : game.obj_renderer[slot]) {
     for (const auto& material : renderer->materials) {
       if (!material) continue;
-      const bool spared = has_several && name_check && material->name.find("mon") == std::string::npos;
+      const bool spared =
+          has_several && name_check && material->name.find("mon") == std::string::npos;
       if (!spared) material->main_texture = nullptr;
       if (!has_several) break;
     }

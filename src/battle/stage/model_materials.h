@@ -15,11 +15,13 @@ void deleteTexRec(gameSystem& game, int texture_slot);
 void material_del_tex(gameSystem& game, int slot, bool name_check);
 
 // Gives a model a texture, read into `texture_slot` unless some slot holds it already.
-void makeTexture_png_sub(gameSystem& game, int slot, int texture_slot, std::string_view name, int blend, int flags, int reset_mode);
+void makeTexture_png_sub(gameSystem& game, int slot, int texture_slot, std::string_view name,
+                         int blend, int flags, int reset_mode);
 
 // Gives a model's materials the texture of a slot, or with a negative one those that their names
 // call for. A monster gets a new material first. `only` lists the allowed slots, if not empty.
-void set_material(gameSystem& game, int slot, int texture_slot, int blend, int flags, int offset, std::span<const int> only);
+void set_material(gameSystem& game, int slot, int texture_slot, int blend, int flags, int offset,
+                  std::span<const int> only);
 
 // The texture slot that a material's name calls for, or -1.
 int tex_name_to_no(std::string_view material_name);

@@ -119,6 +119,7 @@ void M_postRotate2(gameSystem& game, int slot, float x, float y, float z);
 void g3d_col_set(gameSystem& game, int slot, engine::Color colour);
 
 // Tints a battler's model, and fades its shadow along.
-void g3d_col_set_chr(gameSystem& game, int battler, float r, float g, float b, float alpha, int init_flag);
+void g3d_col_set_chr(gameSystem& game, int battler, float r, float g, float b, float alpha,
+                     int init_flag);
 
 }  // namespace cathedrion

@@ -68,14 +68,10 @@ float LinearShare(const TimedRequest& request) {
 float MoveShare(const MoveRequest& move) {
   const float t = LinearShare(move);
   switch (move.curve) {
-    case move_curve::kCubicOut:
-      return engine::Eased(engine::Ease::kOutCubic, t);
-    case move_curve::kEaseIn:
-      return engine::Eased(engine::Ease::kInSine, t);
-    case move_curve::kEaseOut:
-      return engine::Eased(engine::Ease::kOutSine, t);
-    default:
-      return t + t * t / 2;
+    case move_curve::kCubicOut: return engine::Eased(engine::Ease::kOutCubic, t);
+    case move_curve::kEaseIn: return engine::Eased(engine::Ease::kInSine, t);
+    case move_curve::kEaseOut: return engine::Eased(engine::Ease::kOutSine, t);
+    default: return t + t * t / 2;
   }
 }
 
@@ -88,15 +84,11 @@ float SlowingShare(const TimedRequest& request) {
 int SlotOfObject(gameSystem& game, int object) {
   switch (object) {
     case kMapObject:
-    case kMapObject + 1:
-      return model_slot::kBattleMap + object - kMapObject;
+    case kMapObject + 1: return model_slot::kBattleMap + object - kMapObject;
     case kFirstChestObject:
-    case kFirstChestObject + 1:
-      return model_slot::kFirstChest + object - kFirstChestObject;
-    case kLabyrinthMonsterObject:
-      return model_slot::kLabyrinthMonster;
-    default:
-      return Btl74IdxGet(game, object);
+    case kFirstChestObject + 1: return model_slot::kFirstChest + object - kFirstChestObject;
+    case kLabyrinthMonsterObject: return model_slot::kLabyrinthMonster;
+    default: return Btl74IdxGet(game, object);
   }
 }
 
@@ -144,7 +136,8 @@ void StepBattlerFade(gameSystem& game, const FadeRequest& fade, bool is_last) {
   if (battler >= kMaxBattlers) return;
   const bool fights = battler < app.btl_chr_max;
   const int from = fights ? app.btl_chr_alpha[battler] : 100;
-  const int percent = is_last ? fade.percent : from + fade.elapsed * (fade.percent - from) / fade.time;
+  const int percent =
+      is_last ? fade.percent : from + fade.elapsed * (fade.percent - from) / fade.time;
   if (is_last && fights) app.btl_chr_alpha[battler] = fade.percent;
   ApplyModelColour(game, battler, percent / 100.f);
 }
@@ -256,7 +249,8 @@ void BtlObjRotationChgReqChk(gameSystem& game) {
     engine::SceneObject* model = ModelIn(game, Btl74IdxGet(game, turn.object));
     if (!model) return;
     if (turn.elapsed == 0) start = model->transform().Rotation();
-    model->transform().SetRotation(is_last ? target : engine::Nlerp(start, target, SlowingShare(turn)));
+    model->transform().SetRotation(is_last ? target
+                                           : engine::Nlerp(start, target, SlowingShare(turn)));
   });
 }
 
@@ -283,7 +277,8 @@ void BtlObjColorChangeReqChk(gameSystem& game) {
       shown[channel] = is_last ? target : engine::Lerp(shown[channel], target, LinearShare(change));
     }
     if (is_last && battler < app.btl_chr_max) app.btl_chr_col[battler] = shown;
-    g3d_col_set_chr(game, battler, shown[0], shown[1], shown[2], app.btl_chr_alpha[battler] / 100.f, 0);
+    g3d_col_set_chr(game, battler, shown[0], shown[1], shown[2], app.btl_chr_alpha[battler] / 100.f,
+                    0);
   });
 }
 
@@ -330,7 +325,8 @@ void BtlChrPositionReset(gameSystem& game) {
     const int area = app.btl_chr_area[battler];
     if (area == kNoArea) continue;
     const auto [x, y, z] = EnemyPointIn(game, battler, area - kFirstEnemyArea);
-    M_postTranslate2(game, Btl74IdxGet(game, battler), x, HasHp(game, battler) ? y : y + kOutOfView, z);
+    M_postTranslate2(game, Btl74IdxGet(game, battler), x, HasHp(game, battler) ? y : y + kOutOfView,
+                     z);
   }
 }
 

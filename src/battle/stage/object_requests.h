@@ -75,7 +75,8 @@ void BtlObjAlphaChangeReq(gameSystem& game, int object, int percent, int time, i
 void BtlObjDestroyReq(gameSystem& game, int object, int time, int wait);
 
 // Puts a member's model in its place, at a scale.
-void BtlObjTransformReset(gameSystem& game, int place, float offset_x, float scale_x, float scale_y, float scale_z);
+void BtlObjTransformReset(gameSystem& game, int place, float offset_x, float scale_x, float scale_y,
+                          float scale_z);
 
 // Has an object drawn with the battlers for some frames.
 void ShortTimeDrawObjectReq(gameSystem& game, engine::SceneObject* object, int frames);

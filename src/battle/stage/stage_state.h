@@ -93,7 +93,8 @@ struct StageState {
   // The place of each battler's centre bone in `obj_all_transform`, or kNoBone.
   std::array<int16_t, kMaxBattlers + 1> btl74CenterBoneTransformIdx{};
   std::array<int32_t, 3> efe_pos{};  // the effect anchor, in hundredths of a unit
-  PerPartySlot<engine::Handle<engine::SceneObject>> btl_efe_obj_id{};  // the effect that stays on it
+  PerPartySlot<engine::Handle<engine::SceneObject>>
+      btl_efe_obj_id{};  // the effect that stays on it
 
   PerBattler<int16_t> btldeathTime{};      // frames of dissolve left
   PerBattler<float> btl_chr_alpha_now{};   // opacity as shown
@@ -183,9 +184,9 @@ struct StageSystemState {
   int32_t cam_shake_time = 0;                     // frames since that began
   int32_t cam_shake_time2 = 0;                    // frames of light shaking left
 
-  engine::Handle<engine::SceneObject> gcam_kp;  // the layer's camera when an action began
-  int32_t kp_3dcam_layer = 0;                   // and that layer
-  int32_t now_act_ply_obj_idx = 0;              // the actor's model slot
+  engine::Handle<engine::SceneObject> gcam_kp;          // the layer's camera when an action began
+  int32_t kp_3dcam_layer = 0;                           // and that layer
+  int32_t now_act_ply_obj_idx = 0;                      // the actor's model slot
   engine::Handle<engine::SceneObject> now_act_ply_obj;  // its instance
 };
 

@@ -73,7 +73,8 @@ void parts_stalkerMov::OnFrame() {
 void parts_stalkerPosLock::OnFrame() {
   const engine::Vec3 at = stTrans ? stTrans->Position() : transform().Position();
   const auto either = [](float lock, float free) { return lock == kFree ? free : lock; };
-  transform().SetPosition({either(mov_pos.x, at.x), either(mov_pos.y, at.y), either(mov_pos.z, at.z)});
+  transform().SetPosition(
+      {either(mov_pos.x, at.x), either(mov_pos.y, at.y), either(mov_pos.z, at.z)});
   FeedMove();
 }
 
@@ -86,7 +87,8 @@ void parts_stalkerMov2::OnFrame() {
   if (!TakePose()) return;
   transform().Translate(mov_pos);
   const engine::Transform& character = stalker_obj->transform();
-  if (character.WorldScale().x < 0) transform().RotateAround(character.Position(), engine::kUp, 180);
+  if (character.WorldScale().x < 0)
+    transform().RotateAround(character.Position(), engine::kUp, 180);
   FeedMove();
 }
 
@@ -119,7 +121,8 @@ void FollowAura::SetTarget(engine::Transform& model) {
   if (!sortingGroup) return;
   layer = sortingGroup->sorting_layer;
   groups = GetParticleComponent(object()).sortingGroups;
-  std::erase_if(groups, [](const auto& group) { return !group || group->sorting_layer != "Default"; });
+  std::erase_if(groups,
+                [](const auto& group) { return !group || group->sorting_layer != "Default"; });
   SetLayer();
 }
 

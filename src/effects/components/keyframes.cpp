@@ -53,7 +53,9 @@ SklMotionData SklMotionData::From(const engine::Data& entry) {
 
 float Timeline::RequestDelay() const { return game_.req_efe_delay; }
 
-void chr_mov::Read(const engine::Data& settings) { mv_dat = ReadRecords<MoveData>(settings["mv_dat"]); }
+void chr_mov::Read(const engine::Data& settings) {
+  mv_dat = ReadRecords<MoveData>(settings["mv_dat"]);
+}
 
 void chr_mov::OnCreate() {
   Begin(mv_dat, game_.now_act_ply_obj);
@@ -90,7 +92,9 @@ void chr_scale::OnFrame() {
   });
 }
 
-void chr_rot::Read(const engine::Data& settings) { r_dat = ReadRecords<RotData>(settings["r_dat"]); }
+void chr_rot::Read(const engine::Data& settings) {
+  r_dat = ReadRecords<RotData>(settings["r_dat"]);
+}
 
 void chr_rot::OnCreate() { Begin(r_dat, game_.now_act_ply_obj); }
 
@@ -134,7 +138,8 @@ void col_set::OnStart() {
   for (auto* renderer : object().GetAllInTree<engine::Renderer>()) {
     for (const engine::MaterialPtr& material : renderer->OwnMaterials()) {
       if (!material) continue;
-      const std::string_view property = material->HasProperty("_TintColor") ? "_TintColor" : "_Color";
+      const std::string_view property =
+          material->HasProperty("_TintColor") ? "_TintColor" : "_Color";
       if (material->HasProperty(property)) tints_.push_back({material, property});
     }
   }
@@ -151,7 +156,9 @@ void col_set::OnFrame() {
   });
 }
 
-void motion::Read(const engine::Data& settings) { mo_dat = ReadRecords<MotionData>(settings["mo_dat"]); }
+void motion::Read(const engine::Data& settings) {
+  mo_dat = ReadRecords<MotionData>(settings["mo_dat"]);
+}
 
 void motion::OnCreate() { Begin(mo_dat, game_.now_act_ply_obj); }
 

@@ -11,8 +11,8 @@ namespace cathedrion {
 
 // What every key has.
 struct TimedKey {
-  float wait = 0;  // when it starts
-  float time = 0;  // how long it lasts
+  float wait = 0;                          // when it starts
+  float time = 0;                          // how long it lasts
   bool fset_flg = false, end_flg = false;  // it has started, it has finished
 
   static TimedKey From(const engine::Data& entry);

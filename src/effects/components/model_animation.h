@@ -23,14 +23,10 @@ struct ChangeData {
 
   void ApplyTo(engine::Animator& animator) const {
     switch (type) {
-      case Kind::kFloat:
-        return animator.SetFloat(ParameterName, value);
-      case Kind::kInteger:
-        return animator.SetInteger(ParameterName, static_cast<int>(value));
-      case Kind::kBool:
-        return animator.SetBool(ParameterName, value != 0);
-      case Kind::kTrigger:
-        return animator.SetTrigger(ParameterName);
+      case Kind::kFloat: return animator.SetFloat(ParameterName, value);
+      case Kind::kInteger: return animator.SetInteger(ParameterName, static_cast<int>(value));
+      case Kind::kBool: return animator.SetBool(ParameterName, value != 0);
+      case Kind::kTrigger: return animator.SetTrigger(ParameterName);
     }
   }
 };

@@ -124,7 +124,8 @@ void MoveEffect::OnFrame() {
   } else if (waitCount < waitTime) {
     ++waitCount;
   } else {
-    const engine::Vec2 at = engine::Lerp(startPos, endPos, static_cast<float>(++moveCount) / moveTime);
+    const engine::Vec2 at =
+        engine::Lerp(startPos, endPos, static_cast<float>(++moveCount) / moveTime);
     transform().local_position = {at.x, at.y, transform().local_position.z};
     if (moveCount >= moveTime) engine::Destroy(&object());
   }

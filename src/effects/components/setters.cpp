@@ -26,8 +26,9 @@ void SortEffect::OnLateFrame() {
   for (engine::SortingGroup* group : GetParticleComponent(object()).sortingGroups) {
     if (!group) continue;
     const int order = group->sorting_order;
-    group->sorting_layer =
-        EffectLayerName[order < 0 ? std::max(band, 1) - 1 : order > 99 ? kFrontmostBand : band];
+    group->sorting_layer = EffectLayerName[order < 0    ? std::max(band, 1) - 1
+                                           : order > 99 ? kFrontmostBand
+                                                        : band];
   }
 }
 

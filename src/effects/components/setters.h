@@ -39,7 +39,9 @@ class MenuEfeSizeChg : public GameComponent {
 
   float ChangeScale = 1;
 
-  void Read(const engine::Data& settings) override { ChangeScale = settings["ChangeScale"].AsFloat(1); }
+  void Read(const engine::Data& settings) override {
+    ChangeScale = settings["ChangeScale"].AsFloat(1);
+  }
   void OnCreate() override;
 };
 

@@ -49,7 +49,8 @@ void SortGroups(ParticleComponent& parts, int line, bool on_top) {
 }
 
 // What a key that is relative to a battler is relative to.
-engine::Vec3 BattlerKeyBase(gameSystem& game, MoveData::Base base, engine::Vec3 target, int battler) {
+engine::Vec3 BattlerKeyBase(gameSystem& game, MoveData::Base base, engine::Vec3 target,
+                            int battler) {
   constexpr int kFirstRearArea = 9, kAreasPerGroup = 3;
   const auto& app = game.gameLibWork;
   if (base == MoveData::kBeforeTarget) return btl_chr_ippo_temae_get(game, target, battler);
@@ -91,14 +92,15 @@ ParticleComponent& GetParticleComponent(engine::SceneObject& obj) {
 
 engine::SceneObject* ParticleScript2::make_particle2(const SpawnRequest& request, float vol) {
   const int slot = PoolEffectIdxGet(game_, request.efe_no);
-  engine::SceneObject* copy =
-      Place(slot == -1 ? PoolEffectSet(game_, request.efe_no) : PoolEffectGet(game_, slot), request);
+  engine::SceneObject* copy = Place(
+      slot == -1 ? PoolEffectSet(game_, request.efe_no) : PoolEffectGet(game_, slot), request);
   if (!copy) return nullptr;
 
   ParticleComponent& parts = GetParticleComponent(*copy);
-  SortGroups(parts,
-             request.mode > 0 ? ObjectSortingLayerLineIdxGet(game_, request.mode - 1) : request.area,
-             request.allTopFlg);
+  SortGroups(
+      parts,
+      request.mode > 0 ? ObjectSortingLayerLineIdxGet(game_, request.mode - 1) : request.area,
+      request.allTopFlg);
   const auto lifts = [](const auto& group) { return group->sorting_order >= kNextLayerOrder; };
   copy->SetLayerOfTree(game_.cam_layer + std::ranges::count_if(parts.sortingGroups, lifts));
   SetVolume(parts, !request.mo_flg || RequestTimeChk(request.efe_no) ? 0 : vol);
@@ -116,7 +118,8 @@ engine::SceneObject* ParticleScript2::make_particle2_lite(const SpawnRequest& re
 
   copy->transform().local_scale = Scaled(copy->transform().local_scale, request.scale);
   copy->SetLayerOfTree(game_.cam_layer);
-  const int area = request.mode > 0 ? game_.gameLibWork.btl_chr_area[request.mode - 1] : request.area;
+  const int area =
+      request.mode > 0 ? game_.gameLibWork.btl_chr_area[request.mode - 1] : request.area;
   SortGroups(GetParticleComponent(*copy), area % kAreasPerRow, request.allTopFlg);
   return copy;
 }

@@ -79,7 +79,8 @@ void AnimatorParametersCopy::Read(const engine::Data& settings) {
 void AnimatorParametersCopy::OnEnter(engine::Animator& animator) {
   for (auto* each : animator.object().GetAllInTree<engine::Animator>()) {
     for (const auto& parameter : each->parameters()) {
-      if (parameter.name != copyTargetName || parameter.kind == ChangeData::Kind::kTrigger) continue;
+      if (parameter.name != copyTargetName || parameter.kind == ChangeData::Kind::kTrigger)
+        continue;
       ChangeData{copyTargetName, parameter.kind, each->GetFloat(copyDataBoneName)}.ApplyTo(*each);
     }
   }

@@ -75,7 +75,8 @@ void SlowEffects::OnFrame() {
     const float share = span.slowTime > 0 ? std::min(span.slowCount / span.slowTime, 1.f) : 1;
     span.slowCount += deltaTime * game_.ply_speed;
     span.completed = span.slowCount >= span.slowTime;
-    engine::SetTimeScale(span.completed ? 1 : engine::Lerp(1.f, span.slowSpeed, span.curve.At(share)));
+    engine::SetTimeScale(span.completed ? 1
+                                        : engine::Lerp(1.f, span.slowSpeed, span.curve.At(share)));
   }
 }
 

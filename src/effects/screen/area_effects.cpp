@@ -42,7 +42,8 @@ int RowOfArea(gameSystem& game, std::span<const List<int16_t>> by_area,
 BloomPreset BloomOfRow(int row) {
   if (row < 0 || row >= std::ssize(bloomDataTbl)) return {0, 0, 0, 0, 255, 255, 255, 0, 0};
   BloomPreset preset = bloomDataTbl[row];
-  if (Wk.qualityLevel == quality_level::kStandard) preset.intensity = std::min(preset.intensity, 1.f);
+  if (Wk.qualityLevel == quality_level::kStandard)
+    preset.intensity = std::min(preset.intensity, 1.f);
   return preset;
 }
 
@@ -168,7 +169,9 @@ void MapDLightOff(gameSystem& game) {
   if (engine::Light* sun = game.gameLibWork.d_light) sun->SetEnabled(false);
 }
 
-void MapDLightRset(gameSystem& game) { HasVignetteAndSun() ? MapDLightOn(game) : MapDLightOff(game); }
+void MapDLightRset(gameSystem& game) {
+  HasVignetteAndSun() ? MapDLightOn(game) : MapDLightOff(game);
+}
 
 void ImageEffectRset(gameSystem& game) {
   MapBloomRset(game, false);

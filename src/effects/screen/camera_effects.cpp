@@ -116,13 +116,19 @@ void StartVortex(gameSystem& game, std::span<const int> num) {
   vortex.Init(num);
 }
 
-void StartVignette(gameSystem& game, std::span<const int> num) { StartImageEffect<Vignette>(game, num); }
+void StartVignette(gameSystem& game, std::span<const int> num) {
+  StartImageEffect<Vignette>(game, num);
+}
 
 void StartBloom(gameSystem& game, std::span<const int> num) { StartImageEffect<Bloom>(game, num); }
 
-void StartSepiaTone(gameSystem& game, std::span<const int> num) { StartImageEffect<SepiaTone>(game, num); }
+void StartSepiaTone(gameSystem& game, std::span<const int> num) {
+  StartImageEffect<SepiaTone>(game, num);
+}
 
-void StartInvertColor(gameSystem& game, std::span<const int> num) { StartImageEffect<InvertColor>(game, num); }
+void StartInvertColor(gameSystem& game, std::span<const int> num) {
+  StartImageEffect<InvertColor>(game, num);
+}
 
 void DrawImageEffects(gameSystem& game) { ImageEffect::Draw(game); }
 

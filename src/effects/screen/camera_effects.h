@@ -102,7 +102,8 @@ class Bloom : public RampedEffect<engine::BloomEffect, &engine::BloomEffect::int
   void DataSet(const BloomPreset& preset);
 };
 
-class Vignette : public RampedEffect<engine::VignetteEffect, &engine::VignetteEffect::intensity, 100> {
+class Vignette
+    : public RampedEffect<engine::VignetteEffect, &engine::VignetteEffect::intensity, 100> {
  public:
   // Likewise.
   void DataSet(float Vignetting, float BlurredCorners);

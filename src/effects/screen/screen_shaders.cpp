@@ -184,7 +184,8 @@ std::vector<engine::Atmosphere::Lightmap> LightmapChanger::GetLightMapData() con
 
 void LightmapChanger::Read(const engine::Data& settings) {
   for (const engine::Data& name : settings["m_dir"].items()) m_dir.push_back(TextureNamed(name));
-  for (const engine::Data& name : settings["m_light"].items()) m_light.push_back(TextureNamed(name));
+  for (const engine::Data& name : settings["m_light"].items())
+    m_light.push_back(TextureNamed(name));
   m_ReflectionProbe = TextureNamed(settings["m_ReflectionProbe"]);
 }
 

@@ -80,7 +80,8 @@ class TransitionPainter {
     const int period = 2 * app_.efe_draw_spd;
     const int phase = period != 0 ? remaining_ / 2 % period : remaining_ / 2;
     const bool listed = parameter_ >= 0 && parameter_ < std::ssize(col_tbl);
-    if (phase <= 1) Fill(left_, top_, width_, game_.screen_height, col_tbl[listed ? parameter_ : 0]);
+    if (phase <= 1)
+      Fill(left_, top_, width_, game_.screen_height, col_tbl[listed ? parameter_ : 0]);
   }
 
   void Bars(int depth) {
@@ -126,7 +127,8 @@ class TransitionPainter {
   void RetreatingArrow(int row, int start, int speed) {
     const int front = start + speed * elapsed_ / 32;
     int y = 8 * row;
-    for (const int length : {8, 16, 24, 32, 24, 16, 8}) Fill(left_ + front - length, y++, length, 1);
+    for (const int length : {8, 16, 24, 32, 24, 16, 8})
+      Fill(left_ + front - length, y++, length, 1);
     Fill(left_ + front, 8 * row, width_ - front, 8);
   }
 

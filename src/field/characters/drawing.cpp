@@ -15,8 +15,8 @@
 #include "field/characters/visibility.h"
 #include "field/map/tile_drawing.h"
 #include "field/movement/heights.h"
-#include "field/scenery/map_effects.h"
 #include "field/player/actions.h"
+#include "field/scenery/map_effects.h"
 #include "shell/game_system.h"
 #include "shell/geometry.h"
 

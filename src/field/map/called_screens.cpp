@@ -1,10 +1,12 @@
 #include "field/map/called_screens.h"
 
+#include "economy/gacha/screens.h"
 #include "economy/item_shop.h"
 #include "effects/image_effects.h"
 #include "effects/transitions.h"
 #include "field/map/map_info.h"
 #include "menus/home/top_menu.h"
+#include "menus/home/warp_menu.h"
 #include "menus/menu_layers.h"
 #include "platform/files/save_slots.h"
 #include "platform/game_time.h"
@@ -12,8 +14,6 @@
 #include "script/messages/game_calls.h"
 #include "script/messages/names.h"
 #include "script/messages/portraits.h"
-#include "economy/gacha/screens.h"
-#include "menus/home/warp_menu.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 #include "shell/title/story_settings.h"
@@ -137,7 +137,8 @@ void StepCalledScreen(gameSystem& game) {
 int msg_game_ctrl(gameSystem& game) {
   auto& app = game.gameLibWork;
   auto& state = app.scr_hensu[var::kFunctionResult];
-  const bool recalled = state == game_call::kRequested && app.scr_hensu[var::kFunctionRequest] == game_function::kLastBattle;
+  const bool recalled = state == game_call::kRequested &&
+                        app.scr_hensu[var::kFunctionRequest] == game_function::kLastBattle;
   if (state == game_call::kRequested) {
     OpenCalledScreen(game);
     state = game_call::kRunning;

@@ -7,7 +7,8 @@ namespace cathedrion {
 namespace {
 
 bool IsSeaCode(const GameLib& app, int code) {
-  return app.atrWlkCnt[tile_kind::kSea] >= 1 && code > app.atrWlk[tile_kind::kBlocked] && code <= app.atrWlk[tile_kind::kSea];
+  return app.atrWlkCnt[tile_kind::kSea] >= 1 && code > app.atrWlk[tile_kind::kBlocked] &&
+         code <= app.atrWlk[tile_kind::kSea];
 }
 
 bool IsOrnamentCode(const GameLib& app, int code) {
@@ -21,7 +22,8 @@ int CodeForShip(gameSystem& game, int hit) {
   const auto& end = app.atrWlk;
   if (hit >= end[tile_kind::kShallows] && hit <= end[tile_kind::kSea]) return move_ok_hit_get(game);
   if (app.map_hit_umi == 0) return end[tile_kind::kBlocked];
-  if (hit > end[tile_kind::kSea] && hit <= end[tile_kind::kLastShape]) return map_toti_hanten(game, hit);
+  if (hit > end[tile_kind::kSea] && hit <= end[tile_kind::kLastShape])
+    return map_toti_hanten(game, hit);
   return std::max<int>(hit, end[tile_kind::kBlocked]);
 }
 
@@ -43,7 +45,8 @@ int map_data_get(gameSystem& game, int mx, int my) {
   app.map_hit_base = base;
   app.map_hit_umi = IsSeaCode(app, base) || (has_extra && IsSeaCode(app, extra));
   if (!has_extra) return base;
-  const bool extra_decides = base < blocked || app.map_hit_umi != 0 || extra < blocked || isMapAtrHalf(game, extra);
+  const bool extra_decides =
+      base < blocked || app.map_hit_umi != 0 || extra < blocked || isMapAtrHalf(game, extra);
   return extra_decides ? extra : base;
 }
 
@@ -84,7 +87,8 @@ bool land_hit_chk4_sub(gameSystem& game, int /*idx*/, int x, int y) {
 
 bool land_hit_chk4(gameSystem& game, int idx, int x, int y) {
   return land_hit_chk4_sub(game, idx, x, y) && land_hit_chk4_sub(game, idx, x + kHalfCell, y) &&
-         land_hit_chk4_sub(game, idx, x, y + kHalfCell) && land_hit_chk4_sub(game, idx, x + kHalfCell, y + kHalfCell);
+         land_hit_chk4_sub(game, idx, x, y + kHalfCell) &&
+         land_hit_chk4_sub(game, idx, x + kHalfCell, y + kHalfCell);
 }
 
 int getMapExData(gameSystem& game, int mx, int my) {

@@ -5,15 +5,15 @@
 #include "field/map/field_frame.h"
 #include "field/route/route_following.h"
 #include "platform/sound/sound_requests.h"
-#include "shell/phase_machine.h"
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
+#include "shell/phase_machine.h"
 
 namespace cathedrion {
 namespace {
 
 constexpr int kExitAfterAFrame = 8;  // an end code that turns into event_end::kSpecialExit
-constexpr int kWalkInOneCell = 4;  // in `worpWalk`
+constexpr int kWalkInOneCell = 4;    // in `worpWalk`
 constexpr int kStoryClearWait = 30;
 
 void ReloadMap(gameSystem& game) {
@@ -40,7 +40,8 @@ void WarpToAnotherMap(gameSystem& game) {
   worp_char_make_set(game);
   checkAirShipWorp2Char(game);
   checkMapInEveTyp(game, map);
-  for (const int slot : {image_slot::kStoryBackdrop, image_slot::kStoryPicture, image_slot::kStoryPicture2, image_slot::kTitleLogo}) {
+  for (const int slot : {image_slot::kStoryBackdrop, image_slot::kStoryPicture,
+                         image_slot::kStoryPicture2, image_slot::kTitleLogo}) {
     Iimage_free(game, slot);
   }
   app.scr_flg[flag::kCharactersReady] = 0;
@@ -72,7 +73,8 @@ void LeaveScreen(gameSystem& game, int code) {
   auto& app = game.gameLibWork;
   const bool in_field = app.gamPha == Phase::kField;
   ClearSoftLabels(game);
-  if (code != event_end::kWarp && !(in_field && code == event_end::kEnding)) snd_stop(game, channel::kMusic);
+  if (code != event_end::kWarp && !(in_field && code == event_end::kEnding))
+    snd_stop(game, channel::kMusic);
   FillBlankScreen(game);
   ctl_img_free(game);
   if (in_field && code != event_end::kWarp) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/animation_curves.h"
+#include "field/characters/character_bits.h"
 #include "field/map/view.h"
 #include "field/movement/scripted_moves.h"
-#include "field/characters/character_bits.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -73,7 +73,9 @@ bool StartViewStep(gameSystem& game, int mover, int slot) {
 
 void EndViewMoveIfDone(gameSystem& game, int mover, int slot) {
   auto& app = game.gameLibWork;
-  if (app.move_lop_flg[slot] != 0 || app.move_wait_time[slot] != 0 || app.move_pos_idx[slot] < app.move_pos_cnt[slot]) return;
+  if (app.move_lop_flg[slot] != 0 || app.move_wait_time[slot] != 0 ||
+      app.move_pos_idx[slot] < app.move_pos_cnt[slot])
+    return;
   if (mover == view_mover::kCamera && IsSkipping(app)) {
     AddViewMove(game, app.scr_now_x - app.view_x, app.scr_now_y - app.view_y);
     app.scr_now_x = app.view_x;
@@ -129,7 +131,8 @@ void UpdateViewPosition(gameSystem& game, int& view_x, int& view_y, bool isHokan
   engine::Vec2 position;
   if (isHokan) {
     const float progress = static_cast<float>(app.view_count++) / std::max(app.view_time, 1);
-    position = engine::Lerp(ViewPoint(app.view_start_x, app.view_start_y), ViewPoint(app.view_object_x, app.view_object_y),
+    position = engine::Lerp(ViewPoint(app.view_start_x, app.view_start_y),
+                            ViewPoint(app.view_object_x, app.view_object_y),
                             AnimationCurveTable::GetValue(curve::kEventCamera, progress));
   } else {
     MoveViewStraight(game);
@@ -144,9 +147,11 @@ void CreateResetEventViewMove(gameSystem& game) {
   GetPlayerScrollPointerViewMove(game, app.view_object_x, app.view_object_y);
   app.view_x = app.scr_now_x;
   app.view_y = app.scr_now_y;
-  MoveViewPosition(game, view_mover::kCamera, app.view_x, app.view_y, app.view_object_x, app.view_object_y, app.view_spd, false);
+  MoveViewPosition(game, view_mover::kCamera, app.view_x, app.view_y, app.view_object_x,
+                   app.view_object_y, app.view_spd, false);
   if (const int slot = move_chr_make_idx_get(game, view_mover::kCamera); slot >= 0) {
-    app.move_wait_time[slot] = app.move_pos_idx[slot] = app.move_pos_cnt[slot] = app.move_lop_flg[slot] = 0;
+    app.move_wait_time[slot] = app.move_pos_idx[slot] = app.move_pos_cnt[slot] =
+        app.move_lop_flg[slot] = 0;
   }
   app.scr_msg_wait = msg_wait::kEffects;
 }
@@ -154,18 +159,22 @@ void CreateResetEventViewMove(gameSystem& game) {
 void GetPlayerScrollPointerViewMove(gameSystem& game, int& wscr_x, int& wscr_y) {
   const auto& app = game.gameLibWork;
   int wrapped_x = 0, wrapped_y = 0;
-  GetPlayerScrollPointer(game, wscr_x, wscr_y, wrapped_x, wrapped_y, app.gchr_x[app.v2_scr_chr], app.gchr_y[app.v2_scr_chr], game.screen_width, game.screen_height, false);
+  GetPlayerScrollPointer(game, wscr_x, wscr_y, wrapped_x, wrapped_y, app.gchr_x[app.v2_scr_chr],
+                         app.gchr_y[app.v2_scr_chr], game.screen_width, game.screen_height, false);
   ClearViewMove(game);
   AddViewMove(game, app.scr_now_x - wscr_x, app.scr_now_y - wscr_y);
 }
 
 bool IsViewMove(gameSystem& game) {
-  return game.m_ViewMoveX != 0 || game.m_ViewMoveY != 0 || (game.m_ViewIdx == view_mover::kCamera && game.m_ViewPosition != game.m_TargetViewPosition);
+  return game.m_ViewMoveX != 0 || game.m_ViewMoveY != 0 ||
+         (game.m_ViewIdx == view_mover::kCamera &&
+          game.m_ViewPosition != game.m_TargetViewPosition);
 }
 
 bool IsMoveViewPosition(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  return app.view_x != app.view_object_x || app.view_y != app.view_object_y || game.m_ViewPosition != game.m_TargetViewPosition;
+  return app.view_x != app.view_object_x || app.view_y != app.view_object_y ||
+         game.m_ViewPosition != game.m_TargetViewPosition;
 }
 
 void ClearViewPosition(gameSystem& game) { game.m_ViewPosition = game.m_TargetViewPosition = {}; }
@@ -194,7 +203,8 @@ void AddViewMove(gameSystem& game, int adX, int adY) {
   game.m_ViewMoveY += adY;
 }
 
-void MoveViewPosition(gameSystem& game, int vidx, int view_x, int view_y, int view_object_x, int view_object_y, int view_spd, bool isHokan) {
+void MoveViewPosition(gameSystem& game, int vidx, int view_x, int view_y, int view_object_x,
+                      int view_object_y, int view_spd, bool isHokan) {
   if (isHokan) return;
   game.m_ViewPosition = ViewPoint(view_x, view_y);
   game.m_TargetViewPosition = ViewPoint(view_object_x, view_object_y);
@@ -216,9 +226,11 @@ int move_chr_make_idx_get(gameSystem& game, int num) {
 bool chr_move_chk(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const auto is_walking = [&](int num) {
-    return num >= 0 && num < std::ssize(app.gchr_x) && (app.gchr_x[num] != app.gchr_object_x[num] || app.gchr_y[num] != app.gchr_object_y[num]);
+    return num >= 0 && num < std::ssize(app.gchr_x) &&
+           (app.gchr_x[num] != app.gchr_object_x[num] || app.gchr_y[num] != app.gchr_object_y[num]);
   };
-  return game.scr_move_set != 0 || IsMoveViewPosition(game) || std::ranges::any_of(app.MoveChr, is_walking);
+  return game.scr_move_set != 0 || IsMoveViewPosition(game) ||
+         std::ranges::any_of(app.MoveChr, is_walking);
 }
 
 }  // namespace cathedrion

@@ -6,9 +6,12 @@
 #include "draw2d/patterns.h"
 #include "draw2d/requests.h"
 #include "effects/image_effects.h"
+#include "field/characters/cells.h"
+#include "field/characters/character_bits.h"
 #include "field/characters/companion.h"
 #include "field/characters/drawing.h"
 #include "field/characters/record.h"
+#include "field/characters/visibility.h"
 #include "field/map/field_frame.h"
 #include "field/map/map_info.h"
 #include "field/map/tile_drawing.h"
@@ -17,26 +20,26 @@
 #include "field/scenery/mini_map.h"
 #include "field/scenery/top_objects.h"
 #include "pictures/field_marks.h"
-#include "field/characters/character_bits.h"
-#include "field/characters/visibility.h"
-#include "field/characters/cells.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
 namespace {
 
 constexpr int kFirstFollowerEntry = 9999;  // in `chr_sort_tbl`
-constexpr int kNoWayThere = 9999;  // in `ply_next_talk_id`
+constexpr int kNoWayThere = 9999;          // in `ply_next_talk_id`
 constexpr int kMiniMapLingers = 2;
 // Kinds of event during which the mini map stays.
 constexpr std::array kEventsWithMiniMap = {26, 27, 40, 41};
 // Types of character that lie flat, under all that walk.
-constexpr std::array kFlatCharacterTypes = {char_type::kTrigger, char_type::kAirTrigger, char_type::kLandmark, char_type::kScenery};
+constexpr std::array kFlatCharacterTypes = {char_type::kTrigger, char_type::kAirTrigger,
+                                            char_type::kLandmark, char_type::kScenery};
 
 // Collects in `chr_sort_tbl` those who are drawn from back to front.
 class DepthOrder {
  public:
-  explicit DepthOrder(gameSystem& game) : game_(game), app_(game.gameLibWork) { app_.chr_sort_tbl = {}; }
+  explicit DepthOrder(gameSystem& game) : game_(game), app_(game.gameLibWork) {
+    app_.chr_sort_tbl = {};
+  }
 
   void Add(int entry) { app_.chr_sort_tbl[count_++] = entry; }
 
@@ -44,7 +47,9 @@ class DepthOrder {
     if (app_.scr_flg[flag::kFairiesShown] == 0) return;
     for (int follower = 3; follower >= 0; --follower) {
       if (app_.fairy_narabi[follower] < 0) continue;
-      if (only_in_view && !chk_scr_area(game_, app_.plyIdx, app_.fairy_x[follower], app_.fairy_y[follower], 0)) continue;
+      if (only_in_view &&
+          !chk_scr_area(game_, app_.plyIdx, app_.fairy_x[follower], app_.fairy_y[follower], 0))
+        continue;
       Add(kFirstFollowerEntry + follower);
     }
   }
@@ -52,7 +57,8 @@ class DepthOrder {
   void Draw() {
     const auto entries = std::span(app_.chr_sort_tbl).first(count_);
     std::ranges::stable_sort(entries, {}, [&](int entry) -> int {
-      return entry < kFirstFollowerEntry ? app_.gchr_y[entry] : app_.fairy_y[entry - kFirstFollowerEntry];
+      return entry < kFirstFollowerEntry ? app_.gchr_y[entry]
+                                         : app_.fairy_y[entry - kFirstFollowerEntry];
     });
     for (const int entry : entries) {
       if (entry < kFirstFollowerEntry) {
@@ -77,15 +83,21 @@ bool IsDrawnWithTheRest(gameSystem& game, int num) {
 }
 
 bool StandsUpright(const GameLib& app, int num) {
-  return app.gchr_atr_size_x[num] / kCellSize == 1 && !IsListed(kFlatCharacterTypes, app.gchr_char_type[num]);
+  return app.gchr_atr_size_x[num] / kCellSize == 1 &&
+         !IsListed(kFlatCharacterTypes, app.gchr_char_type[num]);
 }
 
 void DrawTapMarker(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.ply_next_pos_disp_x < 0 || app.ply_next_pos_disp_y < 0 || app.ply_next_talk_id == kNoWayThere) return;
-  const int alpha = 40 + static_cast<int>(61 * std::sin(app.sysTim % 91 * 2 * engine::kDegreesToRadians));
-  draw_ptn_sub2(game, ptn::kTapMarker, app.ply_next_pos_disp_x + app.map_stop_err_ofx - app.scr_x - game.screen_ofx + 4,
-                app.ply_next_pos_disp_y - app.scr_y - game.screen_ofy + 32, 100, 100, 0, alpha, 100);
+  if (app.ply_next_pos_disp_x < 0 || app.ply_next_pos_disp_y < 0 ||
+      app.ply_next_talk_id == kNoWayThere)
+    return;
+  const int alpha =
+      40 + static_cast<int>(61 * std::sin(app.sysTim % 91 * 2 * engine::kDegreesToRadians));
+  draw_ptn_sub2(game, ptn::kTapMarker,
+                app.ply_next_pos_disp_x + app.map_stop_err_ofx - app.scr_x - game.screen_ofx + 4,
+                app.ply_next_pos_disp_y - app.scr_y - game.screen_ofy + 32, 100, 100, 0, alpha,
+                100);
 }
 
 void DrawLayers(gameSystem& game, int x, int y) {
@@ -112,7 +124,8 @@ void SelectView(gameSystem& game, int view) {
 
 void FollowCharacter(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  gctrl_scroll_map(game, app.gchr_x[app.v2_scr_chr], app.gchr_y[app.v2_scr_chr], 0, 0, game.screen_width / (LastView(game) + 1), game.screen_height, 0);
+  gctrl_scroll_map(game, app.gchr_x[app.v2_scr_chr], app.gchr_y[app.v2_scr_chr], 0, 0,
+                   game.screen_width / (LastView(game) + 1), game.screen_height, 0);
 }
 
 void DrawView(gameSystem& game, int view) {
@@ -134,9 +147,11 @@ void DrawView(gameSystem& game, int view) {
 
 bool IsMiniMapWanted(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  const bool covered = app.gamPha == Phase::kField && (app.mnuFlg != 0 || app.scr_flg[flag::kScreenTint] != 0);
+  const bool covered =
+      app.gamPha == Phase::kField && (app.mnuFlg != 0 || app.scr_flg[flag::kScreenTint] != 0);
   if (covered || app.scr_hensu[var::kShopRequest] != 0) return false;
-  return (!Scr_lock_chk(game) && app.scr_msg_wait == 0) || IsListed(kEventsWithMiniMap, app.scr_hensu[var::kEventKind]);
+  return (!Scr_lock_chk(game) && app.scr_msg_wait == 0) ||
+         IsListed(kEventsWithMiniMap, app.scr_hensu[var::kEventKind]);
 }
 
 bool DrawMiniMapOfPlayer(gameSystem& game) {
@@ -144,7 +159,8 @@ bool DrawMiniMapOfPlayer(gameSystem& game) {
   bool drawn = false;
   for (int view = LastView(game); view >= 0; --view) {
     SelectView(game, view);
-    if (game.gameLibWork.v2_scr_chr == game.gameLibWork.plyIdx && mini_map_draw(game) != 0) drawn = true;
+    if (game.gameLibWork.v2_scr_chr == game.gameLibWork.plyIdx && mini_map_draw(game) != 0)
+      drawn = true;
     v2_scr_pop(game, view);
   }
   return drawn;

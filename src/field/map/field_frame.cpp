@@ -5,13 +5,16 @@
 #include "effects/image_effects.h"
 #include "effects/requests.h"
 #include "effects/transitions.h"
+#include "field/characters/character_bits.h"
 #include "field/characters/companion.h"
 #include "field/characters/record.h"
 #include "field/characters/think.h"
 #include "field/map/called_screens.h"
 #include "field/map/event_camera.h"
 #include "field/map/tile_drawing.h"
+#include "field/movement/heights.h"
 #include "field/movement/movement.h"
+#include "field/movement/scripted_moves.h"
 #include "field/movement/special_floors.h"
 #include "field/player/step.h"
 #include "field/route/route_following.h"
@@ -20,9 +23,6 @@
 #include "menus/menu_layers.h"
 #include "script/field/triggers.h"
 #include "script/messages/message_step.h"
-#include "field/characters/character_bits.h"
-#include "field/movement/heights.h"
-#include "field/movement/scripted_moves.h"
 #include "shell/game_system.h"
 #include "ui/field_hud.h"
 
@@ -63,8 +63,12 @@ void StepSpecialFloors(gameSystem& game) {
 
 void StartAfterMoveEvent(GameLib& app) {
   const int player = app.plyIdx;
-  if (app.npc_eve_req == -1 || app.scr_hensu[var::kEventRequest] != 0 || app.player_walk_end_flg == kWalkEnded) return;
-  if (app.gchr_x[player] != app.gchr_object_x[player] || app.gchr_y[player] != app.gchr_object_y[player]) return;
+  if (app.npc_eve_req == -1 || app.scr_hensu[var::kEventRequest] != 0 ||
+      app.player_walk_end_flg == kWalkEnded)
+    return;
+  if (app.gchr_x[player] != app.gchr_object_x[player] ||
+      app.gchr_y[player] != app.gchr_object_y[player])
+    return;
   app.scr_hensu[var::kEventKind] = 0;
   app.scr_hensu[var::kEventTarget] = kNoEventCharacter;
   app.scr_hensu[var::kEventActor] = std::exchange(app.npc_eve_req, -1);
@@ -73,7 +77,8 @@ void StartAfterMoveEvent(GameLib& app) {
 }
 
 void AnimateCharacter(gameSystem& game, int num) {
-  if (!(game.gameLibWork.gchr_flg[num] & (chr_bit::kDormant | chr_bit::kHidden))) gchr_cnt_ctrl(game, num);
+  if (!(game.gameLibWork.gchr_flg[num] & (chr_bit::kDormant | chr_bit::kHidden)))
+    gchr_cnt_ctrl(game, num);
 }
 
 void StepMenus(gameSystem& game) {
@@ -106,7 +111,8 @@ bool StepWhatHasControl(gameSystem& game) {
   app.encounter_init_flg = 0;
   if (app.mnuFlg != 0) {
     StepMenus(game);
-  } else if (app.scr_msg_wait == 0 && app.efe_draw_flg != transition::kNone && !(app.efe_draw_flg & transition::kEnded)) {
+  } else if (app.scr_msg_wait == 0 && app.efe_draw_flg != transition::kNone &&
+             !(app.efe_draw_flg & transition::kEnded)) {
     StepFieldTransition(game);
   } else if (app.scr_hensu[var::kShopRequest] != 0) {
     if (app.shop_sel_flg <= kLastShopPageWithBack) app.sftKeyChg = soft_key_label::kBack;
@@ -171,8 +177,12 @@ bool Scr_lock_chk(gameSystem& game) {
     window_flags |= sys_window::kScriptLock;
     return true;
   }
-  if ((app.scr_msg_wait == msg_wait::kEffects || app.scr_msg_wait == msg_wait::kEffectsToo) && !app.mov_next_chk) return false;
-  if (app.scr_flg[flag::kEventRunning] == 0 && app.scr_hensu[var::kEventKind] == 0 && app.chr_mov_flg == 0 && !IsMessageRunning(app)) return false;
+  if ((app.scr_msg_wait == msg_wait::kEffects || app.scr_msg_wait == msg_wait::kEffectsToo) &&
+      !app.mov_next_chk)
+    return false;
+  if (app.scr_flg[flag::kEventRunning] == 0 && app.scr_hensu[var::kEventKind] == 0 &&
+      app.chr_mov_flg == 0 && !IsMessageRunning(app))
+    return false;
   window_flags |= sys_window::kScriptLock;
   if (app.scr_msg_wait == msg_wait::kChoice) window_flags &= ~sys_window::kScriptLock;
   return true;
@@ -230,12 +240,15 @@ void worp_char_make_set(gameSystem& game) {
   ply_next_pos_init(game);
 }
 
-void checkAirShipWorp2Char(gameSystem& game) { game.statAirShipWorp2Char = game.hitAirShipWorp2Char; }
+void checkAirShipWorp2Char(gameSystem& game) {
+  game.statAirShipWorp2Char = game.hitAirShipWorp2Char;
+}
 
 void checkMapInEveTyp(gameSystem& game, int mapNum) {
   auto& app = game.gameLibWork;
   if (mapNum < 0 || mapNum >= kMapCount) return;
-  const auto type = static_cast<EMapInEveTyp>(std::exchange(app.scr_flg[flag::kMapEntryEvents + mapNum], 0));
+  const auto type =
+      static_cast<EMapInEveTyp>(std::exchange(app.scr_flg[flag::kMapEntryEvents + mapNum], 0));
   if (type == EMapInEveTyp::Null) return;
   setMapInEveTyp(game, type);
   game.m_MapInEveTyp = type;

@@ -26,7 +26,9 @@ constexpr int kBobPhases = 3;
 
 int ByteAt(std::span<const int8_t> file, size_t at) { return static_cast<uint8_t>(file[at]); }
 
-int WordAt(std::span<const int8_t> file, size_t at) { return ByteAt(file, at) | ByteAt(file, at + 1) << 8; }
+int WordAt(std::span<const int8_t> file, size_t at) {
+  return ByteAt(file, at) | ByteAt(file, at + 1) << 8;
+}
 
 // A file with a value for each cell. One that is too large or cut short has no cells.
 class GridFile {
@@ -76,7 +78,8 @@ GridFile ReadTileLayer(gameSystem& game, int type, int row, CellGrid<int16_t>& t
   return file;
 }
 
-void ReadLowerLayer(gameSystem& game, int type, int row, CellGrid<int16_t>& tiles, CellGrid<int16_t>& codes) {
+void ReadLowerLayer(gameSystem& game, int type, int row, CellGrid<int16_t>& tiles,
+                    CellGrid<int16_t>& codes) {
   const auto& app = game.gameLibWork;
   FillCells(codes, app.chgWlk[0]);
   ReadTileLayer(game, type, row, tiles).ForEachCell([&](int x, int y, int) {
@@ -112,7 +115,8 @@ void ReadUpperLayer(gameSystem& game, int row) {
   app.isMapMoveDataUpdateSkip.fill(false);
   const int tile_set = gctrl_map_png_idx_get(game);
   if (tile_set < 0 || move3SoumeTbl[tile_set].empty() || move3SoumeTbl[tile_set][0] < 0) return;
-  file.ForEachCell([&](int x, int y, int) { app.mapMoveData[x][y] = BobPhaseOf(app, tile_set, x, y); });
+  file.ForEachCell(
+      [&](int x, int y, int) { app.mapMoveData[x][y] = BobPhaseOf(app, tile_set, x, y); });
 }
 
 const GDAT::MapPictures* PicturesOfRow(int row) {
@@ -157,7 +161,8 @@ int gctrl_map_idx_get(int map_no, int pla_no) { return std::clamp(map_no, 0, kMa
 
 int MapFileIdxChgChk(gameSystem& game, int row) {
   for (const auto& swap : GDAT::mapLoadFileChgTbl) {
-    if (swap.row == row && game.gameLibWork.scr_hensu[swap.variable] >= swap.threshold) return swap.replacement;
+    if (swap.row == row && game.gameLibWork.scr_hensu[swap.variable] >= swap.threshold)
+      return swap.replacement;
   }
   return row;
 }
@@ -190,7 +195,9 @@ int file_cash_set(gameSystem& game, std::string_view fname) {
   return 0;
 }
 
-int file_cash_size_get(gameSystem& game, int fidx) { return fidx == 0 ? game.gameLibWork.file_cash_buff_size : 0; }
+int file_cash_size_get(gameSystem& game, int fidx) {
+  return fidx == 0 ? game.gameLibWork.file_cash_buff_size : 0;
+}
 
 void gctrl_map_png_set(gameSystem& game, int map_no, int pla_no) {
   auto& app = game.gameLibWork;
@@ -201,8 +208,10 @@ void gctrl_map_png_set(gameSystem& game, int map_no, int pla_no) {
   game.m_IsMapLoopAfterH = false;
 
   const auto* pictures = PicturesOfMap(game, map_no, pla_no);
-  const int size = pictures ? file_cash_size_get(game, file_cash_set(game, pictures->attributes)) : 0;
-  AssignWalkCodes(app, std::span(app.any_buff).subspan(kAttributeHeader, std::max(size - kAttributeHeader, 0)));
+  const int size =
+      pictures ? file_cash_size_get(game, file_cash_set(game, pictures->attributes)) : 0;
+  AssignWalkCodes(
+      app, std::span(app.any_buff).subspan(kAttributeHeader, std::max(size - kAttributeHeader, 0)));
   LoadMapPictures(game, map_no, pla_no);
 }
 
@@ -273,7 +282,8 @@ void gctrl_map_worp_get(gameSystem& game, int map_no, int pla_no) {
   app.map_worp_make_flg = 0;
   app.map_worp_cnt = CountRecords(file, kMapWarpSize, kMapWarpLimit);
   for (int warp = 0; warp < app.map_worp_cnt; ++warp) {
-    std::ranges::copy(file.subspan(1 + warp * kMapWarpSize, kMapWarpSize), app.map_worp[warp].begin());
+    std::ranges::copy(file.subspan(1 + warp * kMapWarpSize, kMapWarpSize),
+                      app.map_worp[warp].begin());
   }
 }
 
@@ -310,13 +320,15 @@ void CreateMLCData(gameSystem& game) {
   const auto file = ReadMapFile(game, map_file::kCrossings, row);
   for (int record = 0; record < CountRecords(file, kRecordSize, UINT8_MAX); ++record) {
     const auto cells = file.subspan(1 + record * kRecordSize);
-    game.MLCDataTbl.push_back({ByteAt(cells, 0), ByteAt(cells, 1), ByteAt(cells, 2), ByteAt(cells, 3)});
+    game.MLCDataTbl.push_back(
+        {ByteAt(cells, 0), ByteAt(cells, 1), ByteAt(cells, 2), ByteAt(cells, 3)});
   }
 }
 
 void HeightCreateMLCData(gameSystem& game) {
   for (MLCData& crossing : game.MLCDataTbl) {
-    if (crossing.mapY < kMapRowLimit) crossing.height = game.gameLibWork.map_dat_height[crossing.mapX][crossing.mapY];
+    if (crossing.mapY < kMapRowLimit)
+      crossing.height = game.gameLibWork.map_dat_height[crossing.mapX][crossing.mapY];
   }
 }
 
@@ -330,6 +342,8 @@ int Move3SoumePartsChk(int pngID, int partsID) {
   return -1;
 }
 
-bool IsMove3SoumeSubParts(int pngID, int partsID) { return IsListed(move3SoumeSubTbl[pngID], partsID + 1); }
+bool IsMove3SoumeSubParts(int pngID, int partsID) {
+  return IsListed(move3SoumeSubTbl[pngID], partsID + 1);
+}
 
 }  // namespace cathedrion

@@ -16,7 +16,8 @@ constexpr int kFirstBannerEffect = 1058, kFirstBannerFrame = 1052;
 // Row `index` of a table of lists; empty when there is none, or it starts with -1.
 template <typename Rows>
 typename Rows::value_type ListedRow(const Rows& rows, int index) {
-  if (index < 0 || index >= std::ssize(rows) || rows[index].empty() || rows[index][0] == -1) return {};
+  if (index < 0 || index >= std::ssize(rows) || rows[index].empty() || rows[index][0] == -1)
+    return {};
   return rows[index];
 }
 
@@ -38,7 +39,9 @@ void StartBanner(GameLib& app) {
 
 }  // namespace
 
-bool IsNowDungeonMap(gameSystem& game) { return GDAT::mapTypeTable[game.gameLibWork.scr_hensu[var::kMap]] > kTownType; }
+bool IsNowDungeonMap(gameSystem& game) {
+  return GDAT::mapTypeTable[game.gameLibWork.scr_hensu[var::kMap]] > kTownType;
+}
 
 bool IsNowKyotenMap(gameSystem& game) {
   const int type = GDAT::mapTypeTable[game.gameLibWork.scr_hensu[var::kMap]];
@@ -47,12 +50,15 @@ bool IsNowKyotenMap(gameSystem& game) {
 
 bool IsDungeonPlay(gameSystem& game) { return game.gameLibWork.mnuFlg & layer::kLabyrinth; }
 
-float GetMapCameraZoom(gameSystem& game) { return game.gameLibWork.scr_hensu[var::kMap] > kWorldMap ? 1.f : 0.8f; }
+float GetMapCameraZoom(gameSystem& game) {
+  return game.gameLibWork.scr_hensu[var::kMap] > kWorldMap ? 1.f : 0.8f;
+}
 
 bool IsRainMap(gameSystem& game) {
   constexpr int kEverywhere = 99;
   const auto areas = ListedRow(rainMapTbl, game.gameLibWork.scr_hensu[var::kMap] - 1);
-  return !areas.empty() && (areas[0] == kEverywhere || IsListed(areas, GetMapStopAreaView(game, -1)));
+  return !areas.empty() &&
+         (areas[0] == kEverywhere || IsListed(areas, GetMapStopAreaView(game, -1)));
 }
 
 // Every map lies in the main world.
@@ -72,7 +78,9 @@ int monster_group_get(gameSystem& game, int cell_x, int cell_y, int mode) {
   const auto& app = game.gameLibWork;
   if (mode != 0) {
     const int x = app.gchr_x[app.plyIdx] / kCellSize, y = app.gchr_y[app.plyIdx] / kCellSize;
-    if (x < app.map_emy_data_x_st || x > app.map_emy_data_x_ed || y < app.map_emy_data_y_st || y > app.map_emy_data_y_ed) return -1;
+    if (x < app.map_emy_data_x_st || x > app.map_emy_data_x_ed || y < app.map_emy_data_y_st ||
+        y > app.map_emy_data_y_ed)
+      return -1;
   }
   if (cell_x < 0 || cell_x >= kMapColumnLimit || cell_y < 0 || cell_y >= kMapRowLimit) return -1;
   return app.map_emy_data[cell_x][cell_y];
@@ -127,7 +135,8 @@ int GetMapNameFrameID(int map) { return BannerPattern(map, kFirstBannerFrame); }
 int MapEscapeChgChk(gameSystem& game, int map) {
   constexpr int kVariable = 3, kThreshold = 4;
   for (int index = 0; const auto& row : map_escape_change_tbl) {
-    if (row[0] == map && game.gameLibWork.scr_hensu[row[kVariable]] >= row[kThreshold]) return index;
+    if (row[0] == map && game.gameLibWork.scr_hensu[row[kVariable]] >= row[kThreshold])
+      return index;
     ++index;
   }
   return -1;
@@ -136,7 +145,8 @@ int MapEscapeChgChk(gameSystem& game, int map) {
 void EscapePosChgChk(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.escapePosChgTblIdx = -1;
-  const int x = app.gchr_object_x[app.plyIdx] / kCellSize, y = app.gchr_object_y[app.plyIdx] / kCellSize;
+  const int x = app.gchr_object_x[app.plyIdx] / kCellSize,
+            y = app.gchr_object_y[app.plyIdx] / kCellSize;
   for (const int index : ListedRow(map_escape_chg_tbl, app.scr_hensu[var::kMapName])) {
     const auto cells = ListedRow(std::span(map_escape_chg_ex_tbl), index);
     if (cells.empty() || x < cells[0] || y < cells[1] || x > cells[2] || y > cells[3]) continue;

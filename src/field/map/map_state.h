@@ -135,7 +135,7 @@ struct MapState : MapDataState, MapViewState {
   int16_t map_name_pos_x = 0, map_name_pos_x2 = 0;  // how far its lines have to slide
   int32_t map_disp_col = 0;                         // its colour
   int16_t map_disp_col_time = 0;                    // the clock of that
-  int16_t bk_HenMsgGamNum = 0;  // the last battle that a message called for
+  int16_t bk_HenMsgGamNum = 0;                      // the last battle that a message called for
 };
 
 // The part of it that is kept in the game object.

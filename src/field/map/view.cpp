@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "effects/transitions.h"
+#include "field/characters/character_bits.h"
 #include "field/characters/companion.h"
 #include "field/map/event_camera.h"
 #include "field/map/field_frame.h"
 #include "field/player/arrival.h"
 #include "field/route/route_following.h"
 #include "field/scenery/top_objects.h"
-#include "field/characters/character_bits.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
 
@@ -34,7 +34,9 @@ struct ViewAxis {
   }
 };
 
-ViewAxis Across(const GameLib& app) { return {app.scr_min_x, app.scr_max_x, app.scr_put_dot_size_x}; }
+ViewAxis Across(const GameLib& app) {
+  return {app.scr_min_x, app.scr_max_x, app.scr_put_dot_size_x};
+}
 ViewAxis Down(const GameLib& app) { return {app.scr_min_y, app.scr_max_y, app.scr_put_dot_size_y}; }
 
 // What the route search learns of a wrap along one axis.
@@ -103,10 +105,12 @@ int CentredCorner(const ViewAxis& axis, int position, int size, bool limited) {
 
 int FollowSpeed(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.scr_flg[flag::kViewLocked] != 0 || app.move_chr_cnt > 0 || IsViewMove(game)) return kUnlimitedStep;
+  if (app.scr_flg[flag::kViewLocked] != 0 || app.move_chr_cnt > 0 || IsViewMove(game))
+    return kUnlimitedStep;
   const int step = SafeDiv(kCellSize, game.cel_move_cnt);
   const bool walks_freely = app.worpWalk == 0 && !Scr_lock_chk(game) && app.pshChr == -1;
-  const bool fast = speed_max_chk(game) || app.scr_flg[flag::kRide] != ride::kOnFoot || (app.gchr_flg[app.plyIdx] & chr_bit::kShoved);
+  const bool fast = speed_max_chk(game) || app.scr_flg[flag::kRide] != ride::kOnFoot ||
+                    (app.gchr_flg[app.plyIdx] & chr_bit::kShoved);
   return walks_freely && fast ? 2 * step : step;
 }
 
@@ -174,17 +178,22 @@ void gctrl_v2_scr_pop(gameSystem& game, int idx) {
   app.v2_scr_y[idx] = app.scr_now_y;
 }
 
-void v2_scr_cnt_set(gameSystem& game, int cnt) { game.gameLibWork.scr_hensu[var::kViewMode] = cnt & 1; }
+void v2_scr_cnt_set(gameSystem& game, int cnt) {
+  game.gameLibWork.scr_hensu[var::kViewMode] = cnt & 1;
+}
 
-void v2_scr_data_set(gameSystem& game, int idx, int chr, int ofs_x, int ofs_y, int put_x, int put_y) {
+void v2_scr_data_set(gameSystem& game, int idx, int chr, int ofs_x, int ofs_y, int put_x,
+                     int put_y) {
   auto& app = game.gameLibWork;
   BindView(app, idx, chr, {ofs_x, ofs_y}, {put_x, put_y}, {put_x * kCellSize, put_y * kCellSize});
   PutViewOn(app, idx, chr);
 }
 
-void gctrl_v2_scr_data_set(gameSystem& game, int idx, int chr, int ofs_x, int ofs_y, int put_x, int put_y, int put_dot_x, int put_dot_y) {
+void gctrl_v2_scr_data_set(gameSystem& game, int idx, int chr, int ofs_x, int ofs_y, int put_x,
+                           int put_y, int put_dot_x, int put_dot_y) {
   auto& app = game.gameLibWork;
-  if (app.map_continue_flg != 0 || !(app.scr_hensu[var::kPlayerStatus] & player_status::kArrivesAtEntry)) {
+  if (app.map_continue_flg != 0 ||
+      !(app.scr_hensu[var::kPlayerStatus] & player_status::kArrivesAtEntry)) {
     BindView(app, idx, chr, {ofs_x, ofs_y}, {put_x, put_y}, {put_dot_x, put_dot_y});
   }
   PutViewOn(app, idx, chr);
@@ -230,7 +239,8 @@ int map_stop_area_chk2(gameSystem& game, int x, int y) {
   return -1;
 }
 
-int GetPlayerScrollPointer(gameSystem& game, int& wscr_x, int& wscr_y, int& wpos_x, int& wpos_y, int xpos, int ypos, int ssizex, int ssizey, bool isScrlMap) {
+int GetPlayerScrollPointer(gameSystem& game, int& wscr_x, int& wscr_y, int& wpos_x, int& wpos_y,
+                           int xpos, int ypos, int ssizex, int ssizey, bool isScrlMap) {
   const auto& app = game.gameLibWork;
   const ViewAxis across = Across(app), down = Down(app);
   wscr_x = xpos - across.length / 2 + kHalfCell;
@@ -240,8 +250,12 @@ int GetPlayerScrollPointer(gameSystem& game, int& wscr_x, int& wscr_y, int& wpos
 
   int edges = 0;
   if (app.scr_loop_flg != 0) {
-    const int side = WrapPlayer(app, across, app.ply_next_pos_x, {game.m_IsMapLoopH, game.m_IsMapLoopAfterH, game.m_MapLoopAfterPosX}, wpos_x);
-    const int end = WrapPlayer(app, down, app.ply_next_pos_y, {game.m_IsMapLoopV, game.m_IsMapLoopAfterV, game.m_MapLoopAfterPosY}, wpos_y);
+    const int side =
+        WrapPlayer(app, across, app.ply_next_pos_x,
+                   {game.m_IsMapLoopH, game.m_IsMapLoopAfterH, game.m_MapLoopAfterPosX}, wpos_x);
+    const int end =
+        WrapPlayer(app, down, app.ply_next_pos_y,
+                   {game.m_IsMapLoopV, game.m_IsMapLoopAfterV, game.m_MapLoopAfterPosY}, wpos_y);
     if (side != 0) edges |= side < 0 ? wrapped_from::kLeft : wrapped_from::kRight;
     if (end != 0) edges |= end < 0 ? wrapped_from::kTop : wrapped_from::kBottom;
   } else if (app.scr_flg[flag::kScrollState] == 0) {
@@ -255,12 +269,14 @@ int GetPlayerScrollPointer(gameSystem& game, int& wscr_x, int& wscr_y, int& wpos
   return edges;
 }
 
-void gctrl_scroll_map(gameSystem& game, int xpos, int ypos, int /*sofsx*/, int /*sofsy*/, int ssizex, int ssizey, int mode) {
+void gctrl_scroll_map(gameSystem& game, int xpos, int ypos, int /*sofsx*/, int /*sofsy*/,
+                      int ssizex, int ssizey, int mode) {
   auto& app = game.gameLibWork;
   const int old_x = app.scr_now_x;
   if (mode != 0 || !IsViewScroll(game)) {
     int x = 0, y = 0;
-    const int edges = GetPlayerScrollPointer(game, app.scr_now_x, app.scr_now_y, x, y, xpos, ypos, ssizex, ssizey, true);
+    const int edges = GetPlayerScrollPointer(game, app.scr_now_x, app.scr_now_y, x, y, xpos, ypos,
+                                             ssizex, ssizey, true);
     if (edges != 0) CarryOverSeam(game, edges, x, y);
   } else {
     app.scr_now_x = HeldCorner(Across(app), app.scr_now_x, app.view_x, IsScrollStop(game));
@@ -270,14 +286,16 @@ void gctrl_scroll_map(gameSystem& game, int xpos, int ypos, int /*sofsx*/, int /
     app.scr_now_x = Across(app).CentreIfSmall(app.scr_now_x, ssizex);
     app.scr_now_y = Down(app).CentreIfSmall(app.scr_now_y, ssizey);
   }
-  if (app.map_top_obj_wind_flg > 0 && app.scr_now_x != old_x) map_top_obj_wind_set(game, app.map_top_obj_wind_flg - 1);
+  if (app.map_top_obj_wind_flg > 0 && app.scr_now_x != old_x)
+    map_top_obj_wind_set(game, app.map_top_obj_wind_flg - 1);
   app.map_rewrite_flg = 1;
 }
 
 void StepDrawnScroll(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int gap_x = app.scr_now_x - app.scr_x, gap_y = app.scr_now_y - app.scr_y;
-  if (app.next_sroll_init != 0 || app.scr_x == kViewUnplaced || std::abs(gap_x) > kJumpDistance || std::abs(gap_y) > kJumpDistance) {
+  if (app.next_sroll_init != 0 || app.scr_x == kViewUnplaced || std::abs(gap_x) > kJumpDistance ||
+      std::abs(gap_y) > kJumpDistance) {
     if (app.next_sroll_init > 0) --app.next_sroll_init;
     app.scr_x = app.scr_now_x;
     app.scr_y = app.scr_now_y;
@@ -289,10 +307,13 @@ void StepDrawnScroll(gameSystem& game) {
 }
 
 bool IsViewScroll(gameSystem& game) {
-  return game.gameLibWork.scr_flg[flag::kViewLocked] != 0 || IsViewMove(game) || IsMoveViewPosition(game);
+  return game.gameLibWork.scr_flg[flag::kViewLocked] != 0 || IsViewMove(game) ||
+         IsMoveViewPosition(game);
 }
 
-bool IsScrollStop(gameSystem& game) { return game.gameLibWork.scr_flg[flag::kScrollState] == 0 && !IsViewMove(game); }
+bool IsScrollStop(gameSystem& game) {
+  return game.gameLibWork.scr_flg[flag::kScrollState] == 0 && !IsViewMove(game);
+}
 
 void gctrl_scroll_base_pos_get(gameSystem& game, int xpos, int ypos) {
   auto& app = game.gameLibWork;
@@ -319,9 +340,13 @@ int scroll_base_y_get(gameSystem& game, int pos, int siz) {
   return CentredCorner(Down(app), pos, siz, app.scr_flg[flag::kScrollState] == 0);
 }
 
-int gctrl_scroll_base_x_get(gameSystem& game, int pos, int siz) { return CentredCorner(Across(game.gameLibWork), pos, siz, true); }
+int gctrl_scroll_base_x_get(gameSystem& game, int pos, int siz) {
+  return CentredCorner(Across(game.gameLibWork), pos, siz, true);
+}
 
-int gctrl_scroll_base_y_get(gameSystem& game, int pos, int siz) { return CentredCorner(Down(game.gameLibWork), pos, siz, true); }
+int gctrl_scroll_base_y_get(gameSystem& game, int pos, int siz) {
+  return CentredCorner(Down(game.gameLibWork), pos, siz, true);
+}
 
 void gctrl_char_view_change(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
@@ -366,7 +391,9 @@ int gctrl_v2_chr_view_idx_area_get(gameSystem& game, int chr) {
   return -1;
 }
 
-int v2_chr_view_idx_area_get(gameSystem& game, int chr) { return gctrl_v2_chr_view_idx_area_get(game, chr); }
+int v2_chr_view_idx_area_get(gameSystem& game, int chr) {
+  return gctrl_v2_chr_view_idx_area_get(game, chr);
+}
 
 bool speed_max_chk(gameSystem& game) { return game.gameLibWork.sys_save[sys::kFastWalk] != 0; }
 
@@ -402,7 +429,8 @@ void scroll_map(gameSystem& game, int xpos, int ypos) {
   const int shift_x = follow(Across(app), app.scr_x, xpos);
   const int shift_y = follow(Down(app), app.scr_y, ypos);
   if (shift_x == 0 && shift_y == 0) return;
-  gctrl_chara_worp(game, app.plyIdx, app.gchr_x[app.plyIdx] + shift_x, app.gchr_y[app.plyIdx] + shift_y, app.gchr_muki[app.plyIdx]);
+  gctrl_chara_worp(game, app.plyIdx, app.gchr_x[app.plyIdx] + shift_x,
+                   app.gchr_y[app.plyIdx] + shift_y, app.gchr_muki[app.plyIdx]);
 }
 
 }  // namespace cathedrion

@@ -10,7 +10,8 @@ namespace cathedrion {
 namespace {
 
 // The order in which kinds get their codes: first what can be walked on, last what only decorates.
-constexpr std::array kKindOrder = {23, 0, 2, 21, 3, 4, 5, 6, 7, 1, 20, 22, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27, 33};
+constexpr std::array kKindOrder = {23, 0,  2,  21, 3,  4,  5,  6,  7,  1,  20, 22, 8,  9, 10,
+                                   11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27, 33};
 constexpr int kNoBoundary = kAttributeLimit - 1;
 constexpr int kShapesOfAKind = 4;
 
@@ -50,7 +51,8 @@ void BoundMissingGround(GameLib& app) {
     if (end[kShallows] == 0) end[kShallows] = kNoBoundary;
   }
   if (end[kCounter] == 0) end[kCounter] = end[kLastLedge] != 0 ? end[kLastLedge] : end[kShallows];
-  if (end[kBlocked] == 0) end[kBlocked] = end[kCounter] != kNoBoundary ? end[kCounter] : end[kFloor];
+  if (end[kBlocked] == 0)
+    end[kBlocked] = end[kCounter] != kNoBoundary ? end[kCounter] : end[kFloor];
   if (count[kSea] >= 1 && count[kBlocked] == 0) {
     if (end[kBlocked] > end[kSea]) end[kBlocked] = end[kFloor];
     if (count[kShallows] == 0 && end[kShallows] > end[kFloor]) end[kShallows] = end[kFloor];
@@ -84,7 +86,8 @@ void AssignWalkCodes(GameLib& app, std::span<const int8_t> kinds) {
   app.atrWlk = app.atrWlkCnt = app.atrWlkSta = {};
   app.chgWlk.fill(-1);
   app.chgWlkCnt = std::min<int>(kinds.size(), kAttributeLimit);
-  for (int tile = 0; tile < app.chgWlkCnt; ++tile) app.chgWlk[tile] = static_cast<uint8_t>(kinds[tile]);
+  for (int tile = 0; tile < app.chgWlkCnt; ++tile)
+    app.chgWlk[tile] = static_cast<uint8_t>(kinds[tile]);
 
   NumberKinds(app, kinds);
   BoundMissingGround(app);

@@ -15,7 +15,8 @@ constexpr int kLongestDetour = 10;
 
 }  // namespace
 
-People::People(RouteSearch& planner, Point2D start, Point2D end) : final_goal(end), rs(planner), pos(start) {
+People::People(RouteSearch& planner, Point2D start, Point2D end)
+    : final_goal(end), rs(planner), pos(start) {
   rs.now = start;
   rs.limit_time = kSecondsPerUpdate;
   setGoal(ChooseFirstGoal(start, end));
@@ -29,7 +30,8 @@ People::People(RouteSearch& planner, Point2D start, Point2D end) : final_goal(en
 std::optional<Point2D> People::BlockShortOf(Point2D start, Point2D end) const {
   const Point2D step{std::clamp(end.x - start.x, -1, 1), std::clamp(end.y - start.y, -1, 1)};
   const Point2D second{start.x + step.x, start.y + step.y};
-  const Point2D one_short{end.x - step.x, end.y - step.y}, two_short{end.x - 2 * step.x, end.y - 2 * step.y};
+  const Point2D one_short{end.x - step.x, end.y - step.y},
+      two_short{end.x - 2 * step.x, end.y - 2 * step.y};
   if (second == end || rs.isStraight(second, one_short)) return end;
   if (rs.isStreet(one_short)) return one_short;
   if (rs.isStraight(second, two_short)) return two_short;
@@ -150,7 +152,8 @@ void People::RestartFrom(Point2D waypoint, Point2D end) {
 Point2D People::RecordWaypoint() {
   const Point2D point = node.point();
   const auto recorded = std::span(set_point_buff).first(set_point_idx);
-  if (std::ranges::count(recorded, point) != 0 && point.x != rs.first.x && point.y != rs.first.y) return Finish(recorded.back());
+  if (std::ranges::count(recorded, point) != 0 && point.x != rs.first.x && point.y != rs.first.y)
+    return Finish(recorded.back());
   if (recorded.empty() || recorded.back() != point) {
     set_point_buff[set_point_idx] = point;
     set_point_idx = (set_point_idx + 1) % std::ssize(set_point_buff);
@@ -167,6 +170,8 @@ void People::old_stop_set(Point2D at) {
   if (object_pos.x - at.x > 2 || object_pos.y - at.y > 2) next_pos_old = at;
 }
 
-void People::move_add_record(Point2D from, Point2D to) { rs.move_add_record(to.x - from.x, to.y - from.y); }
+void People::move_add_record(Point2D from, Point2D to) {
+  rs.move_add_record(to.x - from.x, to.y - from.y);
+}
 
 }  // namespace cathedrion

@@ -31,7 +31,9 @@ bool CanEnterGoal(gameSystem& game, Point2D goal, int chrid) {
 
 void PlanRoute(gameSystem& game, Point2D start, Point2D goal) {
   game.people.reset();
-  game.route_ctrl = std::make_shared<RouteSearch>(game.mapInfo, game.root_map, kPlannedSize, kPlannedSize, std::exchange(game.root_map_set_flg, 0) != 0);
+  game.route_ctrl =
+      std::make_shared<RouteSearch>(game.mapInfo, game.root_map, kPlannedSize, kPlannedSize,
+                                    std::exchange(game.root_map_set_flg, 0) != 0);
   game.route_ctrl->goal = goal;
   game.route_ctrl->first = start;
   game.route_ctrl->LookAround(start);
@@ -57,13 +59,15 @@ Point2D NextWaypoint(gameSystem& game, Point2D at) {
   }
   const Point2D point = walker.update(at);
   walker.move_add_record(at, point);
-  if (walker.finish_flg != People::Progress::kWalking) walker.finish_flg = People::Progress::kReported;
+  if (walker.finish_flg != People::Progress::kWalking)
+    walker.finish_flg = People::Progress::kReported;
   return point;
 }
 
 bool IsBesideTappedCharacter(gameSystem& game, Point2D at) {
   const Point2D goal = game.goal_pos;
-  return std::abs(goal.x - at.x) <= 2 && std::abs(goal.y - at.y) <= 2 && RouteCellAt(game, goal.x, goal.y) == route_cell::kOccupied;
+  return std::abs(goal.x - at.x) <= 2 && std::abs(goal.y - at.y) <= 2 &&
+         RouteCellAt(game, goal.x, goal.y) == route_cell::kOccupied;
 }
 
 Point2D NextPoint(gameSystem& game, Point2D at) {
@@ -74,7 +78,8 @@ Point2D NextPoint(gameSystem& game, Point2D at) {
     return ToPixels(game.goal_pos);
   }
   if (!game.route_ctrl) return kNowhere;
-  if (game.map_ride_mode_old == ride::kOnFoot && game.map_goal_hit_place == 0) return ToPixels(NextWaypoint(game, at));
+  if (game.map_ride_mode_old == ride::kOnFoot && game.map_goal_hit_place == 0)
+    return ToPixels(NextWaypoint(game, at));
   if (has_goal) return ToPixels(game.goal_pos);
   route_ctrl_init(game, 0);
   return kNowhere;
@@ -106,7 +111,8 @@ void ShiftTapTarget(GameLib& app, int dx, int dy) {
 void PlanAgain(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int x = app.gchr_x[app.plyIdx], y = app.gchr_y[app.plyIdx];
-  const Point2D start = next_map_posi_get(game, x, y, app.ply_next_pos_disp_x, app.ply_next_pos_disp_y, app.ply_next_talk_id);
+  const Point2D start = next_map_posi_get(game, x, y, app.ply_next_pos_disp_x,
+                                          app.ply_next_pos_disp_y, app.ply_next_talk_id);
   if (start.x == -1 || start.y == -1) return;
   if (start.x < 0) {
     ply_next_pos_init(game);
@@ -128,7 +134,8 @@ Point2D next_map_posi_get(gameSystem& game, int px, int py, int ox, int oy, int 
   game.goal_pos = goal;
   next_map_posi_set_old(game, -1, -1);
   RefreshRouteGrid(game, {px, py}, goal);
-  if (goal.x < 0 || goal.y < 0 || game.map_ride_mode_old != ride::kOnFoot) return game.next_pos = AimStraight(game, goal);
+  if (goal.x < 0 || goal.y < 0 || game.map_ride_mode_old != ride::kOnFoot)
+    return game.next_pos = AimStraight(game, goal);
   if (!CanEnterGoal(game, goal, chrid)) {
     game.map_goal_hit_place = 1;
     return game.next_pos = ToPixels({-goal.x, -goal.y});
@@ -137,7 +144,9 @@ Point2D next_map_posi_get(gameSystem& game, int px, int py, int ox, int oy, int 
   return game.next_pos = ToPixels(goal);
 }
 
-Point2D next_map_posi_ctrl(gameSystem& game, int xw, int yw) { return game.next_pos = NextPoint(game, ToRouteCell(xw, yw)); }
+Point2D next_map_posi_ctrl(gameSystem& game, int xw, int yw) {
+  return game.next_pos = NextPoint(game, ToRouteCell(xw, yw));
+}
 
 int route_ctrl_init(gameSystem& game, int mode) {
   if (mode == kAskForRoute) return game.route_ctrl != nullptr;
@@ -167,7 +176,8 @@ void next_map_posi_set_old(gameSystem& game, int xw, int yw) {
 }
 
 void next_map_old_set(gameSystem& game, int x, int y) {
-  if (game.people && x % kRouteCell == 0 && y % kRouteCell == 0) game.people->old_stop_set(ToRouteCell(x, y));
+  if (game.people && x % kRouteCell == 0 && y % kRouteCell == 0)
+    game.people->old_stop_set(ToRouteCell(x, y));
 }
 
 void ply_next_pos_init(gameSystem& game) {
@@ -190,13 +200,15 @@ void ply_next_pos_init(gameSystem& game) {
 
 void route_search_loop(gameSystem& game, int flg, int norisiro) {
   auto& app = game.gameLibWork;
-  if (app.sys_save[sys::kMoveKeyMode] == move_key_mode::kSimpleTap || app.ply_next_pos_x == -1) return;
+  if (app.sys_save[sys::kMoveKeyMode] == move_key_mode::kSimpleTap || app.ply_next_pos_x == -1)
+    return;
   if (game.m_IsMapLoopH || game.m_IsMapLoopV) {
     RetargetAtArrival(game);
   } else {
     const int across = (flg & wrapped_from::kLeft) ? 1 : (flg & wrapped_from::kRight) ? -1 : 0;
     const int down = (flg & wrapped_from::kTop) ? 1 : (flg & wrapped_from::kBottom) ? -1 : 0;
-    ShiftTapTarget(app, across * (app.scr_max_x - 2 * norisiro), down * (app.scr_max_y - 2 * norisiro));
+    ShiftTapTarget(app, across * (app.scr_max_x - 2 * norisiro),
+                   down * (app.scr_max_y - 2 * norisiro));
   }
   PlanAgain(game);
 }

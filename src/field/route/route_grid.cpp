@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "field/characters/facing.h"
 #include "field/map/collision.h"
 #include "field/movement/character_collision.h"
 #include "field/movement/jumps.h"
 #include "field/player/warps.h"
 #include "field/route/route_search.h"
-#include "field/characters/facing.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 
@@ -27,7 +27,8 @@ std::string_view QuartersOf(gameSystem& game, int mx, int my, bool avoid_warp) {
     const int shape = map_hit_grp_chk(game, map_data_get(game, mx, my));
     return shape < 0 ? solid : char_map_hit_tbl[shape];
   }
-  if (chr_hit_chk3(game, 0, mx * kCellSize, my * kCellSize) >= 0) return riding ? kAllOpen : kAllOccupied;
+  if (chr_hit_chk3(game, 0, mx * kCellSize, my * kCellSize) >= 0)
+    return riding ? kAllOpen : kAllOccupied;
   if (!avoid_warp || map_worp_chk(game, mx * kCellSize, my * kCellSize) == -1) return kAllOpen;
   return game.route_map_num == kWorldMap ? kAllBlocked : solid;
 }
@@ -48,7 +49,8 @@ void MarkDeadEnds(gameSystem& game) {
 void RefreshRouteGrid(gameSystem& game, Point2D player, Point2D goal) {
   const auto& app = game.gameLibWork;
   const int map = app.scr_hensu[var::kMap];
-  if (std::exchange(game.map_ride_mode_old, get_ride_num(game)) != get_ride_num(game)) game.route_map_num = -1;
+  if (std::exchange(game.map_ride_mode_old, get_ride_num(game)) != get_ride_num(game))
+    game.route_map_num = -1;
   const bool stale = std::exchange(game.route_map_num, map) != map || map == -1;
   const bool aims_at_warp = map_worp_chk(game, goal.x * kRouteCell, goal.y * kRouteCell) != -1;
   if (stale) {
@@ -60,8 +62,10 @@ void RefreshRouteGrid(gameSystem& game, Point2D player, Point2D goal) {
   const Point2D standing{player.x / kRouteCell, player.y / kRouteCell};
   for (int mx = 0; mx < app.map_size_x; ++mx) {
     for (int my = 0; my < app.map_size_y; ++my) {
-      const auto quarters = QuartersOf(game, mx, my, !aims_at_warp && Point2D{2 * mx, 2 * my} != standing);
-      for (int quarter = 0; quarter < 4; ++quarter) game.root_map[2 * mx + quarter % 2][2 * my + quarter / 2] = quarters[quarter];
+      const auto quarters =
+          QuartersOf(game, mx, my, !aims_at_warp && Point2D{2 * mx, 2 * my} != standing);
+      for (int quarter = 0; quarter < 4; ++quarter)
+        game.root_map[2 * mx + quarter % 2][2 * my + quarter / 2] = quarters[quarter];
     }
   }
   MarkDeadEnds(game);
@@ -76,8 +80,12 @@ bool easy_map_chk(gameSystem& game, int x, int y, int addx, int addy) {
   if (x < 0 || y < 0 || game.map_ride_mode_old != ride::kOnFoot) return true;
   const int left = x / kRouteCell + addx, top = y / kRouteCell + addy;
   bool blocked = false;
-  for (int quarter = 0; quarter < 4; ++quarter) blocked |= RouteCellAt(game, left + quarter % 2, top + quarter / 2) == route_cell::kBlocked;
-  const int direction = addy > 0 ? facing::kDown : addy < 0 ? facing::kUp : addx < 0 ? facing::kLeft : facing::kRight;
+  for (int quarter = 0; quarter < 4; ++quarter)
+    blocked |= RouteCellAt(game, left + quarter % 2, top + quarter / 2) == route_cell::kBlocked;
+  const int direction = addy > 0   ? facing::kDown
+                        : addy < 0 ? facing::kUp
+                        : addx < 0 ? facing::kLeft
+                                   : facing::kRight;
   return !blocked || ply_jump_chk_sub(game, x, y + (addy > 0), direction, 1);
 }
 

@@ -17,7 +17,9 @@ constexpr int kBlock = 2;
 // The headless clock stands still within a frame, so the work is bounded by a count as well.
 constexpr int kRelaySearchesPerUpdate = 20'000;
 
-constexpr Point2D Offset(Point2D from, Point2D step, int times = 1) { return {from.x + step.x * times, from.y + step.y * times}; }
+constexpr Point2D Offset(Point2D from, Point2D step, int times = 1) {
+  return {from.x + step.x * times, from.y + step.y * times};
+}
 
 constexpr int SignOf(int value) { return (value > 0) - (value < 0); }
 
@@ -40,7 +42,9 @@ void Node::Advance() {
   removeNext();
 }
 
-RouteSearch::RouteSearch(RouteGrid& search_grid, const RouteGrid& image, int szx, int szy, bool map_set_flg) : mapInfo(search_grid) {
+RouteSearch::RouteSearch(RouteGrid& search_grid, const RouteGrid& image, int szx, int szy,
+                         bool map_set_flg)
+    : mapInfo(search_grid) {
   RouteMapChg(image, szx, szy, map_set_flg);
 }
 
@@ -52,14 +56,17 @@ void RouteSearch::RouteMapChg(const RouteGrid& image, int szx, int szy, bool map
   for (auto& column : mapInfo) column.fill(kFreeCell);
   for (int x = 0; x < szx; ++x) {
     std::transform(image[x].begin(), image[x].begin() + szy, mapInfo[x].begin(), [](uint8_t code) {
-      return code == route_cell::kOpen ? kFreeCell : code == route_cell::kDeadEnd ? kDeadEndCell : kSolidCell;
+      return code == route_cell::kOpen      ? kFreeCell
+             : code == route_cell::kDeadEnd ? kDeadEndCell
+                                            : kSolidCell;
     });
   }
 }
 
 void RouteSearch::LookAround(Point2D centre) {
   st = {std::max(centre.x - route_chk_size_half, 0), std::max(centre.y - route_chk_size_half, 0)};
-  ed = {std::min(centre.x + route_chk_size_half, kSearchedSize), std::min(centre.y + route_chk_size_half, kSearchedSize)};
+  ed = {std::min(centre.x + route_chk_size_half, kSearchedSize),
+        std::min(centre.y + route_chk_size_half, kSearchedSize)};
 }
 
 void RouteSearch::StartClock() {
@@ -73,18 +80,23 @@ bool RouteSearch::IsBudgetSpent() {
 
 bool RouteSearch::IsUsable(Point2D block) const {
   const auto [x, y] = block;
-  if (x < st.x || x >= ed.x || y < st.y || y >= ed.y || Point2D{x / kBlock, y / kBlock} == one_time_hit) return false;
-  return !((mapInfo[x][y] | mapInfo[x + 1][y] | mapInfo[x][y + 1] | mapInfo[x + 1][y + 1]) & kSolidCell);
+  if (x < st.x || x >= ed.x || y < st.y || y >= ed.y ||
+      Point2D{x / kBlock, y / kBlock} == one_time_hit)
+    return false;
+  return !((mapInfo[x][y] | mapInfo[x + 1][y] | mapInfo[x][y + 1] | mapInfo[x + 1][y + 1]) &
+           kSolidCell);
 }
 
 bool RouteSearch::IsClear(Point2D block) const {
   const auto [x, y] = block;
-  return (mapInfo[x][y] | mapInfo[x + 1][y] | mapInfo[x][y + 1] | mapInfo[x + 1][y + 1]) == kFreeCell;
+  return (mapInfo[x][y] | mapInfo[x + 1][y] | mapInfo[x][y + 1] | mapInfo[x + 1][y + 1]) ==
+         kFreeCell;
 }
 
 bool RouteSearch::isStreet(Point2D block) const {
   if (!IsUsable(block)) return false;
-  return mapInfo[block.x][block.y] != kDeadEndCell || std::abs(block.x - now.x) <= kBlock || std::abs(block.y - now.y) <= kBlock;
+  return mapInfo[block.x][block.y] != kDeadEndCell || std::abs(block.x - now.x) <= kBlock ||
+         std::abs(block.y - now.y) <= kBlock;
 }
 
 bool RouteSearch::isStreetNonTurn(Point2D block) const {
@@ -92,15 +104,18 @@ bool RouteSearch::isStreetNonTurn(Point2D block) const {
   const auto [x, y] = block;
   if (!IsUsable(block)) return false;
   if (block == goal || !isStreet(block)) return true;
-  const int ways = (x - kBlock > 0 && IsClear({x - kBlock, y})) + (x + kBlock <= kLastNeighbour && IsClear({x + kBlock, y})) +
-                   (y - kBlock >= 0 && IsClear({x, y - kBlock})) + (y + kBlock <= kLastNeighbour && IsClear({x, y + kBlock}));
+  const int ways = (x - kBlock > 0 && IsClear({x - kBlock, y})) +
+                   (x + kBlock <= kLastNeighbour && IsClear({x + kBlock, y})) +
+                   (y - kBlock >= 0 && IsClear({x, y - kBlock})) +
+                   (y + kBlock <= kLastNeighbour && IsClear({x, y + kBlock}));
   return ways >= 2;
 }
 
 bool RouteSearch::isStreetQ(Point2D block) const {
   const auto [x, y] = block;
   if (x < st.x || x >= ed.x || y < st.y || y >= ed.y) return false;
-  const bool holds_old = (x == route_old_pos.x || x + 1 == route_old_pos.x) && (y == route_old_pos.y || y + 1 == route_old_pos.y);
+  const bool holds_old = (x == route_old_pos.x || x + 1 == route_old_pos.x) &&
+                         (y == route_old_pos.y || y + 1 == route_old_pos.y);
   return !holds_old && IsClear(block);
 }
 
@@ -113,7 +128,9 @@ bool RouteSearch::isStraight(Point2D from, Point2D to) const {
   return isStreet(to);
 }
 
-bool RouteSearch::isStraight(const Node& node) const { return node.getNext() && isStraight(node, *node.getNext()); }
+bool RouteSearch::isStraight(const Node& node) const {
+  return node.getNext() && isStraight(node, *node.getNext());
+}
 
 void RouteSearch::searchRoute(Node& node, int level) {
   // Once a search has gone too deep its route is not used.
@@ -128,7 +145,8 @@ void RouteSearch::searchRoute(Node& node, int level) {
   if (!point) return;
   node.insert(*point);
   Node& relay = *node.getNext();
-  if (const Node* beyond = relay.getNext()->getNext(); beyond && isStraight(relay, *beyond)) relay.removeNext();
+  if (const Node* beyond = relay.getNext()->getNext(); beyond && isStraight(relay, *beyond))
+    relay.removeNext();
   if (level >= SEARCH_LEVEL) searchRoute(relay, ++level);
   searchRoute(node, level + 1);
 }
@@ -137,9 +155,11 @@ void RouteSearch::SidestepGoal(Node& node) const {
   Node& end = *node.getNext();
   if (end.point() != goal) return;
   const int dx = node.x - end.x, dy = node.y - end.y;
-  const Point2D side = std::abs(dx) > std::abs(dy) ? Point2D{0, dy >= 0 ? 1 : -1} : Point2D{dx >= 0 ? 1 : -1, 0};
+  const Point2D side =
+      std::abs(dx) > std::abs(dy) ? Point2D{0, dy >= 0 ? 1 : -1} : Point2D{dx >= 0 ? 1 : -1, 0};
   for (const int distance : {kBlock, -kBlock}) {
-    if (const Point2D block = Offset(end, side, distance); isStreet(block)) return end.MoveTo(block);
+    if (const Point2D block = Offset(end, side, distance); isStreet(block))
+      return end.MoveTo(block);
   }
 }
 
@@ -167,16 +187,20 @@ std::optional<Point2D> RouteSearch::searchRelayNode(const Node& node) {
 
 int RouteSearch::chk_near_dis(Point2D from, Point2D to) const {
   const Point2D aim = chk_near_dis_mode == Area::kGoal ? first : goal;
-  const int distance = std::abs(to.x - aim.x) + std::abs(to.y - aim.y) + (to.x != from.x && from.y == aim.y) + (to.y != from.y && from.x == aim.x);
+  const int distance = std::abs(to.x - aim.x) + std::abs(to.y - aim.y) +
+                       (to.x != from.x && from.y == aim.y) + (to.y != from.y && from.x == aim.x);
   if (chk_near_dis_mode == Area::kGoal) return distance;
-  return distance + TurnPenalty(to.x - from.x, move_add_ofsx) + TurnPenalty(to.y - from.y, move_add_ofsy);
+  return distance + TurnPenalty(to.x - from.x, move_add_ofsx) +
+         TurnPenalty(to.y - from.y, move_add_ofsy);
 }
 
 int RouteSearch::chk_near_move_dis(Point2D from, Point2D along, Point2D side) const {
   constexpr int kReach = 26;
   for (int steps = 0; steps < kReach; ++steps, from = Offset(from, along)) {
     if (!isStreet(from)) return kSearchedSize;
-    if (isStreet(Offset(from, side)) && isStreet(Offset(from, side, 2)) && isStreet(Offset(from, side, 3))) return steps;
+    if (isStreet(Offset(from, side)) && isStreet(Offset(from, side, 2)) &&
+        isStreet(Offset(from, side, 3)))
+      return steps;
   }
   return kReach;
 }
@@ -187,7 +211,8 @@ int RouteSearch::ChooseWay(Point2D from, Point2D axis, bool prefer_far) const {
   if (!isStreet(back) || !isStreet(forth)) return isStreet(forth) - isStreet(back);
   int back_cost = chk_near_dis(back, back), forth_cost = chk_near_dis(forth, forth);
   if (back_cost == forth_cost) {
-    const Point2D side = axis.x != 0 ? Point2D{0, goal.y > from.y ? 1 : -1} : Point2D{goal.x > from.x ? 1 : -1, 0};
+    const Point2D side =
+        axis.x != 0 ? Point2D{0, goal.y > from.y ? 1 : -1} : Point2D{goal.x > from.x ? 1 : -1, 0};
     back_cost = chk_near_move_dis(back, {-axis.x, -axis.y}, side);
     forth_cost = chk_near_move_dis(forth, axis, side);
   }
@@ -198,13 +223,15 @@ Point2D RouteSearch::ChooseAxis(Point2D from, int across, int down) const {
   if (across == 0 || down == 0) return {across, down};
   const int across_cost = chk_near_dis(from, {from.x + across, from.y});
   const int down_cost = chk_near_dis(from, {from.x, from.y + down});
-  const bool go_across = across_cost != down_cost ? across_cost < down_cost : SignOf(goal.x - from.x) == across;
+  const bool go_across =
+      across_cost != down_cost ? across_cost < down_cost : SignOf(goal.x - from.x) == across;
   return go_across ? Point2D{across, 0} : Point2D{0, down};
 }
 
 Point2D RouteSearch::WalkToExit(Point2D from, Point2D along, Area mode) {
   constexpr int kReach = 60;
-  const Point2D side = along.x != 0 ? Point2D{0, SignOf(goal.y - from.y)} : Point2D{SignOf(goal.x - from.x), 0};
+  const Point2D side =
+      along.x != 0 ? Point2D{0, SignOf(goal.y - from.y)} : Point2D{SignOf(goal.x - from.x), 0};
   const auto leave_at = [&](Point2D block, int depth) {
     if (mode != Area::kGoal) big_area_next = Offset(block, side, depth);
     return block;
@@ -217,7 +244,8 @@ Point2D RouteSearch::WalkToExit(Point2D from, Point2D along, Area mode) {
     if (mode != Area::kGoal && Offset(block, side, 2) == goal) return leave_at(block, 2 * kBlock);
     if (!isStreet(Offset(block, side, 2)) || !isStreet(Offset(block, side, 3))) continue;
     const bool between_cells = (along.x != 0 ? block.x : block.y) % kBlock != 0;
-    return leave_at(between_cells && isStreet(Offset(block, along)) ? Offset(block, along) : block, kBlock);
+    return leave_at(between_cells && isStreet(Offset(block, along)) ? Offset(block, along) : block,
+                    kBlock);
   }
   return Offset(from, along, kReach);
 }
@@ -225,9 +253,11 @@ Point2D RouteSearch::WalkToExit(Point2D from, Point2D along, Area mode) {
 Point2D RouteSearch::chk_big_area_sub(Point2D from, Area mode, bool prefer_far) {
   const auto [x, y] = from;
   chk_near_dis_mode = mode;
-  const int ways = isStreet({x - 1, y}) + isStreet({x + 1, y}) + isStreet({x, y - 1}) + isStreet({x, y + 1});
+  const int ways =
+      isStreet({x - 1, y}) + isStreet({x + 1, y}) + isStreet({x, y - 1}) + isStreet({x, y + 1});
   if (ways == 0 || (mode != Area::kWalker && ways > 1)) return from;
-  const Point2D along = ChooseAxis(from, ChooseWay(from, {1, 0}, prefer_far), ChooseWay(from, {0, 1}, prefer_far));
+  const Point2D along =
+      ChooseAxis(from, ChooseWay(from, {1, 0}, prefer_far), ChooseWay(from, {0, 1}, prefer_far));
   return WalkToExit(from, along, mode);
 }
 

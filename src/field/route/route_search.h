@@ -5,7 +5,8 @@
 
 #include "field/route/route_state.h"
 
-// Finds ways round obstacles. Coordinates are route cells, and a block is the two by two of them that a walker covers.
+// Finds ways round obstacles. Coordinates are route cells, and a block is the two by two of them
+// that a walker covers.
 namespace cathedrion {
 
 constexpr int route_chk_size_half = 25;  // how far round the walker a search looks
@@ -77,13 +78,13 @@ class RouteSearch {
   void move_add_record(int ofsx, int ofsy);
   static int countNode(const Node& node);
 
-  Point2D first, goal;  // of the route
-  Point2D now;  // the walker
-  Point2D route_old_pos;  // where the player last stood on the grid
+  Point2D first, goal;            // of the route
+  Point2D now;                    // the walker
+  Point2D route_old_pos;          // where the player last stood on the grid
   Point2D big_area_next{-1, -1};  // the block beyond the exit that `chk_big_area` found
-  Point2D one_time_hit{-1, -1};  // a map cell that counts as blocked in this update
-  bool level_over_flg = false;  // a search has gone too deep
-  float limit_time = 1.2f;  // seconds that an update may take
+  Point2D one_time_hit{-1, -1};   // a map cell that counts as blocked in this update
+  bool level_over_flg = false;    // a search has gone too deep
+  float limit_time = 1.2f;        // seconds that an update may take
 
  private:
   bool IsUsable(Point2D block) const;
@@ -99,7 +100,7 @@ class RouteSearch {
   Point2D chk_big_area_sub(Point2D from, Area mode, bool prefer_far);
 
   RouteGrid& mapInfo;
-  Point2D st, ed;  // the window; its end is exclusive
+  Point2D st, ed;                            // the window; its end is exclusive
   int move_add_ofsx = 0, move_add_ofsy = 0;  // the walker's last step along each axis
   Area chk_near_dis_mode = Area::kWalker;
   float chk_start_time = 0;

@@ -22,15 +22,19 @@ constexpr float kFlameFlicker = 0.12f;
 
 // Gradient noise from 0 to 1.
 float PerlinNoise(float x) {
-  const auto slope = [](float cell) { return (static_cast<uint32_t>(static_cast<int>(cell)) * 2654435761u >> 24) / 127.5f - 1; };
+  const auto slope = [](float cell) {
+    return (static_cast<uint32_t>(static_cast<int>(cell)) * 2654435761u >> 24) / 127.5f - 1;
+  };
   const float cell = std::floor(x), t = x - cell;
   return 0.5f + engine::Lerp(slope(cell) * t, slope(cell + 1) * (t - 1), t * t * (3 - 2 * t));
 }
 
 // How far a ray from `from` gets before it enters a box; `reach` if it does not.
 float RayLength(engine::Vec2 from, engine::Vec2 direction, float reach, const engine::Rect& box) {
-  const auto [enter_x, leave_x] = std::minmax({(box.x - from.x) / direction.x, (box.x + box.width - from.x) / direction.x});
-  const auto [enter_y, leave_y] = std::minmax({(box.y - from.y) / direction.y, (box.y + box.height - from.y) / direction.y});
+  const auto [enter_x, leave_x] =
+      std::minmax({(box.x - from.x) / direction.x, (box.x + box.width - from.x) / direction.x});
+  const auto [enter_y, leave_y] =
+      std::minmax({(box.y - from.y) / direction.y, (box.y + box.height - from.y) / direction.y});
   const float enter = std::max(enter_x, enter_y);
   return enter > 0 && enter <= std::min(leave_x, leave_y) ? std::min(enter, reach) : reach;
 }
@@ -55,7 +59,8 @@ PointLight2D::PointLight2D() {
 void PointLight2D::Shine(std::span<const engine::Rect> obstacles) {
   constexpr int kRings = 4;
   const engine::Vec2 centre{transform().Position().x, transform().Position().y};
-  const float reach = radius * (1 + flicker * (2 * PerlinNoise(3 * engine::TimeSinceStart() + flicker_offset) - 1));
+  const float reach =
+      radius * (1 + flicker * (2 * PerlinNoise(3 * engine::TimeSinceStart() + flicker_offset) - 1));
   mesh->Clear();
   if (reach <= 0) return;
 
@@ -68,12 +73,15 @@ void PointLight2D::Shine(std::span<const engine::Rect> obstacles) {
     for (const engine::Rect& box : obstacles) length = RayLength(centre, direction, length, box);
     for (int ring = 0; ring <= kRings; ++ring) {
       const float distance = length * ring / kRings, left = 1 - distance / reach;
-      rays[ray][ring] = {{direction.x * distance, direction.y * distance, 0}, {}, {tint.r, tint.g, tint.b, tint.a * left * left}};
+      rays[ray][ring] = {{direction.x * distance, direction.y * distance, 0},
+                         {},
+                         {tint.r, tint.g, tint.b, tint.a * left * left}};
     }
   }
   for (int ray = 0; ray < kLightRays; ++ray) {
     const auto &one = rays[ray], &next = rays[(ray + 1) % kLightRays];
-    for (int ring = 0; ring < kRings; ++ring) mesh->AddQuad(one[ring], one[ring + 1], next[ring + 1], next[ring]);
+    for (int ring = 0; ring < kRings; ++ring)
+      mesh->AddQuad(one[ring], one[ring + 1], next[ring + 1], next[ring]);
   }
 }
 
@@ -108,13 +116,16 @@ MapLightCtrl::CtrlDat& MapLightCtrl::Add(CtrlTyp type, int key, RectInt box, boo
   entry.key = key;
   entry.box = box;
   entry.isMap = isMap;
-  entry.object = engine::CreateObject(engine::Format("{}_{}", type == CtrlTyp::Light ? "Light" : "Collider", key), &m_GoMapLight->transform());
+  entry.object = engine::CreateObject(
+      engine::Format("{}_{}", type == CtrlTyp::Light ? "Light" : "Collider", key),
+      &m_GoMapLight->transform());
   entry.object->layer = m_GoMapLight->layer;
   PlaceFlat(*entry.object, {box.x + box.width / 2.f, box.y + box.height / 2.f});
   return entry;
 }
 
-void MapLightCtrl::CreateLight(int key, int cnum, int mapX, int mapY, int sizX, int sizY, int ofX, int ofY, int col, int alp, int radius, bool isMap) {
+void MapLightCtrl::CreateLight(int key, int cnum, int mapX, int mapY, int sizX, int sizY, int ofX,
+                               int ofY, int col, int alp, int radius, bool isMap) {
   CtrlDat& entry = Add(CtrlTyp::Light, key, {mapX, mapY, sizX, sizY}, isMap);
   entry.cnum = cnum;
   entry.offset = {ofX, ofY};
@@ -133,7 +144,8 @@ void MapLightCtrl::CreateCollider(int key, int mapX, int mapY, int sizX, int siz
 }
 
 bool MapLightCtrl::IsActive(int key) const {
-  return key == -1 ? !listCtrlDat.empty() : std::ranges::count(listCtrlDat, key, &CtrlDat::key) != 0;
+  return key == -1 ? !listCtrlDat.empty()
+                   : std::ranges::count(listCtrlDat, key, &CtrlDat::key) != 0;
 }
 
 void MapLightCtrl::DrawLight(int key, int x, int y, int col, int alp, int radius) {
@@ -146,7 +158,8 @@ void MapLightCtrl::DrawLight(int key, int x, int y, int col, int alp, int radius
   entry->isDraw = true;
 }
 
-void MapLightCtrl::SetScrlPointer(int sx, int sy, int dw, int dh, int stpX, int stpY, int stpW, int stpH) {
+void MapLightCtrl::SetScrlPointer(int sx, int sy, int dw, int dh, int stpX, int stpY, int stpW,
+                                  int stpH) {
   view_ = {{sx, sy, dw, dh}, {stpX, stpY, stpW - stpX, stpH - stpY}};
 }
 
@@ -192,16 +205,20 @@ void MapLightCtrl::FollowView(const GameLib& app, CtrlDat& entry) const {
   bool placed = true;
   if (const int owner = entry.cnum; owner >= 0) {
     if (!(app.gchr_flg[owner] & chr_bit::kExists)) return entry.Clear();
-    box = {app.gchr_x[owner], app.gchr_y[owner], app.gchr_atr_size_x[owner], app.gchr_atr_size_y[owner]};
+    box = {app.gchr_x[owner], app.gchr_y[owner], app.gchr_atr_size_x[owner],
+           app.gchr_atr_size_y[owner]};
     placed = box.x != 0 || box.y != 0;
     entry.light->radius = std::max(app.gchr_scaleW[owner], app.gchr_scaleH[owner]) * entry.radius;
     entry.light->tint.a = entry.color.a * app.gchr_alpha[owner] / 100;
   }
   const RectInt& drawn = view_->drawn;
-  const engine::Vec2 centre{box.width / 2.f + (box.x - drawn.x) + entry.offset.x, box.height / 2.f + (box.y - drawn.y) + entry.offset.y};
+  const engine::Vec2 centre{box.width / 2.f + (box.x - drawn.x) + entry.offset.x,
+                            box.height / 2.f + (box.y - drawn.y) + entry.offset.y};
   PlaceFlat(*entry.object, centre);
   if (!entry.light) return;
-  entry.light->SetEnabled(placed && app.sys_save[sys::kQuality] != quality::kLow && ReachesInto(centre, box, {0, 0, drawn.width, drawn.height}) && ReachesInto(centre, box, view_->stop_area));
+  entry.light->SetEnabled(placed && app.sys_save[sys::kQuality] != quality::kLow &&
+                          ReachesInto(centre, box, {0, 0, drawn.width, drawn.height}) &&
+                          ReachesInto(centre, box, view_->stop_area));
 }
 
 void MapLightCtrl::ShapeLights() {
@@ -222,7 +239,8 @@ void MapLightPerlinNoise::OnStart() {
 }
 
 void MapLightPerlinNoise::OnFrame() {
-  if (auto* light = object().Get<engine::Light>()) light->range = defRange + addRange * PerlinNoise(engine::TimeSinceStart());
+  if (auto* light = object().Get<engine::Light>())
+    light->range = defRange + addRange * PerlinNoise(engine::TimeSinceStart());
 }
 
 void MapLightPingPong::OnStart() {
@@ -235,7 +253,8 @@ void MapLightPingPong::OnFrame() {
 
 float MapLightPingPong::PingPongCtrl() {
   constexpr float precomputed = engine::kPi / 90;
-  return defIntensity - (downIntensity + 1) * std::sin(precomputed * (SafeDiv(timeCnt++, spd) % 91));
+  return defIntensity -
+         (downIntensity + 1) * std::sin(precomputed * (SafeDiv(timeCnt++, spd) % 91));
 }
 
 }  // namespace cathedrion

@@ -22,7 +22,7 @@ class PointLight2D : public engine::MeshRenderer {
 
   engine::Color tint = engine::kWhite;
   float radius = 0;
-  float flicker = 0;  // the part of the radius that comes and goes
+  float flicker = 0;         // the part of the radius that comes and goes
   float flicker_offset = 0;  // keeps neighbours out of step
 };
 
@@ -40,12 +40,12 @@ class MapLightCtrl {
 
     CtrlTyp ctrl = CtrlTyp::None;
     int key = -1;
-    int cnum = -1;  // the character that carries it
-    RectInt box;  // in map pixels; for a screen light, its place there
+    int cnum = -1;   // the character that carries it
+    RectInt box;     // in map pixels; for a screen light, its place there
     Pos2Int offset;  // from the centre of that
     engine::Color color;
     int radius = 0;
-    bool isMap = false;  // it moves with the view
+    bool isMap = false;   // it moves with the view
     bool isDraw = false;  // a screen light has been given in this frame
     engine::Handle<engine::SceneObject> object;
     engine::Handle<PointLight2D> light;
@@ -59,7 +59,8 @@ class MapLightCtrl {
   void Destroy();
 
   // Adds a light of colour 0xRRGGBB at `alp` percent.
-  void CreateLight(int key, int cnum, int mapX, int mapY, int sizX, int sizY, int ofX, int ofY, int col, int alp, int radius, bool isMap);
+  void CreateLight(int key, int cnum, int mapX, int mapY, int sizX, int sizY, int ofX, int ofY,
+                   int col, int alp, int radius, bool isMap);
   void CreateCollider(int key, int mapX, int mapY, int sizX, int sizY, bool isMap);
   // Whether there is an entry with that key, or for -1 any.
   bool IsActive(int key) const;
@@ -80,7 +81,7 @@ class MapLightCtrl {
 
  private:
   struct ViewReport {
-    RectInt drawn;  // in map pixels
+    RectInt drawn;      // in map pixels
     RectInt stop_area;  // from the corner of that
   };
 

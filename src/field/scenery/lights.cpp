@@ -42,20 +42,24 @@ void CreateMapLightCtrl(gameSystem& game) {
   const auto byte = [&](int at) -> int { return static_cast<uint8_t>(file[at]); };
   if (file.empty() || 1 + byte(0) * kLightRecordSize > std::ssize(file)) return;
   for (int record = 0; record < byte(0); ++record) {
-    const int at = 1 + record * kLightRecordSize, type = byte(at), key = map * kLightKeysPerMap + record;
+    const int at = 1 + record * kLightRecordSize, type = byte(at),
+              key = map * kLightKeysPerMap + record;
     const auto pixels = [&](int field) { return MapLightCtrl::Cell2Dot(byte(at + field)); };
     if (type == kShadowCaster) {
       game.mapLightCtrl->CreateCollider(key, pixels(1), pixels(2), pixels(3), pixels(4), true);
     } else if (type <= std::ssize(MapLightDataTbl)) {
       const MapLightData& look = MapLightDataTbl[type - 1];
-      game.mapLightCtrl->CreateLight(key, -1, pixels(1), pixels(2), pixels(3), pixels(4), look.ofX, look.ofY, look.col, look.alp, look.radius, true);
+      game.mapLightCtrl->CreateLight(key, -1, pixels(1), pixels(2), pixels(3), pixels(4), look.ofX,
+                                     look.ofY, look.col, look.alp, look.radius, true);
     }
   }
 }
 
-void SetScrlPointerMapLightCtrl(gameSystem& game, int sx, int sy, int dw, int dh, int stpX, int stpY, int stpW, int stpH) {
+void SetScrlPointerMapLightCtrl(gameSystem& game, int sx, int sy, int dw, int dh, int stpX,
+                                int stpY, int stpW, int stpH) {
   if (!game.mapLightCtrl) return;
-  game.mapLightCtrl->SetScrlPointer(sx, sy, dw * kCellSize, dh * kCellSize, stpX - sx, stpY - sy, stpW - sx, stpH - sy);
+  game.mapLightCtrl->SetScrlPointer(sx, sy, dw * kCellSize, dh * kCellSize, stpX - sx, stpY - sy,
+                                    stpW - sx, stpH - sy);
 }
 
 bool CheckCameraMapLightCtrl(gameSystem& game) {
@@ -72,7 +76,9 @@ void CreateCharMapLightCtrl(gameSystem& game, int num) {
     if (look.image == -1) return;
     if (look.image != app.gchr_image_num[num]) continue;
     const int key = app.scr_hensu[var::kMap] * kLightKeysPerMap + kFirstCharacterLightKey + num;
-    return game.mapLightCtrl->CreateLight(key, num, app.gchr_x[num], app.gchr_y[num], app.gchr_atr_size_x[num], app.gchr_atr_size_y[num], look.ofX, look.ofY, look.col, look.alp, look.radius, true);
+    return game.mapLightCtrl->CreateLight(
+        key, num, app.gchr_x[num], app.gchr_y[num], app.gchr_atr_size_x[num],
+        app.gchr_atr_size_y[num], look.ofX, look.ofY, look.col, look.alp, look.radius, true);
   }
 }
 

@@ -44,7 +44,9 @@ void MapEffect::AllDelete(std::span<engine::Handle<MapEffect>> effects) {
   }
 }
 
-void MapEffect::SetPosition(float x, float y) { transform().SetPosition({x, y, transform().Position().z}); }
+void MapEffect::SetPosition(float x, float y) {
+  transform().SetPosition({x, y, transform().Position().z});
+}
 
 void MapEffect::OnUpdate() {
   updateFlag = true;
@@ -130,7 +132,9 @@ void DeleteMapEffects(gameSystem& game) {
 
 float GetWhiteFogAlpha(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (!IsListed(kFoggyMaps, app.scr_hensu[var::kMap]) || app.sys_save[sys::kQuality] == quality::kLow) return 0;
+  if (!IsListed(kFoggyMaps, app.scr_hensu[var::kMap]) ||
+      app.sys_save[sys::kQuality] == quality::kLow)
+    return 0;
   const int thickness = app.scr_flg[flag::kThickFog];
   return thickness == 1 ? 0.2f : thickness == 2 ? 0.7f : 0;
 }

@@ -68,7 +68,7 @@ struct ScenerySystemState {
   int32_t map_item_max_tbl_cnt = 0;  // boxes in the table, -1 for none; 0 until it is read
   int32_t tbox_all_box_cnt = 0;      // those of them that have a position
   std::shared_ptr<MapLightCtrl> mapLightCtrl;
-  int32_t screen_shot_timer = 0;  // frames for which a screenshot hides the mini map
+  int32_t screen_shot_timer = 0;   // frames for which a screenshot hides the mini map
   int32_t screen_shot_timer2 = 0;  // likewise
 };
 

@@ -8,10 +8,10 @@
 #include "draw2d/patterns.h"
 #include "draw2d/sprites.h"
 #include "effects/image_effects.h"
+#include "field/characters/facing.h"
 #include "field/characters/visibility.h"
 #include "field/map/field_frame.h"
 #include "field/map/tile_drawing.h"
-#include "field/characters/facing.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
 
@@ -51,15 +51,18 @@ void MakeCloud(gameSystem& game) {
   const int row = kStartsOfAKind + srnd(game) % kStartsOfAKind;
   const int phase = srnd(game) % std::ssize(kumo2_ctrl_tbl);
   const int pattern = top_obj_make_tbl[row].pattern;
-  ReleaseTopObject(game, top_object::kCloud, row, pattern | phase << kCloudPhaseShift, get_ptn_height(game, pattern));
+  ReleaseTopObject(game, top_object::kCloud, row, pattern | phase << kCloudPhaseShift,
+                   get_ptn_height(game, pattern));
 }
 
 void MakeTopObjectWhenDue(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.map_top_obj_make_time = app.menuBackDrawFlg ? 1 : app.map_top_obj_make_time + 1;
-  if (app.map_top_obj_make_time % (IsOnWorldMap(app) ? kWorldInterval : kFieldInterval) != 0) return;
+  if (app.map_top_obj_make_time % (IsOnWorldMap(app) ? kWorldInterval : kFieldInterval) != 0)
+    return;
   const int type = app.map_top_obj_type;
-  const bool leaves = type == top_object::kLeaf || (type == top_object::kLeafUnlessTinted && app.map_top_obj_mode == 0);
+  const bool leaves = type == top_object::kLeaf ||
+                      (type == top_object::kLeafUnlessTinted && app.map_top_obj_mode == 0);
   if (leaves && app.scr_flg[flag::kNoLeaves] == 0) MakeLeaf(game);
   if (type == top_object::kCloud) MakeCloud(game);
 }
@@ -80,7 +83,9 @@ void DrawCloud(gameSystem& game, int slot, float x, float y) {
   const int row = app.scr_hensu[var::kMap] - 1;
   const int tint = row >= 0 && row < std::ssize(kumo2_col_tbl) ? kumo2_col_tbl[row] : color::kWhite;
   const RectInt& area = source->area;
-  SprReqSubRGBF(game, source->texture, x - area.width * scale_x / 2, y - area.height * scale_y / 2, area.x, area.y, area.width, area.height, 0, 0, scale_x, scale_y, 0, 0, 0, SwingAt(alpha, time), tint);
+  SprReqSubRGBF(game, source->texture, x - area.width * scale_x / 2, y - area.height * scale_y / 2,
+                area.x, area.y, area.width, area.height, 0, 0, scale_x, scale_y, 0, 0, 0,
+                SwingAt(alpha, time), tint);
 }
 
 void StepTopObject(gameSystem& game, int slot) {
@@ -122,7 +127,8 @@ void map_top_obj_init(gameSystem& game) {
   app.map_top_obj_use.fill(top_object::kFree);
   app.map_top_obj_ptn.fill(-1);
   app.map_top_obj_x = app.map_top_obj_y = {};
-  app.map_top_obj_make_time = app.map_top_obj_type = app.map_top_obj_mode = app.map_top_obj_sub_time = 0;
+  app.map_top_obj_make_time = app.map_top_obj_type = app.map_top_obj_mode =
+      app.map_top_obj_sub_time = 0;
   map_top_obj_chk(game);
 }
 
@@ -138,9 +144,11 @@ void map_top_obj_chk(gameSystem& game) {
   app.map_top_obj_type = top_obj_make_area_tbl[row].kind;
 }
 
-int map_top_obj_make(gameSystem& game, int type, float x, float y, int ptn, float spdx, float spdy) {
+int map_top_obj_make(gameSystem& game, int type, float x, float y, int ptn, float spdx,
+                     float spdy) {
   auto& app = game.gameLibWork;
-  const int slot = std::ranges::find(app.map_top_obj_use, top_object::kFree) - app.map_top_obj_use.begin();
+  const int slot =
+      std::ranges::find(app.map_top_obj_use, top_object::kFree) - app.map_top_obj_use.begin();
   if (slot == kTopObjectLimit) return -1;
   app.map_top_obj_use[slot] = type;
   app.map_top_obj_x[slot] = x;
@@ -189,7 +197,8 @@ void top_half_draw(gameSystem& game) {
   enum Column { kFlag, kMap, kColor, kAlpha, kBlend, kAreas };
   const auto& app = game.gameLibWork;
   for (const auto& row : top_half_area_tbl) {
-    if (row[kMap] != app.scr_hensu[var::kMap] || (row[kFlag] != -1 && app.scr_flg[row[kFlag]] == 0)) continue;
+    if (row[kMap] != app.scr_hensu[var::kMap] || (row[kFlag] != -1 && app.scr_flg[row[kFlag]] == 0))
+      continue;
     if (!IsListed(row.subspan(kAreas), GetMapStopAreaView(game, 0))) continue;
     game.shared_data.alpha_mode = row[kBlend];
     fillRectPolyAlpha(game, 0, 0, kScreenWidth, kScreenHeight, row[kColor], row[kAlpha]);

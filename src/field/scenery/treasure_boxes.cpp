@@ -42,7 +42,8 @@ void get_map_item_init(gameSystem& game, std::span<const int16_t> records) {
     const int map = records[0];
     if (map < 0 || map >= kBoxMapCount) continue;
     if (records[1] != 0 || records[2] != 0) ++game.tbox_all_box_cnt;
-    if (game.map_item_max_sum[map] == -1) game.map_item_max_sum[map] = next_bit = (next_bit + 7) / 8 * 8;
+    if (game.map_item_max_sum[map] == -1)
+      game.map_item_max_sum[map] = next_bit = (next_bit + 7) / 8 * 8;
     ++game.map_item_max_tbl[map];
     ++next_bit;
     ++boxes;
@@ -87,7 +88,8 @@ int tbox_hensu_chg_chk(int map_num, int cnt) {
 
 int tbx_open_num_get(gameSystem& game, int map_num) {
   int open = 0;
-  for (int box = 0; box < get_map_item_cnt(game, map_num); ++box) open += tbox_open_chk(game, map_num, box);
+  for (int box = 0; box < get_map_item_cnt(game, map_num); ++box)
+    open += tbox_open_chk(game, map_num, box);
   return open;
 }
 
@@ -96,7 +98,8 @@ int get_box_data_cnt(gameSystem& game) {
   get_map_item_init(game);
   int boxes = game.tbox_all_box_cnt;
   for (const auto& row : takara_sousuu_minus_chk) {
-    if ((row.kind == 0 ? app.scr_hensu[row.index] : app.scr_flg[row.index]) == 0) boxes -= row.count;
+    if ((row.kind == 0 ? app.scr_hensu[row.index] : app.scr_flg[row.index]) == 0)
+      boxes -= row.count;
   }
   return boxes;
 }
@@ -118,7 +121,8 @@ void tbx_open_set(gameSystem& game, int num) {
   if (const auto* row = getClassItemTbxPicChangeTbl(game, num, kOfCharacter)) {
     picture = row->picOp;
   } else {
-    picture = picture == chr_picture::kWoodenBox || picture == chr_picture::kOrnateBox ? picture + 1 : 0;
+    picture =
+        picture == chr_picture::kWoodenBox || picture == chr_picture::kOrnateBox ? picture + 1 : 0;
   }
   app.gchr_flg[num] |= chr_bit::kStartsNoEvent;
 }

@@ -18,11 +18,11 @@
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/run/run_start.h"
 #include "labyrinth/services/blacksmith.h"
+#include "labyrinth/services/service_parts.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/parameters.h"
 #include "shell/random.h"
-#include "labyrinth/services/service_parts.h"
 #include "ui/layout/layout_data.h"
 
 namespace cathedrion {

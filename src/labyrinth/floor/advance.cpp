@@ -10,13 +10,13 @@
 #include "labyrinth/floor/reachability.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/floor/square_contents.h"
+#include "labyrinth/result/records.h"
 #include "labyrinth/result/run_end.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/run/run_values.h"
 #include "platform/device/ads.h"
 #include "platform/files/save_slots.h"
 #include "shell/game_system.h"
-#include "labyrinth/result/records.h"
 #include "shell/system_record.h"
 
 namespace cathedrion {

@@ -14,11 +14,11 @@
 #include "labyrinth/floor/table_rules.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/run/run_values.h"
+#include "labyrinth/services/boons.h"
 #include "labyrinth/services/karma.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
-#include "labyrinth/services/boons.h"
 #include "shell/random.h"
 
 namespace cathedrion {

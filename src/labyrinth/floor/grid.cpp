@@ -1,9 +1,9 @@
 #include "labyrinth/floor/grid.h"
 
 #include "data/floor_tables.h"
+#include "labyrinth/result/records.h"
 #include "labyrinth/run/run_values.h"
 #include "pictures/floor_map.h"
-#include "labyrinth/result/records.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {

@@ -18,9 +18,9 @@
 #include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/square_dissolve.h"
 #include "labyrinth/rewards/reward_pick.h"
+#include "labyrinth/rewards/reward_window.h"
 #include "shell/game_system.h"
 #include "ui/chart_numbers.h"
-#include "labyrinth/rewards/reward_window.h"
 #include "ui/charts.h"
 
 namespace cathedrion {

@@ -40,7 +40,7 @@ struct RewardState {
   RewardState() { cardHihouAddReqData.fill({kNoItem, -1}); }
 
   std::array<FlyingItem, kFlyingItemSlots> cardHihouDrawReqData{};
-  std::array<CardData, kFlyingItemSlots> cardDrawReqData{};    // the face of each, if it has its own
+  std::array<CardData, kFlyingItemSlots> cardDrawReqData{};  // the face of each, if it has its own
   std::array<std::array<int32_t, 2>, 10> cardHihouAddReqData;  // an item, and frames until it joins
   std::array<VanishingItem, 3> deleteItemEfeReqTbl{};
 
@@ -56,7 +56,7 @@ struct RewardState {
   int16_t housyuuDeathTime = 0;      // frames of the dissolve of the chests, or of a figure
   int16_t housyuuDeathTimeWait = 0;  // frames before it starts
   int16_t housyuuEndWait = 0;        // frames for which the gains are still shown
-  int16_t deckIconAnime = 0;  // frames left of the deck icon's bounce
+  int16_t deckIconAnime = 0;         // frames left of the deck icon's bounce
 };
 
 }  // namespace cathedrion

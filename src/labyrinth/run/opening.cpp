@@ -20,6 +20,7 @@
 #include "field/route/route_following.h"
 #include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/square_dissolve.h"
+#include "labyrinth/result/records.h"
 #include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/run/run_start.h"
@@ -32,7 +33,6 @@
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 #include "shell/random.h"
-#include "labyrinth/result/records.h"
 #include "ui/menu_stack.h"
 
 namespace cathedrion {

@@ -28,16 +28,16 @@
 #include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/reachability.h"
 #include "labyrinth/floor/square_contents.h"
+#include "labyrinth/result/records.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/run/run_values.h"
+#include "labyrinth/services/rest.h"
 #include "menus/home/warp_menu.h"
 #include "platform/game_time.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
-#include "labyrinth/result/records.h"
-#include "labyrinth/services/rest.h"
 #include "shell/party/parameters.h"
 
 namespace cathedrion {

@@ -47,9 +47,9 @@
 #include "ui/menu_frame.h"
 
 #include "draw2d/window_pieces.h"
-#include "pictures/battle_hud.h"
-#include "labyrinth/services/shop_drawing.h"
 #include "labyrinth/services/karma_choice.h"
+#include "labyrinth/services/shop_drawing.h"
+#include "pictures/battle_hud.h"
 #include "ui/painting.h"
 
 namespace cathedrion {

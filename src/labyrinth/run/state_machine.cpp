@@ -30,6 +30,7 @@
 #include "labyrinth/services/altar.h"
 #include "labyrinth/services/blacksmith.h"
 #include "labyrinth/services/formation.h"
+#include "labyrinth/services/karma_choice.h"
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
 #include "labyrinth/services/theme_choice.h"
@@ -44,7 +45,6 @@
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
 #include "ui/dialogs.h"
-#include "labyrinth/services/karma_choice.h"
 #include "ui/lists/list_drawing.h"
 
 namespace cathedrion {

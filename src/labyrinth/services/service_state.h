@@ -46,7 +46,7 @@ struct ServiceState {
   int16_t tairetuChgIdx = -1;        // the member picked for a swap, or -1
   uint8_t tairetuChgChrAniTime = 0;  // the clock of their sprites
   bool isTairetuChgClose = false;    // it is closing
-  bool isChrRunSet = false;  // the party has been set running
+  bool isChrRunSet = false;          // the party has been set running
 
   int16_t selectGrp = 0;                    // a `theme_focus`
   int16_t selectPos = 0;                    // the theme under the cursor

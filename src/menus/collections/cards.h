@@ -18,7 +18,8 @@ struct CardMenuData {
   static constexpr int SOFT_KEY_OFFSET = 26;
 
   static constexpr ListKeyData GetKeyData() {
-    return {LIST_KEY, LIST_KEY_OFFSET, TAB_KEY, TAB_KEY_OFFSET, SOFT_KEY, SOFT_KEY_OFFSET, DRAG_KEY};
+    return {LIST_KEY, LIST_KEY_OFFSET, TAB_KEY, TAB_KEY_OFFSET,
+            SOFT_KEY, SOFT_KEY_OFFSET, DRAG_KEY};
   }
 };
 

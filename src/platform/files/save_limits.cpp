@@ -3,24 +3,24 @@
 #include <array>
 #include <span>
 
+#include "battle/cards/card_model.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/monster_tables.h"
 #include "data/option_tables.h"
-#include "engine/base/text.h"
-#include "labyrinth/floor/squares.h"
-#include "labyrinth/run/run_state.h"
-#include "platform/files/save_slots.h"
-#include "platform/input/key_ids.h"
-#include "platform/sound/sound_requests.h"
-#include "battle/cards/card_model.h"
 #include "data/relic_tables.h"
 #include "data/shell_menu_tables.h"
+#include "engine/base/text.h"
 #include "labyrinth/floor/square_contents.h"
+#include "labyrinth/floor/squares.h"
 #include "labyrinth/rewards/reward_state.h"
+#include "labyrinth/run/run_state.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/service_state.h"
 #include "labyrinth/services/shop.h"
+#include "platform/files/save_slots.h"
+#include "platform/input/key_ids.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/party/party_state.h"
 
 namespace cathedrion {
@@ -34,7 +34,9 @@ struct SaveLimit {
   int highest;
   bool (*exists)(int value) = nullptr;  // for a range with gaps
 
-  bool Admits(int value) const { return value >= lowest && value <= highest && (!exists || exists(value)); }
+  bool Admits(int value) const {
+    return value >= lowest && value <= highest && (!exists || exists(value));
+  }
 };
 
 constexpr int kRewardBankSize = RewardBankOffset(kFloorColumns, 0);

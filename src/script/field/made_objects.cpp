@@ -103,7 +103,8 @@ void MakeMapFileWarp(GameLib& app, int slot, const std::array<int8_t, 11>& warp)
   app.worp_height[slot] = height;
   app.worp_atr_size_x[slot] = width * kCellSize;
   app.worp_atr_size_y[slot] = depth * kCellSize;
-  app.worp_para[slot] = {middle(to_x, to_width), middle(to_y, to_depth), muki, app.worp_para[slot][3]};
+  app.worp_para[slot] = {middle(to_x, to_width), middle(to_y, to_depth), muki,
+                         app.worp_para[slot][3]};
   app.worp_para_cnt[slot] = 3;
   app.worp_image_num[slot] = app.worp_map_name[slot] = 0;
   app.worp_bit_num[slot] = app.worp_type[slot] = 0;
@@ -117,8 +118,13 @@ void MakeTableBox(gameSystem& game, int row, const TreasureRow& box, int number)
   const int slot = app.eveChrCnt++;
   const Pos2Int cell = GetTboxPos(game, box);
   gchr_Chara(game, slot,
-             {.x = cell.x, .y = cell.y, .image_num = box_picture::kOrnate, .muki = facing::kDown,
-              .char_type = kBoxCharacterType, .move_type = 1, .char_hp = row,
+             {.x = cell.x,
+              .y = cell.y,
+              .image_num = box_picture::kOrnate,
+              .muki = facing::kDown,
+              .char_type = kBoxCharacterType,
+              .move_type = 1,
+              .char_hp = row,
               .char_def1 = box.multiplier});
   game.itemNumTbxTbl[number] = box.content;
   game.itemNumTbxTblMax = number + 1;
@@ -221,7 +227,8 @@ void clearTbxPicChange(gameSystem& game) {
 
 void set_eat_data(gameSystem& game, int mode, int idx) {
   auto& app = game.gameLibWork;
-  if (app.eat_keep_max < std::ssize(app.eat_keep_data)) app.eat_keep_data[app.eat_keep_max++] = {mode, idx};
+  if (app.eat_keep_max < std::ssize(app.eat_keep_data))
+    app.eat_keep_data[app.eat_keep_max++] = {mode, idx};
 }
 
 void initEatKeep(gameSystem& game) {

@@ -1,14 +1,13 @@
 #include "script/field/scripted_moves.h"
 
-
 #include "field/characters/character_bits.h"
 #include "field/characters/facing.h"
 #include "field/map/cells.h"
 #include "field/player/directions.h"
 #include "script/field/vehicle_marks.h"
 #include "script/interpreter/script_store.h"
-#include "shell/maths.h"
 #include "shell/game_system.h"
+#include "shell/maths.h"
 
 namespace cathedrion {
 namespace {
@@ -165,12 +164,24 @@ bool chr_mov_ctrl(gameSystem& game, int idx) {
     switch (const int byte = get_byte_code(game, at)) {
       case kEndOfMove: return FinishMoveScript(app);
       case kSwitchCharacter: SwitchMovedCharacter(app, get_byte_code(game, at + 1)); break;
-      case kHoldPose: app.gchr_flg[app.chr_mov_num] |= chr_bit::kPoseHeld; ++app.chr_mov_idx; break;
-      case kReleasePose: app.gchr_flg[app.chr_mov_num] &= ~chr_bit::kPoseHeld; ++app.chr_mov_idx; break;
+      case kHoldPose:
+        app.gchr_flg[app.chr_mov_num] |= chr_bit::kPoseHeld;
+        ++app.chr_mov_idx;
+        break;
+      case kReleasePose:
+        app.gchr_flg[app.chr_mov_num] &= ~chr_bit::kPoseHeld;
+        ++app.chr_mov_idx;
+        break;
       case kLeaveScreen: StartLeavingScreen(game); break;
-      case kBoardShip: TurnForShip(game); StartFacingStep(app); break;
+      case kBoardShip:
+        TurnForShip(game);
+        StartFacingStep(app);
+        break;
       case kBoardAirship:
-      case kBoardAirshipToo: TurnForAirship(game); StartFacingStep(app); break;
+      case kBoardAirshipToo:
+        TurnForAirship(game);
+        StartFacingStep(app);
+        break;
       default: BeginStep(app, byte);
     }
   }

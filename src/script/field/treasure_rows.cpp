@@ -1,6 +1,5 @@
 #include "script/field/treasure_rows.h"
 
-
 #include "field/map/cells.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "shell/game_system.h"
@@ -10,7 +9,15 @@ namespace {
 
 constexpr int kTreasureRowSize = 19;
 
-enum BoxMoveColumn { kMoveMap, kAreaBefore, kAreaAfter, kMoveVariable, kThreshold, kShiftX, kShiftY };
+enum BoxMoveColumn {
+  kMoveMap,
+  kAreaBefore,
+  kAreaAfter,
+  kMoveVariable,
+  kThreshold,
+  kShiftX,
+  kShiftY
+};
 
 }  // namespace
 
@@ -44,9 +51,13 @@ bool IsTboxMove(gameSystem& game, int idx) {
   return VariableOrZero(game, row[kMoveVariable]) >= row[kThreshold];
 }
 
-int GetTboxMoveBeforeAreaID(gameSystem& game, int idx) { return game.treasure_moves[idx][kAreaBefore]; }
+int GetTboxMoveBeforeAreaID(gameSystem& game, int idx) {
+  return game.treasure_moves[idx][kAreaBefore];
+}
 
-int GetTboxMoveAfterAreaID(gameSystem& game, int idx) { return game.treasure_moves[idx][kAreaAfter]; }
+int GetTboxMoveAfterAreaID(gameSystem& game, int idx) {
+  return game.treasure_moves[idx][kAreaAfter];
+}
 
 Pos2Int GetTboxMoveOffset(gameSystem& game, int idx) {
   return {game.treasure_moves[idx][kShiftX], game.treasure_moves[idx][kShiftY]};

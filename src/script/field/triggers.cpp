@@ -1,6 +1,5 @@
 #include "script/field/triggers.h"
 
-
 #include "effects/transitions.h"
 #include "field/characters/character_bits.h"
 #include "field/map/map_info.h"

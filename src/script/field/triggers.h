@@ -11,7 +11,7 @@ struct gameSystem;
 // Values of var::kEventRequest: why the common script's loop has work to do.
 namespace event_request {
 constexpr int kNone = 0;
-constexpr int kCommon = 1;  // the event of var::kEventKind
+constexpr int kCommon = 1;     // the event of var::kEventKind
 constexpr int kCharacter = 2;  // talk, touch or warp
 constexpr int kMapEntered = 3;
 constexpr int kAfterMove = 4;  // a scripted move has ended
@@ -28,7 +28,7 @@ constexpr int kLeaveShip = 27;
 constexpr int kBoardAirship = 28;
 constexpr int kAirshipLanded = 29;
 constexpr int kSkippableCounter = 31;  // its pages can be skipped, and its choices left
-constexpr int kNotice = 39;  // of a pick-up, or of points reached
+constexpr int kNotice = 39;            // of a pick-up, or of points reached
 constexpr int kBoardMount = 40;
 constexpr int kFall = 46;
 constexpr int kContact = 58;  // with a move_type::kContact

@@ -11,8 +11,8 @@
 #include "script/field/vehicle_marks.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "script/interpreter/script_store.h"
-#include "shell/party/belongings.h"
 #include "shell/game_system.h"
+#include "shell/party/belongings.h"
 
 namespace cathedrion {
 namespace {

@@ -12,10 +12,10 @@
 #include "script/field/triggers.h"
 #include "script/field/vehicle_marks.h"
 #include "script/interpreter/conditions.h"
+#include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"
 #include "shell/random.h"
-#include "shell/game_system.h"
 
 namespace cathedrion {
 namespace {
@@ -148,7 +148,8 @@ int hensu_chk_data_get(gameSystem& game, int hensu_no, int num) {
 }
 
 int get_party_cnt(gameSystem& game) {
-  return static_cast<int>(std::ranges::count_if(FieldOrder(game), [](int who) { return who >= 0; }));
+  return static_cast<int>(
+      std::ranges::count_if(FieldOrder(game), [](int who) { return who >= 0; }));
 }
 
 void scr_flg_set(gameSystem& game, int idx, int data) {

@@ -1,6 +1,5 @@
 #include "script/interpreter/game_opcodes.h"
 
-
 #include "economy/item_shop.h"
 #include "effects/requests.h"
 #include "effects/transitions.h"
@@ -17,10 +16,10 @@
 #include "script/interpreter/flags_and_variables.h"
 #include "script/messages/message_reset.h"
 #include "script/messages/message_text.h"
+#include "shell/game_system.h"
 #include "shell/maths.h"
 #include "shell/party/belongings.h"
 #include "shell/random.h"
-#include "shell/game_system.h"
 
 namespace cathedrion {
 namespace {

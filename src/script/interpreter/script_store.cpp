@@ -12,13 +12,13 @@
 #include "field/scenery/lights.h"
 #include "platform/files/resources.h"
 #include "script/field/made_objects.h"
+#include "script/field/triggers.h"
 #include "script/interpreter/conditions.h"
 #include "script/messages/game_calls.h"
 #include "script/messages/message_reset.h"
 #include "script/messages/portraits.h"
-#include "script/field/triggers.h"
-#include "shell/text_util.h"
 #include "shell/game_system.h"
+#include "shell/text_util.h"
 
 namespace cathedrion {
 namespace {
@@ -52,8 +52,8 @@ void FindLabels(gameSystem& game, int size) {
 }
 
 void ResetEventElements(GameLib& app) {
-  for (const int element : {flag::kScriptState, flag::kViewLocked, flag::kFieldViewState,
-                            flag::kEventRunning}) {
+  for (const int element :
+       {flag::kScriptState, flag::kViewLocked, flag::kFieldViewState, flag::kEventRunning}) {
     app.scr_flg[element] = 0;
   }
   std::fill_n(app.scr_flg.begin() + flag::kSwitchPressed, kSwitchFlagCount, 0);
@@ -119,8 +119,8 @@ void initScrSub(gameSystem& game) {
 
 void StopScript(gameSystem& game, std::string_view reason) {
   auto& app = game.gameLibWork;
-  engine::LogError(engine::Format("Script of map {0} stopped at {1}: {2}",
-                                  app.scr_hensu[var::kMap], app.scr_idx, reason));
+  engine::LogError(engine::Format("Script of map {0} stopped at {1}: {2}", app.scr_hensu[var::kMap],
+                                  app.scr_idx, reason));
   app.scr_idx = -1;
   app.scr_hensu[var::kEventRequest] = event_request::kNone;
   app.scr_hensu[var::kEventKind] = event_kind::kNone;

@@ -12,9 +12,9 @@
 #include "script/field/treasure_rows.h"
 #include "script/interpreter/script_store.h"
 #include "script/messages/message_window.h"
+#include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"
-#include "shell/game_system.h"
 
 namespace cathedrion {
 namespace {
@@ -72,7 +72,11 @@ Finding FindItem(gameSystem& game, const TreasureRow& box) {
   game.gameLibWork.item_chk_cnt = box.amount;
   item_chk(game, box.content, item_change::kCheckRoom);
   const int group = get_item_group(box.content);
-  return {get_item_icon(box.content), group + 10, GetItemName(box.content), box.amount, group,
+  return {get_item_icon(box.content),
+          group + 10,
+          GetItemName(box.content),
+          box.amount,
+          group,
           box.content};
 }
 
@@ -110,7 +114,8 @@ void LiftLid(gameSystem& game, const Finding& finding) {
   }
   const int map = app.scr_hensu[var::kMap];
   const int box = app.eve_chr_num - app.tboxIdx;
-  if (box >= std::ssize(game.itemNumTbxTbl) || box < 0 || box >= get_map_item_cnt(game, map)) return;
+  if (box >= std::ssize(game.itemNumTbxTbl) || box < 0 || box >= get_map_item_cnt(game, map))
+    return;
   tbox_open(game, map, box);
   tbx_open_set(game, app.eve_chr_num);
 }

@@ -18,12 +18,13 @@ namespace {
 constexpr int kMiddle = kScreenWidth / 2;
 constexpr int kEventItemColour = 4;
 constexpr int kItemColour = 7;
-constexpr int kRestOfLine = 1980;  // as a typewriter count
+constexpr int kRestOfLine = 1980;   // as a typewriter count
 constexpr int kUnshiftedWords = 2;  // added to the number of an inserted word
 
 int CentredLineStart(const GameLib& app) {
   const int row = app.uin_cnt_max - 2;
-  if (app.scr_msg_disp_up_flg != 0 || app.scr_msg_wait != msg_wait::kChoice || row < 0 || row >= std::ssize(GDAT::sel_btn_pos_tbl))
+  if (app.scr_msg_disp_up_flg != 0 || app.scr_msg_wait != msg_wait::kChoice || row < 0 ||
+      row >= std::ssize(GDAT::sel_btn_pos_tbl))
     return kMiddle - app.cur_msg_len / 2;
   const auto& button = GDAT::sel_btn_pos_tbl[row];
   return button.x + button.step * (app.uin_cnt / 2) + button.width / 2 - 2 * (app.cur_msg_len / 2);
@@ -61,7 +62,8 @@ void MarkOption(Walk& walk) {
 
   OptionPlace& place = app.uin_posi[option];
   const bool starts = app.uin_cnt++ % 2 == 0;
-  (starts ? place.start_x : place.end_x) = static_cast<int16_t>(walk.x + str_getWidth(walk.game, walk.run));
+  (starts ? place.start_x : place.end_x) =
+      static_cast<int16_t>(walk.x + str_getWidth(walk.game, walk.run));
   (starts ? place.start_y : place.end_y) = static_cast<int16_t>(walk.y);
   if (starts && app.sel_idx == option) walk.style = run_style::kSelected;
   if (walk.pass == markup_pass::kWhole) return;
@@ -82,7 +84,8 @@ void SetColour(Walk& walk) {
   PlaceRun(walk, colour == kItemColour && !has_icon, true);
   const bool names_item = colour == kItemColour || colour == kEventItemColour;
   if (names_item && has_icon) {
-    DrawInlineIcon(walk, colour == kItemColour ? app.item_col_idx2 : get_item_icon(kFirstEventItem), app.cur_ofs_x, -3, 40);
+    DrawInlineIcon(walk, colour == kItemColour ? app.item_col_idx2 : get_item_icon(kFirstEventItem),
+                   app.cur_ofs_x, -3, 40);
   }
   walk.colour = names_item ? app.item_col_idx : colour;
   GoOnPerCharacter(walk);
@@ -90,7 +93,8 @@ void SetColour(Walk& walk) {
 
 void CentreLine(Walk& walk) {
   auto& app = walk.app;
-  const bool is_option = walk.pass <= markup_pass::kEachCharacter && walk.Digit() == 0 && app.scr_msg_wait == msg_wait::kChoice;
+  const bool is_option = walk.pass <= markup_pass::kEachCharacter && walk.Digit() == 0 &&
+                         app.scr_msg_wait == msg_wait::kChoice;
   if (is_option) app.scr_msg_put_cnt = app.scr_msg_cnt_max;
   walk.x = kMiddle;
   walk.centred = true;
@@ -161,7 +165,9 @@ bool RunDisplayCommand(Walk& walk, char16_t letter) {
     case u'Y': InsertCurrencyIcon(walk); break;
     case u'n': InsertTalkIcon(walk); break;
     case u'p': PlaceMessage(walk); break;
-    case u'o': if (walk.HasList()) walk.Number(kListEnd); break;
+    case u'o':
+      if (walk.HasList()) walk.Number(kListEnd);
+      break;
     case u'~': walk.next = walk.command + 5; break;
     default: return false;
   }

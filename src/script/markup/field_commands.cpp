@@ -43,7 +43,9 @@ void LockView(gameSystem& game, const Values& values) {
 void FollowCharacter(gameSystem& game, int num, const Values& values) {
   auto& app = game.gameLibWork;
   const int view = app.msg_num_cnt >= 2 ? values[1] : 0;
-  if (view < 0 || view >= std::ssize(app.v2_scr_x) || app.scr_hensu[var::kViewCharacter + view] == num) return;
+  if (view < 0 || view >= std::ssize(app.v2_scr_x) ||
+      app.scr_hensu[var::kViewCharacter + view] == num)
+    return;
 
   gctrl_map_stop_set(game, app.gchr_x[num], app.gchr_y[num]);
   scroll_base_pos_get(game, app.gchr_x[num], app.gchr_y[num]);
@@ -67,7 +69,9 @@ void ForceCrossingLayers(gameSystem& game, const Values& values) {
   if (static_cast<int8_t>(values[0]) != forced) forced = forced == 0 && !game.MLCDataTbl.empty();
 }
 
-float ScaleStep(float scale, int percent, int frames) { return (static_cast<float>(percent) / 100 - scale) / static_cast<float>(frames); }
+float ScaleStep(float scale, int percent, int frames) {
+  return (static_cast<float>(percent) / 100 - scale) / static_cast<float>(frames);
+}
 
 void ScaleWidth(GameLib& app, int num, int percent, int frames) {
   app.gchr_scaleW_cnt[num] = std::max(frames, 1);
@@ -86,9 +90,13 @@ void SetScaleWH(gameSystem& game, int num, const Values& values) {
   app.gchr_scale_wait_cnt[num] = app.msg_num_cnt >= 5 ? values[4] : 0;
 }
 
-void SetScaleW(gameSystem& game, int num, const Values& values) { ScaleWidth(game.gameLibWork, num, values[1], values[2]); }
+void SetScaleW(gameSystem& game, int num, const Values& values) {
+  ScaleWidth(game.gameLibWork, num, values[1], values[2]);
+}
 
-void SetScaleH(gameSystem& game, int num, const Values& values) { ScaleHeight(game.gameLibWork, num, values[1], values[2]); }
+void SetScaleH(gameSystem& game, int num, const Values& values) {
+  ScaleHeight(game.gameLibWork, num, values[1], values[2]);
+}
 
 void SetScale(gameSystem& game, int num, const Values& values) {
   SetScaleW(game, num, values);
@@ -144,7 +152,8 @@ void FallInStep(gameSystem& game, int num, const Values& values) {
 }
 
 void ChangePicture(gameSystem& game, int num, const Values& values) {
-  if (values[1] >= 0 && values[1] < chr_picture::kCount) game.gameLibWork.gchr_image_num[num] = static_cast<int16_t>(values[1]);
+  if (values[1] >= 0 && values[1] < chr_picture::kCount)
+    game.gameLibWork.gchr_image_num[num] = static_cast<int16_t>(values[1]);
 }
 
 constexpr auto kFieldCommands = std::to_array<NamedCommand>({

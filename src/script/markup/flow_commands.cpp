@@ -33,11 +33,14 @@ JumpTarget ReadJumpTarget(Walk& walk, std::u16string_view end) {
   target.label = walk.Number(end);
   if (!walk.ListGoesOn()) return target;
   target.map = target.label;
-  for (int* value : {&target.x, &target.y, &target.facing, &target.label}) *value = walk.Number(end);
+  for (int* value : {&target.x, &target.y, &target.facing, &target.label})
+    *value = walk.Number(end);
   return target;
 }
 
-int LabelInVariable(Walk& walk, int variable) { return VariableOrZero(walk.game, variable) & 0xFFFF; }
+int LabelInVariable(Walk& walk, int variable) {
+  return VariableOrZero(walk.game, variable) & 0xFFFF;
+}
 
 void Jump(Walk& walk, int kind) {
   auto& app = walk.app;
@@ -96,7 +99,8 @@ void JumpOnCondition(Walk& walk) {
   app.msg_if_jmp_cnt = 0;
   while (walk.Keyword(u"&:,)")) {
     if (app.msg_num_cnt > 0) {
-      const int result = ScrIfChk(walk.game, app.msg_cmd_str, app.msg_num[0], app.msg_num[1], app.msg_num[2]);
+      const int result =
+          ScrIfChk(walk.game, app.msg_cmd_str, app.msg_num[0], app.msg_num[1], app.msg_num[2]);
       if (app.str_end_cod == u'&') earlier_failed |= result;
       if (app.str_end_cod == u':') failed = result | earlier_failed;
       ReadGroupTargets(walk);
@@ -124,12 +128,15 @@ void RequestTopMessage(Walk& walk) {
   walk.result = true;
   if (!walk.HasList()) return;
   TopMessage message;
-  for (int16_t* value : {&message.x, &message.y, &message.text, &message.colour, &message.style, &message.delay, &message.frames})
+  for (int16_t* value : {&message.x, &message.y, &message.text, &message.colour, &message.style,
+                         &message.delay, &message.frames})
     *value = static_cast<int16_t>(walk.Number());
   if (walk.ListGoesOn()) message.font_size = static_cast<int16_t>(std::max(walk.Number(), 0));
 
   const int row = get_top_msg_idx(walk.game);
-  if (row == -1 || message.x == TopMessage::kFree || !walk.Once(app.top_msg_set_cnt, app.top_msg_set_flg)) return;
+  if (row == -1 || message.x == TopMessage::kFree ||
+      !walk.Once(app.top_msg_set_cnt, app.top_msg_set_flg))
+    return;
   message.text = static_cast<int16_t>(row);
   message.frames_left = message.frames;
   app.top_msg_tbl[row] = message;
@@ -141,7 +148,8 @@ void RequestTopMessage(Walk& walk) {
 void RunTransition(Walk& walk) {
   auto& app = walk.app;
   walk.result = true;
-  std::array values = {walk.Digits(1, 1), walk.Digits(2, 2), walk.Digits(4, 2), walk.Digits(6, 2), walk.Digits(8, 2)};
+  std::array values = {walk.Digits(1, 1), walk.Digits(2, 2), walk.Digits(4, 2), walk.Digits(6, 2),
+                       walk.Digits(8, 2)};
   if (walk.HasList()) {
     for (int& value : values) value = walk.Number();
   } else {
@@ -149,13 +157,15 @@ void RunTransition(Walk& walk) {
     if (std::ranges::min(values) == -1) return;
   }
 
-  if (walk.first_pass && (app.efe_draw_flg == transition::kNone || app.efe_fade_draw_flg == transition::kNone)) {
+  if (walk.first_pass &&
+      (app.efe_draw_flg == transition::kNone || app.efe_fade_draw_flg == transition::kNone)) {
     const auto [kind, time, speed, backdrop, key_wait] = values;
     efe_set(walk.game, kind, time, speed, backdrop, key_wait);
     if (app.efe_draw_next_bg == kNoBackdrop) app.efe_draw_next_bg = 0;
   } else if (walk.Acts() && !(app.efe_draw_flg & transition::kEnded)) {
     disp_efe_ctrl(walk.game);
-    if ((app.efe_draw_flg & transition::kEnded) && app.efe_draw_key_wait != 0) app.efe_draw_key_wait = kKeyAwaited;
+    if ((app.efe_draw_flg & transition::kEnded) && app.efe_draw_key_wait != 0)
+      app.efe_draw_key_wait = kKeyAwaited;
   }
 }
 
@@ -166,7 +176,9 @@ void LockEffect(Walk& walk) {
   std::array<int, 5> values{};
   for (int& value : values) value = walk.Number();
   const int lock = values.back() - 1;
-  if (!walk.Once(app.tefe_set_cnt, app.tefe_set_flg) || lock < 0 || lock >= std::ssize(app.tefe_lock_tbl)) return;
+  if (!walk.Once(app.tefe_set_cnt, app.tefe_set_flg) || lock < 0 ||
+      lock >= std::ssize(app.tefe_lock_tbl))
+    return;
 
   if (values.front() != kReleaseLock) {
     app.tefe_lock_tbl[lock] = app.battle_efe_idx;
@@ -185,7 +197,9 @@ bool RunFlowCommand(Walk& walk, char16_t letter) {
     case u'J': Jump(walk, msg_jump::kOnward); break;
     case u'R': Jump(walk, msg_jump::kFromStart); break;
     case u'Z': CallMessage(walk); break;
-    case u'j': if (walk.HasList()) JumpOnCondition(walk); break;
+    case u'j':
+      if (walk.HasList()) JumpOnCondition(walk);
+      break;
     case u'T': RequestTopMessage(walk); break;
     case u'E': RunTransition(walk); break;
     case u'e': LockEffect(walk); break;

@@ -18,9 +18,12 @@ constexpr int kLastShadowedColour = 9;
 
 void CollectForHistory(GameLib& app, std::u16string_view run) {
   const int line = app.scr_keep_msg_idx2;
-  if (app.scr_msg_wait == msg_wait::kChoice || app.scr_msg_shop_msg_flg != 0 || app.isNotRirekiKeep || line >= kLoggedLines) return;
+  if (app.scr_msg_wait == msg_wait::kChoice || app.scr_msg_shop_msg_flg != 0 ||
+      app.isNotRirekiKeep || line >= kLoggedLines)
+    return;
   // The line is drawn again in every frame: only what goes beyond the earlier ones is new.
-  if (app.scr_keep_msg_line[line] >= std::ssize(app.now_scr_msg[line])) app.now_scr_msg[line] += run;
+  if (app.scr_keep_msg_line[line] >= std::ssize(app.now_scr_msg[line]))
+    app.now_scr_msg[line] += run;
   app.scr_keep_msg_line[line] += static_cast<int>(run.size());
 }
 
@@ -31,7 +34,8 @@ int PrepareRun(gameSystem& game, int col, int bold) {
   const int alpha = col == 0 && app.scr_msg_wait == msg_wait::kChoice ? 255 : app.codeStringAlpha;
   int colour = col_tbl[col >= 0 && col < std::ssize(col_tbl) ? col : 0];
   if (bold == style::kSelected || bold == style::kYellow) colour = color::kYellow;
-  if (app.quest_gray_flg && (bold == style::kPlain || bold == style::kSelected)) colour = color::kDisabled;
+  if (app.quest_gray_flg && (bold == style::kPlain || bold == style::kSelected))
+    colour = color::kDisabled;
   __setColor(game, colour, alpha);
 
   if (bold == style::kPlain) {
@@ -47,7 +51,8 @@ int PrepareRun(gameSystem& game, int col, int bold) {
 void TakeCharacter(markup::Walk& walk) {
   auto& app = walk.app;
   if (walk.centred && walk.centre_line) {
-    if (app.item_col_idx2 == -1 && walk.text.find(u"C7") != walk.text.npos) app.cur_msg_len -= getItemIconSize();
+    if (app.item_col_idx2 == -1 && walk.text.find(u"C7") != walk.text.npos)
+      app.cur_msg_len -= getItemIconSize();
     walk.x = kScreenWidth / 2 - app.cur_msg_len / 2;
     walk.centred = walk.centre_line = false;
   }
@@ -66,7 +71,8 @@ void RunCommand(markup::Walk& walk) {
   } else if (letter == u'c') {
     RunNamedCommands(walk);
   } else {
-    for (const auto run : {markup::RunDisplayCommand, markup::RunStateCommand, markup::RunFlowCommand, markup::RunPortraitCommand}) {
+    for (const auto run : {markup::RunDisplayCommand, markup::RunStateCommand,
+                           markup::RunFlowCommand, markup::RunPortraitCommand}) {
       if (run(walk, letter)) break;
     }
   }
@@ -88,7 +94,8 @@ int _code_drawString(gameSystem& game, std::u16string_view menustr, int start, i
   walk.y = y;
 
   bool wraps = false;
-  for (int budget = len == 0 ? kUsualBudget : len; budget > 0 && !walk.stopped && !walk.AtEnd(); --budget) {
+  for (int budget = len == 0 ? kUsualBudget : len; budget > 0 && !walk.stopped && !walk.AtEnd();
+       --budget) {
     if (std::exchange(wraps, false) || walk.Accept(u"\n")) {
       walk.DrawRun(walk.centred);
       walk.x = x;
@@ -108,7 +115,8 @@ int _code_drawString(gameSystem& game, std::u16string_view menustr, int start, i
   return walk.AtEnd() ? -1 : 0;
 }
 
-void code_string_draw(gameSystem& game, std::u16string_view str, int x, int y, int col, int cen, int bold) {
+void code_string_draw(gameSystem& game, std::u16string_view str, int x, int y, int col, int cen,
+                      int bold) {
   auto& app = game.gameLibWork;
   if (app.scr_msg_wait == msg_wait::kCommands || app.scr_msg_wait == msg_wait::kCommandsToo) return;
   CollectForHistory(app, str);

@@ -9,8 +9,8 @@ struct gameSystem;
 // Values of the renderer's `put_cnt`. A lower one draws that many characters.
 namespace markup_pass {
 constexpr int kEachCharacter = 0xFFFD;  // draws all, character by character
-constexpr int kCommands = 0xFFFE;  // draws nothing, and runs the commands that act on the game
-constexpr int kWhole = 0xFFFF;  // draws all, in runs
+constexpr int kCommands = 0xFFFE;       // draws nothing, and runs the commands that act on the game
+constexpr int kWhole = 0xFFFF;          // draws all, in runs
 constexpr int kFirstCommands = 0xFFFFF;  // kCommands, for the first time over this line
 }  // namespace markup_pass
 
@@ -24,6 +24,7 @@ int _code_drawString(gameSystem& game, std::u16string_view menustr, int start, i
                      int y, int put_flg, int put_cnt, int addH, int strW);
 
 // Draws one run in colour code `col` and style `bold`, and collects it for the history.
-void code_string_draw(gameSystem& game, std::u16string_view str, int x, int y, int col, int cen, int bold);
+void code_string_draw(gameSystem& game, std::u16string_view str, int x, int y, int col, int cen,
+                      int bold);
 
 }  // namespace cathedrion

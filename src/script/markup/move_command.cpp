@@ -32,7 +32,8 @@ Pos2Int StartOfView(Move& move) {
   auto& app = move.walk.app;
   Pos2Int at{app.scr_now_x, app.scr_now_y};
   if (move.target != view_mover::kCamera) {
-    at = {game.scrViewX != kNoViewTarget ? game.scrViewX : app.v2_scr_x[0], game.scrViewY != kNoViewTarget ? game.scrViewY : app.v2_scr_y[0]};
+    at = {game.scrViewX != kNoViewTarget ? game.scrViewX : app.v2_scr_x[0],
+          game.scrViewY != kNoViewTarget ? game.scrViewY : app.v2_scr_y[0]};
   }
   // Later passes read the command while its move is under way.
   if (!move.walk.first_pass) return at;
@@ -52,7 +53,9 @@ void PlaceFirstStep(Move& move) {
   int speed = 0;
   app.wk_move_height[0] = 0;
   if (move.IsFigure()) {
-    const int battler = target >= mover::kFirstBattler ? target - mover::kFirstBattler : hen_narabi_idx_get(game, target - mover::kFirstMemberFigure, 0);
+    const int battler = target >= mover::kFirstBattler
+                            ? target - mover::kFirstBattler
+                            : hen_narabi_idx_get(game, target - mover::kFirstMemberFigure, 0);
     move.start = {app.btl_chr_cen_x[battler], app.btl_chr_cen_y[battler]};
     speed = kFigureSpeed;
   } else if (move.IsView()) {
@@ -70,11 +73,16 @@ void PlaceFirstStep(Move& move) {
 
 void ClearStep(MoveDraft& draft, int step) {
   const auto set = [step](auto value, auto&... fields) { ((fields[step] = value), ...); };
-  set(0, draft.wk_move_wait, draft.wk_move_jmp, draft.wk_move_muki_wait, draft.wk_gchr_muki_cnt, draft.wk_move_ang, draft.wk_move_ang_cnt);
-  set(0, draft.wk_move_flg_set, draft.wk_move_flg_clr, draft.wk_move_flg2_set, draft.wk_move_flg2_clr);
-  set(0, draft.wk_move_pyon_cnt, draft.wk_move_pyon_rot, draft.wk_move_pyon_rot_cnt, draft.wk_move_pyon_rot_frame, draft.wk_move_pos_z);
-  set(0, draft.wk_move_pru_cnt, draft.wk_move_furu_dat, draft.wk_move_kubifuri_cnt, draft.wk_move_kubifuri_wait, draft.wk_move_kubifuri_img);
-  set(0, draft.wk_move_draw_ofx, draft.wk_move_draw_ofy, draft.wk_move_alpha_time, draft.wk_move_blend_add_cnt, draft.wk_move_blend_add_time, draft.wk_gchr_scale_time);
+  set(0, draft.wk_move_wait, draft.wk_move_jmp, draft.wk_move_muki_wait, draft.wk_gchr_muki_cnt,
+      draft.wk_move_ang, draft.wk_move_ang_cnt);
+  set(0, draft.wk_move_flg_set, draft.wk_move_flg_clr, draft.wk_move_flg2_set,
+      draft.wk_move_flg2_clr);
+  set(0, draft.wk_move_pyon_cnt, draft.wk_move_pyon_rot, draft.wk_move_pyon_rot_cnt,
+      draft.wk_move_pyon_rot_frame, draft.wk_move_pos_z);
+  set(0, draft.wk_move_pru_cnt, draft.wk_move_furu_dat, draft.wk_move_kubifuri_cnt,
+      draft.wk_move_kubifuri_wait, draft.wk_move_kubifuri_img);
+  set(0, draft.wk_move_draw_ofx, draft.wk_move_draw_ofy, draft.wk_move_alpha_time,
+      draft.wk_move_blend_add_cnt, draft.wk_move_blend_add_time, draft.wk_gchr_scale_time);
   set(-1, draft.wk_move_alpha, draft.wk_move_blend_add, draft.wk_move_ptn_num);
   set(1, draft.wk_move_zspd, draft.wk_move_ptn_spd, draft.wk_gchr_scaleW, draft.wk_gchr_scaleH);
   draft.wk_move_muki[step] = move_facing::kWayOfTravel;
@@ -104,8 +112,10 @@ void AddStep(Move& move) {
   auto& app = move.walk.app;
   if (!BeginStep(move)) return move.walk.SkipList();
   ReadMoveStep(move);
-  const bool walks = Pos2Int{app.wk_move_pos_x[move.step], app.wk_move_pos_y[move.step]} != move.start;
-  if (IsFieldCharacter(move.target) && walks && app.wk_move_spd[move.step] == 0) app.wk_move_spd[move.step] = kUsualSpeed;
+  const bool walks =
+      Pos2Int{app.wk_move_pos_x[move.step], app.wk_move_pos_y[move.step]} != move.start;
+  if (IsFieldCharacter(move.target) && walks && app.wk_move_spd[move.step] == 0)
+    app.wk_move_spd[move.step] = kUsualSpeed;
   if (!move.only_offsets) ++move.step;
 
   if (!std::exchange(move.vanishes, false) || !BeginStep(move)) return;
@@ -203,17 +213,22 @@ void Register(const Move& move, int target, const MoveOptions& options) {
 
   CopySteps(app, slot);
   for (int step = 0; step < move.step; ++step) {
-    const int x = app.move_pos_x[slot][step] = static_cast<int16_t>(app.wk_move_pos_x[step] + app.wk_scr_ofs_x);
-    const int y = app.move_pos_y[slot][step] = static_cast<int16_t>(app.wk_move_pos_y[step] + app.wk_scr_ofs_y);
+    const int x = app.move_pos_x[slot][step] =
+        static_cast<int16_t>(app.wk_move_pos_x[step] + app.wk_scr_ofs_x);
+    const int y = app.move_pos_y[slot][step] =
+        static_cast<int16_t>(app.wk_move_pos_y[step] + app.wk_scr_ofs_y);
     if (!is_view && (x != app.gchr_x[num] || y != app.gchr_y[num])) game.scr_move_set = 2;
   }
-  if (move.meeting != 0) app.move_muki[slot].fill(move.meeting == kMeetsPlayer ? app.gchr_muki[app.eve_chr_num] : move_facing::kWayOfTravel);
+  if (move.meeting != 0)
+    app.move_muki[slot].fill(move.meeting == kMeetsPlayer ? app.gchr_muki[app.eve_chr_num]
+                                                          : move_facing::kWayOfTravel);
 }
 
 void PauseMessage(Walk& walk) {
   walk.next = walk.command + 4;
   const int frames = walk.Number(kListEnd);
-  if (walk.first_pass) walk.app.scr_msg_wait_time = walk.app.scr_hensu[var::kMessageSkip] != 0 ? 0 : frames;
+  if (walk.first_pass)
+    walk.app.scr_msg_wait_time = walk.app.scr_hensu[var::kMessageSkip] != 0 ? 0 : frames;
 }
 
 }  // namespace

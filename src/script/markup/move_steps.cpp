@@ -34,7 +34,9 @@ constexpr int kShakePicture = 98;
 
 // Narrows a value to a step's field.
 template <class T>
-void Put(const Move& move, PerStep<T>& field, auto value) { field[move.step] = static_cast<T>(value); }
+void Put(const Move& move, PerStep<T>& field, auto value) {
+  field[move.step] = static_cast<T>(value);
+}
 
 void PlaceStep(Move& move, int x, int y) {
   Put(move, move.walk.app.wk_move_pos_x, x - move.walk.app.wk_scr_ofs_x);
@@ -56,8 +58,11 @@ int LeadingCharacter(const GameLib& app) {
 struct Axis {
   Axis(gameSystem& game, bool is_x) : Axis(game, game.gameLibWork, is_x) {}
   Axis(gameSystem& game, GameLib& app, bool x)
-      : is_x(x), steps(x ? app.wk_move_pos_x : app.wk_move_pos_y), characters(x ? app.gchr_x : app.gchr_y),
-        offset(x ? app.wk_scr_ofs_x : app.wk_scr_ofs_y), view_target(x ? game.scrViewX : game.scrViewY) {}
+      : is_x(x),
+        steps(x ? app.wk_move_pos_x : app.wk_move_pos_y),
+        characters(x ? app.gchr_x : app.gchr_y),
+        offset(x ? app.wk_scr_ofs_x : app.wk_scr_ofs_y),
+        view_target(x ? game.scrViewX : game.scrViewY) {}
 
   int Of(Pos2Int point) const { return is_x ? point.x : point.y; }
 
@@ -82,7 +87,8 @@ int PlayerCoordinate(Move& move, const Axis& axis) {
     Put(move, app.wk_move_pos_y, home.y);
     return axis.Of(home);
   }
-  (axis.is_x ? app.view_x : app.view_y) = (axis.is_x ? app.view_object_x : app.view_object_y) = axis.Of({app.v2_scr_x[0], app.v2_scr_y[0]});
+  (axis.is_x ? app.view_x : app.view_y) = (axis.is_x ? app.view_object_x : app.view_object_y) =
+      axis.Of({app.v2_scr_x[0], app.v2_scr_y[0]});
   axis.view_target = 9999;
   return player;
 }
@@ -145,7 +151,8 @@ int FacingTowards(const Move& move, int other) {
   const int dy = app.gchr_y[other] - app.gchr_y[num];
   if (j_abs(dx) > j_abs(dy)) return dx < 0 ? facing::kLeft : facing::kRight;
   if (j_abs(dx) < j_abs(dy)) return dy < 0 ? facing::kUp : facing::kDown;
-  return app.gchr_muki[app.auto_ev_flg || !IsFieldCharacter(app.eve_chr_num) ? num : app.eve_chr_num];
+  return app
+      .gchr_muki[app.auto_ev_flg || !IsFieldCharacter(app.eve_chr_num) ? num : app.eve_chr_num];
 }
 
 // Walks up to a character, and vanishes there.
@@ -173,7 +180,9 @@ void TurnToCharacter(Move& move) {
   walk.Accept(u"=");
   const int other = walk.Number();
   if (!IsFieldCharacter(other) || !IsFieldCharacter(move.target)) return;
-  const int facing = GetMoveMuki(walk.game, move.target, app.wk_move_pos_x[move.step], app.wk_move_pos_y[move.step], app.gchr_x[other], app.gchr_y[other]);
+  const int facing =
+      GetMoveMuki(walk.game, move.target, app.wk_move_pos_x[move.step],
+                  app.wk_move_pos_y[move.step], app.gchr_x[other], app.gchr_y[other]);
   Put(move, app.wk_move_muki, facing | move_facing::kGradually);
 }
 
@@ -186,7 +195,8 @@ void ReadDirection(Move& move) {
 
 void ReadSpeed(Move& move) {
   const int speed = move.walk.Number();
-  speed == kAtOnce ? Put(move, move.walk.app.wk_move_jmp, 2) : Put(move, move.walk.app.wk_move_spd, speed);
+  speed == kAtOnce ? Put(move, move.walk.app.wk_move_jmp, 2)
+                   : Put(move, move.walk.app.wk_move_spd, speed);
 }
 
 void ReadWait(Move& move) {
@@ -205,9 +215,13 @@ void ReadAngle(Move& move) {
   Put(move, walk.app.wk_move_ang_cnt, walk.Number());
 }
 
-void SwitchBit(Move& move, int32_t bit, bool on) { (on ? move.walk.app.wk_move_flg_set : move.walk.app.wk_move_flg_clr)[move.step] |= bit; }
+void SwitchBit(Move& move, int32_t bit, bool on) {
+  (on ? move.walk.app.wk_move_flg_set : move.walk.app.wk_move_flg_clr)[move.step] |= bit;
+}
 
-void SwitchBit2(Move& move, int32_t bit, bool on) { (on ? move.walk.app.wk_move_flg2_set : move.walk.app.wk_move_flg2_clr)[move.step] |= bit; }
+void SwitchBit2(Move& move, int32_t bit, bool on) {
+  (on ? move.walk.app.wk_move_flg2_set : move.walk.app.wk_move_flg2_clr)[move.step] |= bit;
+}
 
 void SetHops(Move& move, int hops) {
   Put(move, move.walk.app.wk_move_pyon_cnt, hops % 100);
@@ -264,7 +278,8 @@ void ReadFade(Move& move) {
   constexpr int kUsualFrames = 12;
   Put(move, walk.app.wk_move_wait, -1);
   Put(move, walk.app.wk_move_alpha, alpha);
-  Put(move, walk.app.wk_move_alpha_time, static_cast<int8_t>(walk.ListGoesOn() ? walk.Number(kValueEnd, kUsualFrames) : kUsualFrames));
+  Put(move, walk.app.wk_move_alpha_time,
+      static_cast<int8_t>(walk.ListGoesOn() ? walk.Number(kValueEnd, kUsualFrames) : kUsualFrames));
 }
 
 void ReadScale(Move& move) {
@@ -294,14 +309,17 @@ void ReadOffset(Move& move, int32_t& offset, int unit) {
 void ReadList(Move& move, int row, int values) {
   Walk& walk = move.walk;
   walk.app.str_num_idx = walk.next;
-  scr_eve_move_para_set(walk.game, walk.text, kValueEnd, walk.text[walk.next - 1], move.step, row, values);
+  scr_eve_move_para_set(walk.game, walk.text, kValueEnd, walk.text[walk.next - 1], move.step, row,
+                        values);
   walk.next = walk.app.str_num_idx;
 }
 
 void ReadStepSound(Move& move) {
   const int code = move.walk.Number();
   const int track = code / 100;
-  move.walk.app.wk_move_snd_para[move.step] = {static_cast<int8_t>(track), static_cast<int8_t>(track == 0 ? code % 100 : ChgSoundSeIdx(code % 100))};
+  move.walk.app.wk_move_snd_para[move.step] = {
+      static_cast<int8_t>(track),
+      static_cast<int8_t>(track == 0 ? code % 100 : ChgSoundSeIdx(code % 100))};
 }
 
 struct StepItem {
@@ -402,13 +420,16 @@ void ReadMoveStep(Move& move) {
   Walk& walk = move.walk;
   walk.app.str_end_cod = 0;
   while (walk.app.str_end_cod != u')' && !walk.AtEnd()) {
-    const auto item = std::ranges::find_if(kStepItems, [&](const StepItem& it) { return walk.Accept(it.word); });
+    const auto item =
+        std::ranges::find_if(kStepItems, [&](const StepItem& it) { return walk.Accept(it.word); });
     item != kStepItems.end() ? item->read(move, walk.app) : TakeTerminator(walk);
   }
 }
 
-void SetCommandMoveMuki(gameSystem& game, std::u16string_view menustr, std::u16string_view cp_str, int pcnt, char16_t cod) {
-  constexpr std::array<Pos2Int, 8> kWays = {{{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}}};
+void SetCommandMoveMuki(gameSystem& game, std::u16string_view menustr, std::u16string_view cp_str,
+                        int pcnt, char16_t cod) {
+  constexpr std::array<Pos2Int, 8> kWays = {
+      {{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}}};
   auto& app = game.gameLibWork;
   Walk walk{game, app, menustr};
   walk.next = app.str_num_idx;
@@ -416,10 +437,14 @@ void SetCommandMoveMuki(gameSystem& game, std::u16string_view menustr, std::u16s
   if (direction >= facing::kUpRight) ++walk.next;
 
   int turn = 0;
-  if (direction != -1) turn = walk.Accept(u"+") ? chr_bit2::kTurnBackwards : walk.Accept(u"-") ? chr_bit2::kTurnForwards : 0;
+  if (direction != -1)
+    turn = walk.Accept(u"+")   ? chr_bit2::kTurnBackwards
+           : walk.Accept(u"-") ? chr_bit2::kTurnForwards
+                               : 0;
   app.wk_move_flg2_clr[pcnt] |= turn;
   if (direction != -1 && cp_str.find(walk.Peek()) != cp_str.npos) {
-    app.wk_move_muki[pcnt] = static_cast<int8_t>(direction + (turn != 0 ? move_facing::kGradually : 0));
+    app.wk_move_muki[pcnt] =
+        static_cast<int8_t>(direction + (turn != 0 ? move_facing::kGradually : 0));
     TakeTerminator(walk);
     app.str_num_idx = walk.next;
     return;
@@ -430,7 +455,9 @@ void SetCommandMoveMuki(gameSystem& game, std::u16string_view menustr, std::u16s
   app.wk_move_pos_y[pcnt] += static_cast<int16_t>(kWays[direction].y * distance);
 }
 
-void scr_eve_move_para_set(gameSystem& game, std::u16string_view menustr, std::u16string_view cp_str, char16_t cod, int pcnt, int idxcnt, int pmax) {
+void scr_eve_move_para_set(gameSystem& game, std::u16string_view menustr,
+                           std::u16string_view cp_str, char16_t cod, int pcnt, int idxcnt,
+                           int pmax) {
   auto& app = game.gameLibWork;
   Walk walk{game, app, menustr};
   walk.next = app.str_num_idx + 1;
@@ -453,7 +480,8 @@ void scr_eve_move_para_set(gameSystem& game, std::u16string_view menustr, std::u
     case u'H': app.wk_move_hset_para[pcnt] = {first, second}; break;
     case u'V': app.wk_move_cmd_para[pcnt] = {kStepCommand, first}; break;
     case u'E':
-      for (int i = 0; i < count; ++i) StoreTransitionValue(app.wk_move_efe_para[pcnt], i, values[i]);
+      for (int i = 0; i < count; ++i)
+        StoreTransitionValue(app.wk_move_efe_para[pcnt], i, values[i]);
       break;
     default: break;
   }

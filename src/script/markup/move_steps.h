@@ -23,13 +23,15 @@ struct Move {
   int target = 0;
   Pos2Int start{};
   int step = 0;
-  int flag_rows = 0;  // flags that this step has written
-  int variable_rows = 0;  // and variables
+  int flag_rows = 0;          // flags that this step has written
+  int variable_rows = 0;      // and variables
   bool only_offsets = false;  // it sets the offsets of later moves, and is none itself
-  bool vanishes = false;  // a step follows that takes the target off the map
+  bool vanishes = false;      // a step follows that takes the target off the map
   int meeting = 0;  // 0 unless it aims at the event's character; 3 if the player is right there
 
-  bool IsFigure() const { return target >= mover::kFirstMemberFigure && target <= mover::kLastBattler; }
+  bool IsFigure() const {
+    return target >= mover::kFirstMemberFigure && target <= mover::kLastBattler;
+  }
   bool IsView() const;
 };
 
@@ -41,10 +43,13 @@ void ReadMoveStep(Move& move);
 
 // Reads a step's direction at `str_num_idx`, after its first letter `cod`: a facing, or with a
 // number of cells a walk. Numbers end at a character of `cp_str`.
-void SetCommandMoveMuki(gameSystem& game, std::u16string_view menustr, std::u16string_view cp_str, int pcnt, char16_t cod);
+void SetCommandMoveMuki(gameSystem& game, std::u16string_view menustr, std::u16string_view cp_str,
+                        int pcnt, char16_t cod);
 
 // Reads the list at `str_num_idx` into step `pcnt`: the flag (`cod` U, D, F), variable (H),
 // transition (E) or command (V) that goes with it. A step has room for row `idxcnt` 0 only.
-void scr_eve_move_para_set(gameSystem& game, std::u16string_view menustr, std::u16string_view cp_str, char16_t cod, int pcnt, int idxcnt, int pmax);
+void scr_eve_move_para_set(gameSystem& game, std::u16string_view menustr,
+                           std::u16string_view cp_str, char16_t cod, int pcnt, int idxcnt,
+                           int pmax);
 
 }  // namespace cathedrion::markup

@@ -25,10 +25,14 @@ constexpr int kTownMap = 2;
 constexpr int kThemes = 5;
 
 template <auto field>
-void StoreByte(gameSystem& game, const Values& values) { game.gameLibWork.*field = static_cast<int8_t>(values[0]); }
+void StoreByte(gameSystem& game, const Values& values) {
+  game.gameLibWork.*field = static_cast<int8_t>(values[0]);
+}
 
 template <int variable>
-void StoreVariable(gameSystem& game, const Values& values) { game.gameLibWork.scr_hensu[variable] = static_cast<int16_t>(values[0]); }
+void StoreVariable(gameSystem& game, const Values& values) {
+  game.gameLibWork.scr_hensu[variable] = static_cast<int16_t>(values[0]);
+}
 
 void MarkShopMessage(gameSystem& game, const Values& values) {
   auto& app = game.gameLibWork;
@@ -41,7 +45,9 @@ void MarkShopMessage(gameSystem& game, const Values& values) {
 
 void RaiseText(gameSystem& game, const Values&) { game.gameLibWork.scr_msg_up_flg = 1; }
 
-void PlaceBalloon(gameSystem& game, const Values& values) { game.gameLibWork.scr_msg_fuki_cancel_flg = values[0] > 240; }
+void PlaceBalloon(gameSystem& game, const Values& values) {
+  game.gameLibWork.scr_msg_fuki_cancel_flg = values[0] > 240;
+}
 
 void KeepQuestion(gameSystem& game, const Values&) { setDrawSelScrMsg(game); }
 
@@ -60,7 +66,8 @@ void GivePremium(gameSystem& game, const Values& values) {
 }
 
 // Makes a save go on outside any event, with the player on a cell.
-void SetResumePoint(std::span<int8_t> flags, std::span<int16_t> variables, Pos2Int cell, int facing) {
+void SetResumePoint(std::span<int8_t> flags, std::span<int16_t> variables, Pos2Int cell,
+                    int facing) {
   flags[flag::kEventRunning] = 0;
   variables[var::kEventKind] = event_kind::kNone;
   variables[var::kEventRequest] = event_request::kNone;
@@ -115,7 +122,8 @@ void LeaveVehicle(gameSystem& game, const Values&) {
   auto& app = game.gameLibWork;
   const int kind = std::exchange(app.scr_flg[flag::kRide], ride::kOnFoot);
   if (kind == ride::kOnFoot) return;
-  if (kind == ride::kShip) ParkVehicle(game, kind, flag::kShipPresent, flag::kVehicle1Facing, var::kShipX);
+  if (kind == ride::kShip)
+    ParkVehicle(game, kind, flag::kShipPresent, flag::kVehicle1Facing, var::kShipX);
   if (kind == ride::kAirship) {
     app.air_ship_ofy = 0;
     ParkVehicle(game, kind, flag::kAirshipPresent, flag::kVehicle2Facing, var::kAirshipX);
@@ -185,7 +193,8 @@ constexpr auto kGameCommands = std::to_array<NamedCommand>({
 
 void Dispatch(gameSystem& game) {
   StrCmpSet(game, game.gameLibWork.msg_cmd_str);
-  for (const auto commands : {std::span<const NamedCommand>(kGameCommands), PartyCommands(), FieldCommands(), ScreenCommands()}) {
+  for (const auto commands : {std::span<const NamedCommand>(kGameCommands), PartyCommands(),
+                              FieldCommands(), ScreenCommands()}) {
     for (const NamedCommand& command : commands) {
       if (StrCmp(game, command.keyword)) return command.run(game, game.gameLibWork.msg_num);
     }

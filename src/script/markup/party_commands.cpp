@@ -32,7 +32,9 @@ constexpr int kAsOtherMember = 1;
 
 bool IsMember(int member) { return member >= 0 && member < kMemberPlaces; }
 
-std::span<int16_t> PartyRun(GameLib& app, int first) { return std::span(app.scr_hensu).subspan(first, kPartySlots); }
+std::span<int16_t> PartyRun(GameLib& app, int first) {
+  return std::span(app.scr_hensu).subspan(first, kPartySlots);
+}
 
 int PlaceInOrder(GameLib& app, int member) {
   const auto order = PartyRun(app, var::kPartyOrder);
@@ -41,7 +43,8 @@ int PlaceInOrder(GameLib& app, int member) {
 }
 
 void RefillMp(gameSystem& game, int member) {
-  game.gameLibWork.scr_hensu[var::kMp + member] = static_cast<int16_t>(chr_para_get(game, member, party_parameter::kMaxMp));
+  game.gameLibWork.scr_hensu[var::kMp + member] =
+      static_cast<int16_t>(chr_para_get(game, member, party_parameter::kMaxMp));
 }
 
 void HealParty(gameSystem& game, const Values&) {
@@ -49,7 +52,8 @@ void HealParty(gameSystem& game, const Values&) {
   if (std::exchange(app.scr_yad_flg, 1) != 0) return;
   for (const int member : PartyRun(app, var::kPartyOrder)) {
     if (!IsMember(member)) continue;
-    sint_set2(app.scr_hensu, var::kHpLow + member, var::kHpHigh + member, chr_para_get(game, member, party_parameter::kMaxHp));
+    sint_set2(app.scr_hensu, var::kHpLow + member, var::kHpHigh + member,
+              chr_para_get(game, member, party_parameter::kMaxHp));
     RefillMp(game, member);
     app.scr_hensu[var::kMemberStatus + member] = 0;
   }
@@ -57,7 +61,8 @@ void HealParty(gameSystem& game, const Values&) {
 
 void CureMember(gameSystem& game, const Values& values) {
   auto& app = game.gameLibWork;
-  if (IsMember(values[0]) && PlaceInOrder(app, values[0]) != -1) app.scr_hensu[var::kMemberStatus + values[0]] = 0;
+  if (IsMember(values[0]) && PlaceInOrder(app, values[0]) != -1)
+    app.scr_hensu[var::kMemberStatus + values[0]] = 0;
 }
 
 void RebuildOrder(gameSystem& game, const Values&) { hen_player_reset(game); }
@@ -89,12 +94,14 @@ void RemoveMember(gameSystem& game, const Values& values) {
 void CapWornItems(gameSystem& game, int member) {
   for (int slot = equip_slot::kWeapon; slot <= equip_slot::kAccessory; ++slot) {
     const int item = game.gameLibWork.scr_hensu[GDAT::soubi_idx_tbl[slot] + member];
-    if (item >= 0 && item_get(game, item, false) > kMaxItemCount) item_chk(game, item, item_change::kLose);
+    if (item >= 0 && item_get(game, item, false) > kMaxItemCount)
+      item_chk(game, item, item_change::kLose);
   }
 }
 
 int FreeGridPlace(gameSystem& game, int member) {
-  const int usual = member < std::ssize(GDAT::defaultTairetu) ? GDAT::defaultTairetu[member] * 2 : 0;
+  const int usual =
+      member < std::ssize(GDAT::defaultTairetu) ? GDAT::defaultTairetu[member] * 2 : 0;
   for (const int place : {usual, usual + 1}) {
     if (getPositionChr(game, place) == -1) return place;
   }
@@ -107,13 +114,15 @@ int FreeGridPlace(gameSystem& game, int member) {
 void Enlist(gameSystem& game, int member) {
   auto& app = game.gameLibWork;
   const auto order = PartyRun(app, var::kPartyOrder);
-  const auto vacancy = std::ranges::find_if(order, [&](int other) { return other < 0 || other == member; });
+  const auto vacancy =
+      std::ranges::find_if(order, [&](int other) { return other < 0 || other == member; });
   if (vacancy == order.end() || *vacancy == member) return;
   *vacancy = static_cast<int16_t>(member);
   CapWornItems(game, member);
 
   const auto formation = PartyRun(app, var::kFormation);
-  if (const auto entry = std::ranges::find(formation, -1); entry != formation.end()) *entry = *vacancy;
+  if (const auto entry = std::ranges::find(formation, -1); entry != formation.end())
+    *entry = *vacancy;
   const int place = FreeGridPlace(game, member);
   if (place == -1) return;
   PositionChange(game, member, place);
@@ -150,16 +159,20 @@ void KeepOrRestoreParty(gameSystem& game, const Values& values) {
 
 void ChangePlayerPicture(gameSystem& game, const Values& values) {
   auto& app = game.gameLibWork;
-  const int other = app.scr_hensu[values[0] == kWorkMember ? var::kPartyWorkSelector : var::kLeader];
+  const int other =
+      app.scr_hensu[values[0] == kWorkMember ? var::kPartyWorkSelector : var::kLeader];
   ShowAsPlayer(app, values[0] < kMemberPlaces ? values[0] : other);
 }
 
 // -1 when the level is to stay.
 int NewLevel(GameLib& app, int level, int mode, int amount) {
-  const auto level_of = [&](int member) { return IsMember(member) ? app.scr_hensu[var::kLevel + member] : -1; };
+  const auto level_of = [&](int member) {
+    return IsMember(member) ? app.scr_hensu[var::kLevel + member] : -1;
+  };
   if (mode != kAboveStrongest) return mode == kAsOtherMember ? level_of(amount) : amount - 1;
   int strongest = level;
-  for (const int member : PartyRun(app, var::kPartyOrder)) strongest = std::max(strongest, level_of(member));
+  for (const int member : PartyRun(app, var::kPartyOrder))
+    strongest = std::max(strongest, level_of(member));
   return strongest > level && strongest + amount > level ? strongest + amount : -1;
 }
 
@@ -176,12 +189,14 @@ void SetLevel(gameSystem& game, const Values& values) {
 }
 
 void Equip(gameSystem& game, const Values& values) {
-  constexpr std::array kSlots = {equip_slot::kWeapon, equip_slot::kArmour, equip_slot::kHelm, equip_slot::kAccessory};
+  constexpr std::array kSlots = {equip_slot::kWeapon, equip_slot::kArmour, equip_slot::kHelm,
+                                 equip_slot::kAccessory};
   const int member = values[0];
   const int group = values[1];
   if (!IsMember(member) || group < 1 || group > std::ssize(kSlots)) return;
   const bool removes = values[2] == kNothingToWear;
-  item_soubi_sub(game, kSlots[group - 1], removes ? kNothingToWear : -1, member, removes ? -1 : GDAT::item_base_tbl[group] + values[2], hp_refill::kRefill, 0);
+  item_soubi_sub(game, kSlots[group - 1], removes ? kNothingToWear : -1, member,
+                 removes ? -1 : GDAT::item_base_tbl[group] + values[2], hp_refill::kRefill, 0);
 }
 
 constexpr auto kPartyCommands = std::to_array<NamedCommand>({
@@ -200,6 +215,8 @@ constexpr auto kPartyCommands = std::to_array<NamedCommand>({
 
 std::span<const NamedCommand> PartyCommands() { return kPartyCommands; }
 
-void ShowAsPlayer(GameLib& app, int member) { app.image_ptn[chr_picture::kLeader] = static_cast<int16_t>(kFirstMemberPattern + member); }
+void ShowAsPlayer(GameLib& app, int member) {
+  app.image_ptn[chr_picture::kLeader] = static_cast<int16_t>(kFirstMemberPattern + member);
+}
 
 }  // namespace cathedrion::markup

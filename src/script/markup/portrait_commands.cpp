@@ -36,7 +36,8 @@ bool KeepPortrait(Walk& walk, int portrait, int slot) {
   auto& app = walk.app;
   if (slot >= portrait_slot::kCount || app.bupOldNum[slot] != portrait) return false;
   app.cptDrw |= layer::kPortraits | layer::kBase;
-  if (portrait != kNoPortrait && portrait < kFirstWholePicture) app.bup_active_pos = static_cast<int16_t>(slot);
+  if (portrait != kNoPortrait && portrait < kFirstWholePicture)
+    app.bup_active_pos = static_cast<int16_t>(slot);
   walk.game.m_IsBupKeep = true;
   return true;
 }
@@ -85,7 +86,8 @@ void PlacePortrait(Walk& walk) {
 Look DecodeLook(int& pos, int face, int mouth) {
   if (pos >= kSecondBlush) {
     pos -= kSecondBlush;
-    return {face % kSubTypeUnit, mouth % kSubTypeUnit, 2, face / kSubTypeUnit, mouth / kSubTypeUnit};
+    return {face % kSubTypeUnit, mouth % kSubTypeUnit, 2, face / kSubTypeUnit,
+            mouth / kSubTypeUnit};
   }
   if (pos < kFirstBlush) return {face, mouth};
   pos -= kFirstBlush;
@@ -93,7 +95,8 @@ Look DecodeLook(int& pos, int face, int mouth) {
 }
 
 void NoteLook(Walk& walk, int portrait, int pos, const Look& look) {
-  req_name_bust_up(walk.game, walk.request.speaker, portrait, pos, look.face, look.mouth, look.blush, look.face_sub, look.mouth_sub);
+  req_name_bust_up(walk.game, walk.request.speaker, portrait, pos, look.face, look.mouth,
+                   look.blush, look.face_sub, look.mouth_sub);
 }
 
 void OnlyNoteLook(Walk& walk, int portrait, int pos, Look look) {

@@ -48,7 +48,8 @@ void Tint(gameSystem& game, const Values& values) {
   auto& app = game.gameLibWork;
   const int mode = values[0];
   const bool has_more = app.msg_num_cnt >= 2;
-  const bool look_changes = sint_get(app.scr_hensu, var::kTintColour) != values[1] || (has_more && values[3] != app.scr_flg[flag::kTintAlpha]);
+  const bool look_changes = sint_get(app.scr_hensu, var::kTintColour) != values[1] ||
+                            (has_more && values[3] != app.scr_flg[flag::kTintAlpha]);
   if (mode == app.scr_flg[flag::kScreenTint] && (mode < 1 || !look_changes)) return;
 
   app.data_FlgHalfDrawAlphaWait = 0;
@@ -60,28 +61,40 @@ void RaiseWhiteFog(gameSystem& game, const Values& values) {
   FadeInWhiteFog(game, static_cast<float>(values[0]), values[1] == 0 ? 1.f : Share(values[1]));
 }
 
-void LiftWhiteFog(gameSystem& game, const Values& values) { FadeOutWhiteFog(game, static_cast<float>(values[0])); }
+void LiftWhiteFog(gameSystem& game, const Values& values) {
+  FadeOutWhiteFog(game, static_cast<float>(values[0]));
+}
 
 void RaiseWaveFog(gameSystem& game, const Values& values) {
   if (values[0] < 0 || values[0] >= std::ssize(col_tbl)) return;
-  EnableWaveFog(game, col_tbl[values[0]], Share(values[1]), static_cast<float>(values[2]), static_cast<float>(values[3]) / 1000);
+  EnableWaveFog(game, col_tbl[values[0]], Share(values[1]), static_cast<float>(values[2]),
+                static_cast<float>(values[3]) / 1000);
 }
 
 void LiftWaveFog(gameSystem& game, const Values&) { DisableWaveFog(game); }
 
-void FadeByShader(gameSystem& game, const Values& values) { StartShaderFade(game, values[0] != 0, static_cast<float>(values[1])); }
+void FadeByShader(gameSystem& game, const Values& values) {
+  StartShaderFade(game, values[0] != 0, static_cast<float>(values[1]));
+}
 
 template <void (*start)(gameSystem&, std::span<const int>)>
-void StartOnCamera(gameSystem& game, const Values& values) { start(game, values); }
+void StartOnCamera(gameSystem& game, const Values& values) {
+  start(game, values);
+}
 
-void PlaceParticle(gameSystem& game, const Values& values) { PlaceScreenParticle(game, values[0], values[1], values[2]); }
+void PlaceParticle(gameSystem& game, const Values& values) {
+  PlaceScreenParticle(game, values[0], values[1], values[2]);
+}
 
 void FlyParticle(gameSystem& game, const Values& values) {
   const auto& app = game.gameLibWork;
   const auto on_screen = [&](int cell, int scroll) {
-    return values[cell] * app.map_cel_size + static_cast<int>(app.msg_numF[cell] * app.map_cel_size) - scroll;
+    return values[cell] * app.map_cel_size +
+           static_cast<int>(app.msg_numF[cell] * app.map_cel_size) - scroll;
   };
-  FlyScreenParticle(game, values[0], values[1], values[2], on_screen(3, app.scr_x), on_screen(4, app.scr_y), on_screen(5, app.scr_x), on_screen(6, app.scr_y), values[7]);
+  FlyScreenParticle(game, values[0], values[1], values[2], on_screen(3, app.scr_x),
+                    on_screen(4, app.scr_y), on_screen(5, app.scr_x), on_screen(6, app.scr_y),
+                    values[7]);
 }
 
 constexpr auto kScreenCommands = std::to_array<NamedCommand>({

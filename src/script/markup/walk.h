@@ -35,7 +35,7 @@ struct Walk {
   bool first_pass = false;
 
   int command = 0;  // where the '%' of the running command is
-  int next = 0;  // where the walk goes on
+  int next = 0;     // where the walk goes on
   bool stopped = false;
   bool result = false;
 
@@ -47,7 +47,7 @@ struct Walk {
   bool centre_line = false;  // the next character puts the pen where the line is centred
   bool per_character = false;
   std::u16string run{};  // taken, but not yet drawn
-  int taken = 0;  // plain characters so far
+  int taken = 0;         // plain characters so far
 
   // What the portrait commands of this text have asked for.
   struct {
@@ -89,7 +89,9 @@ struct Walk {
   bool Once(int32_t& counter, int32_t& done) const { return Acts() && TakeTurn(counter, done); }
   // The same for a command with a flag of its own.
   template <class Flag>
-  bool Once(Flag& done) const { return Acts() && done == 0 && (done = 1); }
+  bool Once(Flag& done) const {
+    return Acts() && done == 0 && (done = 1);
+  }
 
   // Draws the pending run at the pen, and moves the pen past it.
   void DrawRun(bool centre);
@@ -99,7 +101,8 @@ struct Walk {
   void FlushIfDue();
 };
 
-// The commands, by topic. Each reads its arguments, and answers false for a letter that is not its own.
+// The commands, by topic. Each reads its arguments, and answers false for a letter that is not its
+// own.
 bool RunDisplayCommand(Walk& walk, char16_t letter);
 bool RunStateCommand(Walk& walk, char16_t letter);
 bool RunFlowCommand(Walk& walk, char16_t letter);

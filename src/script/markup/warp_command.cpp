@@ -35,7 +35,9 @@ struct Destination {
 
 Destination ReadDestination(Walk& walk) {
   const auto& app = walk.app;
-  Destination to{.x = app.gchr_x[app.plyIdx] / kCellSize * kCellSize, .y = app.gchr_y[app.plyIdx] / kCellSize * kCellSize, .facing = app.gchr_muki[app.plyIdx]};
+  Destination to{.x = app.gchr_x[app.plyIdx] / kCellSize * kCellSize,
+                 .y = app.gchr_y[app.plyIdx] / kCellSize * kCellSize,
+                 .facing = app.gchr_muki[app.plyIdx]};
   while (!walk.AtEnd()) {
     const char16_t item = walk.Peek();
     if (walk.text.substr(walk.next).starts_with(u"0x")) {
@@ -57,7 +59,9 @@ Destination ReadDestination(Walk& walk) {
   return to;
 }
 
-Destination ExitAt(int map, int cell_x, int cell_y, int facing) { return {map * kPlacesOfMap, cell_x * kCellSize, cell_y * kCellSize, facing}; }
+Destination ExitAt(int map, int cell_x, int cell_y, int facing) {
+  return {map * kPlacesOfMap, cell_x * kCellSize, cell_y * kCellSize, facing};
+}
 
 Destination EscapeExit(gameSystem& game, int facing) {
   auto& app = game.gameLibWork;
@@ -75,7 +79,8 @@ Destination EscapeExit(gameSystem& game, int facing) {
   }
   if (area > std::ssize(map_escape_tbl) || map_escape_tbl[area - 1].map == kAreaDependentExit) {
     const int player = app.plyIdx;
-    return {app.scr_hensu[var::kMap] * kPlacesOfMap, app.gchr_x[player], app.gchr_y[player], app.gchr_muki[player]};
+    return {app.scr_hensu[var::kMap] * kPlacesOfMap, app.gchr_x[player], app.gchr_y[player],
+            app.gchr_muki[player]};
   }
   const WarpArrival& exit = map_escape_tbl[area - 1];
   if (const size_t row = MapEscapeChgChk(game, exit.map); row < map_escape_change_tbl.size())
@@ -98,13 +103,15 @@ void RunWarpCommand(Walk& walk) {
   } else if (app.scr_flg[flag::kAirshipLaunch] != 0) {
     app.scr_flg[kEscapeFlag] = kByAir;
   } else if (std::exchange(app.scr_flg[flag::kWarpToSavedPosition], 0) != 0) {
-    to = {to.map, app.scr_hensu[var::kSavedWarpX], app.scr_hensu[var::kSavedWarpY], app.scr_hensu[var::kSavedWarpFacing]};
+    to = {to.map, app.scr_hensu[var::kSavedWarpX], app.scr_hensu[var::kSavedWarpY],
+          app.scr_hensu[var::kSavedWarpFacing]};
   }
   app.worpMap = to.map;
   app.worpPosX = to.x;
   app.worpPosY = to.y;
   app.worpMuki = static_cast<int8_t>(to.facing);
-  if (app.scr_hensu[var::kAutoEvent] != kNoEvent) flg_eve_sys_set(walk.game, app.scr_hensu[var::kAutoEvent]);
+  if (app.scr_hensu[var::kAutoEvent] != kNoEvent)
+    flg_eve_sys_set(walk.game, app.scr_hensu[var::kAutoEvent]);
 }
 
 }  // namespace cathedrion::markup

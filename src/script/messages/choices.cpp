@@ -43,7 +43,8 @@ std::optional<int> CancelledOption(GameLib& app) {
     option = kLeaveCounter;
   }
   if (option) app.sftKeyChg = soft_key_label::kBack;
-  if (!option && kind == event_kind::kTalk && app.scr_flg[flag::kTalkCanBeLeft] != 0) option = kLeaveTalk;
+  if (!option && kind == event_kind::kTalk && app.scr_flg[flag::kTalkCanBeLeft] != 0)
+    option = kLeaveTalk;
   return app.joyTrg & _KEY_DIR_SOFT1 ? option : std::nullopt;
 }
 
@@ -87,7 +88,8 @@ void Decide(gameSystem& game, bool by_key) {
 
 void MoveHighlight(gameSystem& game, int options) {
   auto& app = game.gameLibWork;
-  if (!(app.joyTrg & (_KEY_DIR_DOWN | _KEY_DIR_UP)) || (options < 2 && IsShopCounterChoice(game))) return;
+  if (!(app.joyTrg & (_KEY_DIR_DOWN | _KEY_DIR_UP)) || (options < 2 && IsShopCounterChoice(game)))
+    return;
   PlayCursorSound(game);
   const int step = app.joyTrg & _KEY_DIR_DOWN ? 1 : options - 1;
   app.sel_idx = static_cast<int16_t>((app.sel_idx + step) % options);
@@ -102,7 +104,8 @@ void TakeChoiceInput(gameSystem& game) {
   if (app.yad_plate_flg >= kInnDecides) return AnswerHighlighted(game);
 
   const int options = std::clamp(app.uin_cnt / 2, 1, kMaxOptions);
-  const int64_t tapped = app.joyCnt & (DEF_KEY_MOVE | _KEY_DIR_SELECT) ? 0 : app.joyOldOffTrg & kOptionKeys;
+  const int64_t tapped =
+      app.joyCnt & (DEF_KEY_MOVE | _KEY_DIR_SELECT) ? 0 : app.joyOldOffTrg & kOptionKeys;
   const bool refused = app.sel_idx != 1 && IsShownQuestLocked(game);
   if (tapped != 0 && get_sc_key_idx(tapped) < options) {
     app.sel_idx = static_cast<int16_t>(get_sc_key_idx(tapped));

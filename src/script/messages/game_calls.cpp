@@ -47,7 +47,8 @@ void msg_game_set(gameSystem& game) {
     HideEndOfSkippedMessage(game);
   }
 
-  if (app.scr_hensu[var::kFunctionRequest] != game_function::kGreeting) app.name_win_cod = kNoNamePlate;
+  if (app.scr_hensu[var::kFunctionRequest] != game_function::kGreeting)
+    app.name_win_cod = kNoNamePlate;
   bup_set(game, kNoPortrait, portrait_slot::kAll);
   app.sftKeyChg = app.sftKeyChg2 = soft_key_label::kEmpty;
 }
@@ -59,7 +60,8 @@ void initMessageGameWait(gameSystem& game) {
 }
 
 void setParaMessageGameWait(gameSystem& game, std::u16string_view cmd, int dat) {
-  constexpr std::array<std::u16string_view, 9> kConditions = {u"FON", u"FOF", u"FEQ", u"FDE", u"FSE", u"HEQ", u"HNE", u"HDE", u"HSE"};
+  constexpr std::array<std::u16string_view, 9> kConditions = {
+      u"FON", u"FOF", u"FEQ", u"FDE", u"FSE", u"HEQ", u"HNE", u"HDE", u"HSE"};
   int32_t& count = game.messageGameWaitParaCnt;
   if (cmd == u"WIN") {
     game.isHideWindowMessageGameWait = dat == 0;
@@ -76,7 +78,9 @@ void exitMessageGameWait(gameSystem& game) {
   initMessageGameWait(game);
 }
 
-bool isHideMessageWindow(gameSystem& game) { return game.actMessageGameWait && game.isHideWindowMessageGameWait; }
+bool isHideMessageWindow(gameSystem& game) {
+  return game.actMessageGameWait && game.isHideWindowMessageGameWait;
+}
 
 bool isCompletedCountdownTimer(float& tim) {
   if (tim > 0) tim = std::max(tim - engine::DeltaTime(), 0.f);

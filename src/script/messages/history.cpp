@@ -30,12 +30,15 @@ constexpr int kHistoryDragArea = 2;
 constexpr int kHistoryPageStep = 7;
 constexpr int kHistoryFontSize = 24;
 
-const ScrollLayoutData& HistoryLayout() { return LayoutData::Get().m_questMenuLayoutData.rirekiData; }
+const ScrollLayoutData& HistoryLayout() {
+  return LayoutData::Get().m_questMenuLayoutData.rirekiData;
+}
 
 void MarkNextEntry(gameSystem& game, bool is_name, int speaker) {
   auto& app = game.gameLibWork;
   msg_rireki_move_over(game);
-  app.scr_keep_name_idx[app.scr_keep_msg_idx] = static_cast<int16_t>(is_name ? speaker : kTextEntry);
+  app.scr_keep_name_idx[app.scr_keep_msg_idx] =
+      static_cast<int16_t>(is_name ? speaker : kTextEntry);
   if (is_name) app.keep_scr_name_idx = static_cast<int16_t>(speaker);
 }
 
@@ -61,14 +64,17 @@ void DrawHistoryWindow(gameSystem& game) {
   const int y = layout.main.y;
   paint::Window(game, x, y, layout.main.w, layout.main.h, window_style::kGeneral);
 
-  setClip(game, x + layout.clip.x, y + layout.clip.y, layout.main.w + layout.clip.w, layout.main.h + layout.clip.h);
+  setClip(game, x + layout.clip.x, y + layout.clip.y, layout.main.w + layout.clip.w,
+          layout.main.h + layout.clip.h);
   paint::Font(game, kHistoryFontSize, color::kWhite);
   if (app.scr_keep_msg_idx == 0) {
-    _drawStringCenter(game, u"会話の履歴がありません。", paint::kMiddleX, y + layout.main.h / 2 + app.fonty - game.font_size / 2);
+    _drawStringCenter(game, u"会話の履歴がありません。", paint::kMiddleX,
+                      y + layout.main.h / 2 + app.fonty - game.font_size / 2);
   }
   DrawEntries(game, x + layout.btn.x, y + layout.btn.y);
   if (app.scr_keep_msg_idx >= layout.DISP_MAX) {
-    DrawScrollListBar(game, x + layout.bar.x, y + layout.bar.y, layout.bar.h, scroll.pos, scroll.clip_size, scroll.list_size);
+    DrawScrollListBar(game, x + layout.bar.x, y + layout.bar.y, layout.bar.h, scroll.pos,
+                      scroll.clip_size, scroll.list_size);
   }
   paint::FontSize(game, paint::kUsualFontSize);
   ResetClip(game);
@@ -101,7 +107,8 @@ void msg_rireki_set(gameSystem& game, std::u16string_view msg, bool isKaigyou) {
   msg_rireki_set(game, msg, kNoNamePlate, false, isKaigyou);
 }
 
-void msg_rireki_set(gameSystem& game, std::u16string_view msg, int nameID, bool isName, bool isKaigyou) {
+void msg_rireki_set(gameSystem& game, std::u16string_view msg, int nameID, bool isName,
+                    bool isKaigyou) {
   auto& app = game.gameLibWork;
   if (isName && nameID == app.keep_scr_name_idx) return;
   MarkNextEntry(game, isName, nameID);
@@ -129,7 +136,9 @@ void rireki_init(gameSystem& game) {
   app.rireki_key_wait = 2;
 
   const ScrollLayoutData& layout = HistoryLayout();
-  game.rirekiScrollData = ScrollData(app.scr_keep_msg_idx, layout.btn.h, layout.margin.y, 1, layout.main.h, 0, app.scr_keep_msg_idx + 1, 0, kHistoryDragArea);
+  game.rirekiScrollData =
+      ScrollData(app.scr_keep_msg_idx, layout.btn.h, layout.margin.y, 1, layout.main.h, 0,
+                 app.scr_keep_msg_idx + 1, 0, kHistoryDragArea);
   SetScrollPos(app.scr_keep_msg_idx, game.rirekiScrollData);
   // The keys move the first row shown, so that is where they must start.
   game.rirekiScrollData.idx = game.rirekiScrollData.GetStartIdx();
@@ -189,8 +198,10 @@ void rireki_ret(gameSystem& game) {
 int GetScrollListKeyMove(gameSystem& game, int idx, int min, int max, int skip) {
   const int64_t keys = game.gameLibWork.joyCnt;
   if (max <= 0) return idx;
-  if ((keys & _KEY_DIR_UP) || Input_GetButtonDown(game, pad_input::kA)) return idx <= min ? max : idx - 1;
-  if ((keys & _KEY_DIR_DOWN) || Input_GetButtonDown(game, pad_input::kB)) return idx >= max ? min : idx + 1;
+  if ((keys & _KEY_DIR_UP) || Input_GetButtonDown(game, pad_input::kA))
+    return idx <= min ? max : idx - 1;
+  if ((keys & _KEY_DIR_DOWN) || Input_GetButtonDown(game, pad_input::kB))
+    return idx >= max ? min : idx + 1;
   if (keys & _KEY_DIR_LEFT) {
     if (idx <= min) return max;
     return idx - skip < min ? 0 : idx - skip;

@@ -16,7 +16,8 @@ void msg_rireki_set(gameSystem& game);
 void msg_rireki_set(gameSystem& game, std::u16string_view msg, bool isKaigyou);
 
 // The same; with `isName` it is the name of speaker `nameID`, unless they were named last.
-void msg_rireki_set(gameSystem& game, std::u16string_view msg, int nameID, bool isName, bool isKaigyou);
+void msg_rireki_set(gameSystem& game, std::u16string_view msg, int nameID, bool isName,
+                    bool isKaigyou);
 
 // Drops the oldest entry of a full history.
 void msg_rireki_move_over(gameSystem& game);

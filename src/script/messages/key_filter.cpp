@@ -19,15 +19,18 @@ bool CountDown(int32_t& frames) {
 void WatchWindow(GameLib& app) {
   const bool was_drawn = app.scr_msg_draw_cnt_old != 0;
   if (!was_drawn && app.scr_msg_draw_cnt != 0) app.spc_key_zero_cnt_time = 3;
-  if (CountDown(app.not_key_zero_cnt_time) && !was_drawn) app.not_key_zero_cnt_time = std::min(app.not_key_zero_cnt_time, 10);
+  if (CountDown(app.not_key_zero_cnt_time) && !was_drawn)
+    app.not_key_zero_cnt_time = std::min(app.not_key_zero_cnt_time, 10);
   app.not_scr_msg_draw_cnt = was_drawn ? 0 : std::min(app.not_scr_msg_draw_cnt + 1, 2);
-  if (app.not_key_zero_cnt_time == 0 && app.scr_msg_put_cnt <= 0 && app.not_scr_msg_draw_cnt <= 1) app.key_zero_cnt_time = 2;
+  if (app.not_key_zero_cnt_time == 0 && app.scr_msg_put_cnt <= 0 && app.not_scr_msg_draw_cnt <= 1)
+    app.key_zero_cnt_time = 2;
 }
 
 // True while any of the waits runs.
 bool CountKeyWaitsDown(gameSystem& game) {
   auto& app = game.gameLibWork;
-  bool hidden = app.key_zero_cnt_time >= 1 || (app.scr_msg_draw_flg_cnt != 0 && app.scr_msg_draw_flg_cnt_max >= 1);
+  bool hidden = app.key_zero_cnt_time >= 1 ||
+                (app.scr_msg_draw_flg_cnt != 0 && app.scr_msg_draw_flg_cnt_max >= 1);
   if (hidden) {
     CountDown(app.scr_msg_draw_flg_cnt_max);
     --app.key_zero_cnt_time;
@@ -43,7 +46,9 @@ void NoticeFullPage(gameSystem& game, int shown_before) {
   if (app.scr_msg_put_cnt != app.scr_msg_cnt_max) return;
   const bool just_now = shown_before != app.scr_msg_cnt_max;
   if (just_now) game.msg_skip_wait += 2;
-  if (app.scr_msg_put_cnt == 0 || app.scr_msg_draw_chk != 0 || (app.scr_msg_record != 0 && !just_now)) return;
+  if (app.scr_msg_put_cnt == 0 || app.scr_msg_draw_chk != 0 ||
+      (app.scr_msg_record != 0 && !just_now))
+    return;
   app.scr_msg_draw_chk = page_record::kRequested;
   app.scr_msg_record = 1;
 }

@@ -30,7 +30,8 @@ void top_msg_draw(gameSystem& game);
 void cptDraw_clr(gameSystem& game, bool bupNotClr);
 
 // Draws a page's lines in full, `ofy` apart; `amsg` has them without their markup.
-void drawTextScrMsg(gameSystem& game, const PageLines& smsg, const PageLines& amsg, int x, int y, int ofy);
+void drawTextScrMsg(gameSystem& game, const PageLines& smsg, const PageLines& amsg, int x, int y,
+                    int ofy);
 
 // Keeps a page that has any text, so that it can stay in the window during a choice.
 void setSelScrMsg(gameSystem& game, const PageLines& smsg, const PageLines& amsg);

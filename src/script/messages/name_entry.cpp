@@ -61,7 +61,8 @@ void StoreName(gameSystem& game) {
 void ShowMemberAt(gameSystem& game, int place) {
   auto& app = game.gameLibWork;
   app.selNum = place;
-  app.show_chr = static_cast<int8_t>(app.name_menu_input_mode ? place : app.scr_hensu[var::kPartyOrder + place]);
+  app.show_chr = static_cast<int8_t>(
+      app.name_menu_input_mode ? place : app.scr_hensu[var::kPartyOrder + place]);
 }
 
 void StartEditing(gameSystem& game) {
@@ -116,14 +117,17 @@ int CharacterBeingNamed(gameSystem& game) {
   return member == -1 ? kUnlistedMember : member;
 }
 
-bool IsEnteredNameAcceptable(gameSystem& game) { return CheckString(game, TextInput::InputText(game)); }
+bool IsEnteredNameAcceptable(gameSystem& game) {
+  return CheckString(game, TextInput::InputText(game));
+}
 
 void name_input_init(gameSystem& game, int chr) {
   auto& app = game.gameLibWork;
   ActivateEventSystem(game, true);
   app.sftKeyChg = soft_key_label::kBack;
   app.name_menu_input_mode = false;
-  app.show_chr = static_cast<int8_t>(chr == kAskForCharacter ? app.scr_hensu[var::kPartyOrder] : chr);
+  app.show_chr =
+      static_cast<int8_t>(chr == kAskForCharacter ? app.scr_hensu[var::kPartyOrder] : chr);
   TextInput::Init(game, get_chr_name(game, app.show_chr));
 
   app.selPos = name_cursor::kField;
@@ -131,7 +135,8 @@ void name_input_init(gameSystem& game, int chr) {
   app.selEqu = 0;
   app.selUse = 0;
   app.player_max = static_cast<int8_t>(player_num_get(game));
-  if (chr == kAskForCharacter) sel_ctrl_sub_init(game, selection::kHorizontal, 0, app.player_max, 1, 0);
+  if (chr == kAskForCharacter)
+    sel_ctrl_sub_init(game, selection::kHorizontal, 0, app.player_max, 1, 0);
   TextInput::Mode(game, chr == kAskForCharacter ? TextInput::kChooseCharacter : TextInput::kEdit);
   name_bup_init(game, chr);
 }
@@ -143,7 +148,8 @@ void name_input_ctrl(gameSystem& game, int input_mode) {
 
 void name_input_ctrl0(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const int64_t tapped = app.joyCnt & (DEF_KEY_MOVE | _KEY_DIR_SELECT) ? 0 : app.joyOldOffTrg & kMemberKeys;
+  const int64_t tapped =
+      app.joyCnt & (DEF_KEY_MOVE | _KEY_DIR_SELECT) ? 0 : app.joyOldOffTrg & kMemberKeys;
   if (tapped != 0) ShowMemberAt(game, get_sc_key_idx(tapped));
 
   if (app.joyTrg & _KEY_DIR_SOFT1) {
@@ -185,7 +191,8 @@ void name_input_ctrl2(gameSystem& game) {
     PlayDecideSound(game);
     if (!(app.joyOldOffTrg & _KEY_DIR_SOFT1)) app.selAsk = name_cursor::kDecide;
     TextInput::Mode(game, TextInput::kEdit);
-  } else if ((app.joyOldOffTrg & KeyBit(name_key::kDecide)) || (selected && app.selAsk == name_cursor::kDecide)) {
+  } else if ((app.joyOldOffTrg & KeyBit(name_key::kDecide)) ||
+             (selected && app.selAsk == name_cursor::kDecide)) {
     PlayDecideSound(game);
     StoreName(game);
   } else if (selected) {

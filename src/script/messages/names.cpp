@@ -29,7 +29,9 @@ std::u16string get_pname_chg(gameSystem& game, std::u16string_view name) {
   return text;
 }
 
-std::u16string get_quest_setumei_chg(gameSystem& game, std::u16string_view name) { return get_pname_chg(game, name); }
+std::u16string get_quest_setumei_chg(gameSystem& game, std::u16string_view name) {
+  return get_pname_chg(game, name);
+}
 
 std::u16string get_chr_name(gameSystem& game, int character) {
   if (character < 0 || character >= std::ssize(GDAT::chr_name_tbl)) return {};

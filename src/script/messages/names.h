@@ -60,6 +60,7 @@ void name_bup_init(gameSystem& game, int chr);
 
 // A member's portrait with its shadow, or a notice while it loads. With `isHyoujyouChg` it has
 // expression `setHyoujyou`, or for -1 one that changes by itself.
-void MenuBupAndLoadWaitDraw(gameSystem& game, int chr, int x, int y, bool isHyoujyouChg, int setHyoujyou = -1);
+void MenuBupAndLoadWaitDraw(gameSystem& game, int chr, int x, int y, bool isHyoujyouChg,
+                            int setHyoujyou = -1);
 
 }  // namespace cathedrion

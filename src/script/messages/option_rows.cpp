@@ -40,11 +40,15 @@ void DrawQuestPanel(gameSystem& game) {
   map_quest_draw(game, quest, 1, 0);
 }
 
-bool IsRowLit(const GameLib& app, int row) { return row == app.sel_idx && app.sys_save[sys::kKeyCursor] != 0; }
+bool IsRowLit(const GameLib& app, int row) {
+  return row == app.sel_idx && app.sys_save[sys::kKeyCursor] != 0;
+}
 
 std::u16string_view CounterCaption(const GameLib& app, int row) {
-  constexpr std::array<std::u16string_view, kMaxOptions> kShop = {u"－　買　う　－", u"－　武具を売る　－", u"－　武具以外を売る　－"};
-  if (app.scr_hensu[var::kShopResume] == shop_type::kExchange) return row == 0 ? u"－　交　換　－" : u"";
+  constexpr std::array<std::u16string_view, kMaxOptions> kShop = {
+      u"－　買　う　－", u"－　武具を売る　－", u"－　武具以外を売る　－"};
+  if (app.scr_hensu[var::kShopResume] == shop_type::kExchange)
+    return row == 0 ? u"－　交　換　－" : u"";
   return app.scr_hensu[var::kShopHeading] != 0 ? u"" : kShop[row];
 }
 
@@ -55,9 +59,12 @@ void DrawCounters(gameSystem& game, int options) {
   for (int row = 0; row < options; ++row) {
     const int y = 290 - 36 * options + 88 * row;
     const bool lit = IsRowLit(app, row);
-    draw_win_cur_area(game, 0, y - 10, 960, 48, window_style::kDimPanel | (lit ? window_style::kHighlighted : 0), KEY_DIR_0 + row, false);
+    draw_win_cur_area(game, 0, y - 10, 960, 48,
+                      window_style::kDimPanel | (lit ? window_style::kHighlighted : 0),
+                      KEY_DIR_0 + row, false);
     __setColor(game, lit ? color::kYellow : color::kWhite);
-    drawString_sub_key(game, CounterCaption(app, row), paint::kMiddleX, y, text_style::kOutline | text_style::kCentred, KEY_DIR_0 + row);
+    drawString_sub_key(game, CounterCaption(app, row), paint::kMiddleX, y,
+                       text_style::kOutline | text_style::kCentred, KEY_DIR_0 + row);
   }
 }
 
@@ -67,7 +74,8 @@ void DrawBoxes(gameSystem& game, int options, OptionRows rows) {
     const int y = rows.y - 14 + rows.pitch * row;
     int style = window_style::kDimPanel;
     if (IsRowLit(app, row)) style |= window_style::kHighlighted;
-    if (row == app.sel_idx && app.scr_msg_sel_wait > 0) style |= window_style::kHighlighted | kDecidedRow;
+    if (row == app.sel_idx && app.scr_msg_sel_wait > 0)
+      style |= window_style::kHighlighted | kDecidedRow;
     paint::Window(game, 40, y + 4, 1056, 48, style);
     if (app.rireki_disp_flg == 0 && (row != 0 || !IsShownQuestLocked(game)))
       sys_key_req(game, KEY_DIR_0 + row, 0, y, kScreenWidth, 56);

@@ -39,12 +39,14 @@ void HideFrames(GameLib& app) { app.not_flip_cnt = std::max(app.not_flip_cnt, kH
 std::u16string NameText(GameLib& app, std::u16string_view command) {
   const int slot = FixedDigits(command, 2, 1);
   if (slot == kDamageSlot) {
-    if (app.scr_flg[flag::kTellRecordDamage] != 0) return ToText(slong_get(app.scr_hensu, var::kDamageRecord));
+    if (app.scr_flg[flag::kTellRecordDamage] != 0)
+      return ToText(slong_get(app.scr_hensu, var::kDamageRecord));
     return app.scr_flg[flag::kTellBattleDamage] != 0 ? ToText(app.btl_total_dam) : u"";
   }
   if (slot == kItemSlot) {
     const int item = app.scr_hensu[var::kAccessory2];
-    return std::u16string(item >= 0 && item < std::ssize(GDAT::item_nam_tbl) ? GDAT::item_nam_tbl[item] : u"");
+    return std::u16string(
+        item >= 0 && item < std::ssize(GDAT::item_nam_tbl) ? GDAT::item_nam_tbl[item] : u"");
   }
   const int length = CharacterAt(command, 3) == u'A' ? 10 : FixedDigits(command, 3, 1);
   return slot == -1 ? u"" : app.ply_name_tbl[slot].substr(0, length);
@@ -53,7 +55,8 @@ std::u16string NameText(GameLib& app, std::u16string_view command) {
 // "%q(TA,N)": flag N when T is 0, else variable N, plus A.
 int ElementValue(gameSystem& game, std::u16string_view command) {
   const int element = str_num_get(game, command, 6, u")");
-  const int value = CharacterAt(command, 3) == u'0' ? flg_chk_data_get(game, element) : VariableOrZero(game, element);
+  const int value = CharacterAt(command, 3) == u'0' ? flg_chk_data_get(game, element)
+                                                    : VariableOrZero(game, element);
   return value + std::max(FixedDigits(command, 4, 1), 0);
 }
 
@@ -64,7 +67,8 @@ void ShuffleOptions(gameSystem& game) {
   const int orders = count == 1 ? 1 : count == 2 ? 2 : static_cast<int>(rnd_sel_tbl.size());
   app.rnd_idx = srnd(game) % orders;
   for (int i = 0; i < count; ++i) app.rnd_msg_tmp[i] = app.scr_msg[first + i];
-  for (int i = 0; i < count; ++i) app.scr_msg[first + i] = app.rnd_msg_tmp[rnd_sel_tbl[app.rnd_idx][i]];
+  for (int i = 0; i < count; ++i)
+    app.scr_msg[first + i] = app.rnd_msg_tmp[rnd_sel_tbl[app.rnd_idx][i]];
 }
 
 class PageReader {
@@ -121,7 +125,9 @@ class PageReader {
     seen_.text = true;
   }
 
-  void Append(std::u16string_view markup, std::u16string_view plain) { Append(markup, plain, static_cast<int>(plain.size())); }
+  void Append(std::u16string_view markup, std::u16string_view plain) {
+    Append(markup, plain, static_cast<int>(plain.size()));
+  }
 
   void AppendText(std::u16string_view text) { Append(text, text); }
 

@@ -32,9 +32,12 @@ constexpr int kAnswerWarp = 2;         // in `worpFlg`: to the given place
 
 void LetTalkerTurnBack(GameLib& app) {
   const int talker = app.eve_chr_num;
-  if (!IsFieldCharacter(talker) || talker == app.plyIdx || (app.gchr_flg[talker] & chr_bit::kPoseHeld)) return;
+  if (!IsFieldCharacter(talker) || talker == app.plyIdx ||
+      (app.gchr_flg[talker] & chr_bit::kPoseHeld))
+    return;
   const int picture = app.gchr_image_num[talker];
-  if (picture <= chr_picture::kLastWalker || (picture >= chr_picture::kCreature && picture <= chr_picture::kLastFigure))
+  if (picture <= chr_picture::kLastWalker ||
+      (picture >= chr_picture::kCreature && picture <= chr_picture::kLastFigure))
     app.gchr_muki[talker] = app.gchr_make_muki[talker];
 }
 
@@ -64,7 +67,8 @@ void HandFieldBack(gameSystem& game) {
   const int player = app.plyIdx;
   app.ply_next_pos_wait = 5;
   app.player_walk_end_flg = app.player_walk_end_flg_bk = 0;
-  app.bk_talk_id = talk_chk(game, player, app.gchr_x[player], app.gchr_y[player], app.gchr_muki[player], 0);
+  app.bk_talk_id =
+      talk_chk(game, player, app.gchr_x[player], app.gchr_y[player], app.gchr_muki[player], 0);
   app.mini_map_draw_wait = 3;
   initScrView(game);
   clearMapInEveTyp(game);
@@ -169,11 +173,15 @@ bool HasLiftMoved(gameSystem& game) {
   int compared = 0;
   for (int num = kFirstOwnCharacter; num < app.eveChrCnt && compared < app.flo_idx_max; ++num) {
     const size_t row = app.gchr_think_val[num];
-    if (app.gchr_move_type[num] != move_type::kLift || !gchr_chk_life(game, num) || row >= GDAT::flo_thk_tbl.size()) continue;
+    if (app.gchr_move_type[num] != move_type::kLift || !gchr_chk_life(game, num) ||
+        row >= GDAT::flo_thk_tbl.size())
+      continue;
     ++compared;
     const int saved = var::kSpecialObjects + app.flo_start_idx + GDAT::flo_thk_tbl[row].number;
     const int motion = app.gchr_spd[num] * 256 + (app.gchr_move_muki[num] & 0xFF);
-    if (app.scr_hensu[saved] != app.gchr_x[num] || app.scr_hensu[saved + 1] != app.gchr_y[num] || app.scr_hensu[saved + 2] != motion) return true;
+    if (app.scr_hensu[saved] != app.gchr_x[num] || app.scr_hensu[saved + 1] != app.gchr_y[num] ||
+        app.scr_hensu[saved + 2] != motion)
+      return true;
   }
   return false;
 }
@@ -182,8 +190,10 @@ bool HasSpecialCharacterChanged(const GameLib& app, int entry) {
   const auto saved = [&](int run) { return app.scr_hensu[run + entry]; };
   const int num = saved(var::kSpecialCharacterSlots);
   return num >= 1 && IsFieldCharacter(num) &&
-         (saved(var::kSpecialCharacterX) != app.gchr_x[num] || saved(var::kSpecialCharacterY) != app.gchr_y[num] ||
-          saved(var::kSpecialCharacterLooks) != app.gchr_image_num[num] || saved(var::kSpecialCharacterFacings) != app.gchr_muki[num]);
+         (saved(var::kSpecialCharacterX) != app.gchr_x[num] ||
+          saved(var::kSpecialCharacterY) != app.gchr_y[num] ||
+          saved(var::kSpecialCharacterLooks) != app.gchr_image_num[num] ||
+          saved(var::kSpecialCharacterFacings) != app.gchr_muki[num]);
 }
 
 }  // namespace
@@ -247,7 +257,8 @@ void msg_jmp_chk(gameSystem& game) {
 bool sp_chr_save_chk(gameSystem& game) {
   const auto& app = game.gameLibWork;
   constexpr int kEntries = var::kSpecialCharacterY - var::kSpecialCharacterX;
-  for (int entry = 0; entry < std::min<int>(app.scr_hensu[var::kSpecialCharacterCount], kEntries); ++entry) {
+  for (int entry = 0; entry < std::min<int>(app.scr_hensu[var::kSpecialCharacterCount], kEntries);
+       ++entry) {
     if (HasSpecialCharacterChanged(app, entry)) return true;
   }
   return HasLiftMoved(game);

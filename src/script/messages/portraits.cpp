@@ -101,9 +101,11 @@ void bup_set(gameSystem& game, int num, int pos) {
   app.bupImg[pos] = app.bupOldNum[pos] = static_cast<int8_t>(num);
   app.bup_active_pos = static_cast<int16_t>(whole ? portrait_slot::kNone : pos);
 
-  const Pos2Int corner = whole ? WholePictureCorner(game)
-      : Pos2Int{bup_pos_tbl[pos] + set[kSetOffsetX] - get_ptn_width(game, pattern) / 2,
-                set[kSetOffsetY] + game.screen_ofy + kScreenHeight - get_ptn_height(game, pattern)};
+  const Pos2Int corner =
+      whole ? WholePictureCorner(game)
+            : Pos2Int{bup_pos_tbl[pos] + set[kSetOffsetX] - get_ptn_width(game, pattern) / 2,
+                      set[kSetOffsetY] + game.screen_ofy + kScreenHeight -
+                          get_ptn_height(game, pattern)};
   app.bupPosX[pos] = static_cast<int16_t>(corner.x);
   app.bupPosY[pos] = static_cast<int16_t>(corner.y);
   app.cptDrw |= layer::kPortraits;
@@ -138,7 +140,8 @@ int bup_disp_chk(gameSystem& game) {
 
 void Bup_skip_reset(gameSystem& game) {
   if (game.gameLibWork.scr_hensu[var::kMessageSkip] != 0) return;
-  if (std::exchange(game.bustup_skip, false)) bup_set(game, game.skil_butup_num, game.skil_butup_pos);
+  if (std::exchange(game.bustup_skip, false))
+    bup_set(game, game.skil_butup_num, game.skil_butup_pos);
 }
 
 void msg_bup_draw(gameSystem& game, int x, int y, int bup_chr, int base_ptn, int face_type,
@@ -148,8 +151,10 @@ void msg_bup_draw(gameSystem& game, int x, int y, int bup_chr, int base_ptn, int
 
   const PortraitBase base{x, y, bup_chr, base_ptn, rgb, alpha};
   const FacePosition& face = face_pos_tbl[bup_chr];
-  DrawFacePart(game, base, tere_type != 0 ? kFirstBlushPart + face_type : face_type - 1, {face.eye_x, face.eye_y});
-  if (mouth_type >= 1) DrawFacePart(game, base, kFirstMouthPart + mouth_type - 1, {face.mouth_x, face.mouth_y});
+  DrawFacePart(game, base, tere_type != 0 ? kFirstBlushPart + face_type : face_type - 1,
+               {face.eye_x, face.eye_y});
+  if (mouth_type >= 1)
+    DrawFacePart(game, base, kFirstMouthPart + mouth_type - 1, {face.mouth_x, face.mouth_y});
 }
 
 int GetTokusyuFacePosDataIdx(int chrID, int ptnIdx) {
@@ -168,7 +173,8 @@ void changeBustupPosition(gameSystem& game, std::u16string_view str, int idx, in
 
   if (IsAsciiDigit(code)) {
     pos = code - u'0';
-    if (pos == portrait_slot::kAll && chr == kNoPortrait && game.updateBustupPosion != portrait_slot::kNone)
+    if (pos == portrait_slot::kAll && chr == kNoPortrait &&
+        game.updateBustupPosion != portrait_slot::kNone)
       clearUpdateBustupPosition(game);
   } else if (code == u'w') {
     pos = getBustupPosition(game, chr, false);
@@ -176,7 +182,8 @@ void changeBustupPosition(gameSystem& game, std::u16string_view str, int idx, in
     clearCharBustupPosition(game, chr);
     chr = kNoPortrait;
   } else if (code >= u'x' && code <= u'z') {
-    pos = getBustupPosition(game, chr, true) + std::array{0, kFirstBlush, kSecondBlush}[code - u'x'];
+    pos =
+        getBustupPosition(game, chr, true) + std::array{0, kFirstBlush, kSecondBlush}[code - u'x'];
   }
 }
 
@@ -188,7 +195,8 @@ int getBustupPosition(gameSystem& game, int chrNum, bool make) {
     if (shown == chrNum) return side;
     if (shown != kNoPortrait) continue;
     if (empty == portrait_slot::kNone) empty = side;
-    if (usable == portrait_slot::kNone && isUseCharBustupPosition(game, chrNum, side)) usable = side;
+    if (usable == portrait_slot::kNone && isUseCharBustupPosition(game, chrNum, side))
+      usable = side;
   }
   if (!make || !IsPortraitNumber(chrNum)) return portrait_slot::kNone;
 
@@ -216,7 +224,8 @@ int getUpdateBustupPosition(gameSystem& game, int chrNum) {
   if (game.charBusupPosion[chrNum] != portrait_slot::kNone) return game.charBusupPosion[chrNum];
   int side = game.defBustupPosion;
   if (game.updateBustupPosion >= portrait_slot::kLeft)
-    side = game.firstBustupPosion == portrait_slot::kRight ? portrait_slot::kLeft : portrait_slot::kRight;
+    side = game.firstBustupPosion == portrait_slot::kRight ? portrait_slot::kLeft
+                                                           : portrait_slot::kRight;
   setUpdateBustupPosition(game, chrNum, side);
   return side;
 }
@@ -241,9 +250,11 @@ void initBustupPosition(gameSystem& game) { clearUpdateBustupPosition(game); }
 
 void init_name_bust_up(gameSystem& game) { game.def_face_name.fill(-1); }
 
-void req_name_bust_up(gameSystem& game, int name_no, int chr_no, int posi, int face_type, int mouth_type, int tere_type, int face_sub_type, int mouth_sub_type) {
+void req_name_bust_up(gameSystem& game, int name_no, int chr_no, int posi, int face_type,
+                      int mouth_type, int tere_type, int face_sub_type, int mouth_sub_type) {
   if (name_no == -1) return;
-  const auto found = std::ranges::find_if(game.def_face_name, [&](int name) { return name == name_no || name == -1; });
+  const auto found = std::ranges::find_if(game.def_face_name,
+                                          [&](int name) { return name == name_no || name == -1; });
   if (found == game.def_face_name.end()) return;
   const auto entry = found - game.def_face_name.begin();
   if (*found == name_no && game.def_face_chr[entry] != chr_no) return;

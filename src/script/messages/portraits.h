@@ -10,7 +10,8 @@ struct gameSystem;
 constexpr int kFirstBlush = 4;
 constexpr int kSecondBlush = 7;
 
-// Shows portrait `num` in slot `pos`; kNoPortrait empties it, or with portrait_slot::kAll all three.
+// Shows portrait `num` in slot `pos`; kNoPortrait empties it, or with portrait_slot::kAll all
+// three.
 void bup_set(gameSystem& game, int num, int pos);
 
 // Empties one slot.
@@ -59,7 +60,8 @@ void initBustupPosition(gameSystem& game);
 void init_name_bust_up(gameSystem& game);
 
 // Notes a speaker's portrait and its look, unless they have another portrait already.
-void req_name_bust_up(gameSystem& game, int name_no, int chr_no, int posi, int face_type, int mouth_type, int tere_type, int face_sub_type, int mouth_sub_type);
+void req_name_bust_up(gameSystem& game, int name_no, int chr_no, int posi, int face_type,
+                      int mouth_type, int tere_type, int face_sub_type, int mouth_sub_type);
 
 // Shows the portrait noted for a speaker.
 void set_name_bust_up(gameSystem& game, int name_no);

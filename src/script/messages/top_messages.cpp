@@ -23,7 +23,8 @@ struct Fade {
 };
 
 Fade FadeOf(const TopMessage& message) {
-  const int frames_from_edge = std::min<int>(message.frames_left - 1, message.frames - message.frames_left);
+  const int frames_from_edge =
+      std::min<int>(message.frames_left - 1, message.frames - message.frames_left);
   if (frames_from_edge < 3) return {33, 31};
   return frames_from_edge < 6 ? Fade{66, 63} : Fade{100, 96};
 }
@@ -39,12 +40,16 @@ void DrawTopMessage(gameSystem& game, const TopMessage& message) {
   const Fade fade = FadeOf(message);
   if (app.scr_flg[flag::kTopMessageBand] == 1) {
     const int margin = game.screen_ofx != 0 ? game.screen_ofx + 5 : 0;
-    fillRectRGB(game, -margin, message.y - 7, kScreenWidth + 2 * margin, message.font_size != 0 ? message.font_size + 20 : 44, Argb(color::kBlack, fade.band_alpha));
+    fillRectRGB(game, -margin, message.y - 7, kScreenWidth + 2 * margin,
+                message.font_size != 0 ? message.font_size + 20 : 44,
+                Argb(color::kBlack, fade.band_alpha));
   }
   const bool has_colour = message.colour >= 0 && message.colour < std::ssize(top_msg_col_tbl);
   paint::BlackOutline(game);
-  paint::Font(game, message.font_size != 0 ? message.font_size : kUsualTopFontSize, Dimmed(top_msg_col_tbl[has_colour ? message.colour : 0], fade.brightness));
-  const int style = (message.style & kNoOutlineBit ? 0 : text_style::kOutline) | (message.style & kCentredBit ? text_style::kCentred : 0);
+  paint::Font(game, message.font_size != 0 ? message.font_size : kUsualTopFontSize,
+              Dimmed(top_msg_col_tbl[has_colour ? message.colour : 0], fade.brightness));
+  const int style = (message.style & kNoOutlineBit ? 0 : text_style::kOutline) |
+                    (message.style & kCentredBit ? text_style::kCentred : 0);
   drawString_sub(game, get_pname_chg(game, app.top_msg[message.text]), message.x, message.y, style);
   paint::FontSize(game, paint::kUsualFontSize);
 }

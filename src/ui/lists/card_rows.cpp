@@ -16,6 +16,7 @@
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/screens.h"
 #include "labyrinth/services/shop.h"
+#include "labyrinth/services/shop_drawing.h"
 #include "menus/collections/event_items.h"
 #include "menus/menu_layers.h"
 #include "pictures/widgets.h"
@@ -25,7 +26,6 @@
 #include "ui/layout/layout_data.h"
 #include "ui/lists/list_drawing.h"
 #include "ui/lists/row_painters.h"
-#include "labyrinth/services/shop_drawing.h"
 #include "ui/painting.h"
 
 namespace cathedrion {

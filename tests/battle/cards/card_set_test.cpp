@@ -24,7 +24,8 @@ class CardSetTest : public BattleTest {
     SetDeck({kSlash, kSweep, card_id::kChainWhip, kPowerUp, kSlash, kSpear, kSlash});
     Graveyard(game).Clear();
     for (const int card : {kSlash, kSweep, card_id::kChainWhip}) Graveyard(game).Append({card});
-    for (const int member : {0, 1, 2}) app.btl_chr_hp[member] = app.btl_chr_hp_write[member] = kMemberHp;
+    for (const int member : {0, 1, 2})
+      app.btl_chr_hp[member] = app.btl_chr_hp_write[member] = kMemberHp;
     app.btl_ply_mana[0] = 9;
     hen_gold_add(game, 123);
     *start_ = app;
@@ -38,7 +39,8 @@ class CardSetTest : public BattleTest {
     app.btl_ply_tefuda_card_lv_sub[0] = level;
     app.btl_cash_area_idx = app.btl_chr_area[kFoe];
     app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
-    if (!IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false)) return false;
+    if (!IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false))
+      return false;
     EXPECT_TRUE(QueueAutomaticUse(game, 0));
     int frame = 0;
     bool has_acted = false;
@@ -54,8 +56,10 @@ class CardSetTest : public BattleTest {
   // Taps each slot twice in turn, or the list's button.
   void AnswerPick(int frame) {
     using enum BattleStep;
-    if (IsStepAmong(app.btl_pha, {kDiscardChoice, kCardChoice})) app.joyTrg = app.joyOldOffTrg = KeyBit(KEY_DIR_1 + frame / 2 % kHandSlots);
-    if (IsStepAmong(app.btl_pha, {kGraveyardSkillList, kDeckSkillList})) app.joyTrg = app.joyOldOffTrg = _KEY_DIR_20;
+    if (IsStepAmong(app.btl_pha, {kDiscardChoice, kCardChoice}))
+      app.joyTrg = app.joyOldOffTrg = KeyBit(KEY_DIR_1 + frame / 2 % kHandSlots);
+    if (IsStepAmong(app.btl_pha, {kGraveyardSkillList, kDeckSkillList}))
+      app.joyTrg = app.joyOldOffTrg = _KEY_DIR_20;
   }
 
   template <typename Check>
@@ -86,9 +90,13 @@ TEST_F(CardSetTest, ThePowerShownIsThePowerApplied) {
     const GDAT::CardRow& row = RowOf(GetCardID(card, level));
     const auto is_neutral = [](int kind) {
       using namespace effect;
-      return std::ranges::count(std::array{kNone, kExile, kKeep, kDraw, kSlow, kWeaken, kSelfShield, kShield, kRecoil, kReturnsToDeck}, kind) != 0;
+      return std::ranges::count(std::array{kNone, kExile, kKeep, kDraw, kSlow, kWeaken, kSelfShield,
+                                           kShield, kRecoil, kReturnsToDeck},
+                                kind) != 0;
     };
-    if (!is_neutral(row.effect_a) || !is_neutral(row.effect_b) || row.kind == card_kind::kRandomHits || !Play(card, level)) return;
+    if (!is_neutral(row.effect_a) || !is_neutral(row.effect_b) ||
+        row.kind == card_kind::kRandomHits || !Play(card, level))
+      return;
     const int power = row.power + level * row.power_per_level;
     if (IsAttackCard(card)) EXPECT_EQ(kEnemyHp - app.btl_chr_hp[kFoe], power * row.hits);
     if (row.kind == card_kind::kHeal) EXPECT_EQ(app.btl_chr_hp[0] - kMemberHp, power);

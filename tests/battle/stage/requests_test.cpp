@@ -16,7 +16,8 @@ class StageRequestTest : public StageTest {
  protected:
   // An effect with one component, given as JSON.
   engine::SceneObject* Spawn(const std::string& component) {
-    const auto root = engine::Data::Parse(R"({"children": [{"name": "eye"}], "components": [)" + component + "]}");
+    const auto root = engine::Data::Parse(R"({"children": [{"name": "eye"}], "components": [)" +
+                                          component + "]}");
     return engine::Instantiate(engine::Template("test", root.value()));
   }
 
@@ -52,7 +53,8 @@ TEST_F(StageRequestTest, AMoveTakesItsFramesAtTheGameSpeed) {
     int time, wait, speed, frames;
   };
   float goal = 0;
-  for (const auto [time, wait, speed, frames] : {Case{20, 0, 1, 21}, {20, 0, 2, 11}, {20, 3, 2, 13}, {0, 0, 1, 1}}) {
+  for (const auto [time, wait, speed, frames] :
+       {Case{20, 0, 1, 21}, {20, 0, 2, 11}, {20, 3, 2, 13}, {0, 0, 1, 1}}) {
     game.ply_speed = speed;
     BtlObjPositionChgReq(game, 0, {++goal, 0, 10}, 0, time, wait, move_curve::kRushing);
     int moving = -1;
@@ -120,7 +122,9 @@ TEST_F(StageRequestTest, WhatStandsOnASquareWaitsAndDissolves) {
   app.housyuuDeathTimeWait = 10;
   app.housyuuDeathTime = 70;
   for (int frame = 0; frame < 79; ++frame) DungeonObjDeleteOnly(game);
-  EXPECT_GT(game.obj_renderer[model_slot::kLabyrinthMonster][0]->materials[0]->GetFloat("_DissolveLevel"), 0.98f);
+  EXPECT_GT(
+      game.obj_renderer[model_slot::kLabyrinthMonster][0]->materials[0]->GetFloat("_DissolveLevel"),
+      0.98f);
   EXPECT_FALSE(game.cobj_data_del_flg[model_slot::kLabyrinthMonster]);
   DungeonObjDeleteOnly(game);
   EXPECT_TRUE(game.cobj_data_del_flg[model_slot::kLabyrinthMonster]);
@@ -165,8 +169,9 @@ TEST_F(StageRequestTest, AHitZoomsAndShakesTheCameraForAWhile) {
 }
 
 TEST_F(StageRequestTest, AHitStopAlwaysGivesTimeBack) {
-  for (const char* stop : {R"({"type": "HitStopEffect", "stopTime": 0.1, "timeScale": 0})",
-                           R"({"type": "HitStopEffects", "timeScale": 0.1, "data": [{"stopTime": 0.1}]})"}) {
+  for (const char* stop :
+       {R"({"type": "HitStopEffect", "stopTime": 0.1, "timeScale": 0})",
+        R"({"type": "HitStopEffects", "timeScale": 0.1, "data": [{"stopTime": 0.1}]})"}) {
     Spawn(stop);
     Steps(3);
     EXPECT_LT(engine::TimeScale(), 1);

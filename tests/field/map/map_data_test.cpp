@@ -19,9 +19,11 @@ class MapDataTest : public MapTest {
 
 TEST_F(MapDataTest, KindsBecomeRangesWithTheWalkableOnesFirst) {
   using namespace tile_kind;
-  constexpr std::array<int8_t, 5> kKinds = {tile_kind::kWall, tile_kind::kFloor, kStairs, tile_kind::kFloor + kVariant, kHedge};
+  constexpr std::array<int8_t, 5> kKinds = {tile_kind::kWall, tile_kind::kFloor, kStairs,
+                                            tile_kind::kFloor + kVariant, kHedge};
   AssignWalkCodes(app, kKinds);
-  EXPECT_EQ(std::vector(app.chgWlk.begin(), app.chgWlk.begin() + 6), (std::vector<int16_t>{4, 1, 0, 2 | cell_bit::kVariant, 5, -1}));
+  EXPECT_EQ(std::vector(app.chgWlk.begin(), app.chgWlk.begin() + 6),
+            (std::vector<int16_t>{4, 1, 0, 2 | cell_bit::kVariant, 5, -1}));
   EXPECT_EQ(app.atrWlk[kBlocked], 4);
   EXPECT_EQ(app.atrCnt_hedge_hit, 1);
 }

@@ -33,7 +33,9 @@ class TourTest : public testing::Test {
 
   GameLib& app() { return driver.game().gameLibWork; }
 
-  bool UntilPhase(Phase phase) { return driver.StepUntil([&] { return app().gamPha == phase; }); }
+  bool UntilPhase(Phase phase) {
+    return driver.StepUntil([&] { return app().gamPha == phase; });
+  }
 
   void WarpTo(int map, Pos2Int pixel) {
     app().scr_flg[flag::kMapEntryEvents + map] = 0;
@@ -51,7 +53,8 @@ class TourTest : public testing::Test {
 
 TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
   std::vector<std::pair<int, Pos2Int>> places = {{20, {20, 62}}};
-  for (const auto& pin : GDAT::pinPointWarpTbl) places.push_back({pin.map, {pin.cell_x, pin.cell_y}});
+  for (const auto& pin : GDAT::pinPointWarpTbl)
+    places.push_back({pin.map, {pin.cell_x, pin.cell_y}});
   for (const auto& row : map_escape_tbl) places.push_back({row.map, {row.cell_x, row.cell_y}});
   for (const auto& [map, cell] : places) {
     SCOPED_TRACE(testing::Message() << "map " << map << " at " << cell.x << "," << cell.y);
@@ -59,7 +62,8 @@ TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
     WarpTo(map, pixel);
     EXPECT_EQ(app().scr_hensu[var::kMap], map);
     EXPECT_EQ((Pos2Int{app().gchr_x[0], app().gchr_y[0]}), pixel);
-    EXPECT_TRUE(pixel.x >= app().scr_x && pixel.x < app().scr_x + kScreenWidth && pixel.y >= app().scr_y && pixel.y < app().scr_y + kScreenHeight);
+    EXPECT_TRUE(pixel.x >= app().scr_x && pixel.x < app().scr_x + kScreenWidth &&
+                pixel.y >= app().scr_y && pixel.y < app().scr_y + kScreenHeight);
     EXPECT_NE(driver.game().shared_data.all_img[image_slot::kMapTiles], -1);
   }
 }

@@ -60,7 +60,8 @@ TEST_F(ViewTest, ALoopingMapWrapsThePlayerNearItsEdges) {
   for (const auto& [from, to] : {std::pair{539, 5459}, {540, 540}, {5460, 542}}) {
     app.gchr_x[0] = from;
     int corner_x, corner_y, x, y;
-    GetPlayerScrollPointer(game, corner_x, corner_y, x, y, from, 3000, kScreenWidth, kScreenHeight, true);
+    GetPlayerScrollPointer(game, corner_x, corner_y, x, y, from, 3000, kScreenWidth, kScreenHeight,
+                           true);
     EXPECT_EQ(x, to);
   }
 }

@@ -10,7 +10,8 @@ class RouteTest : public MapTest {
   // Walks from cell to cell as the waypoints say, and answers the cell where that ends.
   Pos2Int Walk(Pos2Int from, Pos2Int to) {
     Pos2Int at = from * kCellSize;
-    if (next_map_posi_get(game, at.x, at.y, to.x * kCellSize, to.y * kCellSize, -1).x < 0) return from;
+    if (next_map_posi_get(game, at.x, at.y, to.x * kCellSize, to.y * kCellSize, -1).x < 0)
+      return from;
     for (int waypoints = 0; waypoints < 200; ++waypoints) {
       const Pos2Int next = next_map_posi_ctrl(game, at.x, at.y);
       if (next.x < 0) return at / kCellSize;
@@ -22,7 +23,8 @@ class RouteTest : public MapTest {
   }
 
   bool StepTowards(Pos2Int& at, Pos2Int next) {
-    const Pos2Int across{std::clamp(next.x - at.x, -kRouteCell, kRouteCell), 0}, down{0, std::clamp(next.y - at.y, -kRouteCell, kRouteCell)};
+    const Pos2Int across{std::clamp(next.x - at.x, -kRouteCell, kRouteCell), 0},
+        down{0, std::clamp(next.y - at.y, -kRouteCell, kRouteCell)};
     for (const Pos2Int step : {across, down}) {
       if (step == Pos2Int{} || !land_hit_chk4(game, 0, at.x + step.x, at.y + step.y)) continue;
       at = at + step;
@@ -32,25 +34,22 @@ class RouteTest : public MapTest {
   }
 
   void SetUp() override {
-    LayMap({"##############",
-            "#............#",
-            "#............#",
-            "#....#...###.#",
-            "#....#...#.#.#",
-            "#....#...###.#",
-            "#............#",
-            "#............#",
+    LayMap({"##############", "#............#", "#............#", "#....#...###.#",
+            "#....#...#.#.#", "#....#...###.#", "#............#", "#............#",
             "##############"});
     game.route_key_wait = 0;
   }
 };
 
 TEST_F(RouteTest, LeadsRoundWalls) {
-  const std::pair<Pos2Int, Pos2Int> trips[] = {{{1, 1}, {12, 1}}, {{3, 4}, {7, 4}}, {{7, 4}, {2, 5}}, {{2, 2}, {12, 6}}, {{10, 7}, {10, 1}}};
+  const std::pair<Pos2Int, Pos2Int> trips[] = {
+      {{1, 1}, {12, 1}}, {{3, 4}, {7, 4}}, {{7, 4}, {2, 5}}, {{2, 2}, {12, 6}}, {{10, 7}, {10, 1}}};
   for (const auto& [from, to] : trips) EXPECT_EQ(Walk(from, to), to) << from.x << "," << from.y;
 }
 
-TEST_F(RouteTest, GivesUpOnACellThatIsWalledIn) { EXPECT_NE(Walk({2, 4}, {10, 4}), (Pos2Int{10, 4})); }
+TEST_F(RouteTest, GivesUpOnACellThatIsWalledIn) {
+  EXPECT_NE(Walk({2, 4}, {10, 4}), (Pos2Int{10, 4}));
+}
 
 TEST_F(RouteTest, AWallIsAnsweredNegatedAndAFreshResetAnswersNothing) {
   EXPECT_EQ(next_map_posi_get(game, 60, 60, 300, 240, -1), (Point2D{-300, -240}));

@@ -19,7 +19,8 @@ TEST_F(SceneryTest, EachMapsBoxesStartAtAByteOfTheSave) {
     records.insert(records.end(), 18, 1);
   }
   get_map_item_init(game, records);
-  for (const auto& [map, box] : {std::pair{2, 2}, {5, 0}, {5, 1}, {7, 0}, {2, -1}}) tbox_open(game, map, box);
+  for (const auto& [map, box] : {std::pair{2, 2}, {5, 0}, {5, 1}, {7, 0}, {2, -1}})
+    tbox_open(game, map, box);
   EXPECT_EQ(app.scr_hensu[var::kTreasureBoxes + 1], 0x104);
   EXPECT_EQ(tbx_open_num_get(game, 2), 1);
   EXPECT_EQ(get_box_data_cnt(game), 4);
@@ -54,12 +55,16 @@ TEST_F(SceneryTest, LeavesFallInTheTownButNotInTheCave) {
 TEST_F(SceneryTest, ALightShowsInTheDrawnAreaAboveTheLowestQuality) {
   InitMapLightCtrl(game);
   game.mapLightCtrl->CreateLight(1, -1, 600, 300, 60, 60, 0, 0, 0xFFFFFF, 50, 100, true);
-  const struct { int quality, view_x, stop_right; bool drawn, shown; } cases[] = {
-      {quality::kHigh, 0, 3000, true, true}, {quality::kLow, 0, 3000, true, false}, {quality::kHigh, 900, 3000, true, false},
-      {quality::kHigh, 0, 480, true, false}, {quality::kMiddle, 0, 3000, true, true}, {quality::kHigh, 0, 3000, false, false}};
+  const struct {
+    int quality, view_x, stop_right;
+    bool drawn, shown;
+  } cases[] = {{quality::kHigh, 0, 3000, true, true},    {quality::kLow, 0, 3000, true, false},
+               {quality::kHigh, 900, 3000, true, false}, {quality::kHigh, 0, 480, true, false},
+               {quality::kMiddle, 0, 3000, true, true},  {quality::kHigh, 0, 3000, false, false}};
   for (const auto& each : cases) {
     app.sys_save[sys::kQuality] = each.quality;
-    if (each.drawn) SetScrlPointerMapLightCtrl(game, each.view_x, 0, 19, 11, 0, 0, each.stop_right, 3000);
+    if (each.drawn)
+      SetScrlPointerMapLightCtrl(game, each.view_x, 0, 19, 11, 0, 0, each.stop_right, 3000);
     StepMapLights(game);
     EXPECT_EQ(game.mapLightCtrl->listCtrlDat[0].light->enabled(), each.shown) << &each - cases;
   }
@@ -72,7 +77,9 @@ TEST_F(SceneryTest, AColliderCutsALightShortAndAScreenLightGoesWhenUndrawn) {
   lights.CreateCollider(2, 150, -400, 60, 1000, true);
   lights.DrawLight(1, 100, 100, 0xFFFFFF, 50, 200);
   StepMapLights(game);
-  const auto [left, right] = std::ranges::minmax(lights.listCtrlDat[0].light->mesh->vertices, {}, [](const auto& vertex) { return vertex.position.x; });
+  const auto [left, right] =
+      std::ranges::minmax(lights.listCtrlDat[0].light->mesh->vertices, {},
+                          [](const auto& vertex) { return vertex.position.x; });
   EXPECT_LT(left.position.x, -190);
   EXPECT_NEAR(right.position.x, 50, 0.01);
 

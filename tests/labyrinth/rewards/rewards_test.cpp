@@ -20,18 +20,25 @@ class Rewards : public LabyrinthTest {
  protected:
   Rewards() { StartRun(); }
 
-  std::vector<int> DeckIds() { return {&vars[var::kRunDeck], &vars[var::kRunDeck + RunDeckSize(game)]}; }
+  std::vector<int> DeckIds() {
+    return {&vars[var::kRunDeck], &vars[var::kRunDeck + RunDeckSize(game)]};
+  }
 
   int GainRelicWith(int effect) {
     int relic_id = 0;
-    while (GDAT::hihouDataTbl[relic_id].effects[0].id != effect && GDAT::hihouDataTbl[relic_id].effects[1].id != effect) ++relic_id;
+    while (GDAT::hihouDataTbl[relic_id].effects[0].id != effect &&
+           GDAT::hihouDataTbl[relic_id].effects[1].id != effect)
+      ++relic_id;
     AddDungeonHihou(game, relic_id, 1);
     return relic_id;
   }
 
   void OpenChest(const std::array<int, kChestOffers>& offers) {
     TakeSquare(square::kTreasure);
-    ASSERT_TRUE(RunUntil([&] { return app.dungeonPha == LabyrinthStep::kTreasurePick && app.housyuuWakuAnime == kOfferWindowFrames; }));
+    ASSERT_TRUE(RunUntil([&] {
+      return app.dungeonPha == LabyrinthStep::kTreasurePick &&
+             app.housyuuWakuAnime == kOfferWindowFrames;
+    }));
     std::ranges::copy(offers, CurrentOffers(game).begin());
   }
 };
@@ -117,7 +124,8 @@ TEST_F(Rewards, LosingARelicTakesBackItsStatsButNotItsGifts) {
 
 TEST_F(Rewards, OnlyAMarkOutlastsTheRebuildingOfTheRelicList) {
   GainRelicWith(relic::kBetterRest);
-  for (const auto& [value, kept] : {std::pair{5, 1}, {relic_mark::kSpentForBattle, relic_mark::kSpentForBattle}}) {
+  for (const auto& [value, kept] :
+       {std::pair{5, 1}, {relic_mark::kSpentForBattle, relic_mark::kSpentForBattle}}) {
     BtlHihouDataUpdate(game, relic::kBetterRest, value);
     EXPECT_EQ(GetBtlHihouData(game, relic::kBetterRest), value);
     hihou_icon_list_init(game);

@@ -32,7 +32,8 @@ TEST_F(ServiceRules, StockAndBoonsNeverRepeat) {
     set_saidan_random(game);
     EXPECT_EQ(std::set(&ShopStock(game, 0), &ShopStock(game, 8)).size(), 8u);
     EXPECT_EQ(ShopStock(game, 8), kRemovalBox);
-    EXPECT_EQ(std::set(&vars[var::kAltarOffers], &vars[var::kAltarOffers + kAltarButtons]).size(), 4u);
+    EXPECT_EQ(std::set(&vars[var::kAltarOffers], &vars[var::kAltarOffers + kAltarButtons]).size(),
+              4u);
   }
 }
 
@@ -67,7 +68,8 @@ TEST_F(ServiceRules, ExperienceGivesLevelsUpToTheTop) {
   struct Case {
     int level, gain, new_level, left;
   };
-  for (const auto [level, gain, new_level, left] : {Case{10, 250, 12, 50}, {0, 99, 0, 99}, {97, 100, 99, 0}, {99, 500, 99, 0}}) {
+  for (const auto [level, gain, new_level, left] :
+       {Case{10, 250, 12, 50}, {0, 99, 0, 99}, {97, 100, 99, 0}, {99, 500, 99, 0}}) {
     vars[var::kPartyLevel] = level;
     vars[var::kPartyExp] = vars[var::kPartySp] = 0;
     PartyExpAdd(game, gain);

@@ -34,7 +34,9 @@ class ServiceScreens : public testing::Test {
     Await([&] { return app.gamPha == Phase::kTitle; });
     player.Step(60);
     game_data_init(game);
-    for (int place = 0; place < 3; ++place) vars[var::kPartyOrder + place] = vars[var::kFormation + place] = vars[var::kFormationRow + place] = place;
+    for (int place = 0; place < 3; ++place)
+      vars[var::kPartyOrder + place] = vars[var::kFormation + place] =
+          vars[var::kFormationRow + place] = place;
     vars[var::kMap] = 5;
     vars[var::kStoryProgress] = 200;
     sint_set(vars, var::kChartsShown, -1);
@@ -50,7 +52,9 @@ class ServiceScreens : public testing::Test {
   }
 
   void Await(const std::function<bool()>& done) {
-    if (!player.StepUntil(done)) throw playtest::Failure("stuck in labyrinth step " + std::to_string(static_cast<int>(app.dungeonPha)));
+    if (!player.StepUntil(done))
+      throw playtest::Failure("stuck in labyrinth step " +
+                              std::to_string(static_cast<int>(app.dungeonPha)));
   }
 
   void Await(LabyrinthStep step) {
@@ -77,7 +81,8 @@ class ServiceScreens : public testing::Test {
   bool Shows(std::u16string_view text, const std::string& picture) {
     const bool shown = player.StepUntil([&] { return player.Shows(text); }, 600);
     player.Step(12);
-    if (const char* folder = std::getenv("CATHEDRION_SHOTS")) player.Shot(std::string(folder) + "/" + picture + ".png");
+    if (const char* folder = std::getenv("CATHEDRION_SHOTS"))
+      player.Shot(std::string(folder) + "/" + picture + ".png");
     return shown;
   }
 
@@ -147,7 +152,9 @@ TEST_F(ServiceScreens, AltarSpendsItsPointsAndClosesWhenNothingIsAffordable) {
   StartRun();
   const int full = Hp();
   vars[var::kPartySp] = 5;
-  std::ranges::copy(std::array{boon::kMemberMaxHp, boon::kUpgradeOne, boon::kRemoveCard, boon::kBossMana}, &vars[var::kAltarOffers]);
+  std::ranges::copy(
+      std::array{boon::kMemberMaxHp, boon::kUpgradeOne, boon::kRemoveCard, boon::kBossMana},
+      &vars[var::kAltarOffers]);
   Visit(square::kAltar, kAltar);
   Press(KEY_DIR_0);
   Await([&] { return vars[var::kPartySp] == 4; });
@@ -182,7 +189,8 @@ TEST_F(ServiceScreens, FormationSwapsTwoMembersAndOpensAgain) {
 
 TEST_F(ServiceScreens, TreasureGivesARelicThatTheViewerLists) {
   StartRun();
-  for (int relic_id = 20; relic_id < 34; ++relic_id) AddDungeonHihou(game, relic_id, 1 + relic_id % 2);
+  for (int relic_id = 20; relic_id < 34; ++relic_id)
+    AddDungeonHihou(game, relic_id, 1 + relic_id % 2);
   Visit(square::kTreasure, kTreasurePick);
   std::ranges::copy(std::array{1002, 1003, 1005}, CurrentOffers(game).begin());
   EXPECT_TRUE(Shows(u"獲得する秘宝", "reward_relics"));

@@ -131,8 +131,8 @@ RunReport PlayRun(Driver& driver, const BotOptions& options) { return Bot(driver
 
 std::string DescribeScreen(const gameSystem& game) {
   const auto& app = game.gameLibWork;
-  std::string text = fmt::format("phase {}, map {}", static_cast<int>(app.gamPha),
-                                 app.scr_hensu[var::kMap]);
+  std::string text =
+      fmt::format("phase {}, map {}", static_cast<int>(app.gamPha), app.scr_hensu[var::kMap]);
   if (IsRunOpen(game)) text += fmt::format(", labyrinth step {}", static_cast<int>(app.dungeonPha));
   if (app.gamPha == Phase::kBattle) {
     text += fmt::format(", battle step {} against group {}", static_cast<int>(app.btl_pha),

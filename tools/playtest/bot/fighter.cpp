@@ -37,8 +37,9 @@ void TapEnemy(Driver& driver, int enemy) {
   for (int point = 0; point < app.btlEmyTapAreaDataMax; ++point) {
     if (app.btlEmyTapAreaData[point] != app.btl_chr_area[enemy]) continue;
     const engine::Vec2 at = app.btlEmyTapPosData[point];
-    return driver.Tap({std::clamp<int>(at.x, area.x + 1, area.x + area.width - 1) - game.screen_ofx,
-                       std::clamp<int>(at.y, area.y + 1, area.y + area.height - 1) - game.screen_ofy});
+    return driver.Tap(
+        {std::clamp<int>(at.x, area.x + 1, area.x + area.width - 1) - game.screen_ofx,
+         std::clamp<int>(at.y, area.y + 1, area.y + area.height - 1) - game.screen_ofy});
   }
   TryKey(driver, kEnemiesKey);
 }
@@ -102,9 +103,8 @@ int Fighter::BestSlot(int enemy) {
   gameSystem& game = driver_.game();
   return BestOf(kHandSlots, [&](int slot) {
     const int card = Hand(game).ids[slot];
-    if (!IsCard(card) || 
-        !IsBtlSkillUseOK(game, ActingBattler(game), card, UseCheck::kFull, slot,
-                         game.gameLibWork.btl_cash_area_idx, false))
+    if (!IsCard(card) || !IsBtlSkillUseOK(game, ActingBattler(game), card, UseCheck::kFull, slot,
+                                          game.gameLibWork.btl_cash_area_idx, false))
       return kNever;
     const double worth = PlayWorth(game, slot, enemy);
     return worth > 0 ? worth : kNever;

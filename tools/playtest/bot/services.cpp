@@ -107,9 +107,8 @@ void VisitAltar(Driver& driver) {
   switch (game.gameLibWork.selGrp) {
     case altar_step::kChoosing: {
       if (game.saidan_end_flag) return;
-      const int slot = BestOf(kAltarButtons, [&](int each) {
-        return BoonWorth(game, game.saidan_button_tbl[each]);
-      });
+      const int slot = BestOf(
+          kAltarButtons, [&](int each) { return BoonWorth(game, game.saidan_button_tbl[each]); });
       TryKey(driver, slot < 0 ? KEY_DIR_SOFT1 : KEY_DIR_0 + slot);
       return;
     }

@@ -2,7 +2,6 @@
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/cost_and_power.h"
-#include "battle/flow/presentation.h"
 #include "battle/cards/piles/changes.h"
 #include "battle/cards/piles/checks.h"
 #include "battle/cards/piles/moves.h"
@@ -11,15 +10,16 @@
 #include "battle/cards/relics/relics.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/setup.h"
+#include "battle/flow/presentation.h"
 #include "battle/hud/hand.h"
 #include "battle/skills/damage/counters.h"
 #include "battle/skills/damage/self_damage.h"
+#include "battle/skills/outcomes.h"
 #include "battle/skills/triggers/relic_counters.h"
 #include "battle/stage/effect_requests.h"
 #include "data/behaviour_tables.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
-#include "battle/skills/outcomes.h"
 
 namespace cathedrion {
 namespace {
@@ -33,12 +33,17 @@ struct DeckArrival {
   int used_card;
 };
 
-bool IsRandom(DeckPlace place) { return place == DeckPlace::kRandom || place == DeckPlace::kNewAtRandom; }
+bool IsRandom(DeckPlace place) {
+  return place == DeckPlace::kRandom || place == DeckPlace::kNewAtRandom;
+}
 
-bool IsBottom(DeckPlace place) { return place == DeckPlace::kBottom || place == DeckPlace::kNewAtBottom; }
+bool IsBottom(DeckPlace place) {
+  return place == DeckPlace::kBottom || place == DeckPlace::kNewAtBottom;
+}
 
 bool IsNew(DeckPlace place) {
-  return place == DeckPlace::kNewAtBottom || place == DeckPlace::kNewOnTop || place == DeckPlace::kNewAtRandom;
+  return place == DeckPlace::kNewAtBottom || place == DeckPlace::kNewOnTop ||
+         place == DeckPlace::kNewAtRandom;
 }
 
 int ChoosePosition(gameSystem& game, DeckPlace place) {
@@ -57,11 +62,13 @@ PileCard WithChangesForDeck(const PileCard& held, DeckPlace place) {
 void CountAdditionByCard(gameSystem& game, int used_card) {
   auto& app = game.gameLibWork;
   const int actor = ActingBattler(game);
-  if (HihouDataCtrl(game, relic::kManaPerDeckAdds, 1, HihouKoukaChk(game, relic::kManaPerDeckAdds))) {
+  if (HihouDataCtrl(game, relic::kManaPerDeckAdds, 1,
+                    HihouKoukaChk(game, relic::kManaPerDeckAdds))) {
     BtlManaAdd(game, actor, 1, false);
   }
   if (IsBtlDeckAddDamage(game, actor)) ++app.deck_add_damage_cnt;
-  if (IsListed(GDAT::skillReturnDeckNoTbl, used_card) || app.btl_chr_flg3[actor] & chr_flg3::kCardReturnsToDeck) {
+  if (IsListed(GDAT::skillReturnDeckNoTbl, used_card) ||
+      app.btl_chr_flg3[actor] & chr_flg3::kCardReturnsToDeck) {
     ++app.turn_return_card_num;
   }
 }
@@ -70,7 +77,8 @@ void EnterDeck(gameSystem& game, DeckArrival arrival) {
   auto& app = game.gameLibWork;
   PileCard& card = arrival.card;
   if (IsNew(arrival.place)) card.level = GetInitCardLv(game, card.id);
-  if (IsRandom(arrival.place) && card.id == card_id::kGrowing && IsCardCopySkill(arrival.used_card)) {
+  if (IsRandom(arrival.place) && card.id == card_id::kGrowing &&
+      IsCardCopySkill(arrival.used_card)) {
     card.glow = -1;
   }
   const int position = ChoosePosition(game, arrival.place);
@@ -86,7 +94,8 @@ void GrowReturnedCard(gameSystem& game, int card, int position) {
   const int16_t growth = RowOf(card).param1;
   BtlDeckCardPowerChange(game, position, growth, 0);
   const int entry = app.tefuda_glow_deck_idx[app.started_use.slot];
-  if (card == card_id::kGrowing && entry >= 0) app.scr_hensu[var::kRunDeckPowerChanges + entry] += growth;
+  if (card == card_id::kGrowing && entry >= 0)
+    app.scr_hensu[var::kRunDeckPowerChanges + entry] += growth;
 }
 
 void NoteReturnFromGraveyard(gameSystem& game, int card, bool& destination) {
@@ -129,7 +138,8 @@ void ApplyAddingCardEffect(gameSystem& game, int card, int position) {
   };
   if (HasEffect(adding, effect::kAddFreePair)) {
     set_cost(card_flg::kFree, -RowOf(card).cost);
-  } else if (HasEffect(adding, effect::kCopyRandomForFree) && !HasEffect(card, effect::kFixedCost)) {
+  } else if (HasEffect(adding, effect::kCopyRandomForFree) &&
+             !HasEffect(card, effect::kFixedCost)) {
     set_cost(card_flg::kFreeUntilUsed, -RowOf(card).cost);
   } else if (!HasEffect(adding, effect::kCopyRandomAtCost)) {
     const int in_use = app.started_use.card;
@@ -179,12 +189,13 @@ bool MoveIntoHand(gameSystem& game, const Pile& pile, int position, int slot, in
 
 }  // namespace
 
-void BtlCardDeckAdd(gameSystem& game, int card, DeckPlace place, int level, int add_power, bool from_hand,
-                    int slot, bool by_card, int used_card, bool keep_changes) {
+void BtlCardDeckAdd(gameSystem& game, int card, DeckPlace place, int level, int add_power,
+                    bool from_hand, int slot, bool by_card, int used_card, bool keep_changes) {
   const bool leaves_hand = from_hand && slot != kNoSlot;
   if (!IsCard(card) || Deck(game).full() || (!leaves_hand && !HasRoomForCard(game))) return;
 
-  PileCard added = keep_changes && slot != kNoSlot ? WithChangesForDeck(Hand(game)[slot], place) : PileCard{};
+  PileCard added =
+      keep_changes && slot != kNoSlot ? WithChangesForDeck(Hand(game)[slot], place) : PileCard{};
   added.id = card;
   added.level = level;
   added.power_delta += add_power;
@@ -206,7 +217,8 @@ void BtlCardDeckAddKouka(gameSystem& game, int card, int position, bool from_han
     BtlDeckCardCostChange(game, position, -row.param1, 0);
     BtlDeckCardPowerChange(game, position, row.param2, 0);
   }
-  if (HasEffect(card, effect::kGrowsWhenReturned)) BtlDeckCardPowerChange(game, position, row.param1, 0);
+  if (HasEffect(card, effect::kGrowsWhenReturned))
+    BtlDeckCardPowerChange(game, position, row.param1, 0);
 }
 
 void BtlBochiCardAddDeck(gameSystem& game, int position, DeckPlace place) {
@@ -227,8 +239,10 @@ void BtlBochiCardAddTefuda(gameSystem& game, int position, int slot, int wait) {
   if (!MoveIntoHand(game, Graveyard(game), position, slot, wait)) return;
   const int card = app.btl_ply_tefuda_card[slot];
   if (HasEffect(card, effect::kHurtsWhenDrawn)) HurtOnEntry(game, card);
-  if (HasEffect(card, effect::kGrowsInHand)) BtlTefudaCardPowerChange(game, slot, RowOf(card).param1, 0);
-  if (HasEffect(card, effect::kManaWhenReturned)) NoteReturnFromGraveyard(game, card, app.BochiReturnCardTefudaFlg);
+  if (HasEffect(card, effect::kGrowsInHand))
+    BtlTefudaCardPowerChange(game, slot, RowOf(card).param1, 0);
+  if (HasEffect(card, effect::kManaWhenReturned))
+    NoteReturnFromGraveyard(game, card, app.BochiReturnCardTefudaFlg);
   if (HasEffect(app.selectSkillIdx, effect::kRecoverAttackPowerless)) {
     BtlTefudaCardFlgSet(game, slot, card_flg::kFreeThisTurn | card_flg::kNoDamage);
   }
@@ -242,7 +256,8 @@ void BtlJyogaiCardAddTefuda(gameSystem& game, int position, int slot, int wait) 
   RefreshHandTables(game);
 }
 
-void DesignationCardTefudaAdd(gameSystem& game, int card, int slot, int level, int add_power, int wait) {
+void DesignationCardTefudaAdd(gameSystem& game, int card, int slot, int level, int add_power,
+                              int wait) {
   if (slot == kNoSlot || !HasRoomForCard(game)) return;
   PileCard created = Hand(game)[slot];
   created.id = card;
@@ -255,12 +270,14 @@ void DesignationCardTefudaAdd(gameSystem& game, int card, int slot, int level, i
 }
 
 void TefudaCardMoveDeck(gameSystem& game, int slot) {
-  FlyToPile(game, GetTefudaCardData(game, slot), GetTefudaCardDrawPos(game, slot, 0, false, false), 0, true);
+  FlyToPile(game, GetTefudaCardData(game, slot), GetTefudaCardDrawPos(game, slot, 0, false, false),
+            0, true);
 }
 
 void BtlGlowIdxShift(gameSystem& game) {
   ForEachBattleCard(game, [](const CardSlots& cards, int position) {
-    if (cards.ids[position] == card_id::kGrowing && cards.glows[position] > 0) --cards.glows[position];
+    if (cards.ids[position] == card_id::kGrowing && cards.glows[position] > 0)
+      --cards.glows[position];
   });
 }
 
@@ -275,8 +292,9 @@ bool IsUseCardEnemy(gameSystem& game, int battler) {
 }
 
 bool IsCardCopySkill(int card) {
-  return HasAnyEffect(card, {effect::kCopyCheapCard, effect::kCopyExilingCard, effect::kCopyRandomForFree,
-                             effect::kCopyRandomAtCost, effect::kCopyToDeckTop});
+  return HasAnyEffect(card,
+                      {effect::kCopyCheapCard, effect::kCopyExilingCard, effect::kCopyRandomForFree,
+                       effect::kCopyRandomAtCost, effect::kCopyToDeckTop});
 }
 
 }  // namespace cathedrion

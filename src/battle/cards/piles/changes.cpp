@@ -11,8 +11,8 @@
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/buffs.h"
-#include "shell/game_system.h"
 #include "effects/effect_ids.h"
+#include "shell/game_system.h"
 
 namespace cathedrion {
 namespace {
@@ -27,20 +27,23 @@ void ChangeCost(int16_t& delta, int change, int base) {
   delta = static_cast<int16_t>(std::max(delta + change, -base));
 }
 
-void ChangePower(gameSystem& game, const CardSlots& cards, int position, int change, int fixed_change,
-                 int level) {
+void ChangePower(gameSystem& game, const CardSlots& cards, int position, int change,
+                 int fixed_change, int level) {
   if (!IsCard(cards.ids[position])) return;
   const int base = BasePower(cards.ids[position], level);
   const int power = base + cards.power_deltas[position] + fixed_change + ScaledChange(game, change);
-  cards.power_deltas[position] = static_cast<int16_t>(std::clamp(power, -kMaxPower, kMaxPower) - base);
+  cards.power_deltas[position] =
+      static_cast<int16_t>(std::clamp(power, -kMaxPower, kMaxPower) - base);
 }
 
 }  // namespace
 
-void BtlTefudaCardCostChange(gameSystem& game, int slot, int change, int fixed_change, bool by_card) {
+void BtlTefudaCardCostChange(gameSystem& game, int slot, int change, int fixed_change,
+                             bool by_card) {
   const PileCard card = Hand(game)[slot];
   if (!IsCard(card.id)) return;
-  ChangeCost(Hand(game).cost_deltas[slot], fixed_change + (by_card ? ScaledChange(game, change) : change),
+  ChangeCost(Hand(game).cost_deltas[slot],
+             fixed_change + (by_card ? ScaledChange(game, change) : change),
              BaseCost(card.id, card.level));
   if (HasEffect(card.id, effect::kReflectWhenFree)) {
     BtlForwardAddReflect(game, ActingBattler(game), card.id, card.level, slot);
@@ -58,7 +61,8 @@ void BtlTefudaCardPowerChange(gameSystem& game, int slot, int change, int fixed_
   ChangePower(game, Hand(game), slot, change, fixed_change, 0);
 }
 
-void BtlBochiCardPowerChange(gameSystem& game, int position, int change, int fixed_change, int level) {
+void BtlBochiCardPowerChange(gameSystem& game, int position, int change, int fixed_change,
+                             int level) {
   ChangePower(game, Graveyard(game), position, change, fixed_change, level);
 }
 

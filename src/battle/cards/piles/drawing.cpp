@@ -6,7 +6,6 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/card_texts.h"
 #include "battle/cards/cost_and_power.h"
-#include "battle/flow/presentation.h"
 #include "battle/cards/piles/adding.h"
 #include "battle/cards/piles/changes.h"
 #include "battle/cards/piles/checks.h"
@@ -15,10 +14,12 @@
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relics.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/presentation.h"
 #include "battle/skills/action/stat_changes.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/damage/counters.h"
 #include "battle/skills/damage/requests.h"
+#include "battle/skills/outcomes.h"
 #include "battle/skills/triggers/card_draw.h"
 #include "battle/stage/effect_requests.h"
 #include "economy/achievements.h"
@@ -27,7 +28,6 @@
 #include "labyrinth/rewards/reward_pick.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
-#include "battle/skills/outcomes.h"
 
 namespace cathedrion {
 namespace {
@@ -62,7 +62,8 @@ int DrawInto(gameSystem& game, int slot, int position) {
   Hand(game).Put(slot, card);
   app.DrawCardTefudaIdx = slot;
   app.DrawCardID = card.id;
-  for (int later = position + 1; later < size; ++later) BtlDrawCardReqIdxMoveOverChk(game, later, -1);
+  for (int later = position + 1; later < size; ++later)
+    BtlDrawCardReqIdxMoveOverChk(game, later, -1);
   if (app.keep_deck_add_card_idx >= 0) --app.keep_deck_add_card_idx;
   return card.id;
 }
@@ -96,7 +97,8 @@ void ApplyRequestingCard(gameSystem& game, int asking, int slot) {
   const int cost = GetBtlCardCost(game, ActingBattler(game), drawn, slot, 0);
   const auto& row = RowOf(asking);
   if (HasEffect(asking, effect::kDrawAtFixedCost)) {
-    if (!IsNotCostChangeCard(drawn)) BtlTefudaCardCostChange(game, slot, row.param3 - cost, 0, true);
+    if (!IsNotCostChangeCard(drawn))
+      BtlTefudaCardCostChange(game, slot, row.param3 - cost, 0, true);
   } else if (HasEffect(asking, effect::kDrawNamedCard)) {
     ShowMessage(game, GetCardName(drawn, 0) + u"を手札に加えた");
   } else if (HasEffect(asking, effect::kDrawDearForFree)) {
@@ -135,8 +137,8 @@ void ShuffleGraveyardIntoDeck(gameSystem& game, bool reshuffle, bool by_card) {
 
 }  // namespace
 
-void BtlDrawCardReq(gameSystem& game, int count, int position, BattleStep next_step, int flags, int card,
-                    int relic_effect) {
+void BtlDrawCardReq(gameSystem& game, int count, int position, BattleStep next_step, int flags,
+                    int card, int relic_effect) {
   auto& app = game.gameLibWork;
   app.btlDrawCardNextPha = next_step;
   if (app.btlDrawCardReqMax >= kMaxDrawRequests) return;
@@ -289,7 +291,8 @@ void BtlDrawCardReset(gameSystem& game, bool by_card) {
   const int strength = HihouKoukaChk(game, relic::kStrengthOnReshuffle, true);
   if (strength == 0) return;
   for (int battler = 0; battler < app.btl_ply_max; ++battler) {
-    if (app.btl_chr_hp_write[battler] > 0) ChangeParameter(game, battler, param_change::kStrengthUp, strength, 0);
+    if (app.btl_chr_hp_write[battler] > 0)
+      ChangeParameter(game, battler, param_change::kStrengthUp, strength, 0);
   }
 }
 

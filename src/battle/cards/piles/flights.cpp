@@ -7,14 +7,14 @@
 #include "battle/flow/battlers/battlers.h"
 #include "battle/hud/hand.h"
 #include "battle/stage/effect_requests.h"
-#include "pictures/card_frames.h"
 #include "draw2d/patterns.h"
+#include "effects/effect_ids.h"
 #include "effects/queues.h"
 #include "labyrinth/rewards/gain_requests.h"
+#include "pictures/card_frames.h"
 #include "platform/sound/sound_ids.h"
 #include "shell/game_system.h"
 #include "ui/layout/layout_data.h"
-#include "effects/effect_ids.h"
 
 namespace cathedrion {
 namespace {
@@ -26,7 +26,9 @@ constexpr int kVanishDepth = 3000;
 constexpr int kVanishRise = 50;
 constexpr int kVanishFrames = 40;
 
-Pos2Int SlotPosition(gameSystem& game, int slot) { return GetTefudaCardDrawPos(game, slot, 0, false, false); }
+Pos2Int SlotPosition(gameSystem& game, int slot) {
+  return GetTefudaCardDrawPos(game, slot, 0, false, false);
+}
 
 bool WouldBeReflected(gameSystem& game, int card) {
   return IsAtkIconMirroChg(game, GetCardTargetIdx(game), card, false);
@@ -47,8 +49,8 @@ CardData GetTefudaCardData(gameSystem& game, int slot) {
 
 void TefudaCardMoveTefuda(gameSystem& game, int slot) {
   const Pos2Int from = SlotPosition(game, slot);
-  CardDrawReq(game, GetTefudaCardData(game, slot), from.x, from.y, 0, game.screen_ofx + kScreenWidth / 2,
-              kScreenHeight, 0, 0, false, false);
+  CardDrawReq(game, GetTefudaCardData(game, slot), from.x, from.y, 0,
+              game.screen_ofx + kScreenWidth / 2, kScreenHeight, 0, 0, false, false);
 }
 
 void TefudaCardMoveBochi(gameSystem& game, int slot) {
@@ -57,14 +59,15 @@ void TefudaCardMoveBochi(gameSystem& game, int slot) {
 
 void TefudaCardDelete(gameSystem& game, int slot) {
   const Pos2Int from = SlotPosition(game, slot);
-  CardDrawReq(game, GetTefudaCardData(game, slot), from.x, from.y, 0, from.x, from.y - kVanishRise, 0, 0,
-              false, false);
+  CardDrawReq(game, GetTefudaCardData(game, slot), from.x, from.y, 0, from.x, from.y - kVanishRise,
+              0, 0, false, false);
   ShowCardVanishing(game, from);
 }
 
-void DeckCardMoveBochi(gameSystem& game, int card, int level, int power, int cost, int hits, int wait) {
-  FlyToPile(game, {card, level, cost, power, hits, 0, WouldBeReflected(game, card)}, ShownCardPosition(),
-            wait, false);
+void DeckCardMoveBochi(gameSystem& game, int card, int level, int power, int cost, int hits,
+                       int wait) {
+  FlyToPile(game, {card, level, cost, power, hits, 0, WouldBeReflected(game, card)},
+            ShownCardPosition(), wait, false);
 }
 
 Pos2Int ShownCardPosition() {
@@ -76,13 +79,15 @@ void ShowCardVanishing(gameSystem& game, Pos2Int corner) {
   const int half_card = get_ptn_width(game, ptn::kCardBase) / 4;
   const int x = game.screen_ofx + corner.x + half_card;
   const int y = game.screen_ofy + corner.y + half_card;
-  draw_2d_req(game, fx::kCardVanishes, x, y, kVanishDepth, 0, true, x, y - kVanishRise, kVanishFrames, 0);
+  draw_2d_req(game, fx::kCardVanishes, x, y, kVanishDepth, 0, true, x, y - kVanishRise,
+              kVanishFrames, 0);
 }
 
 // The draw step waits for the flights that are counted, so a dropped one must not be.
 void FlyToPile(gameSystem& game, const CardData& card, Pos2Int from, int wait, bool to_deck) {
   auto& app = game.gameLibWork;
-  if (CardDrawReq(game, card, from.x, from.y, wait, kPileIcons.x, kPileIcons.y, 0, 0, to_deck, !to_deck)) {
+  if (CardDrawReq(game, card, from.x, from.y, wait, kPileIcons.x, kPileIcons.y, 0, 0, to_deck,
+                  !to_deck)) {
     ++(to_deck ? app.deckEfeCounter : app.bochiEfeCounter);
   }
 }

@@ -40,7 +40,8 @@ void EndHeldStrength(gameSystem& game, int card) {
   if (!HasAnyEffect(card, {effect::kBeastWhileHeld, effect::kStrengthWhileHeld})) return;
   const int actor = ActingBattler(game);
   ChangeParameter(game, actor, param_change::kStrengthDown, -RowOf(card).param1, 0, true);
-  if (HasEffect(card, effect::kBeastWhileHeld) && GetTefudaNum(game, HandCount::kFurtherBeasts) == 0) {
+  if (HasEffect(card, effect::kBeastWhileHeld) &&
+      GetTefudaNum(game, HandCount::kFurtherBeasts) == 0) {
     app.btl_chr_flg3[actor] &= ~chr_flg3::kHealBlock;
     app.skill_beast_hozi_flg = false;
   }
@@ -49,7 +50,8 @@ void EndHeldStrength(gameSystem& game, int card) {
 void EndNoDamageHold(gameSystem& game, int leaving) {
   const int held = CountInHand(
       game, [&](int slot) { return HasEffect(Hand(game).ids[slot], effect::kNoDamageWhileHeld); });
-  if (held <= leaving) game.gameLibWork.btl_chr_flg2[ActingBattler(game)] &= ~chr_flg2::kDealsNothing;
+  if (held <= leaving)
+    game.gameLibWork.btl_chr_flg2[ActingBattler(game)] &= ~chr_flg2::kDealsNothing;
 }
 
 void RefreshHandTables(gameSystem& game) {

@@ -25,7 +25,8 @@ void SlideCard(gameSystem& game, int from, int to) {
   PileCard card = Hand(game).Take(from);
   card.flags |= card_flg::kSliding;
   Hand(game).Put(to, card);
-  if (app.power_replace_flg) app.power_replace_tbl[to] = std::exchange(app.power_replace_tbl[from], -1);
+  if (app.power_replace_flg)
+    app.power_replace_tbl[to] = std::exchange(app.power_replace_tbl[from], -1);
   app.btl_tefuda_card_move_x[to] = static_cast<int16_t>((from - to) * kSlotWidth);
   app.btl_tefuda_card_move_time[to] = kSlideFrames;
   BtlKeepUseCardTIdxChg(game, from, to);
@@ -33,20 +34,27 @@ void SlideCard(gameSystem& game, int from, int to) {
 
 CardSlots StartDeck(gameSystem& game) {
   auto& app = game.gameLibWork;
-  return {std::span(app.scr_hensu).subspan(var::kStartDeck, kPileSize), app.start_deck_card_lv_sub,
-          app.start_deck_card_cost_sub, app.start_deck_card_power_sub, app.start_deck_card_flg,
+  return {std::span(app.scr_hensu).subspan(var::kStartDeck, kPileSize),
+          app.start_deck_card_lv_sub,
+          app.start_deck_card_cost_sub,
+          app.start_deck_card_power_sub,
+          app.start_deck_card_flg,
           app.start_deck_glow_idx};
 }
 
 CardSlots StartHand(gameSystem& game) {
   auto& app = game.gameLibWork;
-  return {std::span(app.scr_hensu).subspan(var::kStartHand, kHandSlots), app.start_tefuda_card_lv_sub,
-          app.start_tefuda_card_cost_sub, app.start_tefuda_card_power_sub, app.start_tefuda_card_flg,
+  return {std::span(app.scr_hensu).subspan(var::kStartHand, kHandSlots),
+          app.start_tefuda_card_lv_sub,
+          app.start_tefuda_card_cost_sub,
+          app.start_tefuda_card_power_sub,
+          app.start_tefuda_card_flg,
           app.start_tefuda_glow_idx};
 }
 
 void CopyCards(const CardSlots& from, const CardSlots& to) {
-  for (int position = 0; position < std::ssize(from.ids); ++position) to.Put(position, from[position]);
+  for (int position = 0; position < std::ssize(from.ids); ++position)
+    to.Put(position, from[position]);
 }
 
 }  // namespace

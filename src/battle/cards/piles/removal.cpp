@@ -5,7 +5,6 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/card_texts.h"
 #include "battle/cards/cost_and_power.h"
-#include "battle/flow/presentation.h"
 #include "battle/cards/piles/adding.h"
 #include "battle/cards/piles/changes.h"
 #include "battle/cards/piles/drawing.h"
@@ -16,12 +15,13 @@
 #include "battle/cards/use/discard_choice.h"
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/presentation.h"
+#include "battle/skills/outcomes.h"
 #include "battle/skills/triggers/pile_hooks.h"
 #include "battle/stage/effect_requests.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
-#include "battle/skills/outcomes.h"
 
 namespace cathedrion {
 namespace {
@@ -34,10 +34,11 @@ bool FlinchExiles(int card) {
 
 bool AlwaysExilesWhenPlayed(int card) {
   return FlinchExiles(card) ||
-         HasAnyEffect(card, {effect::kExile, effect::kBeastWhileHeld, effect::kWithoutAttacks,
-                             effect::kResistance, effect::kHitsPerMana, effect::kSameNameInHand,
-                             effect::kHealTargetAndExile, effect::kBoostWithPoison,
-                             effect::kExileAfterUse, effect::kPowerFromGold, effect::kExileHandForBoost});
+         HasAnyEffect(
+             card, {effect::kExile, effect::kBeastWhileHeld, effect::kWithoutAttacks,
+                    effect::kResistance, effect::kHitsPerMana, effect::kSameNameInHand,
+                    effect::kHealTargetAndExile, effect::kBoostWithPoison, effect::kExileAfterUse,
+                    effect::kPowerFromGold, effect::kExileHandForBoost});
 }
 
 bool IsAlwaysExiled(int card) {
@@ -77,7 +78,8 @@ bool TargetIsAiling(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const int target = GetCardTargetIdx(game);
   return target != kNoBattler &&
-         (app.btl_chr_stat[target] & (ailment::kSpeedDown | ailment::kStrengthDown | ailment::kPoison) ||
+         (app.btl_chr_stat[target] &
+              (ailment::kSpeedDown | ailment::kStrengthDown | ailment::kPoison) ||
           app.btl_chr_flg3[target] & chr_flg3::kFlinch);
 }
 
@@ -115,7 +117,8 @@ void ExileFromHand(gameSystem& game, int slot, bool discarded, bool used) {
   const PileCard card = PrepareToLeave(game, slot, discarded);
   const Pile exile = ExilePile(game);
   if (exile.Append(WithLastingChanges(card, card_flg::kCarriesCost)) && used) {
-    GrowUsedCard(game, card, [&](int growth) { BtlJyogaiCardPowerChange(game, exile.size() - 1, growth, 0); });
+    GrowUsedCard(game, card,
+                 [&](int growth) { BtlJyogaiCardPowerChange(game, exile.size() - 1, growth, 0); });
   }
   app.keep_jyogai_card_cost = HandCardCost(game, slot);
   app.keep_jyogai_card_power = HandCardPower(game, slot);
@@ -130,8 +133,9 @@ bool BuryFromHand(gameSystem& game, int slot, bool discarded, bool used) {
   const PileCard card = PrepareToLeave(game, slot, discarded);
   Bury(game, card, card_flg::kCarriesCost, card_flg::kCostsOne);
   if (used) {
-    GrowUsedCard(game, card,
-                 [&](int growth) { BtlBochiCardPowerChange(game, graveyard.size() - 1, growth, 0, 0); });
+    GrowUsedCard(game, card, [&](int growth) {
+      BtlBochiCardPowerChange(game, graveyard.size() - 1, growth, 0, 0);
+    });
   }
   return true;
 }
@@ -140,7 +144,8 @@ std::optional<DeckPlace> PlaceOfReturn(gameSystem& game, int slot, int card, boo
   if (isBtlTurnEndReturnDeckBottom(game, slot, discarded, true)) return DeckPlace::kBottom;
   if (discarded) return {};
   if (HasEffect(card, effect::kReturnsToDeck)) return DeckPlace::kRandom;
-  const bool by_status = game.gameLibWork.btl_chr_flg3[ActingBattler(game)] & chr_flg3::kCardReturnsToDeck;
+  const bool by_status =
+      game.gameLibWork.btl_chr_flg3[ActingBattler(game)] & chr_flg3::kCardReturnsToDeck;
   if (HasEffect(card, effect::kReturnsToDeckTop) || (by_status && !ChkSelfJyogaiCard(game, card))) {
     return DeckPlace::kTop;
   }
@@ -180,7 +185,8 @@ bool IsExiledUnplayed(gameSystem& game, int card, bool discarded) {
 
 void EndChangesUntilUse(gameSystem& game, int slot, int card) {
   int32_t ending = card_flg::kFreeUntilUsed | card_flg::kCostsOne | card_flg::kCostUntilUsed;
-  if (HasEffect(card, effect::kRipensInDeck)) ending |= card_flg::kLastingCost | card_flg::kLastingPower;
+  if (HasEffect(card, effect::kRipensInDeck))
+    ending |= card_flg::kLastingCost | card_flg::kLastingPower;
   if (HasEffect(card, effect::kPowerUntilUsed)) ending |= card_flg::kLastingPower;
   if (Hand(game).flags[slot] & card_flg::kCostUntilUsed) ending |= card_flg::kLastingCost;
   BtlTefudaCardFlgOff(game, slot, ending);
@@ -196,7 +202,8 @@ void GrowCheapAttack(gameSystem& game, int slot, int card) {
 
 }  // namespace
 
-bool ChkUseCardJyogai(gameSystem& game, int battler, int slot, int card, bool discarded, bool used) {
+bool ChkUseCardJyogai(gameSystem& game, int battler, int slot, int card, bool discarded,
+                      bool used) {
   if (used && !discarded && HihouKoukaChk(game, relic::kExileUsedCards) != 0 &&
       !IsNotUseSendBochiCard(card)) {
     return true;
@@ -212,7 +219,8 @@ bool ExilesWhenPlayed(gameSystem& game, int slot) {
 }
 
 bool ChkSelfJyogaiCard(gameSystem& game, int card) {
-  if (HasEffect(card, effect::kExileWhenFree) && (TargetIsAiling(game) || game.gameLibWork.keep_cost == 0)) {
+  if (HasEffect(card, effect::kExileWhenFree) &&
+      (TargetIsAiling(game) || game.gameLibWork.keep_cost == 0)) {
     return true;
   }
   return AlwaysExilesWhenPlayed(card) || IsAlwaysExiled(card) ||
@@ -223,10 +231,12 @@ bool IsNotUseSendBochiCard(int card) { return IsListed(GDAT::skillNotUseBochiNoT
 
 bool isBtlTurnEndReturnDeckBottom(gameSystem& game, int slot, bool discarded, bool lower_cost) {
   auto& app = game.gameLibWork;
-  if (slot != 0 || !discarded || HihouKoukaChk(game, relic::kLeftmostCardReturns) == 0) return false;
+  if (slot != 0 || !discarded || HihouKoukaChk(game, relic::kLeftmostCardReturns) == 0)
+    return false;
   if (!lower_cost || HihouKoukaChk(game, relic::kReturnedCardCostDown) == 0) return true;
 
-  if (app.btl_chr_flg2[ActingBattler(game)] & chr_flg2::kPanic) app.btl_ply_tefuda_card_cost_sub[slot] = 0;
+  if (app.btl_chr_flg2[ActingBattler(game)] & chr_flg2::kPanic)
+    app.btl_ply_tefuda_card_cost_sub[slot] = 0;
   BtlTefudaCardFlgSet(game, slot, card_flg::kLastingCost | card_flg::kCostUntilUsed);
   BtlTefudaCardCostChange(game, slot, -1, 0, false);
   BtlHihouUseEffectReq(game, relic::kLeftmostCardReturns);
@@ -266,7 +276,8 @@ void BtlTrunEndTefudaAllDelete(gameSystem& game) {
   app.tefudaIdx = 0;
   for (const int slot : HeldSlots(game)) {
     const PileCard card = Hand(game)[slot];
-    if (!(card.flags & card_flg::kAnyKept) || isBtlTurnEndReturnDeckBottom(game, slot, app.isTurnEnd, false)) {
+    if (!(card.flags & card_flg::kAnyKept) ||
+        isBtlTurnEndReturnDeckBottom(game, slot, app.isTurnEnd, false)) {
       BtlDeleteCard(game, slot, true, false);
     } else if (HasEffect(card.id, effect::kCheaperWhileKept)) {
       BtlTefudaCardCostChange(game, slot, -RowOf(card.id).param1, 0, true);
@@ -286,7 +297,8 @@ void BtlRanDeleteTefuda(gameSystem& game, int slot, bool discarded) {
   const PileCard card = Hand(game)[slot];
   if (IsExiledUnplayed(game, card.id, discarded)) {
     TefudaCardDelete(game, slot);
-    ExilePile(game).Append(WithLastingChanges(card, card_flg::kLastingCost | card_flg::kFreeThisTurn));
+    ExilePile(game).Append(
+        WithLastingChanges(card, card_flg::kLastingCost | card_flg::kFreeThisTurn));
     CountExile(game, true);
   } else {
     if (Graveyard(game).full()) return;
@@ -303,7 +315,8 @@ void BtlRanDeleteTefudaCard(gameSystem& game) {
   if (slot == kNoSlot) return;
   BtlDeleteCard(game, slot, true, false);
   BtlTefudaMoveOver(game);
-  ShowSecondMessage(game, GetCardName(card_id::kEnemyDiscard, 0) + u"の効果で手札を１枚墓地へ送った");
+  ShowSecondMessage(game,
+                    GetCardName(card_id::kEnemyDiscard, 0) + u"の効果で手札を１枚墓地へ送った");
 }
 
 void BtlMigawariPlateDelete(gameSystem& game) {
@@ -336,8 +349,8 @@ void BtlDeckCardSendBochi(gameSystem& game, int count) {
     const int cost = RowOf(card.id).cost + card.cost_delta;
     const int power = GetBochiHatudouCardPower(game, card.id, cost, card.level);
     game.gameLibWork.keep_send_card_cost += cost;
-    DeckCardMoveBochi(game, card.id, card.level, power, cost, ListedHits(game, card.id, 0, card.level),
-                      kWaitPerMilledCard * (milled + 1));
+    DeckCardMoveBochi(game, card.id, card.level, power, cost,
+                      ListedHits(game, card.id, 0, card.level), kWaitPerMilledCard * (milled + 1));
     BtlDeleteDeckCard(game, 0);
     SendBochiCardKoukaChk(game, card.id, card.level, power, true);
   }

@@ -31,24 +31,28 @@ void menu_hihou_collection_init(gameSystem& game) {
   app.itemIdx = 0;
   set_hihou_collection_list(game, 0);
   SheepCardImageLoad(game);
-  add_menu(game, menu_hihou_collection_ctrl, [](gameSystem& shown) { menu_hihou_collection_draw(shown); },
-           menu_hihou_collection_ret);
+  add_menu(
+      game, menu_hihou_collection_ctrl,
+      [](gameSystem& shown) { menu_hihou_collection_draw(shown); }, menu_hihou_collection_ret);
 }
 
 void set_hihou_collection_list(gameSystem& game, int cursor) {
   game.listData = CreateHihouCollectionList(game);
-  game.scrollData = CreateScrollData(cursor, game.listData, LayoutData::Get().hihouMenuData.listData, 0);
+  game.scrollData =
+      CreateScrollData(cursor, game.listData, LayoutData::Get().hihouMenuData.listData, 0);
 }
 
 ListData CreateHihouCollectionList(gameSystem& game) {
   ListData list(kRelicCount);
-  for (int relic_id = 0; relic_id < kRelicCount; ++relic_id) list.Add(relic_id, GetHihouFlag(game, relic_id), 0);
+  for (int relic_id = 0; relic_id < kRelicCount; ++relic_id)
+    list.Add(relic_id, GetHihouFlag(game, relic_id), 0);
   return list;
 }
 
 void menu_hihou_collection_ctrl(gameSystem& game) {
   int tab = 0;
-  const int result = item_list_ctrl(game, game.listData, game.scrollData, tab, 0, CardMenuData::GetKeyData());
+  const int result =
+      item_list_ctrl(game, game.listData, game.scrollData, tab, 0, CardMenuData::GetKeyData());
   if (result != ListData::RESULT_ON_CANCEL) return;
   snd_req_sub(game, sound::kDecide);
   menu_hihou_collection_ret(game);
@@ -74,8 +78,8 @@ void menu_hihou_collection_draw(gameSystem& game, int offset_y, bool with_header
   const auto& layout = LayoutData::Get().hihouMenuData;
   back_mesh_draw(game, 127);
   if (with_header) MenuHeaderDraw(game, u"秘宝図鑑", ptn::kRelicIcon);
-  scroll_list_draw(game, ListData::MENU_HIHOU, list_mode::kCollection, game.listData, game.scrollData,
-                   layout.listData, KEY_DIR_0, KEY_DIR_25, 0, offset_y);
+  scroll_list_draw(game, ListData::MENU_HIHOU, list_mode::kCollection, game.listData,
+                   game.scrollData, layout.listData, KEY_DIR_0, KEY_DIR_25, 0, offset_y);
   if (game.scrollData.idx >= game.listData.length) return;
 
   const int relic_id = game.listData.have_item_list[game.scrollData.idx];

@@ -22,7 +22,9 @@ namespace {
 
 bool IsRelic(int relic_id) { return relic_id >= 0 && relic_id < kRelicCount; }
 
-int WithoutOffset(int relic_id) { return relic_id >= kRelicIdOffset ? relic_id - kRelicIdOffset : relic_id; }
+int WithoutOffset(int relic_id) {
+  return relic_id >= kRelicIdOffset ? relic_id - kRelicIdOffset : relic_id;
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ std::u16string GetBtlHihouSetumei(gameSystem& game, int relic_id, int line) {
 std::array<std::u16string, 4> GetHihouDescription(gameSystem& game, int relic_id) {
   std::array<std::u16string, 4> lines;
   if (!IsRelic(relic_id)) return lines;
-  for (int line = 0; line < ISTR::kRelicTextLines; ++line) lines[line] = GetBtlHihouSetumei(game, relic_id, line);
+  for (int line = 0; line < ISTR::kRelicTextLines; ++line)
+    lines[line] = GetBtlHihouSetumei(game, relic_id, line);
   *std::ranges::find(lines, std::u16string()) =
       StringUtils::Format(u"{0}　{1}", GetHihouRankText(relic_id), GetHihouTypeText(relic_id));
   return lines;
@@ -57,12 +60,15 @@ std::array<std::u16string, 5> GetHihouFlavor(gameSystem& game, int relic_id) {
   std::array<std::u16string, 5> lines;
   if (!IsRelic(relic_id)) return lines;
   for (int line = 0; line < ISTR::kRelicFlavourLines; ++line) {
-    lines[line] = get_pname_chg(game, ISTR::hihouFlavor[relic_id * ISTR::kRelicFlavourLines + line]);
+    lines[line] =
+        get_pname_chg(game, ISTR::hihouFlavor[relic_id * ISTR::kRelicFlavourLines + line]);
   }
   return lines;
 }
 
-std::u16string GetHihouRankText(int relic_id) { return IsRelic(relic_id) ? RarityText(GetHihouRank(relic_id)) : u""; }
+std::u16string GetHihouRankText(int relic_id) {
+  return IsRelic(relic_id) ? RarityText(GetHihouRank(relic_id)) : u"";
+}
 
 std::u16string GetHihouTypeText(int relic_id) {
   if (!IsRelic(relic_id)) return {};
@@ -75,7 +81,9 @@ void BtlHihouDraw(gameSystem& game, int x, int y, int relic_id, int key, int alp
   const auto draw = [&](int pattern, int left, int top) {
     draw_ptn_sub2(game, pattern, left, top, kCardZoom, kCardZoom, 0, alpha, kFullBrightness);
   };
-  const auto half_width = [&](int pattern) { return get_ptn_width(game, pattern) * kCardZoom / 200; };
+  const auto half_width = [&](int pattern) {
+    return get_ptn_width(game, pattern) * kCardZoom / 200;
+  };
   const int picture = ptn::kRelics + relic_id;
   draw(ptn::kRelicBase, x, y);
   draw(picture, x + half_width(ptn::kRelicBase) - half_width(picture), y + 28);
@@ -93,7 +101,8 @@ void hihou_button_draw(gameSystem& game, int relic_id, const ButtonData& button)
     draw_ptn_sub2(game, ptn::kEmptyRelicSlot, x, y, kCardZoom, kCardZoom, 0, 100, button.rgb);
     if (button.keyID != 0) sys_key_req(game, button.keyID, x, y, list.btn_w(), list.btn_h());
   }
-  if (button.active) window_draw(game, x, y, list.btn_w(), list.btn_h() - 25, window_style::kOutline);
+  if (button.active)
+    window_draw(game, x, y, list.btn_w(), list.btn_h() - 25, window_style::kOutline);
 }
 
 }  // namespace cathedrion

@@ -45,7 +45,8 @@ bool isCountHihou(int effect) {
 }
 
 void BtlHihouDataReset(gameSystem& game) {
-  for (const int effect : {relic::kBorrowedMana, relic::kManaPerCardsUsed, relic::kHealEveryTenTurns}) {
+  for (const int effect :
+       {relic::kBorrowedMana, relic::kManaPerCardsUsed, relic::kHealEveryTenTurns}) {
     if (HihouKoukaChk(game, effect) != 0) BtlHihouDataUpdate(game, effect, 0);
   }
 }
@@ -54,7 +55,8 @@ int GetHihouRank(int relic_id) { return GDAT::hihouDataTbl[relic_id].rank; }
 
 int GetHihouType(int relic_id) {
   const auto later = std::ranges::upper_bound(GDAT::kFirstRelicOfType, relic_id);
-  return std::max(static_cast<int>(later - GDAT::kFirstRelicOfType.begin()) - 1, relic_type::kGeneral);
+  return std::max(static_cast<int>(later - GDAT::kFirstRelicOfType.begin()) - 1,
+                  relic_type::kGeneral);
 }
 
 }  // namespace cathedrion

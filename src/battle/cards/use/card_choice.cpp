@@ -5,7 +5,6 @@
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/cost_and_power.h"
-#include "battle/flow/presentation.h"
 #include "battle/cards/pile_viewers.h"
 #include "battle/cards/piles/adding.h"
 #include "battle/cards/piles/checks.h"
@@ -20,6 +19,7 @@
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/outcome/revival.h"
+#include "battle/flow/presentation.h"
 #include "battle/skills/triggers/pile_hooks.h"
 #include "platform/input/keys.h"
 #include "platform/sound/sound_requests.h"
@@ -72,7 +72,8 @@ constexpr auto kHandPicks = std::to_array<HandPickRule>({
 void OpenHandPick(gameSystem& game, int card) {
   auto& app = game.gameLibWork;
   const auto rule = std::ranges::find_if(kHandPicks, [&](const HandPickRule& pick) {
-    return HasEffect(card, pick.effect) && (pick.effect != effect::kDrawSameName || SameNameDeckCardChk(game, kNoCard));
+    return HasEffect(card, pick.effect) &&
+           (pick.effect != effect::kDrawSameName || SameNameDeckCardChk(game, kNoCard));
   });
   if (rule == kHandPicks.end()) return;
 
@@ -116,7 +117,8 @@ void DiscardDearCards(gameSystem& game, int card) {
 void DiscardUnplayableAndKept(gameSystem& game, int) {
   for (const int slot : HeldSlots(game)) {
     const PileCard card = Hand(game)[slot];
-    if (HasEffect(card.id, effect::kUnplayable) || card.flags & card_flg::kKept) DiscardByEffect(game, slot, false);
+    if (HasEffect(card.id, effect::kUnplayable) || card.flags & card_flg::kKept)
+      DiscardByEffect(game, slot, false);
   }
   BtlTefudaMoveOver(game);
   BtlTefudaIdxReset(game);
@@ -209,7 +211,8 @@ std::u16string_view PairRefusal(gameSystem& game, int card, int slot) {
   const auto& app = game.gameLibWork;
   const int first = app.tefuda_select_idx_tbl[0];
   if (app.tefuda_select_cnt == 0) {
-    if (!ChkSelectCardCostSame(game, slot)) return u"同じコストのカードが手札にないため、選択できません";
+    if (!ChkSelectCardCostSame(game, slot))
+      return u"同じコストのカードが手札にないため、選択できません";
   } else if (slot == first) {
     return kPickedAlready;
   } else if (HandCardCost(game, slot) != HandCardCost(game, first)) {
@@ -231,10 +234,12 @@ std::u16string_view ChoiceRefusal(gameSystem& game, int card, int slot) {
     default: break;
   }
   if (HasEffect(asking, effect::kReturnChosen)) return kPickedAlready;
-  if (HasEffect(asking, effect::kPowerUpChosen)) return u"アタックカードではないため、選択できません";
+  if (HasEffect(asking, effect::kPowerUpChosen))
+    return u"アタックカードではないため、選択できません";
   if (!HasAnyEffect(asking, {effect::kChangeCostAndPlay, effect::kChangeChosenCost})) return {};
   if (HasEffect(card, effect::kFixedCost)) return kBellIsFixed;
-  return HasEffect(card, effect::kCostsHandSize) ? u"「スティングアローン」は選択できません" : kSheepIsFixed;
+  return HasEffect(card, effect::kCostsHandSize) ? u"「スティングアローン」は選択できません"
+                                                 : kSheepIsFixed;
 }
 
 void ChooseSelected(gameSystem& game) {
@@ -265,7 +270,8 @@ void RefuseQueuedUse(gameSystem& game) {
 
 // False for a card that picks from neither the graveyard nor the deck.
 bool OpenPilePick(gameSystem& game, int card) {
-  const bool any_buried = HasAnyEffect(card, {effect::kGraveyardToDeckTop, effect::kGraveyardToHand});
+  const bool any_buried =
+      HasAnyEffect(card, {effect::kGraveyardToDeckTop, effect::kGraveyardToHand});
   if (any_buried || HasEffect(card, effect::kRecoverAttackPowerless)) {
     game.gameLibWork.btl_pha = BattleStep::kGraveyardSkillList;
     SkillBochiInit(game, !any_buried);
@@ -281,7 +287,9 @@ void ExileAsNonAttack(gameSystem& game, const PileCard& card, bool with_relics) 
   CountExile(game, with_relics);
 }
 
-bool IsSparedFromExile(gameSystem& game) { return BtlJyogaiCancelChk(game) && !Graveyard(game).full(); }
+bool IsSparedFromExile(gameSystem& game) {
+  return BtlJyogaiCancelChk(game) && !Graveyard(game).full();
+}
 
 void ExileBuriedNonAttacks(gameSystem& game) {
   const Pile graveyard = Graveyard(game);
@@ -336,7 +344,8 @@ void BtlSelectSkillPhaChk(gameSystem& game, int card, bool check_use) {
   app.btlCardTouchTime = 0;
   app.next_btl_pha = BattleStep::kQueuedCards;
   // A card cast from the graveyard is shown before its list covers it.
-  if (!check_use && app.btl_pha == BattleStep::kDeckSkillList && HasEffect(card, effect::kDeckCardToGraveyard)) {
+  if (!check_use && app.btl_pha == BattleStep::kDeckSkillList &&
+      HasEffect(card, effect::kDeckCardToGraveyard)) {
     app.btl_pha = BattleStep::kEffectWait;
     app.next_btl_pha = BattleStep::kDeckSkillList;
   }
@@ -345,7 +354,8 @@ void BtlSelectSkillPhaChk(gameSystem& game, int card, bool check_use) {
 void BtlUseCardSelectKouka(gameSystem& game, int card) {
   OpenHandPick(game, card);
   ActOnWholeHand(game, card);
-  if (HasEffect(card, effect::kManaForEqualCosts)) game.gameLibWork.healMana = GetHealMana(game, RowOf(card).param3);
+  if (HasEffect(card, effect::kManaForEqualCosts))
+    game.gameLibWork.healMana = GetHealMana(game, RowOf(card).param3);
   if (HasEffect(card, effect::kRedraw)) ReturnHandToDeck(game, card);
 }
 

@@ -2,7 +2,6 @@
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/cost_and_power.h"
-#include "battle/flow/presentation.h"
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/piles.h"
 #include "battle/cards/piles/queries.h"
@@ -11,6 +10,7 @@
 #include "battle/cards/use/card_choice.h"
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/flow/presentation.h"
 #include "battle/skills/triggers/pile_hooks.h"
 #include "platform/input/keys.h"
 #include "platform/sound/sound_requests.h"
@@ -25,7 +25,8 @@ std::u16string_view DiscardRefusal(int asking) {
   if (HasEffect(asking, effect::kDiscardChosenChain)) {
     return u"「チェイン」と名の付くカードではないため、選択できません";
   }
-  if (HasEffect(asking, effect::kExileDearForMana)) return u"コスト４以上のカードではないため、選択できません";
+  if (HasEffect(asking, effect::kExileDearForMana))
+    return u"コスト４以上のカードではないため、選択できません";
   return {};
 }
 
@@ -33,7 +34,8 @@ void DiscardSelected(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const int card = app.btl_ply_tefuda_card[app.tefudaIdx];
   if (!IsCard(card)) return;
-  if (SelectCardChk(game, card, app.tefudaIdx)) return BtlDeleteCardRequest(game, TakePickingCard(game));
+  if (SelectCardChk(game, card, app.tefudaIdx))
+    return BtlDeleteCardRequest(game, TakePickingCard(game));
   const auto reason = DiscardRefusal(CardInUse(game));
   if (!reason.empty()) ShowMessage(game, reason);
 }
@@ -62,7 +64,8 @@ void BtlPlyTefudaCardDeleteCtrl(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (!IsPickReady(game)) return;
   if (!HasSelectableCard(game)) {
-    return app.tefuda_select_cnt > 0 ? FinishDiscards(game, TakePickingCard(game)) : AbandonPick(game);
+    return app.tefuda_select_cnt > 0 ? FinishDiscards(game, TakePickingCard(game))
+                                     : AbandonPick(game);
   }
   const int64_t tapped = app.joyOldOffTrg & kHandKeys;
   if (tapped == 0) return MoveDiscardCursor(game);
@@ -77,7 +80,8 @@ void BtlDeleteCardRequest(gameSystem& game, int asking_card) {
   const bool exiles = IsExileChoice(game);
 
   snd_req_sub(game, sound::kDecide);
-  if (CardInUse(game) == card_id::kExileAttack) app.keep_jyogai_card_power = HandCardPower(game, slot);
+  if (CardInUse(game) == card_id::kExileAttack)
+    app.keep_jyogai_card_power = HandCardPower(game, slot);
   BtlDeleteCard(game, slot, !exiles, false);
   BtlTefudaMoveOver(game);
   BtlTefudaIdxReset(game);

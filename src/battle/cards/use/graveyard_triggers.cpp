@@ -25,7 +25,8 @@ void EndDoubleCastWait(gameSystem& game) {
 }
 
 void DropFirstTrigger(GameLib& app) {
-  for (auto* column : {&app.btl_bochi_hatudou_card, &app.btl_bochi_hatudou_card_lv, &app.btl_bochi_hatudou_card_power}) {
+  for (auto* column : {&app.btl_bochi_hatudou_card, &app.btl_bochi_hatudou_card_lv,
+                       &app.btl_bochi_hatudou_card_power}) {
     std::shift_left(column->begin(), column->end(), 1);
   }
   app.btl_bochi_hatudou_card.back() = kNoCard;
@@ -40,9 +41,10 @@ void RecordGraveyardCast(gameSystem& game, int card) {
   cast.power_delta = app.doubleMagicKeepPower;
   RecordUse(game, cast, 0);
   app.keep_cost = BaseCost(card, cast.level) + cast.cost_delta;
-  app.keep_power = BasePower(card, cast.level) + GetHimituValue(game, boost::kAttackPower) +
-                   GetBochiCardPowerChangeKouka(game, position, card, app.keep_cost, cast.level, false) +
-                   app.btl_chr_add_str[ActingBattler(game)];
+  app.keep_power =
+      BasePower(card, cast.level) + GetHimituValue(game, boost::kAttackPower) +
+      GetBochiCardPowerChangeKouka(game, position, card, app.keep_cost, cast.level, false) +
+      app.btl_chr_add_str[ActingBattler(game)];
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ void BtlDoubleMagicCardRequest(gameSystem& game) {
   }
   AimAtLivingEnemy(game, app.doubleMagicTargetIdx);
   RecordUse(game, card, app.power_replace_tbl[slot]);
-  app.keep_power =
-      GetBtlCardPower(game, GetCharaID(game, ActingBattler(game)), card.id, card.level, slot, app.Attack_Target);
+  app.keep_power = GetBtlCardPower(game, GetCharaID(game, ActingBattler(game)), card.id, card.level,
+                                   slot, app.Attack_Target);
   ++app.turn_use_card_num;
 
   BtlDeleteCard(game, slot, false, true);
@@ -113,9 +115,11 @@ void BtlBochiRandomCardRequest(gameSystem& game) {
   if (app.btl_pha != BattleStep::kEffectWait) HandOverUse(game, card);
 }
 
-void BochiCardHatudou(gameSystem& game, int card, int level, int power, int cost, int hits, int wait) {
+void BochiCardHatudou(gameSystem& game, int card, int level, int power, int cost, int hits,
+                      int wait) {
   const Pos2Int at = ShownCardPosition();
-  CardDrawReq(game, CardData{card, level, cost, power, hits}, at.x, at.y, wait, at.x, at.y, 0, 0, false, false);
+  CardDrawReq(game, CardData{card, level, cost, power, hits}, at.x, at.y, wait, at.x, at.y, 0, 0,
+              false, false);
   ShowCardVanishing(game, at);
   ++game.req_efe_idx;
 }

@@ -38,8 +38,10 @@ int HandCursorStep(gameSystem& game) {
 }
 
 Pos2Int PlayedCardPosition(gameSystem& game) {
-  if (IsCardKeyMode(game)) return GetTefudaCardDrawPos(game, game.gameLibWork.tefudaIdx, 0, true, false);
-  return {game.last_tap_x - game.screen_ofx + kGripOffset.x, game.last_tap_y - game.screen_ofy + kGripOffset.y};
+  if (IsCardKeyMode(game))
+    return GetTefudaCardDrawPos(game, game.gameLibWork.tefudaIdx, 0, true, false);
+  return {game.last_tap_x - game.screen_ofx + kGripOffset.x,
+          game.last_tap_y - game.screen_ofy + kGripOffset.y};
 }
 
 bool IsPickReady(gameSystem& game) {
@@ -51,7 +53,8 @@ bool IsPickReady(gameSystem& game) {
 
 int TakePickingCard(gameSystem& game) {
   auto& app = game.gameLibWork;
-  return std::exchange(app.cardKoukaMagicFlg, false) ? app.btl_chr_skill[ActingBattler(game)] : CardInUse(game);
+  return std::exchange(app.cardKoukaMagicFlg, false) ? app.btl_chr_skill[ActingBattler(game)]
+                                                     : CardInUse(game);
 }
 
 void AbandonPick(gameSystem& game) {

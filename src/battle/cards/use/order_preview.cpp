@@ -18,13 +18,18 @@ namespace {
 class OrderPreview {
  public:
   OrderPreview(gameSystem& game, int card)
-      : game_(game), app_(game.gameLibWork), card_(card), row_(RowOf(card)), actor_(ActingBattler(game)),
+      : game_(game),
+        app_(game.gameLibWork),
+        card_(card),
+        row_(RowOf(card)),
+        actor_(ActingBattler(game)),
         target_(BtlAreaChrGet(game, app_.btl_cash_area_idx)) {}
 
   // True when anybody's place may have changed.
   bool Apply() {
     if (!ApplyTimeShift()) ChangeSpeed(SpeedTargets());
-    if (app_.btl_chr_flg2[actor_] & chr_flg2::kDelaysTargets && IsAttackCard(card_) && target_ != kNoBattler) {
+    if (app_.btl_chr_flg2[actor_] & chr_flg2::kDelaysTargets && IsAttackCard(card_) &&
+        target_ != kNoBattler) {
       BtlAttackKouchokuSet(game_, target_, card_, false);
       changed_ = true;
     }
@@ -40,7 +45,8 @@ class OrderPreview {
     return condition && battler != kNoBattler ? Battlers{battler} : Battlers{};
   }
 
-  static Battlers Living(const PerBattler<int32_t>& hp, int first, int end, int except = kNoBattler) {
+  static Battlers Living(const PerBattler<int32_t>& hp, int first, int end,
+                         int except = kNoBattler) {
     Battlers living;
     for (int battler = first; battler < end; ++battler) {
       if (hp[battler] > 0 && battler != except) living.push_back(battler);
@@ -75,14 +81,16 @@ class OrderPreview {
   }
 
   void ChangeSpeed(const Battlers& battlers) {
-    ForEach(battlers, [&](int battler) { BtlSkillStatSpdChangeSet(game_, battler, card_, 0, false); });
+    ForEach(battlers,
+            [&](int battler) { BtlSkillStatSpdChangeSet(game_, battler, card_, 0, false); });
     if (Has(effect::kAbsorbDowns) && battlers == Only(target_) && target_ != kNoBattler) {
       changed_ = app_.btl_chr_add_agl[target_] == 0;
     }
   }
 
   void ApplyHaste() {
-    if (row_.target == card_target::kSide) return ChangeSpeed(Allies(row_.param2 == card_mark::kNotSelf));
+    if (row_.target == card_target::kSide)
+      return ChangeSpeed(Allies(row_.param2 == card_mark::kNotSelf));
     int battler = target_;
     if (row_.kind == card_kind::kSupport && row_.target == card_target::kSelf) battler = actor_;
     if (row_.kind == card_kind::kSupport && row_.target == card_target::kFront) battler = Front();
@@ -93,8 +101,9 @@ class OrderPreview {
   // False for a card without an effect that moves turns directly.
   bool ApplyTimeShift() {
     if (Has(effect::kDelay)) {
-      Delay(row_.target == card_target::kSide ? Living(app_.btl_chr_hp, app_.btl_ply_max, app_.btl_chr_max)
-                                              : Only(target_));
+      Delay(row_.target == card_target::kSide
+                ? Living(app_.btl_chr_hp, app_.btl_ply_max, app_.btl_chr_max)
+                : Only(target_));
     } else if (Has(effect::kDelayFromFrontRow)) {
       Delay(Only(target_, app_.btl_chr_pos[actor_] == battle_row::kFront));
     } else if (Has(effect::kHasten)) {
@@ -130,7 +139,9 @@ class OrderPreview {
     if (Has(effect::kReverseDowns)) return Only(actor_, HasStatus(actor_, ailment::kSpeedDown));
     if (Has(effect::kClearStatuses)) {
       Battlers battlers = Everybody();
-      std::erase_if(battlers, [&](int battler) { return !HasStatus(battler, ailment::kSpeedUp | ailment::kSpeedDown); });
+      std::erase_if(battlers, [&](int battler) {
+        return !HasStatus(battler, ailment::kSpeedUp | ailment::kSpeedDown);
+      });
       return battlers;
     }
     if (Has(effect::kStealBuffs) || Has(effect::kBribeWeaken)) {
@@ -140,7 +151,8 @@ class OrderPreview {
     if (Has(effect::kSlow) || Has(effect::kSlowAndWeaken)) return Only(target_);
     if (Has(effect::kSlowAfterChange)) return Only(target_, app_.isBtlChangeUse);
     if (Has(effect::kBoostWithPoison)) return Only(actor_);
-    if (Has(effect::kLifeGift) && row_.param3 == card_mark::kVariantA) return Only(GetBtlForwardChrIdx(game_));
+    if (Has(effect::kLifeGift) && row_.param3 == card_mark::kVariantA)
+      return Only(GetBtlForwardChrIdx(game_));
     return {};
   }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/cards/card_model.h"
-#include "battle/flow/presentation.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relics.h"
 #include "battle/cards/usability.h"
@@ -11,6 +10,7 @@
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/target_queries.h"
+#include "battle/flow/presentation.h"
 #include "battle/hud/command_panel.h"
 #include "battle/hud/target_markers.h"
 #include "battle/skills/action/predicates.h"
@@ -49,7 +49,9 @@ void LetCardSlideBack(gameSystem& game) {
   game.gameLibWork.IsBtlTefudaDrag = false;
 }
 
-bool IsHeldOverHand(const gameSystem& game) { return game.gameLibWork.selectCardY > game.screen_ofy + kHandTop; }
+bool IsHeldOverHand(const gameSystem& game) {
+  return game.gameLibWork.selectCardY > game.screen_ofy + kHandTop;
+}
 
 enum class Gesture { kNone, kPlay, kPutBack };
 
@@ -87,8 +89,8 @@ bool DropCard(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.selectCardXKeep = app.selectCardX;
   app.selectCardYKeep = app.selectCardY;
-  const bool usable = IsBtlSkillUseOK(game, ActingBattler(game), SelectedCard(game), UseCheck::kFull,
-                                      app.tefudaIdx, app.btl_cash_area_idx, false);
+  const bool usable = IsBtlSkillUseOK(game, ActingBattler(game), SelectedCard(game),
+                                      UseCheck::kFull, app.tefudaIdx, app.btl_cash_area_idx, false);
   if (!usable) ShowMessage(game, kCardUnusable);
   if (!usable || app.selectCardY == 0 || IsHeldOverHand(game)) {
     LetCardSlideBack(game);
@@ -185,7 +187,8 @@ int FirstEnemyByArea(gameSystem& game, int32_t skipped_flags) {
   const auto& app = game.gameLibWork;
   for (int area = kFirstEnemyArea; area < kAreaCount; ++area) {
     const int enemy = BtlEmyAreaIdxGet(game, area);
-    if (enemy != kNoBattler && app.btl_chr_hp[enemy] > 0 && !(app.btl_chr_flg[enemy] & skipped_flags)) {
+    if (enemy != kNoBattler && app.btl_chr_hp[enemy] > 0 &&
+        !(app.btl_chr_flg[enemy] & skipped_flags)) {
       return enemy;
     }
   }
@@ -234,7 +237,8 @@ void BtlPlyCardUseCtrl(gameSystem& game) {
   if (!plays && tapped == 0) return MoveHandCursor(game);
   if (swipes && app.IsBtlTefudaDrag && !DropCard(game)) return;
 
-  const int key_index = plays ? app.tefudaIdx + battle_command::kFirstHandSlot : get_sc_key_idx(tapped);
+  const int key_index =
+      plays ? app.tefudaIdx + battle_command::kFirstHandSlot : get_sc_key_idx(tapped);
   if (!SelectHandSlot(game, key_index)) return;
   if (!swipes || (plays && app.btlCardTouchTime >= kCardGripFrames)) PlaySelectedCard(game);
 }
@@ -251,14 +255,18 @@ void BtlTargetSelectionCtrl(gameSystem& game) {
   KeepAimOnLivingEnemy(game);
   app.sftKeyChg = soft_key_label::kBack;
 
-  const bool hits_all = skillTargetGet(game, SelectedCard(game), ActingBattler(game)) == card_target::kSide;
+  const bool hits_all =
+      skillTargetGet(game, SelectedCard(game), ActingBattler(game)) == card_target::kSide;
   if (TapConfirmsEnemy(game, hits_all) || app.joyTrg & _KEY_DIR_SELECT) return ConfirmEnemy(game);
   if (!hits_all && app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
-    MoveAim(game, BtlEmyAreaIdxAdd(game, app.btl_cash_area_idx, app.joyCnt & _KEY_DIR_RIGHT ? -1 : 1));
+    MoveAim(game,
+            BtlEmyAreaIdxAdd(game, app.btl_cash_area_idx, app.joyCnt & _KEY_DIR_RIGHT ? -1 : 1));
   }
 }
 
-bool IsCardKeyMode(gameSystem& game) { return IsKeyPad(game) || game.gameLibWork.sys_save[sys::kCardUseMode] != 0; }
+bool IsCardKeyMode(gameSystem& game) {
+  return IsKeyPad(game) || game.gameLibWork.sys_save[sys::kCardUseMode] != 0;
+}
 
 bool IsAllowedToBtlCardIdxMove(gameSystem& game) {
   switch (game.gameLibWork.btl_pha) {
@@ -287,7 +295,8 @@ bool SkillUseTefudaCard(gameSystem& game) {
 }
 
 void BtlCardDragBack(gameSystem& game, int slot, bool only_if_dragged) {
-  BtlCardDragBack(game, slot, game.last_tap_x + kGripOffset.x, game.last_tap_y + kGripOffset.y, only_if_dragged);
+  BtlCardDragBack(game, slot, game.last_tap_x + kGripOffset.x, game.last_tap_y + kGripOffset.y,
+                  only_if_dragged);
 }
 
 void BtlCardDragBack(gameSystem& game, int slot, int x, int y, bool only_if_dragged) {
@@ -310,17 +319,20 @@ int GetBtlTargetEmy(gameSystem& game, EnemyPick pick) {
   return pick == EnemyPick::kRandom ? RollLivingEnemy(game) : FirstEnemyByArea(game, 0);
 }
 
-int BtlEmyFastAreaTargetGet(gameSystem& game) { return FirstEnemyByArea(game, chr_flg::kIgnoresDamage); }
+int BtlEmyFastAreaTargetGet(gameSystem& game) {
+  return FirstEnemyByArea(game, chr_flg::kIgnoresDamage);
+}
 
 int GetTapNearEmyArea(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (HihouKoukaChk(game, relic::kFrontTargetOnly) != 0) return app.btl_chr_area[BtlEmyFastAreaTargetGet(game)];
+  if (HihouKoukaChk(game, relic::kFrontTargetOnly) != 0)
+    return app.btl_chr_area[BtlEmyFastAreaTargetGet(game)];
   int area = kFirstEnemyArea;
   float nearest = kFarthestTap;
   for (int point = 0; point < app.btlEmyTapAreaDataMax; ++point) {
     const auto& enemy = app.btlEmyTapPosData[point];
-    const float distance =
-        std::hypot(enemy.x - static_cast<float>(game.last_tap_x), enemy.y - static_cast<float>(game.last_tap_y));
+    const float distance = std::hypot(enemy.x - static_cast<float>(game.last_tap_x),
+                                      enemy.y - static_cast<float>(game.last_tap_y));
     if (distance >= nearest) continue;
     nearest = distance;
     area = app.btlEmyTapAreaData[point];

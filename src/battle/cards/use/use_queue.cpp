@@ -7,7 +7,6 @@
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/cost_and_power.h"
-#include "battle/flow/presentation.h"
 #include "battle/cards/piles/moves.h"
 #include "battle/cards/piles/piles.h"
 #include "battle/cards/piles/queries.h"
@@ -18,15 +17,16 @@
 #include "battle/cards/use/targeting.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/target_queries.h"
+#include "battle/flow/presentation.h"
 #include "battle/flow/status/action_order.h"
 #include "battle/hud/hand.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/damage/counters.h"
+#include "battle/skills/outcomes.h"
 #include "data/battle_tables.h"
 #include "economy/achievements.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
-#include "battle/skills/outcomes.h"
 
 namespace cathedrion {
 namespace {
@@ -41,8 +41,9 @@ bool CanQueue(gameSystem& game, int slot) {
 void Enqueue(gameSystem& game, int slot, int area, Pos2Int shown_at, int selection_slot) {
   auto& app = game.gameLibWork;
   app.btl_keep_card_data[app.btl_keep_use_card_idx++] = {
-      app.btl_ply_tefuda_card[slot],    static_cast<int16_t>(slot),           static_cast<int16_t>(shown_at.x),
-      static_cast<int16_t>(shown_at.y), static_cast<int16_t>(selection_slot), static_cast<int16_t>(area)};
+      app.btl_ply_tefuda_card[slot],        static_cast<int16_t>(slot),
+      static_cast<int16_t>(shown_at.x),     static_cast<int16_t>(shown_at.y),
+      static_cast<int16_t>(selection_slot), static_cast<int16_t>(area)};
 }
 
 void PayForUse(gameSystem& game, int slot) {
@@ -62,7 +63,8 @@ std::vector<int> KeptCards(gameSystem& game) {
   const auto& app = game.gameLibWork;
   std::vector<int> cards;
   for (const auto& kept : std::span(app.main_koudou_data).first(app.actOverPlayIdxKeep)) {
-    if (kept[kept_command::kCommand] < battle_command::kChange) cards.push_back(kept[kept_command::kSkill]);
+    if (kept[kept_command::kCommand] < battle_command::kChange)
+      cards.push_back(kept[kept_command::kSkill]);
   }
   return cards;
 }
@@ -83,7 +85,8 @@ bool BtlUseCardRequest(gameSystem& game, int area, bool stay_at_touch) {
     const TablePoint point = GDAT::btlSelectionPosTbl[app.selectionCardPosIdx];
     Enqueue(game, slot, area, {point.x, point.y}, app.selectionCardPosIdx);
   }
-  if (IsBtlSkillUseOK(game, ActingBattler(game), app.btl_ply_tefuda_card[slot], UseCheck::kFull, slot, area, false)) {
+  if (IsBtlSkillUseOK(game, ActingBattler(game), app.btl_ply_tefuda_card[slot], UseCheck::kFull,
+                      slot, area, false)) {
     BtlTefudaIdxReset(game);
   }
   return true;
@@ -91,7 +94,8 @@ bool BtlUseCardRequest(gameSystem& game, int area, bool stay_at_touch) {
 
 bool QueueAutomaticUse(gameSystem& game, int slot) {
   if (!CanQueue(game, slot)) return false;
-  Enqueue(game, slot, game.gameLibWork.btl_cash_area_idx, GetTefudaCardDrawPos(game, slot, 0, false, false), -1);
+  Enqueue(game, slot, game.gameLibWork.btl_cash_area_idx,
+          GetTefudaCardDrawPos(game, slot, 0, false, false), -1);
   return true;
 }
 
@@ -100,9 +104,10 @@ void BtlKeepUseCardCtrl(gameSystem& game) {
   const QueuedUse use = app.btl_keep_card_data[0];
   app.area_check = static_cast<int8_t>(use.area);
   AimAtLivingEnemy(game, use.area);
-  const bool still_there = app.btl_keep_use_card_idx > 0 && app.btl_ply_tefuda_card[use.slot] == use.card;
-  if (!still_there ||
-      !IsBtlSkillUseOK(game, ActingBattler(game), use.card, UseCheck::kFull, use.slot, app.area_check, false)) {
+  const bool still_there =
+      app.btl_keep_use_card_idx > 0 && app.btl_ply_tefuda_card[use.slot] == use.card;
+  if (!still_there || !IsBtlSkillUseOK(game, ActingBattler(game), use.card, UseCheck::kFull,
+                                       use.slot, app.area_check, false)) {
     BtlKeepUseCardAllReturn(game, true);
     app.btl_pha = BattleStep::kCommand;
     return;
@@ -152,7 +157,8 @@ void BtlKeepUseCardAllReturn(gameSystem& game, bool with_message) {
     BtlCardDragBack(game, use.slot, use.x, use.y, false);
   }
   if (with_message) {
-    ShowMessage(game, queued == 1 ? u"このカードは現在使用できません。" : u"使用できないカードがありました。");
+    ShowMessage(game, queued == 1 ? u"このカードは現在使用できません。"
+                                  : u"使用できないカードがありました。");
   }
 }
 
@@ -168,8 +174,8 @@ void BtlSkillUseInit(gameSystem& game, int card) {
   app.not_flip_cnt = 1;
 
   const int target = RowOf(card).target;
-  const bool aims_at_ally =
-      IsSupportTypeSkill(card) && target != card_target::kEverybody && target != card_target::kEverybodyElse;
+  const bool aims_at_ally = IsSupportTypeSkill(card) && target != card_target::kEverybody &&
+                            target != card_target::kEverybodyElse;
   app.btl_pha = aims_at_ally ? BattleStep::kAllyTarget : BattleStep::kEnemyTarget;
   if (aims_at_ally) {
     BtlFastTargetSet(game, battle_side::kParty);
@@ -187,15 +193,18 @@ void BtlSkillUseInit(gameSystem& game, int card) {
 
 void BtlFastTargetSet(gameSystem& game, int side) {
   const auto& app = game.gameLibWork;
-  const bool is_card = app.btl_com_dat == command_kind::kCard || app.btl_com_dat == command_kind::kSecondCardForm;
-  BtlFastTargetSet(game, side,
-                   is_card ? skillTargetGet(game, app.selectSkillIdx, ActingBattler(game)) : card_target::kOne);
+  const bool is_card =
+      app.btl_com_dat == command_kind::kCard || app.btl_com_dat == command_kind::kSecondCardForm;
+  BtlFastTargetSet(
+      game, side,
+      is_card ? skillTargetGet(game, app.selectSkillIdx, ActingBattler(game)) : card_target::kOne);
 }
 
 bool IsShoukanChk(gameSystem& game) {
   const auto& app = game.gameLibWork;
   for (int battler = PartyCount(game); battler < app.btl_chr_max; ++battler) {
-    if (!IsEnemy(game, battler) && IsDoll(game, battler) && app.btl_chr_hp[battler] > 0) return true;
+    if (!IsEnemy(game, battler) && IsDoll(game, battler) && app.btl_chr_hp[battler] > 0)
+      return true;
   }
   return false;
 }
@@ -228,7 +237,8 @@ void BtlActOverRevivalTargetMark(gameSystem& game, int card, int area) {
 
 void BtlRevivalTargetMarkDelete(gameSystem& game) {
   auto& app = game.gameLibWork;
-  for (int battler = 0; battler < app.btl_ply_max; ++battler) app.btl_chr_flg3[battler] &= ~chr_flg3::kRevivalExpected;
+  for (int battler = 0; battler < app.btl_ply_max; ++battler)
+    app.btl_chr_flg3[battler] &= ~chr_flg3::kRevivalExpected;
 }
 
 }  // namespace cathedrion

@@ -162,7 +162,8 @@ void ResetPresentation(gameSystem& game) {
   PoolEffectRelease(game);
   app.poolEffectNo.fill(-1);
 
-  Clear(app.btl_obj_ani_req, app.chr_ani_end_req, app.btl_chr_alpha_req, app.btl_chr_destroy_req, app.btl_chr_color_req, app.btl_chr_scale_req, app.btl_chr_scale_reqf);
+  Clear(app.btl_obj_ani_req, app.chr_ani_end_req, app.btl_chr_alpha_req, app.btl_chr_destroy_req,
+        app.btl_chr_color_req, app.btl_chr_scale_req, app.btl_chr_scale_reqf);
   BtlTransformChangeReqInit(game);
   BtlMessageClear(game);
   AddAnimationClear(game);

@@ -107,7 +107,7 @@ struct StatusState {
   std::array<std::array<int16_t, 4>, 4> main_koudou_data{};  // by `kept_command`
   int32_t actOverSetIdx{};                                   // the row that is filled next
   int32_t skill_kouchokku_num{};  // the percent of a turn by which each hit delays its target
-  int32_t actOverPlayIdxKeep{};  // the kept commands of the last action out of turn
+  int32_t actOverPlayIdxKeep{};   // the kept commands of the last action out of turn
 };
 
 }  // namespace cathedrion

@@ -16,11 +16,11 @@ constexpr int kPlain = 0;  // with an amount of 0, a miss
 constexpr int kSp = 1;
 constexpr int kNormalAttack = 2;
 constexpr int kSelfInflicted = 7;  // neither staggers nor counts as a hit
-constexpr int kStatus = 8;  // meets no protection, and leaves 1 HP
+constexpr int kStatus = 8;         // meets no protection, and leaves 1 HP
 constexpr int kPopUp = 9;
 constexpr int kSpHeal = 10;
 constexpr int kFirstParameterChange = 11;  // up to kMindLowered, these have no number
-constexpr int kSpeedLowered = 15;  // this and the next three are pop-ups
+constexpr int kSpeedLowered = 15;          // this and the next three are pop-ups
 constexpr int kStrengthLowered = 16;
 constexpr int kDefenceLowered = 17;
 constexpr int kMindLowered = 18;
@@ -31,14 +31,14 @@ constexpr int kUnprotected = 25;
 constexpr int kUncapped = 26;  // nor does it meet a protection
 constexpr int kAp = 27;        // from here to kFullAp, but for kLateHp, only shown
 constexpr int kHiddenAp = 28;
-constexpr int kLateHp = 29;    // changes hit points, but not until the commit
+constexpr int kLateHp = 29;  // changes hit points, but not until the commit
 constexpr int kApToo = 30;
 constexpr int kHiddenApToo = 31;
 constexpr int kFullAp = 32;
 constexpr int kSparing = 34;  // leaves 1 HP
 constexpr int kSparingToo = 35;
 constexpr int kUncounted = 37;  // no hit of a combo
-constexpr int kResisted = 38;  // a pop-up
+constexpr int kResisted = 38;   // a pop-up
 }  // namespace damage_kind
 
 // A row of the damage queue.

@@ -8,6 +8,7 @@
 
 #include "engine/system/input.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/touches.h"
 #include "shell/game_system.h"
 
 namespace playtest {
@@ -31,6 +32,7 @@ class Monkey {
         {5, &Monkey::Suspend},
         {1, &Monkey::Restart},
     }};
+    if (Below(4) == 0 && ContinueFromTitle()) return;
     int roll = Below(1000);
     for (const auto& [share, habit] : kHabits) {
       roll -= share;
@@ -41,6 +43,13 @@ class Monkey {
  private:
   // The standard distributions differ between libraries, and a seed must not.
   int Below(int bound) { return static_cast<int>(random_() % bound); }
+
+  // Or most of its time would go to the title's own menus.
+  bool ContinueFromTitle() {
+    constexpr int kContinueKey = cathedrion::KEY_DIR_12;
+    return driver_.game().gameLibWork.gamPha == cathedrion::Phase::kTitle &&
+           TryKey(driver_, kContinueKey);
+  }
 
   Point AnyPoint() {
     const int x = Below(cathedrion::kScreenWidth);

@@ -156,17 +156,17 @@ void SkipChest(gameSystem& game) {
 void StartGain(gameSystem& game, int offer, Pos2Int from) {
   constexpr int kSheepSlotsX = 175;
   constexpr int kIconBounceWait = 30;
-  const Pos2Int sparkle = from + Pos2Int{game.screen_ofx + 50, game.screen_ofy + 70};
   if (offer >= kRelicIdOffset) {
     HihouAddReq(game, offer - kRelicIdOffset, kFlightFrames);
     HihouDrawReq(game, offer - kRelicIdOffset, from.x, from.y, 0, 0, 0, 0);
-    return draw_2d_req(game, fx::kGainSparkle, sparkle.x, sparkle.y, kOfferDepth, 0, true);
+    return PlayAwaitedEffect(game, fx::kGainSparkle, from.x + 50, from.y + 70, kOfferDepth);
   }
   const int to_x = IsSheepCard(offer) ? kSheepSlotsX : kDeckIconX;
   CardDeckAddReq(game, offer, kFlightFrames);
   CardDrawReq(game, offer, from.x, from.y, 0, to_x, 0, 0, flight::kSwingBack, false, false);
-  draw_2d_req(game, fx::kGainSparkle, sparkle.x, sparkle.y, kOfferDepth, 0, true,
-              game.screen_ofx + to_x, game.screen_ofy, kFlightFrames, 0);
+  draw_2d_req(game, fx::kGainSparkle, game.screen_ofx + from.x + 50, game.screen_ofy + from.y + 70,
+              kOfferDepth, 0, true, game.screen_ofx + to_x, game.screen_ofy, kFlightFrames, 0);
+  ++game.req_efe_idx;
   if (!IsSheepCard(offer)) game.gameLibWork.housyuuEndWait += kIconBounceWait;
 }
 

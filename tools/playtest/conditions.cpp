@@ -25,6 +25,15 @@ Quantity FileSizeOf(const Driver& driver, const std::string& file) {
           }};
 }
 
+// Setting them fills the battler's bar.
+Quantity HitPointsOf(cathedrion::GameLib& app, int battler) {
+  Quantity hp = ElementOf("hp", app.btl_chr_hp, battler);
+  hp.set = [&app, battler](int value) {
+    app.btl_chr_hp[battler] = app.btl_chr_hp_write[battler] = app.btl_chr_hp_max[battler] = value;
+  };
+  return hp;
+}
+
 Condition TextCondition(const Driver& driver, const std::string& part) {
   return {
       [&driver, text = engine::ToUtf16(part)] { return driver.Shows(text); },
@@ -58,6 +67,14 @@ Quantity ReadQuantity(Driver& driver, Words& words) {
   if (kind == "x") return ElementOf(kind, app.gchr_x, words.Number());
   if (kind == "y") return ElementOf(kind, app.gchr_y, words.Number());
   if (kind == "follower-y") return ElementOf(kind, app.fairy_y, words.Number());
+  if (kind == "hp") return HitPointsOf(app, words.Number());
+  if (kind == "hand") return ElementOf(kind, app.btl_ply_tefuda_card, words.Number());
+  if (kind == "graveyard") return {kind, [&app] { return app.btl_ply_bochi_num; }};
+  if (kind == "battle-step") return {kind, [&app] { return static_cast<int>(app.btl_pha); }};
+  if (kind == "mana")
+    return {kind, [&app] {
+              return app.btl_ply_mana[app.btl_act_que_tbl[0] % cathedrion::kPartySideSlots];
+            }};
   if (kind == "file") return FileSizeOf(driver, words.Word());
   if (kind == "music") return {kind, [&driver] { return driver.game().snd_drv.req_now_bgm; }};
   if (kind == "phase") {

@@ -49,6 +49,8 @@ TEST_F(StageRequestTest, SlotsShareATemplateAndGoAtTheNextFrame) {
 
 TEST_F(StageRequestTest, AMoveTakesItsFramesAtTheGameSpeed) {
   Stage({0});
+  // The camera move that opens a battle would be counted with the first case.
+  while (std::exchange(app.isChrMove, false)) BtlObjPositionChgReqChk(game);
   struct Case {
     int time, wait, speed, frames;
   };

@@ -270,6 +270,7 @@ void BackOutOfStep(gameSystem& game) {
     back(game);
   };
   switch (game.gameLibWork.dungeonPha) {
+    case kTreasurePick: DungeonTakaraGetCtrl(game); break;  // which reads the key as its skip
     case kAltar: BackOutOfAltar(game); break;
     case kShop: with_sound(DungeonShopEnd); break;
     case kFormation: with_sound(DungeonTairetuChgRet); break;

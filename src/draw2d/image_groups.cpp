@@ -372,4 +372,6 @@ int map_img_set(gameSystem& game) {
   return 1;
 }
 
+void LoadCardFrames(gameSystem& game) { LoadSheet(game, kCardSheets.front()); }
+
 }  // namespace cathedrion

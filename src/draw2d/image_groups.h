@@ -57,4 +57,7 @@ void map_img_free(gameSystem& game);
 // Does step `map_img_set_cnt` of loading them again; 1 when the caller may go on to the next.
 int map_img_set(gameSystem& game);
 
+// Loads the frames of the cards and relics.
+void LoadCardFrames(gameSystem& game);
+
 }  // namespace cathedrion

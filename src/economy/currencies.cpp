@@ -150,4 +150,7 @@ bool CheckGatyaTicket(gameSystem&) { return false; }
 
 void GatyaTicketPhase(gameSystem&) {}
 
+// The publisher's plug-in has no counterpart here, so the balance goes nowhere.
+void kakin_point_update(gameSystem& /*game*/) {}
+
 }  // namespace cathedrion

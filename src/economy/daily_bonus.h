@@ -1,10 +1,33 @@
 #pragma once
 
+#include <cstdint>
+
 namespace cathedrion {
 
 struct gameSystem;
 
 // Checks the date, and resets the daily counters on a new day.
 void reward_daily_bonus_chk(gameSystem& game);
+
+// The same for an answer of the date service, in UTC milliseconds.
+void ApplyServiceDate(gameSystem& game, int64_t utc);
+
+// The service's time, advanced by the device's clock since; in UTC milliseconds.
+int64_t getUtcTime(gameSystem& game);
+
+// Starts the countdown of var::kStoredDuration.
+void SetRouletteTime(gameSystem& game);
+
+// What is left of it: its hours (`mode` 0), minutes (1) or seconds (2).
+int RouletteTimeGet(gameSystem& game, int mode);
+
+// Stores the present as the time of the harvest.
+void syuukaku_time_keep(gameSystem& game);
+
+// Stores it anew when the clock has been set back.
+void syuukaku_time_err_chk(gameSystem& game);
+
+// Closes a treasure screen.
+void takaraEnd(gameSystem& game);
 
 }  // namespace cathedrion

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "economy/gacha/prize.h"
 
 namespace cathedrion {
 
@@ -44,13 +48,45 @@ struct EconomyState {
   bool isGachaEvent = false;    // a script has opened the home menu for the gacha
   int8_t kakin_gatya_flg = 0;   // the gacha is open
   bool kakin_img_read = false;  // the shop hub's pictures are loaded
-  int32_t shop_sel_flg = 0;     // step of the item shop
+
+  int32_t gatya_count = 0;          // copies that the gacha request asks for
+  int32_t gatya_point = 0;          // its price
+  int32_t keep_kakin_point = 0;     // the premium balance on entering the exchange
+  int32_t jissekiClearCount = 0;    // achievements claimed
+  std::u16string gouseiDelEfeName;  // template name of the reward effect that is playing
+
+  int8_t shop_type = 0;             // 1 for a shop of equipment
+  int8_t shop_sell_type = 0;        // what a shop buys from the player; 0 for equipment
+  int16_t mnuMax = 0;               // rows of the open shop
+  int32_t shop_all_price = 0;       // total of the basket
+  int32_t keep_shop_buy_num = 0;    // the row's count when the count dialog opened
+  int32_t keep_shop_all_price = 0;  // the total at that moment
+  int32_t shop_sel_flg = 0;         // a cell of the paged shop is being counted
+  int32_t selOdr = 0;               // the paged shop's cursor has left the cells
+  int32_t menu_prev_idx_start = 0;  // first cell of the page that slides away
+  bool rollMoveFlg = false;         // the money panel is to show no total, once
 };
 
 // The economy's fields of the game object itself.
 struct EconomySystemState {
-  int32_t kakin_point_add_req = 0;  // premium currency to add at the next frame
-  int32_t daily_bonus_flg = 0;      // the notice of the daily bonus is running
+  int32_t kakin_point_add_req = 0;      // premium currency to add at the next frame
+  int32_t daily_bonus_flg = 0;          // the notice of the daily bonus is running
+  bool reward_daily_bonus_err = false;  // the last date check failed
+
+  std::vector<int> shop_tab_list;  // the row at which each tab of the shop ends
+  bool shop_himituFlag = false;    // the shop was opened from the secret room
+
+  std::vector<GatyaItemData> gatya_result_list;  // the last draw, in order
+  std::vector<int> gatya_tab_tbl;                // the prize type of each tab
+  std::vector<std::u16string> gatya_rank_tbl;    // the chance shown for each row of a box
+  bool gatyaBackFlag = false;   // the coins will not pay for the same request again
+  bool gatya_npc_flag = false;  // a script opened the gacha
+  int32_t gatya_efe_count = 0;  // capsules shown so far
+  int32_t gatya_efe_wait = 0;   // frames until the next
+
+  int32_t trppy_data_ana_ach_hidx = -1;  // the counter whose trophy was checked last
+  int32_t trppy_data_ana_ach_fidx = 0;   // its flag
+  int32_t trppy_data_ana_ach_fmem = -1;  // that flag's level before
 };
 
 }  // namespace cathedrion

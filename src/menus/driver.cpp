@@ -9,7 +9,6 @@
 #include "draw2d/image_slots.h"
 #include "draw2d/image_tables.h"
 #include "effects/image_effects.h"
-#include "engine/graphics/light.h"
 #include "engine/system/input.h"
 #include "field/scenery/relic_tiles.h"
 #include "labyrinth/run/state_machine.h"
@@ -87,10 +86,7 @@ void FinishClosing(gameSystem& game) {
   if (app.gamPha != Phase::kField) return;
 
   kill_menu_ret_all(game);
-  if (app.d_light) {
-    app.d_light->culling_mask = app.keepCullingMask;
-    app.d_light->intensity = app.keepIntensity;
-  }
+  RestoreFieldLight(game);
   app.sftKeyChg2 = soft_key_label::kMap;
   menuTopObjRelease(game);
   app.ply_next_pos_wait = kTapPauseFrames;

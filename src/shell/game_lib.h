@@ -15,6 +15,7 @@
 #include "battle/stage/stage_state.h"
 #include "draw2d/draw_state.h"
 #include "economy/economy_state.h"
+#include "economy/roulette_state.h"
 #include "effects/effect_state.h"
 #include "field/characters/character_state.h"
 #include "field/map/map_state.h"
@@ -63,6 +64,7 @@ struct GameLib : CardState,
                  StageState,
                  DrawState,
                  EconomyState,
+                 RouletteState,
                  EffectState,
                  CharacterState,
                  MapState,

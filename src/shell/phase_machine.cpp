@@ -25,6 +25,7 @@
 #include "script/messages/portraits.h"
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
+#include "shell/logical_screen.h"
 #include "shell/party/belongings.h"
 #include "shell/phases/steps.h"
 #include "shell/screen_parts.h"
@@ -260,6 +261,10 @@ void RunPhaseStep(gameSystem& game) {
     case kBattleEndInit:
     case kBattleEnd:
     case kBattleReturn: return StepBattleExit(game);
+    case kWarpMenuOpen: return OpenWarpMenu(game);
+    case kWarpMenu: return StepWarpMenu(game);
+    case kRouletteOpen: return OpenRoulette(game);
+    case kRoulette: return StepRoulette(game);
     case kEnding: return StepEnding(game);
     case kStoryClear: return StepStoryClear(game);
     default: return;

@@ -21,9 +21,6 @@ void paint(gameSystem& game);
 // The step of the current phase, between a fixed preamble and a common tail.
 void paint_sub(gameSystem& game);
 
-// Forgets the zoom kept for every camera.
-void cameraReset(gameSystem& game);
-
 // Milliseconds since the application started, in whole seconds.
 int64_t currentTimeMillis();
 

@@ -3,13 +3,18 @@
 // Tutorial charts, the rows of `MenuChart`, in number order.
 namespace cathedrion::chart {
 
+constexpr int kHomeMenu = 0;
+constexpr int kLaterHomeMenu = 1;
+constexpr int kSecretRoom = 2;
 constexpr int kSheepCards = 3;
 constexpr int kFormation = 4;
 constexpr int kBackRow = 5;
 constexpr int kFormationChange = 6;
+constexpr int kAchievements = 7;
 constexpr int kTimeLimit = 8;
 constexpr int kFallenMember = 9;
 constexpr int kFirstBattle = 10;
+constexpr int kRoulette = 11;
 constexpr int kUsingCards = 12;
 constexpr int kEnemyTurn = 13;
 constexpr int kBossBattle = 14;

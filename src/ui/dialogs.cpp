@@ -150,4 +150,15 @@ bool get_ok_key(gameSystem& game, int64_t key) {
   return (!keyed && OnTap(game, key)) || OnSelect(game, -1) || OnCancel(game);
 }
 
+void SetMessage(gameSystem& game, std::u16string_view text) {
+  menu_dialog_reset(game);
+  game.gameLibWork.diaStr = text;
+}
+
+bool ConfirmMessage(gameSystem& game, int key) {
+  if (!get_ok_key(game, KeyBit(key))) return false;
+  OnSoundOK(game);
+  return true;
+}
+
 }  // namespace cathedrion

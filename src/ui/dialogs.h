@@ -48,4 +48,10 @@ bool dialog_ctrl(gameSystem& game, int64_t DIALOG_KEY, int DIALOG_KEY_OFFSET, in
 // Whether a message was confirmed: by a key of the mask, the select key or the back key.
 bool get_ok_key(gameSystem& game, int64_t key);
 
+// Makes `text` the only line of the menu dialog.
+void SetMessage(gameSystem& game, std::u16string_view text);
+
+// Whether the message was confirmed, by key number `key` or as above; it then plays the sound.
+bool ConfirmMessage(gameSystem& game, int key);
+
 }  // namespace cathedrion

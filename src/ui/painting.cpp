@@ -1,11 +1,14 @@
 #include "ui/painting.h"
 
 #include "draw2d/fills.h"
+#include "draw2d/patterns.h"
 #include "draw2d/sprites.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
 #include "platform/input/soft_keys.h"
 #include "shell/game_system.h"
+#include "ui/button_data.h"
+#include "ui/menu_frame.h"
 
 namespace cathedrion {
 
@@ -24,6 +27,24 @@ void paint::TextLeft(gameSystem& game, std::u16string_view text, int x, int y) {
 
 void paint::TextCentred(gameSystem& game, std::u16string_view text, int x, int y) {
   drawString_sub(game, text, x, y, text_style::kCentred);
+}
+
+void paint::TextRight(gameSystem& game, std::u16string_view text, int x, int y) {
+  drawStringRight_sub(game, text, x, y, text_style::kPlain);
+}
+
+int paint::TextTop(gameSystem& game, int middle) { return middle - game.font_size / 2; }
+
+void paint::Divider(gameSystem& game, int middle, int y, int width) {
+  draw_win_line(game, middle - width / 2, y, width, kFullBrightness);
+}
+
+void paint::Icon(gameSystem& game, int ptn, int x, int middle, int scale, int rgb) {
+  Picture(game, ptn, x, middle - get_ptn_height(game, ptn, scale) / 2, scale, 100, rgb);
+}
+
+void paint::PictureCentred(gameSystem& game, int ptn, int middle, int y, int scale, int rgb) {
+  Picture(game, ptn, middle - get_ptn_width(game, ptn, scale) / 2, y, scale, 100, rgb);
 }
 
 void paint::Picture(gameSystem& game, int ptn, float x, float y, int scale, int alpha, int rgb) {

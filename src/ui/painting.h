@@ -29,6 +29,28 @@ void BlackOutline(gameSystem& game);
 // A plain text whose top edge is at `y`.
 void TextLeft(gameSystem& game, std::u16string_view text, int x, int y);
 void TextCentred(gameSystem& game, std::u16string_view text, int x, int y);
+void TextRight(gameSystem& game, std::u16string_view text, int x, int y);
+
+// The top edge that centres a text of the current size on `middle`.
+int TextTop(gameSystem& game, int middle);
+
+// Texts one below the other, `pitch` apart.
+template <typename Texts>
+void Lines(gameSystem& game, const Texts& lines, int x, int y, int pitch, bool centred = false) {
+  for (const std::u16string_view line : lines) {
+    (centred ? TextCentred : TextLeft)(game, line, x, y);
+    y += pitch;
+  }
+}
+
+// A divider centred on `middle`.
+void Divider(gameSystem& game, int middle, int y, int width);
+
+// A picture whose left edge has its middle at (`x`, `middle`).
+void Icon(gameSystem& game, int ptn, int x, int middle, int scale = 100, int rgb = 100);
+
+// A picture by the middle of its top edge.
+void PictureCentred(gameSystem& game, int ptn, int middle, int y, int scale = 100, int rgb = 100);
 
 // A picture by its top-left corner.
 void Picture(gameSystem& game, int ptn, float x, float y, int scale = 100, int alpha = 100,

@@ -18,6 +18,7 @@
 #include "engine/system/input.h"
 #include "labyrinth/run/run_values.h"
 #include "pictures/battle_hud.h"
+#include "pictures/home.h"
 #include "platform/sound/sound_driver.h"
 #include "platform/sound/sound_ids.h"
 #include "platform/sound/sound_requests.h"
@@ -188,7 +189,7 @@ void BtlLiveraDraw(gameSystem& game) {
   DrawStatusRows(game);
   switch (game.livera_selGrp) {
     case LiveraData::GROUP_LIST:
-      return MenuSoftButtonDraw(game, ptn::kRetireIcon, ptn::kRetireCaption, 0,
+      return MenuSoftButtonDraw(game, ptn::kGateIcon, ptn::kRetireCaption, 0,
                                 KEY_DIR_0 + LiveraData::SOFT_KEY_OFFSET,
                                 InBeginnerLabyrinth(game) ? 25 : 100);
     case LiveraData::GROUP_DIALOG:

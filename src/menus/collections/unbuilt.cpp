@@ -1,7 +1,12 @@
 #include "menus/collections/cards.h"
 #include "menus/collections/event_items.h"
+#include "menus/collections/events.h"
 #include "menus/collections/hub.h"
 #include "menus/collections/monsters.h"
+#include "menus/collections/status.h"
+#include "menus/collections/stickers.h"
+#include "menus/menu_layers.h"
+#include "shell/game_system.h"
 
 namespace cathedrion {
 
@@ -36,5 +41,20 @@ void menu_card_collection_draw(gameSystem&, int, bool) {}
 void set_card_collection_list(gameSystem&, int) {}
 
 TabData GetCardCollectionTabData(gameSystem&) { return {}; }
+void menu_collection_init(gameSystem& game) { game.gameLibWork.mnuFlg = layer::kHomeMenu; }
+
+int GetCollectionRate(gameSystem&, int) { return {}; }
+
+void UpdateCardCollectionRate(gameSystem&) {}
+
+void UpdateStickerCollectionRate(gameSystem&) {}
+
+void menu_stat_init(gameSystem& game, int) { game.gameLibWork.mnuFlg = layer::kHomeMenu; }
+
+std::u16string GetStickerName(gameSystem&, int) { return {}; }
+
+std::vector<std::u16string> GetStickerDescription(gameSystem&, int) { return {}; }
+
+std::u16string GetEventName(gameSystem&, int) { return {}; }
 
 }  // namespace cathedrion

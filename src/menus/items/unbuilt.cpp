@@ -5,6 +5,4 @@ namespace cathedrion {
 
 void menu_allow_draw(gameSystem&, int, int, int) {}
 
-std::u16string GetSkillName(int) { return {}; }
-
 }  // namespace cathedrion

@@ -28,8 +28,16 @@ void menu_config_option_draw(gameSystem&) {}
 void menu_setting_ctrl(gameSystem&) {}
 
 void menu_setting_draw(gameSystem&) {}
-void menu_config_init(gameSystem&, bool) {}
-void menu_config_ctrl(gameSystem&) {}
-void menu_config_draw(gameSystem&) {}
+void menu_config_help_init(gameSystem&) {}
+
+void menu_config_help_ctrl(gameSystem&) {}
+
+void menu_config_help_draw(gameSystem&) {}
+
+void set_info_list(gameSystem&) {}
+
+void menu_config_info_ctrl(gameSystem& game) { menu_config_info_ret(game); }
+
+void menu_config_info_draw(gameSystem&) {}
 
 }  // namespace cathedrion

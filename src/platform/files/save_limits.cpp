@@ -8,6 +8,7 @@
 #include "data/labyrinth_tables.h"
 #include "data/monster_tables.h"
 #include "data/option_tables.h"
+#include "data/quest_tables.h"
 #include "data/relic_tables.h"
 #include "data/shell_menu_tables.h"
 #include "engine/base/text.h"
@@ -51,6 +52,7 @@ bool IsGoods(int item) {
 // Whoever indexes a table by a saved value adds its row here, in number order. The range must admit
 // all that the game itself stores there, 0 and markers included: a slot outside it does not load.
 constexpr auto kVariableLimits = std::to_array<SaveLimit>({
+    {var::kHomeTalkRow, 1, 0, std::tuple_size_v<decltype(GDAT::siorData)> - 1},
     {var::kMapMusicRequest, 1, kMapsOwnMusic, kSilentMap},
     {var::kPartyOrder, kPartySlots, -1, kMemberPlaces - 1},
     {var::kMap, 1, 0, 63},
@@ -96,6 +98,7 @@ constexpr auto kSystemLimits = std::to_array<SaveLimit>({
     {sys::kTapStyle, 1, move_key_mode::kTap, move_key_mode::kSimpleTap},
     {sys::kPadButtons, pad_slot::kCount, controller_button::kFirstAction,
      controller_button::kCount - 1},
+    {sys::kRouletteSpins, 1, 0, 3},
 });
 
 template <typename Values>
@@ -131,6 +134,10 @@ void RepairSystemSave(SystemSave& save, const SystemSave& defaults) {
       RepairSettings(save, defaults, {element, 1, 0, GDAT::opt_idx_cnt[number] - 1});
   }
   for (const SaveLimit& limit : kSystemLimits) RepairSettings(save, defaults, limit);
+  for (int id = 0; id < kBoostCount; ++id) {
+    RepairSettings(save, defaults, {himitu_open_tbl[id], 1, 0, himitu_buy_max_tbl[id]});
+    RepairSettings(save, defaults, {himitu_save_tbl[id], 1, 0, himitu_buy_max_tbl[id]});
+  }
 }
 
 }  // namespace cathedrion

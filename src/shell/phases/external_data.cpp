@@ -6,6 +6,7 @@
 #include "platform/files/download.h"
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
+#include "shell/logical_screen.h"
 #include "shell/packed_values.h"
 #include "shell/phase_machine.h"
 #include "shell/phases/download_screens.h"

@@ -29,6 +29,7 @@
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 #include "shell/globals.h"
+#include "shell/logical_screen.h"
 #include "shell/phase_machine.h"
 #include "shell/phases/steps.h"
 

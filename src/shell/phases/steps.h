@@ -42,6 +42,10 @@ void StepBattleSetUp(gameSystem& game);  // from the current phase of the set-up
 void StepBattle(gameSystem& game);
 void StepGameOver(gameSystem& game);
 void StepBattleExit(gameSystem& game);  // from the current phase of the end back to the field
+void OpenWarpMenu(gameSystem& game);
+void StepWarpMenu(gameSystem& game);
+void OpenRoulette(gameSystem& game);
+void StepRoulette(gameSystem& game);
 void StepEnding(gameSystem& game);
 void StepStoryClear(gameSystem& game);
 

@@ -48,6 +48,7 @@ constexpr int kTownInDanger = 100;  // the world, the town and the home base pla
 constexpr int kLoadingStyle = 101;  // 0 black with the animation, 2 white, otherwise black
 constexpr int kReturnToBase = 108;
 constexpr int kFairiesRegrouped = 109;  // any write gathers the followers
+constexpr int kTripleGoal = 120;        // three flags, four apart, that kScriptCounter reports
 constexpr int kStoryMark = 133;
 constexpr int kRestartScript = 134;  // 1 stops the player and has the map entered afresh
 constexpr int kMoveEffects = 136;    // 2 mutes the transitions of scripted moves

@@ -163,4 +163,39 @@ void OnSoundOK(gameSystem& game) { OnSound(game, sound::kDecide); }
 
 void OnSoundCancel(gameSystem& game) { OnSound(game, sound::kDecide); }
 
+int StepSharedList(gameSystem& game, int first, int end) {
+  auto& app = game.gameLibWork;
+  int tapped = kNoCell;
+  if (get_tap_key(game, _KEY_DIR_10 - _KEY_DIR_0, 0, tapped) &&
+      app.itemIdxSta + tapped != app.itemIdx) {
+    OnSoundCur(game);
+    app.itemIdx = app.itemIdxSta + tapped;
+    return ListData::RESULT_NONE;
+  }
+  if (OnCancel(game)) return ListData::RESULT_ON_CANCEL;
+  if (end <= first) return ListData::RESULT_NONE;
+  if (OnSelect(game, tapped)) return ListData::RESULT_ON_SELECT;
+
+  const int row = first + GetCursorMove(game, app.itemIdx - first, 1, end - first, end - first);
+  if (row == app.itemIdx) {
+    UpdateScrollPos(game);
+  } else {
+    OnSoundCur(game);
+    app.itemIdx = row;
+    SetScrollPos(game, row);
+  }
+  return ListData::RESULT_NONE;
+}
+
+void MoveListCursor(gameSystem& game, ScrollData& scroll, int idx) {
+  if (idx != scroll.idx) PutCursor(game, scroll, idx);
+}
+
+bool StepListRows(gameSystem& game, ScrollData& scroll, int length) {
+  const int step = OnHoldDownKey(game) - OnHoldUpKey(game);
+  if (step == 0 || length < 2) return false;
+  PutCursor(game, scroll, (scroll.idx + step + length) % length);
+  return true;
+}
+
 }  // namespace cathedrion

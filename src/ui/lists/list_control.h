@@ -56,4 +56,14 @@ void OnSoundOK(gameSystem& game);
 // Plays the sound of going back.
 void OnSoundCancel(gameSystem& game);
 
+// One frame of rows `first` up to `end` of the shared item list, on the first ten free keys;
+// answers a `ListData::RESULT_` code.
+int StepSharedList(gameSystem& game, int first, int end);
+
+// Puts the cursor of a list on `idx` and brings it into view, with a sound if it moves.
+void MoveListCursor(gameSystem& game, ScrollData& scroll, int idx);
+
+// Moves it by the up and down keys, round both ends; answers whether it moved.
+bool StepListRows(gameSystem& game, ScrollData& scroll, int length);
+
 }  // namespace cathedrion

@@ -55,7 +55,8 @@ int GetDeckTypeMax(gameSystem& game) {
 }
 
 std::u16string GetDeckThemeStr(int idx) {
-  return std::u16string(u"テーマ") + static_cast<char16_t>(u'①' + idx);
+  constexpr std::u16string_view kTheme = u"テーマ";
+  return std::u16string(kTheme) + static_cast<char16_t>(u'①' + idx);
 }
 
 bool GetDungeonSelectTheme(gameSystem& game, int dungeonID) {

@@ -98,9 +98,15 @@ TEST_F(CardSetTest, ThePowerShownIsThePowerApplied) {
         row.kind == card_kind::kRandomHits || !Play(card, level))
       return;
     const int power = row.power + level * row.power_per_level;
-    if (IsAttackCard(card)) EXPECT_EQ(kEnemyHp - app.btl_chr_hp[kFoe], power * row.hits);
-    if (row.kind == card_kind::kHeal) EXPECT_EQ(app.btl_chr_hp[0] - kMemberHp, power);
-    if (row.effect_a == effect::kShield) EXPECT_EQ(app.btl_chr_shield[0], row.param1);
+    if (IsAttackCard(card)) {
+      EXPECT_EQ(kEnemyHp - app.btl_chr_hp[kFoe], power * row.hits);
+    }
+    if (row.kind == card_kind::kHeal) {
+      EXPECT_EQ(app.btl_chr_hp[0] - kMemberHp, power);
+    }
+    if (row.effect_a == effect::kShield) {
+      EXPECT_EQ(app.btl_chr_shield[0], row.param1);
+    }
     ++checked;
   });
   EXPECT_GT(checked, 100);

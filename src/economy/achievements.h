@@ -9,6 +9,8 @@ struct gameSystem;
 
 // Achievement numbers: rows of `jisseki_data_tbl`.
 namespace mission {
+constexpr int kOptionsOpened = 1;
+constexpr int kHelpOpened = 2;
 constexpr int kRouletteSpins = 3;
 constexpr int kFirstGachaDraws = 4;
 constexpr int kLastGachaDraws = 9;

@@ -31,6 +31,8 @@ namespace cathedrion {
 
 // The game object, put together from one struct for each topic. It is large: keep it on the heap.
 struct gameSystem : CardSystemState,
+                    CollectionSystemState,
+                    SettingsSystemState,
                     FlowSystemState,
                     RunSystemState,
                     ServiceSystemState,

@@ -16,6 +16,8 @@ struct CardMenuData {
   static constexpr int64_t DRAG_KEY = _KEY_DIR_25;
   static constexpr int64_t SOFT_KEY = _KEY_DIR_26;
   static constexpr int SOFT_KEY_OFFSET = 26;
+  static constexpr int64_t SORT_KEY = _KEY_DIR_27;
+  static constexpr int64_t SHOW_KEY = _KEY_DIR_28;
 
   static constexpr ListKeyData GetKeyData() {
     return {LIST_KEY, LIST_KEY_OFFSET, TAB_KEY, TAB_KEY_OFFSET,
@@ -34,5 +36,30 @@ void set_card_collection_list(gameSystem& game, int tabID);
 
 // The tabs of the themes.
 TabData GetCardCollectionTabData(gameSystem& game);
+
+namespace card_sort {
+constexpr int kByNumber = 0;
+constexpr int kByKind = 1;
+constexpr int kByCost = 2;
+constexpr int kCount = 3;
+}  // namespace card_sort
+
+// Opens the card encyclopedia.
+void menu_card_collection_init(gameSystem& game);
+// Draws it in its place, with its header.
+void menu_card_collection_draw(gameSystem& game);
+// Leaves the open card list, whoever opened it.
+void menu_card_collection_ret(gameSystem& game);
+// The cards of a theme, each with whether it is owned.
+ListData CreateCardCollectionList(gameSystem& game, int tabID);
+// Sorts a list in a `card_sort::` order; equal cards keep theirs.
+void SortCardList(gameSystem& game, ListData& listData, int sortID);
+// A card's place in the order by kind.
+int GetCardTypeSortID(int skillID);
+// The captions of the sort and show buttons.
+int GetCardSortText(gameSystem& game);
+int GetCardShowText(gameSystem& game);
+// One tab for each party member.
+TabData GetCharaTabData(gameSystem& game);
 
 }  // namespace cathedrion

@@ -10,4 +10,11 @@ void menu_setting_ctrl(gameSystem& game);
 // Draws the pad-position screen.
 void menu_setting_draw(gameSystem& game);
 
+// Opens the pad-position screen.
+void menu_setting_init(gameSystem& game);
+// Stores the pad's place and closes it.
+void menu_setting_ret(gameSystem& game);
+// Moves the pad back into its area after its size has changed.
+void KeepPadInArea(gameSystem& game);
+
 }  // namespace cathedrion

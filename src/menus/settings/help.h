@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include "platform/input/key_ids.h"
+#include "ui/lists/list_records.h"
+
 #include <cstdint>
 #include <string>
 
@@ -39,5 +43,28 @@ void menu_config_info_ctrl(gameSystem& game);
 
 // Draws the statistics view.
 void menu_config_info_draw(gameSystem& game);
+
+// The two steps of the help, and the grid of its topics.
+struct HelpMenuData {
+  static constexpr int GROUP_TOP = 0, GROUP_LIST = 1;
+  static constexpr int64_t LIST_KEY = _KEY_DIR_12 - _KEY_DIR_0;
+  static constexpr int LIST_KEY_OFFSET = 0;
+  static constexpr int X_MAX = 2, Y_MAX = 6, DISP_MAX = 12;
+  static constexpr int LIST_DISP_MAX = 20;  // lines of a page drawn at once
+  static constexpr int SKIP_NUM = 7;        // lines that left and right jump
+};
+
+// Closes the help screen.
+void menu_help_ret(gameSystem& game);
+// A topic's caption, and the two lines that describe it.
+std::u16string GetHelpButtonText(gameSystem& game, int idx);
+std::array<std::u16string, 2> GetHelpDescription(gameSystem& game, int idx);
+// Opens the page of the topic under the cursor.
+void set_help_list(gameSystem& game);
+// Draw the topics, and the open page.
+void help_top_draw(gameSystem& game);
+void help_list_draw(gameSystem& game);
+// One row for each play statistic.
+ListData GetInfoList();
 
 }  // namespace cathedrion

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include "ui/lists/list_records.h"
+
 #include <string>
 
 namespace cathedrion {
@@ -23,5 +27,25 @@ void menu_config_option_ctrl(gameSystem& game);
 
 // Draws the option screen.
 void menu_config_option_draw(gameSystem& game);
+
+// Closes it, and applies a changed quality.
+void menu_config_option_ret(gameSystem& game);
+// The options under the headings of their groups.
+ListData GetOptionListData();
+// Stores the value of an option that has one.
+void SetOptionItemValue(gameSystem& game, int itemID, int value);
+// Whether an option is one of the two sliders.
+bool IsOptionVolume(int itemID);
+// The three lines that describe an option.
+std::array<std::u16string_view, 3> GetOptionDescription(int itemID);
+// Where the finger is along a bar, from 0 to `max`.
+int GetTapPosValue(gameSystem& game, int win_x, int win_w, int max);
+// Stores and applies the quality chosen, if it has changed.
+void OnChangeQualitySetting(gameSystem& game);
+// Forgets the map's materials, so that they are built again for the new quality.
+void RemoveNormalMapMaterial(gameSystem& game);
+
+// Hands a screen that the title opened back to it, with the pad's cursor on `button`.
+void ReturnToTitleMenu(gameSystem& game, int button);
 
 }  // namespace cathedrion

@@ -15,4 +15,3 @@ pattern(473, "kRelicCaption", 96, 32, label("秘宝", 28, bold=False), sheet="sy
 for number, shape, tone in [(271, "hearts", ROSE), (272, "wingfoot", GREEN), (273, "upgrade", GOLD)]:
     pattern(number, None, 38, 38, figure(shape, tone, 0.96), sheet="system0")
 pattern(92, "kGainedCardIcon", 64, 64, emblem("card-pick", AZURE), sheet="system0")
-pattern(259, None, 64, 64, emblem("swap-bag", BRASS), sheet="system0")

@@ -1,0 +1,200 @@
+#include "menus/settings/controller.h"
+
+#include <algorithm>
+#include <utility>
+#include "draw2d/fills.h"
+#include "draw2d/materials.h"
+#include "draw2d/numbers.h"
+#include "draw2d/patterns.h"
+#include "draw2d/requests.h"
+#include "draw2d/windows.h"
+#include "pictures/story_settings.h"
+#include "pictures/widgets.h"
+#include "platform/input/game_pads.h"
+#include "platform/input/soft_keys.h"
+#include "shell/game_system.h"
+#include "shell/system_record.h"
+#include "ui/buttons.h"
+#include "ui/layout/layout_data.h"
+#include "ui/lists/list_control.h"
+#include "ui/menu_frame.h"
+#include "ui/menu_stack.h"
+#include "ui/painting.h"
+
+namespace cathedrion {
+namespace {
+
+// The steps of the screen, in which `selEqu` and `genCnt` are the pad's offset.
+constexpr int kChoosingOpacity = 0;
+constexpr int kMovingPad = 1;
+
+constexpr int kPadImage = 2;
+constexpr Pos2Int kPadHome = {44, 340};
+constexpr std::array kOpacityElements = {sys::kHomeIconAlpha, sys::kFieldIconAlpha};
+
+int PadScale(const gameSystem& game) {
+  const int size = game.gameLibWork.sys_save[sys::kPadSize];
+  return size == 1 ? 120 : size == 2 ? 80 : 100;
+}
+
+Pos2Int PadSize(const gameSystem& game) {
+  return {get_sys_image_size(kPadImage, 0) * PadScale(game) / 100,
+          get_sys_image_size(kPadImage, 1) * PadScale(game) / 100};
+}
+
+Pos2Int WithinPadArea(const gameSystem& game, int x, int y) {
+  const Pos2Int size = PadSize(game);
+  return {std::clamp(x, 0, 426 - size.x), std::clamp(y, -170, 270 - size.y)};
+}
+
+void PlacePad(gameSystem& game, int x, int y) {
+  const Pos2Int offset = WithinPadArea(game, x, y);
+  key_pos_chg(game, offset.x, offset.y);
+  key_pos_save(game, offset.x, offset.y);
+}
+
+void StepOpacity(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  auto& opacity = app.sys_save[kOpacityElements[app.selPos]];
+  opacity = opacity >= 100 ? 10 : opacity + 10;
+  app.selGrp = kChoosingOpacity;
+  OnSoundOK(game);
+  WriteSystemSave(game);
+}
+
+void MovePad(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (app.joy & _KEY_DIR_ANA_ALL2) {
+    app.selEqu = game.shared_data.analog_gage_x_w[1] - PadSize(game).x / 2 - kPadHome.x;
+    app.genCnt = game.shared_data.analog_gage_y_w[1] - PadSize(game).y / 2 - 2 * game.screen_ofy -
+                 kPadHome.y;
+  } else {
+    const auto held = [&](int64_t key) { return app.joy & key ? app.selUse + 10 : 0; };
+    app.selEqu += held(_KEY_DIR_RIGHT) - held(_KEY_DIR_LEFT);
+    app.genCnt += held(_KEY_DIR_DOWN) - held(_KEY_DIR_UP);
+    app.selUse = app.joy & DEF_KEY_MOVE ? std::min(app.selUse + 1, 10) : 0;
+  }
+  const Pos2Int offset = WithinPadArea(game, app.selEqu, app.genCnt);
+  app.selEqu = offset.x;
+  app.genCnt = offset.y;
+}
+
+void DrawOpacityButtons(gameSystem& game, int shift) {
+  constexpr std::array<std::u16string_view, 2> kCaptions = {u"操作パッド、ボタンの透明度設定",
+                                                            u"その他のボタンの透明度設定"};
+  const auto& app = game.gameLibWork;
+  const auto& layout = LayoutData::Get().optionMenuData.padData;
+  const auto [x, y, width, height] = layout.custom_win;
+  const int middle = shift + x + width / 2;
+  paint::Window(game, shift + x, y, width, height, window_style::kGeneral);
+  paint::Lines(game, kCaptions, middle, y + layout.custom_str.y, layout.custom_str_margin_y, true);
+  paint::FontSize(game, 24);
+  for (const int i : {0, 1}) {
+    const bool active =
+        app.selGrp == kChoosingOpacity && app.selPos == i && app.sys_save[sys::kKeyCursor] != 0;
+    button_draw(game, get_str_large_num(app.sys_save[kOpacityElements[i]], 1) + u"％",
+                layout.button.w, 48, 0,
+                {middle - layout.button.w / 2, y + layout.button.y + i * layout.button_margin_y,
+                 active, KEY_DIR_0 + i},
+                color::kWhite);
+  }
+  paint::FontSize(game, paint::kUsualFontSize);
+}
+
+}  // namespace
+
+void KeepPadInArea(gameSystem& game) {
+  PlacePad(game, game.shared_data.key_disp_ofs[0].ofsX, game.shared_data.key_disp_ofs[0].ofsY);
+}
+
+void menu_setting_init(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  app.selGrp = app.selPos = app.selItm = app.selUse = 0;
+  app.selEqu = game.shared_data.key_disp_ofs[0].ofsX;
+  app.genCnt = game.shared_data.key_disp_ofs[0].ofsY;
+  if (app.title_jump) {
+    app.sub_menu_flg = 1;
+  } else {
+    add_menu(game, menu_setting_ctrl, menu_setting_draw, menu_setting_ret);
+  }
+}
+
+void menu_setting_ctrl(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (int tapped = -1; get_tap_key(game, _KEY_DIR_0 | _KEY_DIR_1, 0, tapped)) {
+    app.selPos = tapped;
+    return StepOpacity(game);
+  }
+  if (OnCancel(game)) {
+    OnSoundOK(game);
+    return menu_setting_ret(game);
+  }
+  if (app.selGrp == kMovingPad) {
+    if (!OnSelect(game, -1)) return MovePad(game);
+    OnSoundOK(game);
+    app.selGrp = kChoosingOpacity;
+  } else if (app.joy & _KEY_DIR_ANA_ALL2) {
+    app.selGrp = kMovingPad;
+  } else if (OnSelect(game, -1)) {
+    StepOpacity(game);
+  } else if (app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
+    OnSoundCur(game);
+    app.selPos = 1 - app.selPos;
+  } else if (app.joyTrg & _KEY_DIR_LEFT) {
+    OnSoundCur(game);
+    app.selGrp = kMovingPad;
+  }
+}
+
+void menu_setting_draw(gameSystem& game) {
+  constexpr std::array<std::u16string_view, 4> kAdvice = {
+      u"左下の操作パッドをドラッグ、", u"またはエリア内を選択すると配置場所が変更できます。",
+      u"左上のアイコンは｢その他のボタンの透明度設定｣の", u"確認用サンプルです。"};
+  const auto& app = game.gameLibWork;
+  const auto& layout = LayoutData::Get().optionMenuData.padData;
+  const int shift = (game.kadomaruFlg ? 27 : 0) - game.disp_size_ofs;
+  draw_menu_back(game, kCurrentBackFade);
+  MenuHeaderDraw(game, u"オプション", ptn::kSettingsIcon);
+
+  const int left = shift + kPadHome.x;
+  __setColor(game, 0xFF22FF, 0xCC);
+  __fillRect(game, left, game.screen_ofy + 170, 424, 440);
+  sys_key_req(game, KEY_DIR_ANA_ALL2, left, game.screen_ofy + 170, 424, 440);
+  paint::Texture(game, game.shared_data.sys_tex_font[kPadImage], left + app.selEqu,
+                 game.screen_ofy + kPadHome.y + app.genCnt, PadScale(game),
+                 app.sys_save[sys::kHomeIconAlpha]);
+
+  const LayoutRect& sample = layout.icon_win;
+  paint::Window(game, shift + sample.x, sample.y, sample.w, sample.h, window_style::kGeneral);
+  paint::Picture(
+      game, ptn::kMenuIcon, shift + sample.x + layout.icon_x,
+      sample.y + (sample.h - get_ptn_height(game, ptn::kMenuIcon, layout.icon_scale)) / 2,
+      layout.icon_scale, app.sys_save[sys::kFieldIconAlpha]);
+  paint::Font(game, 20, color::kWhite);
+  paint::TextLeft(game, u"：その他のボタン透明度", shift + sample.x + layout.icon_str_x,
+                  paint::TextTop(game, sample.y + sample.h / 2));
+
+  const LayoutRect& advice = layout.description_win;
+  paint::Window(game, shift + advice.x, advice.y, advice.w, advice.h, window_style::kGeneral);
+  paint::FontSize(game, paint::kUsualFontSize);
+  paint::Lines(game, kAdvice, shift + advice.x + layout.description.x,
+               advice.y + layout.description.y, 20);
+  DrawOpacityButtons(game, shift);
+}
+
+void menu_setting_ret(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (std::exchange(app.selGrp, kChoosingOpacity) == kMovingPad &&
+      app.sys_save[sys::kKeyCursor] != 0)
+    return;
+  PlacePad(game, app.selEqu, app.genCnt);
+  app.genFlg = app.genCnt = app.selEqu = 0;
+  app.joy = app.joyTrg = 0;
+  if (app.title_jump) {
+    app.sub_menu_flg = 0;
+  } else {
+    kill_menu(game);
+  }
+}
+
+}  // namespace cathedrion

@@ -1,0 +1,281 @@
+#include "menus/settings/help.h"
+
+#include <algorithm>
+#include <utility>
+#include "data/help_tables.h"
+#include "data/menu_tables.h"
+#include "draw2d/fills.h"
+#include "draw2d/image_slots.h"
+#include "draw2d/requests.h"
+#include "draw2d/text.h"
+#include "draw2d/windows.h"
+#include "economy/achievements.h"
+#include "menus/settings/configuration.h"
+#include "menus/settings/options.h"
+#include "pictures/home.h"
+#include "pictures/widgets.h"
+#include "platform/input/soft_keys.h"
+#include "script/messages/history.h"
+#include "script/messages/names.h"
+#include "shell/game_system.h"
+#include "shell/packed_values.h"
+#include "ui/buttons.h"
+#include "ui/layout/layout_data.h"
+#include "ui/lists/cursor.h"
+#include "ui/lists/list_control.h"
+#include "ui/lists/list_data.h"
+#include "ui/lists/list_drawing.h"
+#include "ui/menu_frame.h"
+#include "ui/menu_stack.h"
+#include "ui/painting.h"
+
+namespace cathedrion {
+namespace {
+
+using Help = HelpMenuData;
+
+constexpr std::array kHelpColours = {0xDB5D00, 0x00A345, 0xCF00B4, 0x0087DD, 0x4BECFF, 0x4BECFF};
+constexpr int kHelpMiddle = 567;
+constexpr int kHelpStrips = GDAT::help_ptn_tbl.size();
+constexpr int kTitleHelpButton = 4;
+
+int HelpNumber(std::u16string_view digits) {
+  if (digits.starts_with(u'-')) return -HelpNumber(digits.substr(1));
+  int number = 0;
+  for (const char16_t digit : digits) number = number * 10 + (digit - u'0');
+  return number;
+}
+
+// Centres `text`, in which "%C" and a digit change the colour.
+void DrawColouredHelp(gameSystem& game, std::u16string_view text, int y) {
+  const int mark_width = get_str_width(game, u"%C0");
+  int x =
+      kHelpMiddle - (get_str_width(game, text) - std::ranges::count(text, u'%') * mark_width) / 2;
+  for (size_t mark; (mark = text.find(u"%C")) != text.npos; text.remove_prefix(mark + 3)) {
+    paint::TextLeft(game, text.substr(0, mark), x, y);
+    x += get_str_width(game, text.substr(0, mark));
+    __setColor(game, kHelpColours[text[mark + 2] - u'0']);
+  }
+  paint::TextLeft(game, text, x, y);
+}
+
+void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int x, int y) {
+  for (; line.starts_with(u'#'); line.remove_prefix(4)) {
+    const int strip = HelpNumber(line.substr(1, 3));
+    const auto& picture = GDAT::help_ptn_tbl[strip % 100];
+    if (picture.pattern >= 0)
+      paint::Picture(game, picture.pattern + strip / 100 * kHelpStrips, picture_x + picture.x,
+                     y + picture.y);
+  }
+  if (line.starts_with(u'$')) {
+    const size_t end = line.find(u'$', 1);
+    x += HelpNumber(line.substr(1, end - 1));
+    line.remove_prefix(end + 1);
+  }
+  const bool coloured = line.starts_with(u'@');
+  paint::Font(game, paint::kUsualFontSize, coloured ? kHelpColours[line[1] - u'0'] : color::kWhite);
+  if (coloured) line.remove_prefix(2);
+  if (line.starts_with(u'*'))
+    return paint::TextCentred(game, get_pname_chg(game, line.substr(1)), kHelpMiddle, y);
+  if (line.starts_with(u'&')) return DrawColouredHelp(game, get_pname_chg(game, line.substr(1)), y);
+  paint::TextLeft(game, get_pname_chg(game, line), x, y);
+}
+
+// Keys move the first line by one or by `skip`; otherwise the text follows the finger.
+void ScrollConfigText(gameSystem& game, int lines_shown, int skip) {
+  ScrollData& scroll = game.config.scrollData;
+  const int first = scroll.pos / scroll.margin;
+  const int moved = GetScrollListKeyMove(
+      game, first, 0, std::max(0, game.config.listData.length - lines_shown), skip);
+  if (moved == first) return UpdateScrollPos(game, scroll, _KEY_DIR_0);
+  scroll.idx = moved;
+  scroll.pos = moved * scroll.margin;
+}
+
+void StepHelpPage(gameSystem& game) {
+  if (!OnCancel(game))
+    return ScrollConfigText(game, game.config.scrollData.clip_size / game.config.scrollData.margin,
+                            Help::SKIP_NUM);
+  OnSoundOK(game);
+  game.config.selGrp = Help::GROUP_TOP;
+  image_delete(game, image_slot::kHelp);
+  image_delete(game, image_slot::kHelp + 1);
+}
+
+// Answers whether the player wants to leave the help.
+bool StepHelpView(gameSystem& game) {
+  if (game.config.selGrp == Help::GROUP_LIST) {
+    StepHelpPage(game);
+    return false;
+  }
+  if (OnCancel(game)) {
+    OnSoundOK(game);
+    return true;
+  }
+  int32_t& cursor = game.config.selPos;
+  int tapped = -1;
+  const bool on_other =
+      get_tap_key(game, Help::LIST_KEY, Help::LIST_KEY_OFFSET, tapped) && tapped != cursor;
+  if (!on_other && OnSelect(game, tapped)) {
+    OnSoundOK(game);
+    game.config.selGrp = Help::GROUP_LIST;
+    set_help_list(game);
+    return false;
+  }
+  const int moved =
+      on_other ? tapped : GetCursorMove(game, cursor, Help::X_MAX, Help::Y_MAX, Help::DISP_MAX);
+  if (std::exchange(cursor, moved) != moved) OnSoundCur(game);
+  return false;
+}
+
+}  // namespace
+
+std::u16string GetHelpButtonText(gameSystem& game, int idx) {
+  return get_pname_chg(game, GDAT::help_head[idx]);
+}
+
+std::array<std::u16string, 2> GetHelpDescription(gameSystem& game, int idx) {
+  return {get_pname_chg(game, GDAT::help_head_setumei[2 * idx]),
+          get_pname_chg(game, GDAT::help_head_setumei[2 * idx + 1])};
+}
+
+void menu_config_help_init(gameSystem& game) {
+  if (game.gameLibWork.title_jump) {
+    game.config = ConfigMenuData(false, true);
+  } else {
+    PanelMissionCounterAdd(game, mission::kHelpOpened, 1);
+  }
+  game.config.selView = ConfigMenuData::VIEW_HELP;
+  game.config.selGrp = Help::GROUP_TOP;
+  game.config.selPos = 0;
+}
+
+void menu_config_help_ctrl(gameSystem& game) {
+  if (StepHelpView(game)) menu_config_help_ret(game);
+}
+
+void menu_config_help_draw(gameSystem& game) {
+  MenuHeaderDraw(game, u"ヘルプ", ptn::kHelpIcon);
+  (game.config.selGrp == Help::GROUP_LIST ? help_list_draw : help_top_draw)(game);
+}
+
+void set_help_list(gameSystem& game) {
+  ConfigMenuData& config = game.config;
+  const int lines = std::ssize(GDAT::help[config.selPos]);
+  config.listData = ListData(lines);
+  config.listData.length = lines;
+  config.scrollData =
+      CreateScrollData(0, config.listData, LayoutData::Get().m_helpMenuData.listData, 1);
+  for (const int sheet : {0, 1}) {
+    if (const int number = GDAT::help_img_tbl[config.selPos][sheet]; number >= 0)
+      image_ptn_set_name_png(game, "set", image_slot::kHelp + sheet, help_ptn,
+                             GDAT::help_ptn_tbl[0].pattern + sheet * kHelpStrips, number);
+  }
+}
+
+void help_top_draw(gameSystem& game) {
+  const auto& layout = LayoutData::Get().m_helpMenuData.topData;
+  const int x = paint::kMiddleX - layout.main.w / 2;
+  const int y = layout.main.y;
+  paint::Window(game, x, y, layout.main.w, layout.main.h, window_style::kGeneral);
+  paint::Font(game, paint::kUsualFontSize, color::kWhite);
+  paint::Lines(game, GetHelpDescription(game, game.config.selPos), paint::kMiddleX,
+               y + layout.str_y, layout.str_margin_y, true);
+  paint::Divider(game, paint::kMiddleX, y + layout.line.y, layout.line.w);
+  for (int i = 0; i < Help::DISP_MAX; ++i) {
+    button_draw(game, GetHelpButtonText(game, i), layout.btn.w, layout.btn.h, 0,
+                {x + layout.btn.x + layout.margin.x * (i % Help::X_MAX),
+                 y + layout.btn.y + layout.margin.y * (i / Help::X_MAX), i == game.config.selPos,
+                 KEY_DIR_0 + i},
+                color::kWhite);
+  }
+}
+
+void help_list_draw(gameSystem& game) {
+  const auto& layout = LayoutData::Get().m_helpMenuData.listData;
+  const auto [x, y, width, height] = layout.main;
+  const ScrollData& scroll = game.config.scrollData;
+  const auto page = GDAT::help[game.config.selPos];
+  paint::Window(game, x, y, width, height, window_style::kGeneral);
+  setClip(game, x + layout.clip.x, y + layout.clip.y, width + layout.clip.w,
+          height + layout.clip.h - layout.clip.y);
+  const int first = std::max(0, scroll.GetStartIdx());
+  for (int line = first; line < std::min<int>(page.size(), first + Help::LIST_DISP_MAX); ++line)
+    DrawHelpLine(game, page[line], x, x + layout.btn.x,
+                 y + layout.clip.y + layout.btn.y + layout.margin.y * line - scroll.pos);
+  ResetClip(game);
+  sys_key_req(game, KEY_DIR_0, x, y, width, height);
+  DrawScrollListBar(game, x + layout.bar.x, y + layout.bar.y, layout.bar.h, scroll.pos,
+                    scroll.clip_size, scroll.list_size);
+}
+
+void menu_help_init(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  app.sftKeyChg = soft_key_label::kBack;
+  app.sftKeyChg2 = soft_key_label::kEmpty;
+  game.res_unload_req_flg = true;
+  menu_config_help_init(game);
+  if (app.title_jump) {
+    app.gamPha = Phase::kHelp;
+  } else {
+    add_menu(game, menu_help_ctrl, menu_help_draw, menu_help_ctrl);
+  }
+}
+
+void menu_help_ctrl(gameSystem& game) {
+  if (StepHelpView(game)) menu_help_ret(game);
+}
+
+void menu_help_draw(gameSystem& game) { menu_config_help_draw(game); }
+
+void menu_help_ret(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  app.genCnt = 0;
+  if (!app.title_jump) return kill_menu(game);
+  ReturnToTitleMenu(game, kTitleHelpButton);
+  app.sys_menu_pha = 0;
+  game.config.openFlag = false;
+  game.res_unload_req_flg = true;
+}
+
+ListData GetInfoList() {
+  ListData list(GDAT::jyouhouHensuuTbl.size());
+  for (int row = 0; row < std::ssize(GDAT::jyouhouHensuuTbl); ++row) list.Add(row, 0, 0);
+  return list;
+}
+
+std::u16string GetInfoText(int idx) { return std::u16string(GDAT::jyouhouStrTbl[idx]); }
+
+int64_t JouhouDataGet(gameSystem& game, int listIdx) {
+  enum Form { kShort, kLong, kCountedFromOne };
+  const auto& vars = game.gameLibWork.scr_hensu;
+  const int at = GDAT::jyouhouHensuuTbl[listIdx].variable;
+  switch (GDAT::jyouhouHensuuTbl[listIdx].form) {
+    case kShort: return vars[at];
+    case kLong: return sint_get(vars, at);
+    case kCountedFromOne: return vars[at] + 1;
+    default: return sint_get2(vars, at, at + 1, at + 2);
+  }
+}
+
+void set_info_list(gameSystem& game) {
+  game.config.listData = GetInfoList();
+  game.config.scrollData =
+      CreateScrollData(0, game.config.listData, LayoutData::Get().infoMenuData.listData, 1);
+}
+
+void menu_config_info_ctrl(gameSystem& game) {
+  if (!OnCancel(game))
+    return ScrollConfigText(game, game.config.scrollData.clip_size / game.config.scrollData.margin,
+                            9);
+  OnSoundOK(game);
+  menu_config_info_ret(game);
+}
+
+void menu_config_info_draw(gameSystem& game) {
+  MenuHeaderDraw(game, u"プレイ情報", ptn::kMenuIcon);
+  scroll_list_draw(game, ListData::MENU_INFO, 0, game.config.listData, game.config.scrollData,
+                   LayoutData::Get().infoMenuData.listData, KEY_DIR_0, KEY_DIR_0);
+}
+
+}  // namespace cathedrion

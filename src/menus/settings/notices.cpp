@@ -1,0 +1,181 @@
+#include "menus/settings/notices.h"
+
+#include <algorithm>
+#include "data/system_texts.h"
+#include "draw2d/requests.h"
+#include "draw2d/text.h"
+#include "draw2d/windows.h"
+#include "menus/driver.h"
+#include "platform/device/consent.h"
+#include "platform/input/soft_keys.h"
+#include "shell/game_system.h"
+#include "ui/buttons.h"
+#include "ui/drag_flick.h"
+#include "ui/layout/layout_data.h"
+#include "ui/lists/list_control.h"
+#include "ui/menu_frame.h"
+#include "ui/menu_stack.h"
+#include "ui/painting.h"
+
+namespace cathedrion {
+namespace {
+
+constexpr int kLicenceDrag = 1;
+constexpr int kLicencePitch = 22;
+constexpr int kLicenceLinesShown = 23;
+constexpr int kLicenceSpeedUnit = 65535;
+
+List<Text> LicenceLines(const gameSystem& game) {
+  return game.japan ? GDAT::NasuFontLicensesStr : GDAT::eNasuFontLicensesStr;
+}
+
+int LicenceEnd(const gameSystem& game) {
+  return std::max<int>(0, std::ssize(LicenceLines(game)) - kLicenceLinesShown) * kLicencePitch;
+}
+
+void ScrollLicencesByKey(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  app.help_idx_ana_y = -1;
+  const bool up = OnHoldUpKey(game);
+  app.genCnt = up || OnHoldDownKey(game) ? std::min(app.genCnt + 2, 28) : 0;
+  if (app.genCnt == 0) return;
+  if (app.help_idx_sta == (up ? 0 : LicenceEnd(game))) {
+    app.help_idx_sta = up ? LicenceEnd(game) : 0;
+  } else {
+    app.help_idx_sta += (up ? -6 : 6) * app.genCnt;
+  }
+}
+
+void ScrollLicences(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  int dx = 0, dy = 0, area = 0, ofs_x = 0, ofs_y = 0;
+  const int code = drag_ctrl(game, kLicenceDrag, dx, dy, area, ofs_x, ofs_y, true, 7, 10);
+  if (code == gesture::kDragging) {
+    if (app.help_idx_ana_y == -1 || app.help_idx_ana_spd != 0)
+      app.help_idx_sta_bk = app.help_idx_sta;
+    app.help_idx_ana_y = app.help_idx_ana_spd = 0;
+    app.help_idx_sta = app.help_idx_sta_bk - dy;
+  } else if (gesture::IsFlick(code, gesture::kFlickUp)) {
+    app.help_idx_ana_spd = (70 - 15 * code) * kLicenceSpeedUnit;
+  } else if (gesture::IsFlick(code, gesture::kFlickDown)) {
+    app.help_idx_ana_spd = (15 * code - 190) * kLicenceSpeedUnit;
+  } else if (app.help_idx_ana_spd != 0) {
+    app.help_idx_sta -= app.help_idx_ana_spd / kLicenceSpeedUnit;
+    app.help_idx_ana_spd = std::abs(app.help_idx_ana_spd) < 15 * kLicenceSpeedUnit
+                               ? 0
+                               : app.help_idx_ana_spd * 40 / 100;
+  } else {
+    ScrollLicencesByKey(game);
+  }
+  app.help_idx_sta = std::clamp(app.help_idx_sta, 0, LicenceEnd(game));
+}
+
+void DrawLicences(gameSystem& game) {
+  const int offset = game.gameLibWork.help_idx_sta;
+  const auto lines = LicenceLines(game).subspan(offset / kLicencePitch);
+  back_mesh_draw(game, paint::kHalfDim);
+  paint::Band(game, 16, 520, window_style::kGeneral);
+  drag_area_set(game, kLicenceDrag, 0, 16, kScreenWidth, 520, 0, 0, 0, 0, 0, 0, 0, 0);
+  setClip(game, 0, 26, kScreenWidth, 500);
+  paint::Font(game, 15, color::kWhite);
+  paint::Lines(game, lines.first(std::min<size_t>(lines.size(), kLicenceLinesShown + 1)), 16,
+               26 - offset % kLicencePitch, kLicencePitch);
+  ResetClip(game);
+  const int bob = game.gameLibWork.sysTim / 4 % 4;
+  if (offset > 0) paint::TextLeft(game, u"↑", 1106, 26 + bob);
+  if (offset < LicenceEnd(game)) paint::TextLeft(game, u"↓", 1106, 506 - bob);
+  paint::FontSize(game, paint::kUsualFontSize);
+}
+
+void DrawNoticeButton(gameSystem& game, std::u16string_view caption, const LayoutRect& place,
+                      bool has_cursor, int key) {
+  const auto& app = game.gameLibWork;
+  const bool live = !app.titleBackDrawFlg && !isActiveButtonNasuFont(game) && game.eula_wait == 0;
+  paint::FontSize(game, paint::kUsualFontSize);
+  button_draw(game, caption, place.w, place.h, 0,
+              {place.x - place.w / 2, place.y, has_cursor && app.sys_save[sys::kKeyCursor] != 0,
+               live ? key : 0, app.titleBackDrawFlg ? kGreyedOut : kFullBrightness},
+              color::kWhite);
+}
+
+}  // namespace
+
+void drawButtonEula(gameSystem& game, bool eula_cur, int ofsx, int ofsy) {
+  const LayoutRect& win = LayoutData::Get().optionMenuData.eulaButtonData.win;
+  DrawNoticeButton(game, (game.japan ? GDAT::eula_pp_str : GDAT::eeula_pp_str)[0],
+                   {paint::kMiddleX + ofsx, win.y + ofsy, win.w, win.h}, eula_cur,
+                   game.keyButtonEula);
+}
+
+void RequestAgreement(gameSystem& game) {
+  game.eula_wait = kNoticeGuardFrames;
+  eulaView();
+}
+
+void ctrlButtonEula(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (game.eula_wait > 0) {
+    --game.eula_wait;
+    app.joyTrg = 0;
+  } else if (app.joyTrg & KeyBit(game.keyButtonEula)) {
+    RequestAgreement(game);
+  }
+}
+
+void initButtonNasuFont(gameSystem& game) {
+  game.isDrawLicensesWin = false;
+  game.waitNasuFont = 0;
+  game.keyButtonNasuFont = KEY_DIR_9;
+}
+
+bool isActiveButtonNasuFont(const gameSystem& game) {
+  return game.isDrawLicensesWin || game.waitNasuFont > 0;
+}
+
+void OpenLicences(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  game.isDrawLicensesWin = true;
+  game.menu_ret_cancel_flg = 1;
+  app.help_idx = app.help_sub_idx = app.help_idx_sta = app.help_idx_ana_spd = app.genCnt = 0;
+  app.help_idx_ana_y = -1;
+}
+
+void ctrlButtonNasuFont(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (game.isDrawLicensesWin) {
+    // On the key's release, which would otherwise go on to close the options too.
+    if (!OnCancel(game)) return ScrollLicences(game);
+    OnSoundOK(game);
+    game.isDrawLicensesWin = false;
+    game.menu_ret_cancel_flg = 0;
+    clearKeyData(game);
+  } else if (game.waitNasuFont > 0) {
+    --game.waitNasuFont;
+    app.joyTrg = 0;
+  } else if (app.joyTrg & KeyBit(game.keyButtonNasuFont)) {
+    OnSoundOK(game);
+    OpenLicences(game);
+  }
+}
+
+void drawButtonNasuFont(gameSystem& game, bool nasu_cur) {
+  const Text caption = game.japan ? GDAT::NasuFontButtonStr : GDAT::eNasuFontButtonStr;
+  paint::FontSize(game, paint::kUsualFontSize);
+  DrawNoticeButton(game, caption, {paint::kMiddleX, 576, get_str_width(game, caption) + 40, 46},
+                   nasu_cur, game.keyButtonNasuFont);
+  if (game.isDrawLicensesWin) DrawLicences(game);
+}
+
+void option_varsion_draw(gameSystem& game, int ver_x, int ver_y, int key) {
+  const bool stamp = game.gameLibWork.selEqu != 0;
+  const std::u16string text = stamp ? u"2021/09/27 21:16" : game.ver_str;
+  paint::Font(game, 14, color::kWhite);
+  paint::BlackOutline(game);
+  if (stamp)
+    drawString_sub(game, u"Res:" + game.ver_str_res, ver_x, ver_y - 19, text_style::kOutline);
+  drawString_sub(game, text, ver_x, ver_y, text_style::kOutline);
+  sys_key_req(game, key, ver_x - 10, ver_y - 10, get_str_width(game, text) + 20, 34);
+  paint::FontSize(game, paint::kUsualFontSize);
+}
+
+}  // namespace cathedrion

@@ -14,6 +14,7 @@
 #include "draw2d/gauges.h"
 #include "draw2d/numbers.h"
 #include "draw2d/patterns.h"
+#include "draw2d/requests.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
 #include "engine/scene/tween.h"

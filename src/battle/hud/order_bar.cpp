@@ -8,6 +8,7 @@
 #include "data/battle_tables.h"
 #include "data/monster_look_tables.h"
 #include "draw2d/numbers.h"
+#include "draw2d/requests.h"
 #include "pictures/battle_hud.h"
 #include "pictures/member_icons.h"
 #include "shell/game_system.h"

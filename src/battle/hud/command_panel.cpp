@@ -20,6 +20,7 @@
 #include "battle/hud/hand.h"
 #include "battle/hud/menu_layer.h"
 #include "battle/hud/target_markers.h"
+#include "draw2d/fills.h"
 #include "draw2d/patterns.h"
 #include "draw2d/push_buttons.h"
 #include "draw2d/text.h"
@@ -131,7 +132,7 @@ void DrawActiveCardText(gameSystem& game, const CommandPanel& panel) {
   paint::Window(game, 689, panel.drop + kPanelTop, 348, kPanelHeight, window_style::kOrnamentedBar);
   const int card = ActiveCard(game);
   if (!panel.is_member || !IsCard(card)) return;
-  setColor(game, color::kWhite);
+  __setColor(game, color::kWhite);
   const int lines = GetBtlCardSetumeiGyou(card);
   for (int line = 0; line < lines; ++line) {
     const std::u16string text =

@@ -14,6 +14,7 @@
 #include "battle/stage/draw_passes.h"
 #include "battle/stage/effect_requests.h"
 #include "data/system_texts.h"
+#include "draw2d/fills.h"
 #include "draw2d/materials.h"
 #include "draw2d/patterns.h"
 #include "draw2d/requests.h"
@@ -92,7 +93,7 @@ void DrawKeyGuideChoice(gameSystem& game, int choice) {
   const int press = draw_win_cur_area(
       game, x, 428, 250, 48, window_style::kButton | (chosen ? window_style::kHighlighted : 0),
       KEY_DIR_0 + choice, false);
-  setColor(game, chosen ? color::kYellow : color::kWhite);
+  __setColor(game, chosen ? color::kYellow : color::kWhite);
   paint::BlackOutline(game);
   drawString_sub(game, GDAT::keySetSelMsg[app.keySetMode][choice], x + 125 + press, 441 + press,
                  text_style::kCentred | (chosen ? text_style::kOutline : 0));

@@ -12,6 +12,7 @@
 #include "battle/skills/action/targets.h"
 #include "battle/skills/effect_kinds.h"
 #include "data/shell_battle_tables.h"
+#include "draw2d/fills.h"
 #include "draw2d/gauges.h"
 #include "draw2d/numbers.h"
 #include "draw2d/patterns.h"
@@ -60,8 +61,8 @@ bool IsMarkedAsTarget(const GameLib& app, int battler) {
 
 void DrawEnemyLabel(gameSystem& game, std::u16string_view text, int x, int y, int alpha) {
   paint::FontSize(game, 14);
-  setColor(game, color::kWhite, alpha);
-  setHutiColor(game, color::kBlack, alpha);
+  __setColor(game, color::kWhite, alpha);
+  paint::BlackOutline(game);
   drawString_sub(game, text, x - game.screen_ofx, y - game.screen_ofy - 14,
                  text_style::kCentred | text_style::kOutline);
 }

@@ -5,6 +5,7 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/use/discard_choice.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/character_queries.h"
 #include "battle/hud/command_panel.h"
 #include "battle/hud/messages.h"
 #include "battle/hud/status_list.h"
@@ -42,16 +43,18 @@ constexpr int kSwellFrames = 10, kSwellPercent = 30;
 
 void DrawPartyBars(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  const int rows = app.player_max <= 2 ? 2 : battle_row::kCount;
-  for (int row = 0; row < rows; ++row) {
+  for (int row = 0; row < battle_row::kCount; ++row) {
     const int battler = GetThatPosChrIdx(game, row);
     if (battler == kNoBattler) continue;
     // The second of a pair stands in the back row.
-    const auto [x, y] = GDAT::hpBarDrawPos[row == rows - 1 ? battle_row::kBack : row];
+    const auto [x, y] =
+        GDAT::hpBarDrawPos[app.player_max <= 2 && row != battle_row::kFront ? battle_row::kBack
+                                                                            : row];
     ChrHpDraw(game, battler, x, y, 100);
-    const int icons_y =
-        y + LayoutData::Get().liveraMenuData.icon_y() +
-        app.btlChrHpDrawPos * GDAT::hpBarDrawOfsPos[GetBtlChrPos(game, battler)] / 100;
+    const int icons_y = y + LayoutData::Get().liveraMenuData.icon_y() +
+                        app.btlChrHpDrawPos *
+                            GDAT::hpBarDrawOfsPos[GetBtlChrPos(game, GetCharaID(game, battler))] /
+                            100;
     BtlChangeStatusDraw(game, battler, x + 56, icons_y);
     if (battler == ActingBattler(game))
       paint::Picture(game, ptn::kCursor, x + 41, icons_y - 190 + BezieCursorMoveGet(game, 4));

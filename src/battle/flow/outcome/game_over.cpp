@@ -140,7 +140,7 @@ void DrawChoices(gameSystem& game) {
 
     int colour = is_current ? color::kYellow : color::kWhite;
     if (is_revive && !CanRevive(game)) colour = color::kDisabled;
-    setColor(game, colour);
+    __setColor(game, colour);
     game.gameLibWork.huti_col = color::kBlack;
     game.gameLibWork.huti_alpha = 255;
     const int label =

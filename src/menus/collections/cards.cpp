@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "battle/cards/card_faces.h"
 #include "battle/cards/card_model.h"
 #include "battle/cards/pile_viewers.h"
@@ -19,6 +20,7 @@
 #include "pictures/labyrinth_services.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
+#include "ui/button_data.h"
 #include "ui/field_hud.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/cursor.h"

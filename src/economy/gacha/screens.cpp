@@ -118,6 +118,7 @@ void EndGachaTutorial(gameSystem& game) {
   app.scr_hensu[var::kHomeBaseOpen] = 0;
   app.isGachaEvent = app.isKyotenMenuOpen = false;
   game.game_q_save_flg = 0;
+  if (app.scr_hensu[var::kFunctionResult] == game_call::kRunning) menu_gatya_ret(game);
 }
 
 void StepResultList(gameSystem& game) {

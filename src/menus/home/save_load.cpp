@@ -79,9 +79,12 @@ void OpenSlotScreen(gameSystem& game, int screen) {
                 layout.list_win.h, 0, kSaveRows);
 }
 
-void RunSlotScreenAsPhase(GameLib& app, Phase phase) {
+void RunSlotScreenAsPhase(gameSystem& game, Phase phase) {
+  auto& app = game.gameLibWork;
   app.sftKeyChg2 = soft_key_label::kEmpty;
   app.gamPha = phase;
+  app.title_jump = true;
+  game.shared_data.key_spr_not_draw = 1;
   app.menuBupLoadFlg = true;
 }
 
@@ -90,6 +93,7 @@ void ReturnToOpeningPhase(gameSystem& game) {
   app.gamPha = app.bk_gamPha;
   app.menuBupLoadFlg = false;
   app.returnIcadeCursor = 2;
+  game.shared_data.key_spr_not_draw = app.gamPha != Phase::kField;
   app.not_flip_cnt = 2;
   app.title_jump = false;
 }
@@ -243,7 +247,8 @@ void menu_load_init(gameSystem& game) {
   auto& app = game.gameLibWork;
   OpenSlotScreen(game, slot_screen::kLoad);
   app.sys_menu_pha = save_step::kLoadList;
-  if (app.title_jump) return RunSlotScreenAsPhase(app, Phase::kLoad);
+  if (app.title_jump || app.gamPha == Phase::kLoadOpen)
+    return RunSlotScreenAsPhase(game, Phase::kLoad);
   add_menu(game, menu_load_ctrl, menu_load_draw, menu_load_ctrl);
 }
 
@@ -284,7 +289,8 @@ void menu_save_init(gameSystem& game) {
   OpenSlotScreen(game, slot_screen::kSave);
   app.ShopSaveSelPos = 0;
   app.sys_menu_pha = save_step::kSaveList;
-  if (app.title_jump) return RunSlotScreenAsPhase(app, Phase::kSave);
+  if (app.title_jump || app.gamPha == Phase::kSaveOpen)
+    return RunSlotScreenAsPhase(game, Phase::kSave);
   if (!GetSaveKakinMode(game)) add_menu(game, menu_save_ctrl, menu_save_draw, menu_save_ctrl);
 }
 

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "menus/home/quests.h"
+#include "menus/home/save_load.h"
+#include "menus/home/warp_menu.h"
+#include "menus/items/descriptions.h"
+#include "menus/items/equipment.h"
+#include "platform/files/save_slots.h"
+#include "shell/party/new_game.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class Home : public GameTest {
+ protected:
+  Home() { game_data_init(game); }
+};
+
+TEST_F(Home, SideQuestsAreNumberedWithinTheirTabAndNeedEveryCondition) {
+  EXPECT_EQ(GetQuestNo(137), 7);
+  EXPECT_EQ(GetQuestNo(164), 9);
+  app.scr_hensu[63] = 10;
+  EXPECT_FALSE(SubQuestClearCheck(game, 3));
+  app.scr_hensu[191] = 1;
+  EXPECT_TRUE(SubQuestClearCheck(game, 3));
+}
+
+TEST_F(Home, AWipeOutDoesNotEarnTheSceneOfAClear) {
+  app.scr_hensu[var::kStoryProgress] = 100;
+  for (const bool wiped_out : {false, true}) {
+    app.scr_hensu[var::kMap] = 5;
+    app.isBtlZenmetu = wiped_out;
+    menu_warp(game, warp_point::kFirstBase, true);
+    EXPECT_EQ(app.scr_hensu[var::kMap], wiped_out ? 1 : 5);
+    EXPECT_EQ(app.worpPosX, 60 * (wiped_out ? 18 : 63));
+  }
+}
+
+TEST_F(Home, AGateOpenedByAScriptAsksToBeDrawnAndEndsTheCall) {
+  app.scr_hensu[var::kFunctionResult] = 3;
+  menu_warp_init(game);
+  app.joyTrg = _KEY_DIR_SELECT;
+  game.listData.length = 0;
+  menu_warp_ctrl(game);
+  EXPECT_EQ(app.selGrp, WarpMenuData::GROUP_LIST);
+  EXPECT_NE(app.cptDrw & 0x1000000, 0);
+  app.joyOldOffTrg = _KEY_DIR_SOFT1;
+  menu_warp_ctrl(game);
+  EXPECT_EQ(app.scr_hensu[var::kFunctionResult], 1);
+  EXPECT_EQ(game.delegate_idx, 0);
+}
+
+TEST_F(Home, ASavedRowIsSummarisedAndLoaded) {
+  app.scr_flg[flag::kQuests + 2] = quest_state::kActive;
+  app.scr_hensu[var::kStoryProgress] = 90;
+  app.menu_csr = 4;
+  menu_game_save(game);
+  EXPECT_EQ(app.sys_menu_pha, save_step::kSaved);
+  EXPECT_FALSE(GetSaveButtonData(game, 3).exist);
+  EXPECT_EQ(GetSaveInfoData(game, 4).questID, 2);
+  EXPECT_FALSE(IsOldSaveData(game, 4));
+
+  app.scr_hensu[var::kStoryProgress] = 0;
+  menu_game_load(game, 4);
+  EXPECT_EQ(app.scr_hensu[var::kStoryProgress], 90);
+}
+
+TEST_F(Home, ItemsBeyondTheTablesReadAsNothing) {
+  EXPECT_EQ(GetItemDescription(game, 5), GetItemDescription(game, 405));
+  EXPECT_EQ(GetItemDescription(game, 399).size(), 1u);
+  EXPECT_EQ(GetShopWeaponData(-1, 300).atk, 0);
+  EXPECT_EQ(GetCharaWeaponData(game, -1, 0).itemID, -1);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -12,6 +12,7 @@
 #include "draw2d/requests.h"
 #include "draw2d/sprites.h"
 #include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
 #include "effects/transitions.h"
 #include "field/map/field_frame.h"
 #include "field/map/map_info.h"

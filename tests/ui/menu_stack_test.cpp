@@ -32,7 +32,8 @@ TEST_F(MenuStack, AHandlerOutlivesReplacingItsOwnEntry) {
   add_menu(game, replace, Idle, Idle);
   menu_exec(game, menu_handler::kControl);
   menu_exec(game, menu_handler::kDraw);
-  EXPECT_EQ(seen, std::string(40, 'a') + "drawn");
+  const std::string expected(40, 'a');
+  EXPECT_EQ(seen, expected + "drawn");
 }
 
 TEST_F(MenuStack, ClosingEverythingEndsEvenIfAScreenWillNotClose) {

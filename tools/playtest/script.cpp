@@ -12,6 +12,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/conditions.h"
 #include "playtest/prepared_run.h"
+#include "playtest/story_play.h"
 #include "playtest/words.h"
 
 namespace playtest {
@@ -140,6 +141,17 @@ void Auto(const Script& script, Words& words) {
   }
 }
 
+void Settle(const Script& script, Words&) { ReadOn(script.driver); }
+
+void Gate(const Script& script, Words& words) {
+  TakeGate(script.driver, words.Number());
+  ReadOn(script.driver);
+}
+
+void Rush(const Script& script, Words& words) {
+  RushRun(script.driver, {.karma = words.Take("karma") ? words.Number() : 0});
+}
+
 void Include(const Script& script, Words& words) {
   if (script.depth >= kMaxIncludeDepth) throw Failure("includes are nested too deeply");
   RunFile({script.driver, script.path.parent_path() / words.Word(), script.depth + 1});
@@ -156,7 +168,8 @@ constexpr std::array kCommands{
     Command{"type", Type},       Command{"until", Until},     Command{"expect", Expect},
     Command{"set", Set},         Command{"suspend", Suspend}, Command{"restart", Restart},
     Command{"shot", Shot},       Command{"include", Include}, Command{"read", Read},
-    Command{"prepare", Prepare}, Command{"auto", Auto},
+    Command{"prepare", Prepare}, Command{"auto", Auto},       Command{"settle", Settle},
+    Command{"gate", Gate},       Command{"rush", Rush},
 };
 
 void RunLine(const Script& script, Words words) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/bot/bot.h"
+#include "playtest/driver.h"
+
+// What a play script needs to follow the story from labyrinth to labyrinth.
+namespace playtest {
+
+// Reads every talk, notice and chart until the top menu or a run is ready for the player.
+void ReadOn(Driver& driver);
+
+// Goes from the top menu through the gate. Throws Failure when the labyrinth is not listed there.
+void TakeGate(Driver& driver, int labyrinth);
+
+// Stands in for a won run. The bot plays only the story's squares and the bosses, against enemies
+// of one hit point; the scenes, the result and the way home are the game's own.
+void RushRun(Driver& driver, BotOptions options);
+
+}  // namespace playtest

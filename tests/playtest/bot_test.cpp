@@ -1,0 +1,53 @@
+#include "playtest/bot/bot.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "playtest/auto_play.h"
+#include "playtest/prepared_run.h"
+#include "shell/game_system.h"
+
+namespace playtest {
+namespace {
+
+using namespace cathedrion;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+TEST(Bot, ClearsTheBeginnersCave) {
+  std::ostringstream out;
+  PlayRuns({}, {.preparation = {.labyrinth = 0}}, out);
+  EXPECT_THAT(out.str(), HasSubstr("labyrinth 0: 1 of 1 won"));
+}
+
+TEST(Bot, ReportsADefeatAndLeavesItsScreens) {
+  Driver driver({.seed = 1});
+  EnterPreparedRun(driver, {});
+  auto& app = driver.game().gameLibWork;
+  driver.Watch([&] {
+    if (app.gamPha != Phase::kBattle || app.btl_pha != BattleStep::kCommand) return;
+    for (int battler = 0; battler < app.btl_chr_max; ++battler) {
+      int32_t& hp = app.btl_chr_hp[battler];
+      if (hp > 0) hp = battler < app.btl_ply_max ? 1 : 999;
+    }
+  });
+  const RunReport run = PlayRun(driver);
+  EXPECT_TRUE(run.ended);
+  EXPECT_FALSE(run.cleared);
+  EXPECT_TRUE(run.lost_to);
+}
+
+TEST(Bot, NamesTheScreenThatMakesNoProgress) {
+  Driver driver;
+  EnterPreparedRun(driver, {});
+  auto& app = driver.game().gameLibWork;
+  PlayRun(driver, {.stop = [&] { return app.dungeonPha == LabyrinthStep::kSquareChoice; }});
+  app.dungeonPha = LabyrinthStep::kBattle;
+  EXPECT_THAT([&] { PlayRun(driver); },
+              ThrowsMessage<Failure>(HasSubstr("3600 frames: phase 13, map 5, labyrinth step 10")));
+}
+
+}  // namespace
+}  // namespace playtest

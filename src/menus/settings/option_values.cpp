@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/option_tables.h"
 #include "draw2d/requests.h"
 #include "effects/image_effects.h"
@@ -90,8 +92,9 @@ std::array<std::u16string_view, 3> GetOptionDescription(int itemID) {
 }
 
 int GetTapPosValue(gameSystem& game, int win_x, int win_w, int max) {
-  return static_cast<int>(static_cast<float>(game.touch_pos_x[0] - win_x - game.screen_ofx) /
-                          win_w * max);
+  return static_cast<int>(
+      static_cast<float>(std::ranges::max(game.touch_pos_x) - win_x - game.screen_ofx) / win_w *
+      max);
 }
 
 void OnChangeQualitySetting(gameSystem& game) {

@@ -136,7 +136,8 @@ void StepVolumeRow(gameSystem& game, int id) {
   }
   app.genCnt = 0;
   const int row = game.config.scrollData.idx - game.config.scrollData.GetStartIdx();
-  if (row >= 0 && (app.joy & KeyBit(KEY_DIR_10 + row) & kOptionButtonKeys)) {
+  const bool touching = std::ranges::max(game.touch_pos_x) >= 0;  // the key outlasts the touch
+  if (touching && row >= 0 && (app.joy & KeyBit(KEY_DIR_10 + row) & kOptionButtonKeys)) {
     SetVolume(game, id, VolumeUnderFinger(game));
     game.option_se_change_flag = is_effect;
   } else if (std::exchange(game.option_se_change_flag, false)) {

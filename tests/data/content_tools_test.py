@@ -72,7 +72,9 @@ class GameContentTest(ScratchTest):
     def setUp(self):
         super().setUp()
         for path in (ROOT / "content").rglob("*.tables"):
-            shutil.copy(path, self.folder / "-".join(path.relative_to(ROOT / "content").parts))
+            copy = self.folder / path.relative_to(ROOT / "content")
+            copy.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy(path, copy)
 
     def build_with(self, record):
         (self.folder / "extra.tables").write_text(record, "utf-8")

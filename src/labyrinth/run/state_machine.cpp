@@ -216,7 +216,10 @@ void StepHeaderButtons(gameSystem& game) {
   using engine::JoystickButton;
   const auto& app = game.gameLibWork;
   const bool in_viewer = app.dungeonPha == kDeckViewer || app.dungeonPha == kRelicViewer;
-  if ((app.joyOldOffTrg & _KEY_DIR_30) || engine::JoystickDown(JoystickButton::kLeftStick)) {
+  // The click that has closed the settings is still down in the unseen passes that follow it.
+  const bool stick_clicked =
+      game.not_render_flg == 0 && engine::JoystickDown(JoystickButton::kLeftStick);
+  if ((app.joyOldOffTrg & _KEY_DIR_30) || stick_clicked) {
     PlayDecideSound(game);
     menu_config_init(game, true);
   } else if (!in_viewer &&

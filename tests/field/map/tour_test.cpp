@@ -4,7 +4,9 @@
 #include "data/shell_menu_tables.h"
 #include "draw2d/image_tables.h"
 #include "field/map/cells.h"
+#include "field/player/step.h"
 #include "playtest/driver.h"
+#include "script/field/triggers.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -66,6 +68,35 @@ TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
                 pixel.y >= app().scr_y && pixel.y < app().scr_y + kScreenHeight);
     EXPECT_NE(driver.game().shared_data.all_img[image_slot::kMapTiles], -1);
   }
+}
+
+// The field raises these; the common script carries them out on every map.
+TEST_F(TourTest, TheCommonScriptServesTheFieldsOwnEvents) {
+  WarpTo(3, {3720, 4860});
+  const auto until_idle = [&] {
+    return driver.StepUntil([&] { return app().scr_hensu[var::kEventKind] == event_kind::kNone; });
+  };
+
+  app().code_put_work_str[0] = u"薬草";
+  app().scr_hensu[var::kPickUpKind] = 0;
+  StartCommonEvent(driver.game(), event_kind::kNotice);
+  ASSERT_TRUE(driver.StepUntil([&] { return driver.Shows(u"薬草を手に入れた！"); }));
+  driver.Step(30);
+  driver.Hit(engine::Key::kReturn);
+  ASSERT_TRUE(until_idle());
+
+  StartCommonEvent(driver.game(), event_kind::kBoardAirship);
+  ASSERT_TRUE(until_idle());
+  EXPECT_EQ(app().scr_flg[flag::kRide], ride::kAirship);
+  StartCommonEvent(driver.game(), event_kind::kAirshipLanded);
+  ASSERT_TRUE(until_idle());
+  EXPECT_EQ(app().scr_flg[flag::kRide], ride::kOnFoot);
+  StartCommonEvent(driver.game(), event_kind::kBoardMount);
+  ASSERT_TRUE(until_idle());
+  EXPECT_EQ(app().scr_flg[flag::kRide], ride::kMount);
+  StartCommonEvent(driver.game(), event_kind::kLeaveShip);
+  ASSERT_TRUE(until_idle());
+  EXPECT_EQ(app().scr_flg[flag::kRide], ride::kOnFoot);
 }
 
 }  // namespace

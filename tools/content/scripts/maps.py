@@ -8,6 +8,8 @@ MAX_CHARACTERS = 220  # a block can name no higher slot
 MAX_WARPS = 120
 SAME_MAP = 207
 FIRST_AUTOMATIC_MESSAGE = 10000
+# The common script's notices: 9000 plus the kind in var::kPickUpKind.
+NOTICES = {"notice-pick-up": 9000, "notice-points-reached": 9003}
 MAX_AUTOMATIC_EVENTS = 170
 END_OF_ROW = 0xA5A5
 
@@ -37,6 +39,7 @@ class MapScript:
 
     def __init__(self, names, cast, routines):
         self.names = names
+        self.routines = routines
         self.slots = {}
         self.blocks = []  # (header, items, place)
         self.warp_count = 0
@@ -150,6 +153,10 @@ class MapScript:
         for number, statement in enumerate(self.automatic):
             file.emit(self.automatic_row(number, statement), statement.place)
             self.messages.add(FIRST_AUTOMATIC_MESSAGE + number, statement)
+        for name, number in NOTICES.items():
+            if name not in self.routines:
+                place.fail(f"the common script needs the routine {name}")
+            self.messages.add(number, self.routines[name])
 
         file.label("messages", place)
         self.messages.emit_to(file)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "data/item_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/map_tables.h"
+#include "data/relic_tables.h"
 #include "data/shell_field_tables.h"
 
 namespace cathedrion {
@@ -36,6 +39,17 @@ TEST(FixedTables, GachaBoxesHoldTheirListedPrizes) {
   }
   EXPECT_THAT(rows, ElementsAre(97, 104, 106, 106, 105));
   EXPECT_EQ(copies[0], 180);
+  for (const auto& box : GDAT::gatya_box_table) {
+    std::vector<int> kinds;
+    for (const auto& prize : box) {
+      kinds.push_back(prize.type);
+      const int most_copies = std::array{2, 1, 95}.at(prize.type);
+      const int least_copies = prize.type == 0 ? 2 : 1;
+      EXPECT_TRUE(prize.copies >= least_copies && prize.copies <= most_copies) << prize.item;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(kinds));
+    EXPECT_EQ(std::ranges::count(kinds, 1), 13);
+  }
   EXPECT_EQ(counters.size(), 101u);
   EXPECT_EQ(*counters.begin(), 7);
   EXPECT_EQ(*counters.rbegin(), 107);
@@ -65,6 +79,17 @@ TEST(FixedTables, StoryColumnsLieOnTheFloorsOfTheirLabyrinth) {
     }
   }
   EXPECT_THAT(floors, ElementsAre(1, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 9, 12));
+}
+
+TEST(FixedTables, RelicsComeInTheirCountsOfRankAndLimit) {
+  std::map<int, int> ranks;
+  std::map<int, int> limits;
+  for (const auto& relic : GDAT::hihouDataTbl) {
+    ++ranks[relic.rank];
+    ++limits[relic.limit];
+  }
+  EXPECT_EQ(ranks, (std::map<int, int>{{0, 6}, {1, 35}, {2, 55}, {3, 46}, {4, 23}}));
+  EXPECT_EQ(limits, (std::map<int, int>{{1, 153}, {2, 3}, {5, 1}, {99, 8}}));
 }
 
 TEST(FixedTables, TheGalleryGivesEachRelicACellOfItsOwn) {

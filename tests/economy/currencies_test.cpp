@@ -3,20 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <memory>
+#include <string>
 
-#include "shell/game_system.h"
+#include "engine/system/files.h"
+#include "platform/device/services.h"
+#include "platform/files/records.h"
+#include "platform/files/save_slots.h"
 #include "shell/packed_values.h"
-#include "support/engine_fixture.h"
+#include "shell/party/new_game.h"
+#include "shell/startup.h"
+#include "support/game_fixture.h"
 
 namespace cathedrion {
 namespace {
 
-class Currencies : public EngineTest {
+constexpr int kSlot = 1;  // a slot of its own, not the auto-save
+
+class Currencies : public GameTest {
  protected:
-  std::unique_ptr<gameSystem> owner = std::make_unique<gameSystem>();
-  gameSystem& game = *owner;
-  GameLib& app = game.gameLibWork;
+  Currencies() {
+    game.mem_path = Binding::get_mem_path();
+    ResetSystemSave(game);
+    game_data_init(game);
+  }
+
+  void PutPremiumRecord(const engine::Bytes& bytes) {
+    ASSERT_TRUE(engine::WriteFile(game.mem_path + "savedata6", bytes));
+  }
+
+  // What a later start reads from the record, after a first start made it.
+  int PremiumAfterRestart() {
+    kakin_dat_init(game);
+    kakin_dat_read(game);
+    return kakin_dat_get(game);
+  }
 };
 
 TEST_F(Currencies, CoinsStayWithinTheirLimitsInBothCopies) {
@@ -33,7 +53,70 @@ TEST_F(Currencies, CoinsStayWithinTheirLimitsInBothCopies) {
   }
 }
 
+TEST_F(Currencies, ThePremiumBalanceStaysWithinItsLimits) {
+  struct Case {
+    int before, change, after;
+  };
+  for (const auto [before, change, after] :
+       {Case{99'995, 10, kMaxPremium}, Case{kMaxPremium, 1, kMaxPremium}, Case{30, -50, 0},
+        Case{1, std::numeric_limits<int>::max(), kMaxPremium}, Case{200, 300, 500}}) {
+    kakin_dat_set(game, before, false);
+    kakin_dat_add(game, change, true);
+    EXPECT_EQ(kakin_dat_get(game), after);
+    EXPECT_EQ(PremiumAfterRestart(), after);
+  }
+}
+
+TEST_F(Currencies, ADeferredPremiumAdditionReplacesTheOneBefore) {
+  kakin_dat_set(game, 100, false);
+  kakin_point_add(game, 40, true);
+  kakin_point_add(game, 7, true);
+  EXPECT_EQ(kakin_dat_get(game), 100);
+  kakin_point_add_ctrl(game);
+  kakin_point_add_ctrl(game);
+  EXPECT_EQ(PremiumAfterRestart(), 107);
+}
+
+// A record cut short, or never written, must not unmask into a fortune.
+TEST_F(Currencies, AMissingOrShortPremiumRecordReadsAsEmpty) {
+  EXPECT_EQ(PremiumAfterRestart(), 0);
+  for (const engine::Bytes& damaged :
+       {engine::Bytes{0x12}, engine::Bytes{0x12, 0x34}, engine::Bytes{0x12, 0x34, 0x56}}) {
+    PutPremiumRecord(damaged);
+    EXPECT_EQ(PremiumAfterRestart(), 0);
+  }
+}
+
+TEST_F(Currencies, CoinsAndThePremiumBalanceComeBackFromASave) {
+  hen_coin_set(game, 654'321);
+  kakin_dat_set(game, 4'321, false);
+  ASSERT_EQ(game_save(game, 60'000, kSlot), kSaveSlotSize) << game.refused_save;
+
+  hen_coin_set(game, 1);
+  kakin_dat_set(game, 2, false);
+  EXPECT_EQ(PremiumAfterRestart(), 4'321);
+  ASSERT_TRUE(game_load(game, kSlot));
+  EXPECT_EQ(hen_coin_get(game), 654'321);
+  EXPECT_EQ(sint_get(app.scr_hensu, var::kCoins), 654'321);
+}
+
+TEST_F(Currencies, ThePremiumBalanceSurvivesANewGameAndAnOlderSlot) {
+  hen_coin_set(game, 500);
+  kakin_dat_set(game, 100, false);
+  ASSERT_EQ(game_save(game, 60'000, kSlot), kSaveSlotSize) << game.refused_save;
+  kakin_dat_add(game, 900, true);
+
+  ASSERT_TRUE(game_load(game, kSlot));
+  EXPECT_EQ(kakin_dat_get(game), 1'000);
+
+  game_data_init(game);
+  EXPECT_EQ(hen_coin_get(game), 0);
+  EXPECT_EQ(kakin_dat_get(game), 1'000);
+  EXPECT_EQ(PremiumAfterRestart(), 1'000);
+}
+
 TEST_F(Currencies, OnlyGoldThatWasHeldCountsAsLost) {
+  sint_set(app.scr_hensu, var::kGold, 0);
   app.battle_flg = true;
   hen_gold_add(game, -50);
   hen_gold_add(game, 30);
@@ -46,6 +129,17 @@ TEST_F(Currencies, OnlyGoldThatWasHeldCountsAsLost) {
 
   hen_gold_add(game, 10'010);
   EXPECT_EQ(GetGold(game), kMaxGold);
+}
+
+TEST_F(Currencies, TicketsStopAtTheirCapAndAreWrittenAtOnce) {
+  InitTicket(game);
+  AddTicket(game, 98);
+  AddTicket(game, 5);
+  EXPECT_EQ(GetTicket(game), kMaxTickets);
+  app.sys_save[sys::kTickets] = 0;
+  ASSERT_EQ(getRecord(game, record::kSystem, app.sys_save, kSystemSaveSize), kSystemSaveSize);
+  SetTicket(game);
+  EXPECT_EQ(GetTicket(game), kMaxTickets);
 }
 
 }  // namespace

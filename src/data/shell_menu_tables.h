@@ -72,7 +72,8 @@ inline constexpr std::array<int32_t, 14> warp_dungeon_tbl = {1, 2, 3,  4,  5,  6
 inline constexpr std::array<int32_t, 20> escape_idx_tbl = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                                            10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-// Where a warp puts the party: at cell * 60 + offset.
+// Where a warp puts the party: at cell * 60 + offset. A row whose map is 9999 leads to a run of
+// `map_escape_ex_tbl`: its cell x is the first row of the run and its cell y the count.
 struct WarpArrival {
   int16_t map;
   int16_t cell_x;
@@ -80,10 +81,17 @@ struct WarpArrival {
   int16_t offset_x;
   int16_t offset_y;
   int16_t facing;
+  int16_t next_area;  // area name that an escape leaves behind; -1 keeps it
 };
 
 // Arrival place of each warp destination.
 extern const std::array<WarpArrival, 23> map_escape_tbl;
+
+// World-map point - 1 that each row of `map_escape_ex_tbl` serves; no row leads there yet.
+inline constexpr std::array<int8_t, 0> map_escape_ex_idx_tbl = {};
+
+// Escape exits that depend on the world-map point.
+inline constexpr std::array<WarpArrival, 0> map_escape_ex_tbl = {};
 
 // Warp restrictions: no destination is redirected.
 inline constexpr std::array<List<int16_t>, 0> rura_seigen_tbl = {};

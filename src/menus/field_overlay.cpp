@@ -143,8 +143,9 @@ void DrawEventPortrait(gameSystem& game, int slot) {
 void DrawMessageWindow(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.mes_quest_data_draw != 0) return;
+  // A bar keeps the height of its picture, so the band that holds a box's text is a window.
   if (app.scr_tbox_msg_flg != 0 && app.scr_msg_wait != kWaitingForChoice)
-    return paint::Band(game, 235, 192, window_style::kWideBar);
+    return paint::Band(game, 235, 192, window_style::kGeneral);
   msg_window_draw(game, -game.screen_ofx, game.screen_ofy + 494, 0);
   app.msgDrawFlg = true;
 }

@@ -92,6 +92,26 @@ TEST_F(MarkupTest, OnlyThePagesFirstWarpIsRequested) {
             std::tuple(210, 600, 3, 31));
 }
 
+TEST_F(MarkupTest, AnEscapeLeadsToTheEntranceOfTheArea) {
+  constexpr int kEscapeAsked = 1;
+  constexpr int kEscaping = 2;
+  struct Case {
+    int area, map_code, x, y;
+  };
+  for (const auto& [area, map_code, x, y] : {Case{0, 0, 0, 0}, Case{2, 8, 43 * 60, 45 * 60}}) {
+    app.mes_worp_flg = 0;
+    app.escapePosChgTblIdx = -1;
+    app.scr_flg[flag::kFirstStoryFlag] = kEscapeAsked;
+    app.scr_hensu[var::kMapName] = static_cast<int16_t>(area);
+    Walk(u"%t(D)");
+    EXPECT_EQ(std::tuple(app.worpFlg, app.worpMap, app.worpPosX, app.worpPosY),
+              std::tuple(4, map_code, x, y))
+        << area;
+    EXPECT_EQ(app.scr_flg[flag::kFirstStoryFlag], kEscaping);
+    EXPECT_EQ(app.scr_hensu[var::kMapName], area);
+  }
+}
+
 TEST_F(MarkupTest, AMoveIsCompiledIntoItsSlot) {
   MakeCharacter(5, 60, 60);
   Walk(u"%m5(X10,Y4,S8)+(W30,*F(90,3))+(UR2.5)+(D+,AL150)+L()");

@@ -109,7 +109,7 @@ void EvePtnCtrl::Setting(ChrCtrlDat& dat, int tno, int idx, bool recursion) {
   }
 }
 
-void InitEvePtnCtrl(gameSystem& game) { game.evePtnCtrl.Clear(); }
+void InitEvePtnCtrl(gameSystem& game) { game.evePtnCtrl.Init(); }
 
 void StepEventPatterns(gameSystem& game) { game.evePtnCtrl.Update(); }
 

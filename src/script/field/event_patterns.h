@@ -35,8 +35,10 @@ class EvePtnCtrl {
     void Clear() { *this = {}; }
   };
 
+  // Makes the slots, all free.
+  void Init() { InitChrCtrlDat(); }
   // Ends every animation.
-  void Clear() { chrCtrlDat.fill({}); }
+  void Clear() { ClearChrCtrlDat(); }
   // Starts animation `tno` on a character, if a slot is free.
   void Request(int chr, int tno, int spd);
   // Ends a character's animation.
@@ -51,6 +53,10 @@ class EvePtnCtrl {
  private:
   // The slot of a character's animation; else, with `isCreate`, a free one; else -1.
   int GetIdxChrCtrlDat(int chr, bool isCreate) const;
+  void InitChrCtrlDat() { chrCtrlDat.fill(ChrCtrlDat{}); }
+  void ClearChrCtrlDat() {
+    for (ChrCtrlDat& dat : chrCtrlDat) dat.Clear();
+  }
   // Enters a row. `recursion` says that a Loop row led to it.
   static void Setting(ChrCtrlDat& dat, int tno, int idx, bool recursion);
 

@@ -63,26 +63,49 @@ Destination ExitAt(int map, int cell_x, int cell_y, int facing) {
   return {map * kPlacesOfMap, cell_x * kCellSize, cell_y * kCellSize, facing};
 }
 
+// An escape that no row serves leaves the party where it stands.
+Destination StayingPut(const GameLib& app) {
+  const int player = app.plyIdx;
+  return {app.scr_hensu[var::kMap] * kPlacesOfMap, app.gchr_x[player], app.gchr_y[player],
+          app.gchr_muki[player]};
+}
+
+void LeaveAreaName(GameLib& app, int next_area) {
+  if (next_area >= 0) app.scr_hensu[var::kMapName] = static_cast<int16_t>(next_area);
+}
+
+// The exit of a row that depends on the world-map point: the first row of its run that serves it.
+Destination PointExit(GameLib& app, const WarpArrival& row, int facing) {
+  const int point = app.scr_hensu[var::kPendingWarp];
+  for (int i = row.cell_x; i < row.cell_x + row.cell_y; ++i) {
+    if (i < 0 || i >= std::ssize(map_escape_ex_tbl) || i >= std::ssize(map_escape_ex_idx_tbl))
+      break;
+    if (map_escape_ex_idx_tbl[i] + 1 != point) continue;
+    const WarpArrival& exit = map_escape_ex_tbl[i];
+    LeaveAreaName(app, exit.next_area);
+    return ExitAt(exit.map, exit.cell_x, exit.cell_y, facing);
+  }
+  return StayingPut(app);
+}
+
 Destination EscapeExit(gameSystem& game, int facing) {
   auto& app = game.gameLibWork;
-  int16_t& area = app.scr_hensu[var::kMapName];
+  const int area = app.scr_hensu[var::kMapName];
   if (const size_t row = app.escapePosChgTblIdx; row < map_escape_chg_ex_tbl.size()) {
     const auto changed = map_escape_chg_ex_tbl[row].subspan(4);
     app.scr_flg[kEscapeFlag] = kEscapingElsewhere;
-    if (changed[3] >= 0) area = changed[3];
+    LeaveAreaName(app, changed[3]);
     return ExitAt(changed[0], changed[1], changed[2], facing);
   }
   app.scr_flg[kEscapeFlag] = kEscaping;
   if (area < 1) {
-    area = 0;
+    app.scr_hensu[var::kMapName] = 0;
     return ExitAt(0, 0, 0, facing);
   }
-  if (area > std::ssize(map_escape_tbl) || map_escape_tbl[area - 1].map == kAreaDependentExit) {
-    const int player = app.plyIdx;
-    return {app.scr_hensu[var::kMap] * kPlacesOfMap, app.gchr_x[player], app.gchr_y[player],
-            app.gchr_muki[player]};
-  }
+  if (area > std::ssize(map_escape_tbl)) return StayingPut(app);
   const WarpArrival& exit = map_escape_tbl[area - 1];
+  if (exit.map == kAreaDependentExit) return PointExit(app, exit, facing);
+  LeaveAreaName(app, exit.next_area);
   if (const size_t row = MapEscapeChgChk(game, exit.map); row < map_escape_change_tbl.size())
     return ExitAt(exit.map, map_escape_change_tbl[row][1], map_escape_change_tbl[row][2], facing);
   return ExitAt(exit.map, exit.cell_x, exit.cell_y, facing);

@@ -192,7 +192,8 @@ int int_Parse(std::u16string_view numStr) { return ParseDecimal(numStr).value_or
 std::u16string NumKeta(int num, int keta) {
   const int digits = keta % kPadWithSpaces;
   if (keta >= kPadWithSpaces) {
-    return std::u16string(digits + (num < 0 ? 0 : 1), u' ') + ToText(num);
+    constexpr std::u16string_view nums = u"          ";  // ten spaces, one more than the widest pad
+    return (std::u16string(nums) + ToText(num)).substr(9 - digits + (num < 0 ? 1 : 0));
   }
   if (digits <= 0 || digits >= std::ssize(num_keta_tbl)) return ToText(num);
   if (num < 0) return u"-" + ToText(int64_t{num_keta_tbl[digits - 1]} - num).substr(1);

@@ -59,7 +59,8 @@ void DrawCounters(gameSystem& game, int options) {
   for (int row = 0; row < options; ++row) {
     const int y = 290 - 36 * options + 88 * row;
     const bool lit = IsRowLit(app, row);
-    draw_win_cur_area(game, 0, y - 10, 960, 48,
+    // The counter stands under its caption, in the middle of the screen.
+    draw_win_cur_area(game, paint::kMiddleX - 480, y - 10, 960, 48,
                       window_style::kDimPanel | (lit ? window_style::kHighlighted : 0),
                       KEY_DIR_0 + row, false);
     __setColor(game, lit ? color::kYellow : color::kWhite);

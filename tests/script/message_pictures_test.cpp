@@ -1,0 +1,95 @@
+// Shows the message windows that no story scene opens yet: the shop and inn choices, a treasure
+// box and a top message. The pictures are left in the folder of temporary files.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <string>
+
+#include "draw2d/fills.h"
+#include "engine/graphics/texture.h"
+#include "message_fixture.h"
+#include "pictures/widgets.h"
+#include "script/messages/choices.h"
+#include "shell/packed_values.h"
+
+namespace cathedrion {
+namespace {
+
+class MessagePictureTest : public MessageTest {
+ protected:
+  MessagePictureTest() {
+    screen = [this, message = screen] {
+      fillRectGradationRGB(game, 0, 0, kScreenWidth, kScreenHeight, 0x4A5A78, 0x2A2440, 100, 100,
+                           0);
+      message();
+    };
+    sint_set(app.scr_hensu, var::kGold, 1234);
+  }
+
+  void Save(const std::string& name) {
+    const engine::Bytes png = engine::EncodePng(engine::CaptureScreen());
+    std::ofstream(testing::TempDir() + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+    EXPECT_THAT(engine_->missing_assets(), testing::IsEmpty());
+  }
+
+  bool IsDrawn(std::u16string_view text) {
+    return engine_->drawn_text().find(text) != std::u16string::npos;
+  }
+
+  static constexpr std::u16string_view kThreeOptions =
+      u"\\P　\\P\n\\P　\\P\n\\P　\\P\\U\n\\99000\n\\E\n\\99001\n\\E\n\\99002\n\\E";
+};
+
+TEST_F(MessagePictureTest, AShopChoiceNamesItsCountersAndShowsThePurse) {
+  app.scr_hensu[var::kShopResume] = shop_type::kFirst;
+  Open(u"%c(SH_MSG=1)%" + std::u16string(kThreeOptions));
+  Frames(30);
+  ASSERT_EQ(app.scr_msg_wait, msg_wait::kChoice);
+  EXPECT_TRUE(IsDrawn(u"－　武具を売る　－"));
+  Save("message_shop.png");
+
+  app.scr_hensu[var::kShopResume] = shop_type::kExchange;
+  Open(u"%c(SH_MSG=1)%" + std::u16string(kThreeOptions));
+  Frames(30);
+  EXPECT_TRUE(IsDrawn(u"－　交　換　－"));
+  EXPECT_FALSE(IsDrawn(u"－　武具を売る　－"));
+  Save("message_exchange.png");
+}
+
+TEST_F(MessagePictureTest, AnInnPlateShowsTheGoldOverItsChoice) {
+  Open(
+      u"%c(YDPLT=1)%一晩２０ＧＯＬＤです。\\K\n%c(YDPLT=1)%\\P泊まる\\P\n\\Pやめる\\P\\U\n"
+      u"\\99000\n\\E\n\\99001\n\\E");
+  ReadOn();
+  Frames(20);
+  ASSERT_EQ(app.scr_msg_wait, msg_wait::kChoice);
+  EXPECT_TRUE(IsDrawn(u"泊まる"));
+  Save("message_inn.png");
+}
+
+TEST_F(MessagePictureTest, ATreasureMessageShowsItsFindingInABand) {
+  // As a box of coins leaves them.
+  app.scr_tbox_msg_flg = 1;
+  app.item_col_idx2 = ptn::kCoinIcon;
+  app.item_col_idx = 14;
+  app.code_put_work_str[0] = u"ゾルコイン 150 枚";
+  app.code_put_work[0] = 1;
+  app.scr_hensu[var::kTreasureMessageMode] = 1;
+  Open(u"宝箱を開けた。\n%C7%%w2%を手に入れた！\\E");
+  Frames(90);
+  EXPECT_TRUE(IsDrawn(u"ゾルコイン 150 枚"));
+  Save("message_treasure.png");
+}
+
+TEST_F(MessagePictureTest, ATopMessageStandsOverTheScreen) {
+  app.scr_flg[flag::kTopMessageBand] = 1;
+  Open(u"%T(568,120,0,1,1,0,120)%迷宮の扉が開いた\\K\\E");
+  Frames(30);
+  EXPECT_TRUE(IsDrawn(u"迷宮の扉が開いた"));
+  Save("message_top.png");
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -11,8 +11,13 @@ from scripts.source import parse
 SOURCE = pathlib.Path(__file__).parents[2] / "src"
 
 
+# Every map carries the notices of the common script.
+NOTICES = "routine notice-pick-up\n  hero: ok\nroutine notice-points-reached\n  hero: ok"
+
+
 def assemble(text):
     assembler = Assembler(SOURCE, {"hero": Speaker(0, 1)})
+    assembler.add_library(parse(NOTICES, "notices.library"))
     return assembler.assemble_map(parse("player at=1,1\n" + text, "a.script"), "a.script")
 
 

@@ -8,6 +8,7 @@
 #include "effects/placement.h"
 #include "effects/spawning.h"
 #include "effects/work_table.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "engine/system/clock.h"
 #include "shell/game_system.h"
@@ -194,6 +195,8 @@ void one_draw_efe_no_set(gameSystem& game, int no, int wait) {
 
 void draw_req_effect(gameSystem& game, int /*mode*/, int /*z_mode*/) {
   auto& app = game.gameLibWork;
+  if (game.gcamtblComp[1])
+    game.gcamtblComp[1]->occlusion_culling = game.req_efe_idx == 0 && game.req_efe_idx2 == 0;
   if (game.requestEfectCounter == 0) return;
   app.efe_req_wait_chk = false;
   for (int slot = 0; slot < kEffectSlots; ++slot) {

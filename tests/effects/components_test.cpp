@@ -1,6 +1,7 @@
 #include "effects/components/movers.h"
 #include "effects/effect_fixture.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/audio.h"
 #include "engine/stage/animator.h"
 #include "engine/stage/particles.h"
@@ -172,6 +173,18 @@ TEST_F(EffectComponents, AStatePlacesItsParticleOnceAndSetsParameters) {
   Step(2);
   EXPECT_EQ(model->transform().Find("hand")->children().size(), 1u);
   EXPECT_EQ(model->Get<engine::Animator>()->GetFloat("b"), -2);
+}
+
+TEST_F(EffectComponents, LightmapsHoldFromTheStartToTheEnd) {
+  const auto copy = engine::Instantiate(*TemplateOf(R"({
+      "children": [{"name": "leaf", "components": [{"type": "MeshRenderer"}]}],
+      "components": [{"type": "LightmapChanger", "m_dir": [0], "m_light": [0, 0]}]})"));
+  Step();
+  EXPECT_EQ(engine::SceneAtmosphere().lightmaps.size(), 2u);
+  EXPECT_EQ(copy->GetInTree<engine::Renderer>()->lightmap_index, 0);
+  engine::Destroy(copy);
+  Step();
+  EXPECT_TRUE(engine::SceneAtmosphere().lightmaps.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "effects/placement.h"
 #include "effects/queues.h"
 #include "effects/work_table.h"
+#include "engine/graphics/camera.h"
 
 namespace cathedrion {
 namespace {
@@ -37,6 +38,20 @@ TEST_F(EffectRequests, AWaitInFramesHoldsTheSpawnAndADelayTheParticles) {
   Play(60);
   EXPECT_EQ(game.req_efe_idx, 0);
   EXPECT_EQ(game.shared_data.effect_req_cnt, 0);
+}
+
+TEST_F(EffectRequests, TheCameraCullsNothingByOccludersWhileAnEffectIsCounted) {
+  ASSERT_TRUE(game.gcamtblComp[1]);
+  const engine::Camera& camera = *game.gcamtblComp[1];
+  Play();
+  EXPECT_TRUE(camera.occlusion_culling);
+  effect_request2(game, fx::kHeal, 0, 0, 0, 0, 0, 1, {}, {}, 1, 0);
+  Play();
+  EXPECT_FALSE(camera.occlusion_culling);
+  Play(60);
+  ASSERT_EQ(game.req_efe_idx2, 0);
+  Play();
+  EXPECT_TRUE(camera.occlusion_culling);
 }
 
 TEST_F(EffectRequests, TheActionDoesNotWaitForASecondClassEffect) {

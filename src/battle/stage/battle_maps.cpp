@@ -9,6 +9,7 @@
 #include "effects/components/model_animation.h"
 #include "effects/image_effects.h"
 #include "engine/base/text.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/renderer.h"
 #include "labyrinth/floor/generation.h"
@@ -168,6 +169,8 @@ void BtlDirectionalLightSet(gameSystem& game) {
         if (light_type == kOwnSpotLight) SwitchOffMapLight(game, light_type);
       } else {
         SwitchOffSun(app);
+        if (light_type == kOwnSpotLight && game.gcamtblComp[1])
+          game.gcamtblComp[1]->rendering_path = engine::RenderingPath::kDeferred;
       }
       if (app.d_light) app.d_light->casts_shadows = true;
       break;

@@ -176,7 +176,12 @@ void IdleOutOfStep(gameSystem& game, int slot) {
     animator->SetStateTime(srnd(game) % engine::kStepsPerSecond * engine::kStepSeconds);
 }
 
-void BtlKageObjRendererInit(gameSystem& game, int slot) { SetRealShadows(game, slot, false); }
+void BtlKageObjRendererInit(gameSystem& game, int slot) {
+  SetRealShadows(game, slot, false);
+  if (!IsModelLoaded(game, slot)) return;
+  for (const auto& renderer : game.obj_renderer[slot])
+    renderer->uses_light_probes = renderer->uses_reflection_probes = false;
+}
 
 void BtlObjKageOff(gameSystem& game, int slot) { SetRealShadows(game, slot, false); }
 

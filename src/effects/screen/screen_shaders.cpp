@@ -1,9 +1,11 @@
 #include "effects/screen_shaders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "effects/screen/camera_effects.h"
+#include "engine/graphics/renderer.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -173,6 +175,7 @@ void FogOffCamera::AfterRender() { engine::SceneAtmosphere().fog = game_.fogMode
 void LightmapChanger::SetLightmap() const {
   engine::SceneAtmosphere().lightmaps = GetLightMapData();
   engine::SceneAtmosphere().reflection = m_ReflectionProbe;
+  if (auto* renderer = object().GetInTree<engine::Renderer>()) renderer->lightmap_index = 0;
 }
 
 std::vector<engine::Atmosphere::Lightmap> LightmapChanger::GetLightMapData() const {
@@ -189,6 +192,10 @@ void LightmapChanger::Read(const engine::Data& settings) {
   m_ReflectionProbe = TextureNamed(settings["m_ReflectionProbe"]);
 }
 
-void LightmapChanger::OnDestroy() { engine::SceneAtmosphere().lightmaps.clear(); }
+void LightmapChanger::OnDestroy() {
+  engine::SceneAtmosphere().lightmaps.clear();
+  std::ranges::fill(m_dir, nullptr);
+  std::ranges::fill(m_light, nullptr);
+}
 
 }  // namespace cathedrion

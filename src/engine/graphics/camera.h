@@ -37,6 +37,9 @@ class ImagePasses {
 
 enum class ClearMode { kSolidColor, kDepthOnly, kNothing };
 
+// How a camera lights what it draws. Our lights are flat, so both paths give the same picture.
+enum class RenderingPath { kForward, kDeferred };
+
 // Draws the scene as seen along its object's z axis. Cameras draw in the order of their depth.
 class Camera : public Component {
  public:
@@ -51,6 +54,10 @@ class Camera : public Component {
   float field_of_view = 60;     // from bottom to top
   float near_plane = 0.3f;
   float far_plane = 1000;
+
+  // Remembered only: no scene is baked with occluders, so nothing would be culled by them.
+  bool occlusion_culling = true;
+  RenderingPath rendering_path = RenderingPath::kForward;
 
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && (culling_mask >> layer & 1); }
 

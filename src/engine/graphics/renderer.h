@@ -23,6 +23,10 @@ class Renderer : public Component {
   std::optional<Color> color;  // replaces the "_Color" of its materials, for this renderer only
   bool casts_shadows = false;  // remembered only: the device has no real shadows
   bool receives_shadows = false;
+  // Remembered only: the scenery has its light painted in, and no scene bakes probes.
+  int lightmap_index = -1;  // which of the scene's lightmaps it would take, or none
+  bool uses_light_probes = true;
+  bool uses_reflection_probes = true;
 
   // The first material, made this renderer's own so that changing it changes no other object.
   MaterialPtr OwnMaterial();

@@ -65,7 +65,7 @@ def avenue(dice):
         [stars(dice, 70), beams, skyline(dice, 250, (60, 190), "#281c58", "#ff9cd8"), skyline(dice, 290, (20, 110), "#1a1440", "#8ce0ff")],
         [masonry(dice, 0, 360, 1200, 40, ("#6860a0", "#383068", "#181434"), 20, 50), [theatre(dice, *show) for show in shows]],
         paving(dice, ("#a890e0", "#443878", "#1c1640"), 6, 6, stagger=False, checker="#342a64"),
-        [lamp_post("#ff88d0"), standing("balloons", ROSE, 170), lamp_post("#70d8ff"), standing("speaker", IRON, 100)],
+        [lamp_post("#ff88d0"), standing("balloons", ROSE, 170), lamp_post("#70d8ff"), standing("drum", GOLD, 110)],
         "#682c88", "#ffa8e8", "#a8f0e8")
 
 

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
 
 #include "data/event_tables.h"
 #include "data/shell_menu_tables.h"
@@ -53,7 +57,10 @@ class TourTest : public testing::Test {
   playtest::Driver driver;
 };
 
+// With CATHEDRION_SHOTS set, the first arrival on each map leaves its picture in that folder.
 TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
+  const char* folder = std::getenv("CATHEDRION_SHOTS");
+  std::set<int> pictured;
   std::vector<std::pair<int, Pos2Int>> places = {{20, {20, 62}}};
   for (const auto& pin : GDAT::pinPointWarpTbl)
     places.push_back({pin.map, {pin.cell_x, pin.cell_y}});
@@ -67,6 +74,8 @@ TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
     EXPECT_TRUE(pixel.x >= app().scr_x && pixel.x < app().scr_x + kScreenWidth &&
                 pixel.y >= app().scr_y && pixel.y < app().scr_y + kScreenHeight);
     EXPECT_NE(driver.game().shared_data.all_img[image_slot::kMapTiles], -1);
+    if (folder && pictured.insert(map).second)
+      driver.Shot(fmt::format("{}/map_{:02}.png", folder, map));
   }
 }
 

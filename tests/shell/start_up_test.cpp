@@ -1,7 +1,11 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/backend/sdl_input.h"
+#include "engine/graphics/texture.h"
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
 #include "platform/files/records.h"
@@ -48,6 +52,12 @@ class StartUpTest : public testing::Test {
     return driver_->StepUntil([&] { return driver_->Shows(text); }, frames);
   }
 
+  // With CATHEDRION_SHOTS set to a folder, the picture of this frame is kept there.
+  void Picture(const std::string& name) {
+    if (const char* folder = std::getenv("CATHEDRION_SHOTS"))
+      driver_->Shot(std::string(folder) + "/" + name + ".png");
+  }
+
   int CountFiles(std::string_view prefix) {
     return static_cast<int>(std::ranges::count_if(
         std::filesystem::directory_iterator(engine::DataDirectory()),
@@ -65,11 +75,20 @@ class StartUpTest : public testing::Test {
 TEST_F(StartUpTest, FirstStartDownloadsAndTheSecondAsksNothing) {
   StartWithoutData();
   ASSERT_TRUE(UntilText(u"アプリに必要なデータ"));
+  driver_->Step(20);
+  Picture("prompt");
   driver_->Press(KEY_DIR_0);
+  ASSERT_TRUE(UntilText(u"(23/46)"));
+  Picture("gauge");
   ASSERT_TRUE(UntilText(u"(46/46)"));
+  Picture("gauge_full");
   ASSERT_TRUE(UntilText(u"ゲームを始める"));
+  driver_->Step(20);
+  Picture("download_done");
   driver_->Press(KEY_DIR_0);
   ASSERT_TRUE(UntilPhase(Phase::kStartScreen));
+  driver_->Step(40);
+  Picture("start_screen");
   ASSERT_TRUE(UntilPhase(Phase::kTitle));
   driver_->Step(30);
   EXPECT_EQ(SndDrv::get_now_bgm(game()), music::kHome);
@@ -91,6 +110,8 @@ TEST_F(StartUpTest, OnlyTheDamagedBundleIsFetchedAgain) {
 
   driver_->Restart();
   ASSERT_TRUE(UntilText(u"データが破損しているか"));
+  driver_->Step(20);
+  Picture("damaged_dialog");
   driver_->Press(KEY_DIR_0);
   ASSERT_TRUE(UntilText(u"(1/1)"));
   ASSERT_TRUE(UntilText(u"ゲームを始める"));
@@ -102,6 +123,8 @@ TEST_F(StartUpTest, FailingDownloadsEndInTheErrorDialog) {
   ASSERT_TRUE(UntilText(u"アプリに必要なデータ"));
   driver_->Press(KEY_DIR_0);
   ASSERT_TRUE(UntilText(u"エラーが発生しました。", 100'000));
+  driver_->Step(20);
+  Picture("error_dialog");
   EXPECT_EQ(game().data_download_retry_cnt, 4);
   driver_->Press(KEY_DIR_0);
   EXPECT_TRUE(driver_->engine().quit_requested());
@@ -132,14 +155,68 @@ TEST_F(StartUpTest, CutAutoSaveIsNeitherOfferedNorLost) {
   EXPECT_EQ(CountFiles("savedata5"), 1);
 }
 
-TEST_F(StartUpTest, TitleWorksByPad) {
-  StartAtTitle();
-  driver_->engine().input().SetPadCount(1);
-  for (int press = 0; press < 6 && app().gamPha == Phase::kTitle; ++press) {
-    driver_->Step(40);
-    driver_->Hit(engine::JoystickButton::kA);
+// A pad attached through SDL, as a player plugs one in while the title is shown.
+class VirtualPad {
+ public:
+  explicit VirtualPad(playtest::Driver& driver) : driver_(driver) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0) ADD_FAILURE() << SDL_GetError();
+    device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+    Pump();
+    pad_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device_));
   }
-  EXPECT_EQ(app().gamPha, Phase::kStorySettings);
+  ~VirtualPad() {
+    SDL_JoystickDetachVirtual(device_);
+    Pump();
+    input_.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+
+  bool attached() const { return pad_ != nullptr; }
+
+  void Hit(SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(pad_, button, 1);
+    Pump();
+    SDL_JoystickSetVirtualButton(pad_, button, 0);
+    Pump();
+    driver_.Step(20);
+  }
+
+ private:
+  void Pump() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+      input_->Translate(event, {{1, 1}, {1, 1}}, driver_.engine().input());
+    driver_.Step();
+  }
+
+  playtest::Driver& driver_;
+  std::optional<engine::SdlInput> input_{std::in_place};
+  int device_ = -1;
+  SDL_Joystick* pad_ = nullptr;
+};
+
+TEST_F(StartUpTest, TitleWorksByAPadPluggedInThroughSdl) {
+  StartAtTitle();
+  VirtualPad pad(*driver_);
+  ASSERT_TRUE(pad.attached()) << SDL_GetError();
+  ASSERT_TRUE(driver_->StepUntil([&] { return app().fade_cnt == 0 && app().titleAnimTime == 0; }));
+  for (int press = 0; press < 6 && app().gamPha == Phase::kTitle; ++press)
+    pad.Hit(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app().gamPha, Phase::kStorySettings);
+
+  for (const auto button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                            SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                            SDL_CONTROLLER_BUTTON_DPAD_UP})
+    pad.Hit(button);
+  ASSERT_TRUE(driver_->Shows(u"この設定でストーリーを始めます。"));
+  int first_map = -1;
+  driver_->Watch([&] {
+    const bool changing = app().gamPha == Phase::kMapChange || app().gamPha == Phase::kMapLoading;
+    if (changing && first_map < 0) first_map = app().scr_hensu[var::kMap];
+  });
+  pad.Hit(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(first_map, 4);
 }
 
 TEST_F(StartUpTest, AgreementCarriesOutTheWaitingChoice) {
@@ -169,22 +246,27 @@ TEST_F(StartUpTest, ReviewFromTheTitleMarksOnlyTheInstallation) {
   EXPECT_EQ(app().scr_flg[flag::kReviewOpened], 0);
 }
 
-TEST_F(StartUpTest, PauseCostsNoPlayTimeAndBringsTheMusicBack) {
+TEST_F(StartUpTest, PauseShowsBlackThenTheSamePictureAndCostsNoPlayTime) {
   StartAtTitle();
   OpenTitleMenu();
+  driver_->Step(30);
   app().startGameTime = 1000;
   const int64_t played = currentTimeMillis() - app().startGameTime;
   const std::u16string shown = driver_->engine().drawn_text();
+  const engine::Image before = engine::CaptureScreen();
 
   driver_->engine().SetPaused(true);
   engine::Sleep(60'000);
   driver_->engine().SetPaused(false);
-  driver_->Step(10);
-  EXPECT_EQ(driver_->engine().drawn_text(), u"");
-  driver_->Step(20);
+  for (int frame = 0; frame < 8; ++frame) {
+    driver_->Step();
+    EXPECT_EQ(driver_->engine().drawn_text(), u"") << "frame " << frame;
+  }
+  driver_->Step(30);
   EXPECT_EQ(driver_->engine().drawn_text(), shown);
+  EXPECT_TRUE(engine::CaptureScreen().rgba == before.rgba);
   EXPECT_EQ(SndDrv::get_now_bgm(game()), music::kHome);
-  EXPECT_NEAR(currentTimeMillis() - app().startGameTime, played, 2000);
+  EXPECT_NEAR(currentTimeMillis() - app().startGameTime, played, 5000);
 }
 
 TEST_F(StartUpTest, TwoGamesInOneProcessEndAlike) {

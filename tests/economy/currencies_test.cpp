@@ -100,6 +100,18 @@ TEST_F(Currencies, CoinsAndThePremiumBalanceComeBackFromASave) {
   EXPECT_EQ(sint_get(app.scr_hensu, var::kCoins), 654'321);
 }
 
+// A save from before the masked copy existed keeps its coins in the plain copy alone.
+TEST_F(Currencies, AnOlderSaveGetsItsMaskedCoinsOnLoading) {
+  hen_coin_set(game, 777);
+  sint_set(app.scr_hensu, var::kCoinsMasked, 0);
+  app.scr_hensu[var::kCoinsMaskedReady] = 0;
+  ASSERT_EQ(game_save(game, 60'000, kSlot), kSaveSlotSize) << game.refused_save;
+
+  ASSERT_TRUE(game_load(game, kSlot));
+  EXPECT_EQ(hen_coin_get(game), 777);
+  EXPECT_EQ(app.scr_hensu[var::kCoinsMaskedReady], 1);
+}
+
 TEST_F(Currencies, ThePremiumBalanceSurvivesANewGameAndAnOlderSlot) {
   hen_coin_set(game, 500);
   kakin_dat_set(game, 100, false);

@@ -120,6 +120,13 @@ struct DrawSystemState {
   std::vector<Corners<engine::Color>> req_col = std::vector<Corners<engine::Color>>(kMaxRequests);
   std::vector<int32_t> req_vcnt = std::vector<int32_t>(kMaxRequests);  // 4, 3, or 0 for nothing
   std::vector<int32_t> req_flg = std::vector<int32_t>(kMaxRequests);   // bits of request_flag
+  std::vector<int32_t> req_mtl = std::vector<int32_t>(kMaxRequests);   // its sub-mesh; -1 none
+
+  // The sub-meshes of the last flush, one for each run of requests.
+  std::array<int32_t, kMaxRuns> mtl_tcnt{};  // index count
+  std::array<int32_t, kMaxRuns> mtl_flg{};   // flag word of its requests
+  std::array<int32_t, kMaxRuns> mtl_tno{};   // texture slot of its requests
+  std::array<int32_t, kMaxRuns> mtl_s{};     // depth-write selector, always bit 25
   std::bitset<static_cast<int>(DrawLimit::kCount)> limits_reported;
 
   engine::Color req_col2 = engine::kWhite;  // colour of fills, lines and text

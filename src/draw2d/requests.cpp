@@ -22,6 +22,8 @@ constexpr float kFullScreenCameraZ = 4750;
 constexpr float kViewportCameraZ = 2750;
 constexpr engine::Quat kHalfTurnAboutX{1, 0, 0, 0};  // makes y grow downwards
 constexpr engine::Quat kHalfTurnAboutY{0, 1, 0, 0};
+constexpr int kDepthWriteSelector = 1 << 25;
+constexpr engine::Vec2 defVec2{};  // the texture coordinate of untextured corners
 
 void CreateLayer(gameSystem& game, int layer) {
   const std::string camera_name = engine::Format("camera {0}", layer);
@@ -100,7 +102,7 @@ void AppendRequest(const gameSystem& game, int request, engine::Mesh& mesh) {
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
   for (int corner = 0; corner < corners; ++corner) {
     mesh.vertices.push_back({game.req_vert[request][corner],
-                             textured ? game.req_uv[request][corner] : engine::Vec2{},
+                             textured ? game.req_uv[request][corner] : defVec2,
                              game.req_col[request][corner]});
   }
   if (corners >= 3) mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2});
@@ -113,14 +115,24 @@ void BuildLayerMesh(gameSystem& game, engine::MeshRenderer& renderer) {
   renderer.materials.clear();
   for (int start = 0, end = 0; start < game.req_cnt; start = end) {
     while (end < game.req_cnt && ShareRun(game, start, end)) ++end;
-    if (std::ssize(mesh.sub_meshes) == kMaxRuns) return ReportLimit(game, DrawLimit::kRuns);
+    if (std::ssize(mesh.sub_meshes) == kMaxRuns) {
+      std::fill(game.req_mtl.begin() + start, game.req_mtl.begin() + game.req_cnt, -1);
+      return ReportLimit(game, DrawLimit::kRuns);
+    }
     auto material = MaterialOfRun(game, start);
+    const int run = material ? static_cast<int>(mesh.sub_meshes.size()) : -1;
+    std::fill(game.req_mtl.begin() + start, game.req_mtl.begin() + end, run);
     if (!material) continue;
 
     const int first_index = static_cast<int>(mesh.indices.size());
     for (int request = start; request < end; ++request) AppendRequest(game, request, mesh);
-    mesh.sub_meshes.push_back({first_index, static_cast<int>(mesh.indices.size()) - first_index});
+    const int index_count = static_cast<int>(mesh.indices.size()) - first_index;
+    mesh.sub_meshes.push_back({first_index, index_count});
     renderer.materials.push_back(std::move(material));
+    game.mtl_tcnt[run] = index_count;
+    game.mtl_flg[run] = game.req_flg[end - 1];
+    game.mtl_tno[run] = game.req_tno[end - 1];
+    game.mtl_s[run] = kDepthWriteSelector;
   }
 }
 

@@ -1,7 +1,9 @@
-// Draws every skin, digit set and gauge. The pictures are left in the folder of temporary files.
+// Draws every skin, digit set and gauge. The pictures are left in the folder of temporary files
+// (TEST_TMPDIR when it is set).
 
 #include <fstream>
 
+#include "data/number_tables.h"
 #include "draw2d/draw_fixture.h"
 #include "draw2d/gauges.h"
 #include "draw2d/numbers.h"
@@ -42,19 +44,18 @@ TEST_F(GalleryTest, EveryWindowStyleHasItsPictures) {
     ++count;
   }
   window_draw(game, 790, 24, 335, 178, kOrnamentedBar);
-  count = 0;
-  for (const int style : {kStrip, kBar, kWideBar, kChoiceBar, kLitChoiceBar, kTab, kDimTab, kKeyCap,
-                          kLitKeyCap, kAnswer, kAnswer | kHighlighted, kButton,
-                          kButton | kHighlighted, kBar | kOpenLeft, kBar | kOpenRight}) {
-    const int x = 16 + count % 5 * 224, y = 240 + count / 5 * 62;
-    draw_win_cur_area(game, x, y, 205, 48, style, back_fill::kOnce, 100, 100, 0, 0);
-    drawString_sub(game, u"カードを選ぶ", x + 102, y + 14,
-                   text_style::kCentred | text_style::kOutline);
-    ++count;
-  }
+  drawString_sub(game, u"カードの説明", 957, 60, text_style::kCentred);
+  window_draw(game, 40, 250, 500, 53, kStrip);
+  drawString_sub(game, u"帯の上の見出し", 290, 267, text_style::kCentred);
+  window_draw(game, 600, 250, 500, 200, kGeneral | kHighlighted);
+  drawString_sub(game, u"大きな窓の角は伸びない", 850, 340, text_style::kCentred);
   msg_window_draw(game, 0, 494, 0);
   name_window_draw(game, 40, 456);
-  drawString_sub(game, u"語り部", 216, 468, text_style::kCentred);
+  __setColor(game, color::kBlack);
+  setFont(game, 0, 24);
+  drawString_sub(game, u"語り部", 216, 464, text_style::kCentred);
+  __setColor(game, color::kWhite);
+  setFont(game, 0, 18);
   drawString(game, u"十八ピクセルの文章です。魔法陣の奥、薔薇窓の光が騎士を導く。ABC xyz 0123 ｶﾀｶﾅ",
              60, 524);
   drawSikiriLine(game, 60, 556, 700);
@@ -62,24 +63,68 @@ TEST_F(GalleryTest, EveryWindowStyleHasItsPictures) {
   Save("cathedrion-windows.png");
 }
 
+// Each bar is as high as its pictures: the bar pieces are not stretched upwards.
+TEST_F(GalleryTest, EveryBarStyleHasItsPictures) {
+  using namespace window_style;
+  struct Bar {
+    int style, height;
+  };
+  constexpr auto kBars = std::to_array<Bar>({
+      {kBar, 76},
+      {kWideBar, 76},
+      {kChoiceBar, 76},
+      {kLitChoiceBar, 76},
+      {kTab, 84},
+      {kDimTab, 84},
+      {kBar | kOpenLeft, 76},
+      {kBar | kOpenRight, 76},
+      {kKeyCap, 48},
+      {kLitKeyCap, 48},
+      {kAnswer, 48},
+      {kAnswer | kHighlighted, 48},
+      {kButton, 48},
+      {kButton | kHighlighted, 48},
+  });
+  for (int i = 0; i < std::ssize(kBars); ++i) {
+    const auto [style, height] = kBars[i];
+    constexpr std::array kRowTops = {16, 120, 232, 310};
+    const int x = 40 + i % 4 * 272, y = kRowTops[i / 4];
+    draw_win_cur_area(game, x, y, 240, height, style, back_fill::kOnce, 100, 100, 0, 0);
+    drawString_sub(game, u"カードを選ぶ", x + 120, y + (height - 18) / 2,
+                   text_style::kCentred | text_style::kOutline);
+  }
+  drawZoomWindow(game, 40, 400, 300, 76, 100, 0);
+  drawString_sub(game, u"押すと縮む", 190, 429, text_style::kCentred | text_style::kOutline);
+  draw_ptn_key(game, u"決定", 420, 410, 0, 0, 1, 0);
+  Save("cathedrion-bars.png");
+}
+
 TEST_F(GalleryTest, EveryDigitSetAndGaugeHasItsPictures) {
   window_draw(game, 8, 8, 1120, 400, window_style::kGeneral);
+  // The codes that each set has pictures for; the middle set tints all ten, unsigned past 5.
+  constexpr std::array kSignedCodes = {digit_color::kWhite, digit_color::kRed, digit_color::kBlue,
+                                       digit_color::kGreen, digit_color::kDark};
   for (int set = digit_set::kMiddle; set <= digit_set::kExtraLarge; ++set) {
-    for (int code = digit_color::kWhite; code <= digit_color::kDark; ++code) {
-      draw_kazu_img_fugou(game, set % 2 ? -1234567890 : 1234567890, 1, 180 + 176 * code,
-                          40 + 30 * set, code, set, 100);
+    for (int column = 0; column < std::ssize(kSignedCodes); ++column) {
+      draw_kazu_img_fugou(game, set % 2 ? -1234567890 : 1234567890, 1, 200 + 220 * column,
+                          40 + 30 * set, kSignedCodes[column], set, 100);
     }
   }
+  for (int code = digit_color::kYellow; code < std::ssize(GDAT::ptn_col_tbl); ++code) {
+    if (code == digit_color::kDark) continue;
+    draw_kazu_img(game, 1234567890, 1, 200 + 220 * (code - 4 - (code > 5)), 220, code,
+                  digit_set::kMiddle, 0, 100);
+  }
   for (const int kind : {gauge::kHitPoints, gauge::kMagic, gauge::kLevel})
-    stat_gauge_draw(game, 3 - kind, 3, 50, 240 + 24 * kind, kind, 240, 100);
-  vol_gage_draw(game, 60, 100, 340, 250, 240);
+    stat_gauge_draw(game, 3 - kind, 3, 50, 262 + 24 * kind, kind, 240, 100);
+  vol_gage_draw(game, 60, 100, 340, 272, 240);
   __setColor(game, color::kWhite);
-  draw_kazu_str_slash(game, 12, 345, 720, 254, digit_width::kHalf, text_style::kOutline, 10, 3);
-  draw_ptn_key(game, u"決定", 780, 240, 0, 0, 1, 0);
-  fillCirclePoly2(game, 40, 40, 1040, 270, 0, 0x2262B8, 0xFFD75E, 0, 300, 0);
-  drawCirclePoly(game, 46, 46, 1040, 270, 0, color::kWhite, 0, 342, 0);
+  draw_kazu_str_slash(game, 12, 345, 720, 276, digit_width::kHalf, text_style::kOutline, 10, 3);
+  draw_ptn_key(game, u"決定", 780, 262, 0, 0, 1, 0);
+  fillCirclePoly2(game, 40, 40, 1040, 292, 0, 0x2262B8, 0xFFD75E, 0, 300, 0);
+  drawCirclePoly(game, 46, 46, 1040, 292, 0, color::kWhite, 0, 342, 0);
   for (int icon = ptn::kStatusPoison; icon <= ptn::kStatusBound; ++icon)
-    draw_ptn(game, icon, 50 + 48 * (icon - ptn::kStatusPoison), 330);
+    draw_ptn(game, icon, 50 + 48 * (icon - ptn::kStatusPoison), 346);
 
   constexpr auto kQuestion =
       std::to_array<std::u16string_view>({u"リタイアしますか？", u"ここまでの報酬は受け取れます"});

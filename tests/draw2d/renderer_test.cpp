@@ -108,6 +108,31 @@ TEST_F(RendererTest, LaysATextureInTenOrientations) {
     EXPECT_EQ(ReadQuarters(screen, 50 * hanten, 0), expected[hanten]) << hanten;
 }
 
+TEST_F(RendererTest, MergesRequestsIntoRunsOfOneFlagWordAndTexture) {
+  constexpr int kOther = kSlot + 1;
+  SetTexture(game, kOther, engine::Texture::FromImage({2, 2, engine::Bytes(16, 255)}));
+  for (const int slot : {kSlot, kSlot, kOther, kSlot}) {
+    drawImage(game, slot, 0, 0, 0, 0, 2, 2, 20, 20, 0, 1, 1, engine::kWhite, engine::kWhite,
+              engine::kWhite, engine::kWhite, 0, 0);
+  }
+  fillRect(game, 0, 0, 5, 5);
+  game.req_tno[game.req_cnt] = kOther;  // an untextured request ignores its slot
+  fillRect(game, 0, 0, 5, 5);
+  game.shared_data.alpha_mode = fill_blend::kAdditive;
+  fillRectRGB(game, 0, 0, 5, 5, Argb(kRed, 255));
+  const int requests = game.req_cnt;
+  req_flush(game);
+
+  EXPECT_THAT(std::vector(game.req_mtl.begin(), game.req_mtl.begin() + requests),
+              testing::ElementsAre(0, 0, 1, 2, 3, 3, 4));
+  EXPECT_THAT(std::vector(game.mtl_tcnt.begin(), game.mtl_tcnt.begin() + 5),
+              testing::ElementsAre(12, 6, 6, 12, 6));
+  EXPECT_EQ(game.mtl_tno[1], kOther);
+  EXPECT_EQ(game.mtl_flg[4] & 0xF0, request_flag::kAdditive);
+  EXPECT_EQ(game.mtl_s[0], 1 << 25);
+  EXPECT_EQ(RunsOfLayer(1), 5u);
+}
+
 TEST_F(RendererTest, ClipsSpritesUnlessTheyAreTurned) {
   setClip(game, 20, 0, 500, 500);
   DrawQuarters(0, 0, orientation::kUpright);

@@ -95,6 +95,8 @@ void CopyBattleCamera(gameSystem& game) {
   if (game.iCamera) game.field_of_view = game.iCamera->field_of_view;
 }
 
+GlideCamera* GetGlideCamera(gameSystem& game) { return game.iCamera.get(); }
+
 void HitCameraReq(gameSystem& game) {
   if (game.iCamera) game.iCamera->HitMove();
 }

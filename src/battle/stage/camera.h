@@ -67,6 +67,8 @@ void BtlCameraSet(gameSystem& game, int type);
 // Takes it from `camPosTrans` and `iCamera`, as every draw of a battle or a labyrinth does first.
 void CopyBattleCamera(gameSystem& game);
 
+// The battle camera's glide; null before start-up has attached it.
+GlideCamera* GetGlideCamera(gameSystem& game);
 // Starts the short zoom of a hit.
 void HitCameraReq(gameSystem& game);
 

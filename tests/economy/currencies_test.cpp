@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "economy/achievements.h"
 #include "engine/system/files.h"
 #include "platform/device/services.h"
 #include "platform/files/records.h"
@@ -125,6 +126,19 @@ TEST_F(Currencies, ThePremiumBalanceSurvivesANewGameAndAnOlderSlot) {
   EXPECT_EQ(hen_coin_get(game), 0);
   EXPECT_EQ(kakin_dat_get(game), 1'000);
   EXPECT_EQ(PremiumAfterRestart(), 1'000);
+}
+
+TEST_F(Currencies, AnAchievementRewardThatWouldPassTheCapWaits) {
+  constexpr int kCoinMission = 11;     // 400 coins
+  constexpr int kPremiumMission = 12;  // 5 of the premium currency
+  hen_coin_set(game, 999'700);
+  EXPECT_TRUE(jissekiGetItemMaxChk(game, kCoinMission));
+  hen_coin_set(game, 999'598);
+  EXPECT_FALSE(jissekiGetItemMaxChk(game, kCoinMission));
+  kakin_dat_set(game, 99'994, false);
+  EXPECT_TRUE(jissekiGetItemMaxChk(game, kPremiumMission));
+  kakin_dat_set(game, 99'993, false);
+  EXPECT_FALSE(jissekiGetItemMaxChk(game, kPremiumMission));
 }
 
 TEST_F(Currencies, OnlyGoldThatWasHeldCountsAsLost) {

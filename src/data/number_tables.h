@@ -55,9 +55,11 @@ inline constexpr std::array<int32_t, 10> btl_ptn_col_tbl = {0xFFFFFF, 0xFF7D7D, 
                                                             0xFFFF00, 0x800080, 0xFF4500, 0xFF0000,
                                                             0x00FF00, 0x808000};
 
-// Picture of a dash, by colour and style.
+// Picture of a dash, by colour and style: the minus signs of the white, red and blue digits.
 inline constexpr std::array<std::array<int32_t, 3>, 3> minus_img = {
-    {{12, 12, 12}, {25, 25, 12}, {38, 38, 12}}};
+    {{12, 12, 12},
+     {num_col_chg_tbl[0].minus, num_col_chg_tbl[0].minus, 12},
+     {num_col_chg_tbl[1].minus, num_col_chg_tbl[1].minus, 12}}};
 
 // A colour with channels from 0 to 1.
 struct EffectColour {

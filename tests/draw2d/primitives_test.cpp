@@ -121,6 +121,11 @@ TEST_F(PrimitivesTest, DigitPicturesRunLeftFromTheirAnchor) {
   draw_kazu_large(game, 7, 1, 100, 0, digit_color::kBlue, 100);
   EXPECT_EQ(game.req_col[0][0], engine::kWhite);
   EXPECT_THAT(TakePatterns(), ElementsAre(Placed{ptn::kBlueDigits + 7, 100, 0}));
+  minus_draw_img(game, 100, 0, 2, 0, 10, digit_color::kRed);
+  draw_minus_middle(game, 50, 0, 1, 10, digit_color::kBlue);
+  EXPECT_THAT(TakePatterns(),
+              ElementsAre(Placed{ptn::kRedMinus, 100, 0}, Placed{ptn::kRedMinus, 90, 0},
+                          Placed{ptn::kBlueMinus, 50, 0}));
 }
 
 TEST_F(PrimitivesTest, TextDigitsPutEveryOutlineUnderEveryBody) {

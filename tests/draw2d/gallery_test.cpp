@@ -6,10 +6,12 @@
 #include "data/number_tables.h"
 #include "draw2d/draw_fixture.h"
 #include "draw2d/gauges.h"
+#include "draw2d/materials.h"
 #include "draw2d/numbers.h"
 #include "draw2d/patterns.h"
 #include "draw2d/push_buttons.h"
 #include "draw2d/shapes.h"
+#include "draw2d/sprites.h"
 #include "draw2d/text.h"
 #include "draw2d/window_pieces.h"
 #include "pictures/status_icons.h"
@@ -96,6 +98,16 @@ TEST_F(GalleryTest, EveryBarStyleHasItsPictures) {
   drawZoomWindow(game, 40, 400, 300, 76, 100, 0);
   drawString_sub(game, u"押すと縮む", 190, 429, text_style::kCentred | text_style::kOutline);
   draw_ptn_key(game, u"決定", 420, 410, 0, 0, 1, 0);
+  // The on-screen buttons, then the pad at rest and held in each direction.
+  app_image_load(game);
+  for (int image = 0; image <= 10; ++image) {
+    const int texture = game.shared_data.sys_tex_font[image];
+    ASSERT_GE(texture, 0) << image;
+    const auto white = engine::kWhite;
+    const float scale = 96.0f / game.tex_width[texture];
+    drawImage(game, texture, 20 + 100 * image, 520, 0, 0, game.tex_width[texture],
+              game.tex_height[texture], scale, scale, 0, 0, 0, white, white, white, white, 0, 0);
+  }
   Save("cathedrion-bars.png");
 }
 

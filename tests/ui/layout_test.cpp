@@ -19,6 +19,9 @@ list = 30 0 -10 5
 vol_ofs = 20
 [satanMenuData]
 stone_pos = 0 0, 1 1, 2 2, 3 3, 4 4, 50 -60
+[m_warpMenuData.pointData]
+points = 7 100 200, 8 -5 6
+[battleResultLayoutData.charaData]   # no screen reads it, but it may be given
 )");
   EXPECT_EQ(layout.main_x(), 20);
   EXPECT_EQ(layout.list_x(), 30);
@@ -26,6 +29,9 @@ stone_pos = 0 0, 1 1, 2 2, 3 3, 4 4, 50 -60
   EXPECT_EQ(layout.OptionData().buttonData.vol_ofs, 20);
   EXPECT_EQ(layout.satanMenuData.GetStoneY(5), -60);
   EXPECT_EQ(layout.cardMenuData.card_scale, 0);
+  ASSERT_EQ(layout.warpMenuData().pointData.points.size(), 2u);
+  EXPECT_EQ(layout.warpMenuData().pointData.points[1].iconID, 8);
+  EXPECT_EQ(layout.warpMenuData().pointData.points[1].icon_y(), 6);
 }
 
 TEST(LayoutFile, NamesThePlaceAndTheRecordOfAMistake) {
@@ -39,6 +45,8 @@ TEST(LayoutFile, NamesThePlaceAndTheRecordOfAMistake) {
       {file + "[tabData]\nmargin_y = 1\nmargin_y = 2\n", "already set at shop.layout:2"},
       {file + "[infoMenuData.listData]\nX_MAX = 1\n", "infoMenuData.listData: X_MAX and margin"},
       {file + "[satanMenuData]\nstone_pos = 1 2\n", "satanMenuData: stone_pos needs six"},
+      {file + "[m_warpMenuData.pointData]\npoints = 1 2\n", "points has the wrong count"},
+      {file + "[m_arenaMenuData]\nmain = 1 2 3 4\n", "no such field: main"},
       {file + "margin_y = 1\n", "before the first record"},
   };
   for (const auto& [text, message] : cases) {

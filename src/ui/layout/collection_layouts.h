@@ -15,10 +15,7 @@ struct QuestDescriptionLayoutData final : IMainWinData {
   int str_y2 = 0;
   int line_y2 = 0;
 
-  int main_x() const override { return main.x; }
-  int main_y() const override { return main.y; }
-  int main_w() const override { return main.w; }
-  int main_h() const override { return main.h; }
+  CATHEDRION_MAIN_WIN_PROPERTIES
   int name_x() const { return name_pos.x; }
   int name_y() const { return name_pos.y; }
   int line_y() const { return line.y; }
@@ -192,10 +189,7 @@ struct ZukanDescriptionLayoutData final : IMainWinData {
   int all_scale = 0;
   int skill_name_x = 0;
 
-  int main_x() const override { return main.x; }
-  int main_y() const override { return main.y; }
-  int main_w() const override { return main.w; }
-  int main_h() const override { return main.h; }
+  CATHEDRION_MAIN_WIN_PROPERTIES
   int str_x() const { return str_pos.x; }
   int str_y() const { return str_pos.y; }
   int line_y() const { return line.y; }
@@ -314,10 +308,7 @@ struct CollectionMenuLayoutData {
   LayoutPoint btn_margin;
   CollectionButtonLayoutData buttonData;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int btn_x() const { return btn_pos.x; }
   int btn_y() const { return btn_pos.y; }
   int btn_margin_x() const { return btn_margin.x; }
@@ -353,10 +344,7 @@ struct CardMenuDescriptionData final : IMainWinData {
   LayoutPoint str_pos;
   int str_margin_y = 0;
 
-  int main_x() const override { return main.x; }
-  int main_y() const override { return main.y; }
-  int main_w() const override { return main.w; }
-  int main_h() const override { return main.h; }
+  CATHEDRION_MAIN_WIN_PROPERTIES
   int name_x() const { return name_pos.x; }
   int name_y() const { return name_pos.y; }
   int line_x() const { return line.x; }
@@ -408,22 +396,13 @@ struct KakinTopLayoutData {
   int update_ofs_y = 0;
   LayoutRect setumei_btn;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(btn)
   int btn_margin_x() const { return btn_margin.x; }
   int btn_margin_y() const { return btn_margin.y; }
-  int setumei_btn_x() const { return setumei_btn.x; }
-  int setumei_btn_y() const { return setumei_btn.y; }
-  int setumei_btn_w() const { return setumei_btn.w; }
-  int setumei_btn_h() const { return setumei_btn.h; }
+  CATHEDRION_RECT_PROPERTIES(setumei_btn)
 
   CATHEDRION_LAYOUT_FIELDS(main, line, str_y, str_margin_y, btn, btn_h2, btn_h3, btn_h4, btn_y2,
                            img_y, img_y2, btn_margin, update_ofs_y, setumei_btn)
@@ -436,10 +415,7 @@ struct KakinFirstLayoutData {
   int str_margin_y = 0;
   LayoutRect btn;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int str_x() const { return str_pos.x; }
   int str_y() const { return str_pos.y; }
   int btn_y() const { return btn.y; }
@@ -458,10 +434,7 @@ struct KakinDialogLayoutData {
   LayoutRect btn;
   int btn_margin_x = 0;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int win_y() const { return win.y; }
   int win_w() const { return win.w; }
   int win_h() const { return win.h; }
@@ -487,16 +460,10 @@ struct KakinMenuLayoutData {
   KakinFirstLayoutData firstData;
   KakinDialogLayoutData dialogData;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int time_x() const { return time.x; }
   int time_y() const { return time.y; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(btn)
   int btn_margin_x() const { return btn_margin.x; }
   int btn_margin_y() const { return btn_margin.y; }
 

@@ -4,6 +4,7 @@
 
 #include "ui/layout/layout_types.h"
 #include "ui/layout/list_layouts.h"
+#include "ui/layout/unread_layouts.h"
 
 namespace cathedrion {
 
@@ -13,10 +14,7 @@ struct GatyaResultStickerDescriptionLayoutData {
   int str_y = 0;
   int str_margin_y = 0;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
 
   CATHEDRION_LAYOUT_FIELDS(main, str_y, str_margin_y)
 };
@@ -39,10 +37,7 @@ struct GatyaTopLayoutData {
   LayoutPoint btn;
   int btn_margin_y = 0;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int title_x() const { return title_pos.x; }
@@ -77,10 +72,7 @@ struct GatyaSubLayoutData {
   LayoutPoint item_pos;
   int item_margin_y = 0;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int str_x() const { return str_pos.x; }
   int str_y() const { return str_pos.y; }
   int num_x() const { return num_pos.x; }
@@ -148,10 +140,7 @@ struct GatyaHelpLayoutData {
   int str_offset_y = 0;
   std::vector<int> title_tbl;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
 
   CATHEDRION_LAYOUT_FIELDS(win, str_y, str_margin_y, str_offset_y, title_tbl)
 };
@@ -185,18 +174,13 @@ struct GatyaMenuLayoutData {
   GatyaSubLayoutData subData;
   GatyaRareLayoutData rareData;
   GatyaButtonLayoutData buttonData;
+  GatyaResultLayoutData resultData;
   GatyaHelpLayoutData helpData;
 
-  int main_win_x() const { return main_win.x; }
-  int main_win_y() const { return main_win.y; }
-  int main_win_w() const { return main_win.w; }
-  int main_win_h() const { return main_win.h; }
+  CATHEDRION_RECT_PROPERTIES(main_win)
   int btn_win_x() const { return btn_win.x; }
   int btn_win_y() const { return btn_win.y; }
-  int tab_win_x() const { return tab_win.x; }
-  int tab_win_y() const { return tab_win.y; }
-  int tab_win_w() const { return tab_win.w; }
-  int tab_win_h() const { return tab_win.h; }
+  CATHEDRION_RECT_PROPERTIES(tab_win)
   int point_x() const { return point_win.x; }
   int point_y() const { return point_win.y; }
   int point_num_x() const { return point_num.x; }
@@ -214,7 +198,7 @@ struct GatyaMenuLayoutData {
                            point_num, kakin_y, skip, result_dialog, result_item_win_y,
                            result_line_y, result_line_w, result_dialog_name_y,
                            result_dialog_description_y, result_dialog_description_margin_y, topData,
-                           subData, rareData, buttonData, helpData)
+                           subData, rareData, buttonData, resultData, helpData)
 };
 
 // The window that counts what is left in a box.
@@ -225,10 +209,7 @@ struct GatyaNumWinLayoutData {
   int str_x = 0;
   int num_x = 0;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
 
   CATHEDRION_LAYOUT_FIELDS(main, icon_x, icon_scale, str_x, num_x)
 };
@@ -240,10 +221,7 @@ struct GatyaBoxMenuLayoutData {
   LayoutPoint rank_win3;
   GatyaNumWinLayoutData numWinData;
 
-  int rank_win_x() const { return rank_win.x; }
-  int rank_win_y() const { return rank_win.y; }
-  int rank_win_w() const { return rank_win.w; }
-  int rank_win_h() const { return rank_win.h; }
+  CATHEDRION_RECT_PROPERTIES(rank_win)
   int rank_win_x2() const { return rank_win2.x; }
   int rank_win_y2() const { return rank_win2.y; }
   int rank_win_x3() const { return rank_win3.x; }
@@ -264,18 +242,9 @@ struct HimituTopLayoutData {
 
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int buy_x() const { return buy.x; }
-  int buy_y() const { return buy.y; }
-  int buy_w() const { return buy.w; }
-  int buy_h() const { return buy.h; }
-  int sub_btn_x() const { return sub_btn.x; }
-  int sub_btn_y() const { return sub_btn.y; }
-  int sub_btn_w() const { return sub_btn.w; }
-  int sub_btn_h() const { return sub_btn.h; }
-  int sub_win_x() const { return sub_win.x; }
-  int sub_win_y() const { return sub_win.y; }
-  int sub_win_w() const { return sub_win.w; }
-  int sub_win_h() const { return sub_win.h; }
+  CATHEDRION_RECT_PROPERTIES(buy)
+  CATHEDRION_RECT_PROPERTIES(sub_btn)
+  CATHEDRION_RECT_PROPERTIES(sub_win)
 
   CATHEDRION_LAYOUT_FIELDS(str_y, str_margin_y, line, buy, sub_btn, sub_win, sub_str_margin_y)
 };
@@ -290,14 +259,8 @@ struct HimituButtonLayoutData {
   int icon_x = 0;
   int open_str_x = 0;
 
-  int btn_win_x() const { return btn_win.x; }
-  int btn_win_y() const { return btn_win.y; }
-  int btn_win_w() const { return btn_win.w; }
-  int btn_win_h() const { return btn_win.h; }
-  int open_win_x() const { return open_win.x; }
-  int open_win_y() const { return open_win.y; }
-  int open_win_w() const { return open_win.w; }
-  int open_win_h() const { return open_win.h; }
+  CATHEDRION_RECT_PROPERTIES(btn_win)
+  CATHEDRION_RECT_PROPERTIES(open_win)
   int str_x() const { return str_pos.x; }
   int str_y() const { return str_pos.y; }
 
@@ -317,10 +280,7 @@ struct HimituDialogLayoutData {
   LayoutRect line;
   LayoutRect btn;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int gold_win_y() const { return gold_win.y; }
   int gold_win_w() const { return gold_win.w; }
   int line_y() const { return line.y; }
@@ -356,10 +316,7 @@ struct JissekiMenuData {
   int progress_y() const { return progress.y; }
   int name_x() const { return name.x; }
   int name_y() const { return name.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int line_w() const { return line.w; }
-  int line_h() const { return line.h; }
+  CATHEDRION_RECT_PROPERTIES(line)
   int reward_x() const { return reward.x; }
   int reward_y() const { return reward.y; }
   int num_x() const { return num.x; }
@@ -386,14 +343,8 @@ struct RouletteTopLayoutData {
   int str_y = 0;
   LayoutPoint ofs;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
+  CATHEDRION_RECT_PROPERTIES(win)
   int win_margin_x() const { return win_margin.x; }
   int win_margin_y() const { return win_margin.y; }
   int ofs_x() const { return ofs.x; }
@@ -435,28 +386,16 @@ struct ShopMenuLayoutData {
   int count_dialog_btn_y = 0;
   int count_dialog_btn_w = 0;
 
-  int buy_btn_x() const { return buy_btn.x; }
-  int buy_btn_y() const { return buy_btn.y; }
-  int buy_btn_w() const { return buy_btn.w; }
-  int buy_btn_h() const { return buy_btn.h; }
+  CATHEDRION_RECT_PROPERTIES(buy_btn)
   int kakin_btn_x() const { return kakin_btn.x; }
   int kakin_btn_y() const { return kakin_btn.y; }
   int all_btn_x() const { return all_btn.x; }
   int all_btn_y() const { return all_btn.y; }
   int all_btn_w() const { return all_btn.w; }
-  int gold_win_x() const { return gold_win.x; }
-  int gold_win_y() const { return gold_win.y; }
-  int gold_win_w() const { return gold_win.w; }
-  int gold_win_h() const { return gold_win.h; }
+  CATHEDRION_RECT_PROPERTIES(gold_win)
   int total_icon_scale() const { return gold_icon_scale; }
-  int total_win_x() const { return total_win.x; }
-  int total_win_y() const { return total_win.y; }
-  int total_win_w() const { return total_win.w; }
-  int total_win_h() const { return total_win.h; }
-  int count_dialog_x() const { return count_dialog.x; }
-  int count_dialog_y() const { return count_dialog.y; }
-  int count_dialog_w() const { return count_dialog.w; }
-  int count_dialog_h() const { return count_dialog.h; }
+  CATHEDRION_RECT_PROPERTIES(total_win)
+  CATHEDRION_RECT_PROPERTIES(count_dialog)
   int count_dialog_num_win_y() const { return count_dialog_num_win.y; }
   int count_dialog_num_win_w() const { return count_dialog_num_win.w; }
   int count_dialog_num_win_h() const { return count_dialog_num_win.h; }

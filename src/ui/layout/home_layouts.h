@@ -4,6 +4,7 @@
 
 #include "ui/layout/layout_types.h"
 #include "ui/layout/list_layouts.h"
+#include "ui/layout/unread_layouts.h"
 
 namespace cathedrion {
 
@@ -19,14 +20,8 @@ struct ItemDescriptionLayoutData final : IMainWinData {
   int str_margin_y = 0;
   int str_y2 = 0;
 
-  int main_x() const override { return main.x; }
-  int main_y() const override { return main.y; }
-  int main_w() const override { return main.w; }
-  int main_h() const override { return main.h; }
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_MAIN_WIN_PROPERTIES
+  CATHEDRION_RECT_PROPERTIES(win)
   int str_y1() const { return str_pos.y; }
   int str_x() const { return str_pos.x; }
 
@@ -42,10 +37,7 @@ struct ItemMenuLayoutData {
   LayoutRect bar;
   ItemDescriptionLayoutData descriptionData;
 
-  int list_win_x() const { return list_win.x; }
-  int list_win_y() const { return list_win.y; }
-  int list_win_w() const { return list_win.w; }
-  int list_win_h() const { return list_win.h; }
+  CATHEDRION_RECT_PROPERTIES(list_win)
   int bar_x() const { return bar.x; }
   int bar_y() const { return bar.y; }
   int bar_h() const { return bar.h; }
@@ -83,14 +75,8 @@ struct SaveMenuLayoutData {
   LayoutPoint kakin;
   LayoutRect info_line;
 
-  int list_win_x() const { return list_win.x; }
-  int list_win_y() const { return list_win.y; }
-  int list_win_w() const { return list_win.w; }
-  int list_win_h() const { return list_win.h; }
-  int btn_win_x() const { return btn_win.x; }
-  int btn_win_y() const { return btn_win.y; }
-  int btn_win_w() const { return btn_win.w; }
-  int btn_win_h() const { return btn_win.h; }
+  CATHEDRION_RECT_PROPERTIES(list_win)
+  CATHEDRION_RECT_PROPERTIES(btn_win)
   int btn_name_x() const { return btn_name.x; }
   int btn_name_y() const { return btn_name.y; }
   int btn_time_x() const { return btn_time.x; }
@@ -99,20 +85,14 @@ struct SaveMenuLayoutData {
   int btn_str_y() const { return btn_str.y; }
   int btn_map_x() const { return btn_map.x; }
   int btn_map_y() const { return btn_map.y; }
-  int quest_win_x() const { return quest_win.x; }
-  int quest_win_y() const { return quest_win.y; }
-  int quest_win_w() const { return quest_win.w; }
-  int quest_win_h() const { return quest_win.h; }
+  CATHEDRION_RECT_PROPERTIES(quest_win)
   int quest_x() const { return quest_pos.x; }
   int quest_y() const { return quest_pos.y; }
   int quest_title_x() const { return quest_title.x; }
   int quest_title_y() const { return quest_title.y; }
   int quest_str_x() const { return quest_str.x; }
   int quest_str_y() const { return quest_str.y; }
-  int info_win_x() const { return info_win.x; }
-  int info_win_y() const { return info_win.y; }
-  int info_win_w() const { return info_win.w; }
-  int info_win_h() const { return info_win.h; }
+  CATHEDRION_RECT_PROPERTIES(info_win)
   int chara_lv_x() const { return chara_lv.x; }
   int chara_lv_y() const { return chara_lv.y; }
   int chara_lv_num_x() const { return chara_lv_num.x; }
@@ -150,16 +130,10 @@ struct StateMenuLayoutData {
   int prof_margin_y = 0;
   LayoutPoint tab;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int main_add_w() const { return main_add.x; }
   int main_add_h() const { return main_add.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int line_w() const { return line.w; }
-  int line_h() const { return line.h; }
+  CATHEDRION_RECT_PROPERTIES(line)
   int name_x() const { return name.x; }
   int name_y() const { return name.y; }
   int name_btn_x() const { return name_btn.x; }
@@ -191,10 +165,7 @@ struct SatanMenuLayoutData {
 
   int base_x() const { return base_pos.x; }
   int base_y() const { return base_pos.y; }
-  int key_x() const { return key.x; }
-  int key_y() const { return key.y; }
-  int key_w() const { return key.w; }
-  int key_h() const { return key.h; }
+  CATHEDRION_RECT_PROPERTIES(key)
   int staff_x() const { return staff_pos.x; }
   int staff_y() const { return staff_pos.y; }
   int arrow_x() const { return arrow_pos.x; }
@@ -238,10 +209,7 @@ struct WarpDescriptionData {
   int pop_y = 0;
   int pop_scale = 0;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int icon_x() const { return icon_pos.x; }
   int icon_y() const { return icon_pos.y; }
   int line_y() const { return line.y; }
@@ -261,15 +229,13 @@ struct WarpMenuLayoutData {
   ScrollLayoutData listData;
   WarpButtonLayoutData buttonData;
   WarpDescriptionData descriptionData;
+  WarpPointLayoutData pointData;
   LayoutRect map;
   int map_scale = 0;
 
-  int map_x() const { return map.x; }
-  int map_y() const { return map.y; }
-  int map_w() const { return map.w; }
-  int map_h() const { return map.h; }
+  CATHEDRION_RECT_PROPERTIES(map)
 
-  CATHEDRION_LAYOUT_FIELDS(listData, buttonData, descriptionData, map, map_scale)
+  CATHEDRION_LAYOUT_FIELDS(listData, buttonData, descriptionData, pointData, map, map_scale)
 };
 
 // The description of a skill.
@@ -285,10 +251,7 @@ struct SkillDescriptionLayoutData {
   int str_margin_y = 0;
   int str_y2 = 0;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int icon_x() const { return icon_pos.x; }
   int icon_y() const { return icon_pos.y; }
   int name_x() const { return name_pos.x; }
@@ -313,12 +276,12 @@ struct SkillMenuLayoutData {
   int pow_y = 0;
   int pow_x2 = 0;
   int rank_size = 0;
+  SkillCharaSelectLayoutData charaData;
   SkillDescriptionLayoutData descriptionData;
+  WepSkillDescriptionLayoutData wepDescriptionData;
+  SkillButtonLayoutData skillButtonData;
 
-  int list_x() const { return list.x; }
-  int list_y() const { return list.y; }
-  int list_w() const { return list.w; }
-  int list_h() const { return list.h; }
+  CATHEDRION_RECT_PROPERTIES(list)
   int description_x() const { return description.x; }
   int description_y() const { return description.y; }
   int mp_num_x() const { return mp_num_pos.x; }
@@ -327,7 +290,8 @@ struct SkillMenuLayoutData {
   int wait_num_y() const { return wait_num_pos.y; }
 
   CATHEDRION_LAYOUT_FIELDS(list, description, mp_num_pos, ap_x, ap_margin_x, wait_num_pos,
-                           wait_scale, pow_x, pow_y, pow_x2, rank_size, descriptionData)
+                           wait_scale, pow_x, pow_y, pow_x2, rank_size, charaData, descriptionData,
+                           wepDescriptionData, skillButtonData)
 };
 
 }  // namespace cathedrion

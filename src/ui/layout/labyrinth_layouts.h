@@ -4,6 +4,7 @@
 
 #include "ui/layout/layout_types.h"
 #include "ui/layout/list_layouts.h"
+#include "ui/layout/unread_layouts.h"
 
 namespace cathedrion {
 
@@ -46,32 +47,17 @@ struct DeckSelectLayoutData {
   int icon_scale = 0;
   JyouhouLayoutData jyouhouData;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int name_x() const { return name.x; }
   int name_y() const { return name.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int line_w() const { return line.w; }
-  int line_h() const { return line.h; }
-  int line2_x() const { return line2.x; }
-  int line2_y() const { return line2.y; }
-  int line2_w() const { return line2.w; }
-  int line2_h() const { return line2.h; }
+  CATHEDRION_RECT_PROPERTIES(line)
+  CATHEDRION_RECT_PROPERTIES(line2)
   int info_x() const { return info.x; }
   int info_y() const { return info.y; }
-  int info_line_x() const { return info_line.x; }
-  int info_line_y() const { return info_line.y; }
-  int info_line_w() const { return info_line.w; }
-  int info_line_h() const { return info_line.h; }
+  CATHEDRION_RECT_PROPERTIES(info_line)
   int text_x() const { return text.x; }
   int text_y() const { return text.y; }
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int ptn_x() const { return ptn.x; }
   int ptn_y() const { return ptn.y; }
   int deck_x() const { return deck.x; }
@@ -90,10 +76,7 @@ struct DungeonDeckLayoutData {
   LayoutRect btn;
   LayoutPoint str;
 
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(btn)
   int str_x() const { return str.x; }
   int str_y() const { return str.y; }
 
@@ -113,18 +96,12 @@ struct DungeonKajiyaLayoutData {
   int arrow_margin_x = 0;
   LayoutPoint btn;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int skill_no_x() const { return skill_no.x; }
   int skill_no_y() const { return skill_no.y; }
   int name_x() const { return name.x; }
   int name_y() const { return name.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int line_w() const { return line.w; }
-  int line_h() const { return line.h; }
+  CATHEDRION_RECT_PROPERTIES(line)
   int str_x() const { return str.x; }
   int str_y() const { return str.y; }
   int arrow_x() const { return arrow.x; }
@@ -146,10 +123,7 @@ struct koukaMenuData {
   LayoutRect line;
   int line_margin_y = 0;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int str_x() const { return str.x; }
   int str_y() const { return str.y; }
   int name_x() const { return name.x; }
@@ -158,10 +132,7 @@ struct koukaMenuData {
   int name_margin_y() const { return name_margin.y; }
   int bouns_x() const { return bouns.x; }
   int bouns_y() const { return bouns.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int line_w() const { return line.w; }
-  int line_h() const { return line.h; }
+  CATHEDRION_RECT_PROPERTIES(line)
 
   CATHEDRION_LAYOUT_FIELDS(win, str, name, name_margin, bouns, line, line_margin_y)
 };
@@ -180,10 +151,7 @@ struct DungeonKarmaLayoutData {
   int icon_scale = 0;
   koukaMenuData koukaData;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int win_margin_x() const { return win_margin.x; }
   int win_margin_y() const { return win_margin.y; }
   int name_x() const { return name.x; }
@@ -218,10 +186,7 @@ struct DungeonResultTopMenuData {
   LayoutRect btn;
   int btn_margin_x = 0;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int icon_x() const { return icon_pos.x; }
@@ -268,10 +233,7 @@ struct SaidanTopLayoutData {
   int btn_margin_x = 0;
   LayoutPoint card_pos;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int btn_x() const { return btn_pos.x; }
@@ -324,20 +286,14 @@ struct DescriptionLayoutData {
   LayoutPoint str;
   int str_margin_y = 0;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int win_ofx() const { return win_ofs.x; }
   int win_ofy() const { return win_ofs.y; }
   int skill_no_x() const { return skill_no.x; }
   int skill_no_y() const { return skill_no.y; }
   int name_x() const { return name.x; }
   int name_y() const { return name.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int line_w() const { return line.w; }
-  int line_h() const { return line.h; }
+  CATHEDRION_RECT_PROPERTIES(line)
   int str_x() const { return str.x; }
   int str_y() const { return str.y; }
 
@@ -356,24 +312,15 @@ struct DialogLayoutData {
   int btn_margin_x = 0;
   LayoutPoint btn_str;
 
-  int dialog_win_x() const { return dialog_win.x; }
-  int dialog_win_y() const { return dialog_win.y; }
-  int dialog_win_w() const { return dialog_win.w; }
-  int dialog_win_h() const { return dialog_win.h; }
+  CATHEDRION_RECT_PROPERTIES(dialog_win)
   int str_x() const { return str.x; }
   int str_y() const { return str.y; }
   int gold_ptn_x() const { return gold_ptn.x; }
   int gold_ptn_y() const { return gold_ptn.y; }
   int gold_num_x() const { return gold_num.x; }
   int gold_num_y() const { return gold_num.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int line_w() const { return line.w; }
-  int line_h() const { return line.h; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(line)
+  CATHEDRION_RECT_PROPERTIES(btn)
   int btn_str_x() const { return btn_str.x; }
   int btn_str_y() const { return btn_str.y; }
 
@@ -394,13 +341,11 @@ struct DungeonShopMenuLayoutData {
   LayoutPoint sold_out;
   LayoutPoint deck;
   LayoutRect delete_btn;
+  HeaderLayoutData headerData;
   DescriptionLayoutData descriptionData;
   DialogLayoutData dialogData;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int option_x() const { return option.x; }
   int option_y() const { return option.y; }
   int list_x() const { return list.x; }
@@ -411,23 +356,17 @@ struct DungeonShopMenuLayoutData {
   int gold_ptn_y() const { return gold_ptn.y; }
   int gold_num_x() const { return gold_num.x; }
   int gold_num_y() const { return gold_num.y; }
-  int btn_win_x() const { return btn_win.x; }
-  int btn_win_y() const { return btn_win.y; }
-  int btn_win_w() const { return btn_win.w; }
-  int btn_win_h() const { return btn_win.h; }
+  CATHEDRION_RECT_PROPERTIES(btn_win)
   int btn_str_x() const { return btn_str.x; }
   int btn_str_y() const { return btn_str.y; }
   int sold_out_x() const { return sold_out.x; }
   int sold_out_y() const { return sold_out.y; }
   int deck_x() const { return deck.x; }
   int deck_y() const { return deck.y; }
-  int delete_btn_x() const { return delete_btn.x; }
-  int delete_btn_y() const { return delete_btn.y; }
-  int delete_btn_w() const { return delete_btn.w; }
-  int delete_btn_h() const { return delete_btn.h; }
+  CATHEDRION_RECT_PROPERTIES(delete_btn)
 
   CATHEDRION_LAYOUT_FIELDS(main, option, list, list_margin, gold_ptn, gold_num, btn_win, btn_str,
-                           sold_out, deck, delete_btn, descriptionData, dialogData)
+                           sold_out, deck, delete_btn, headerData, descriptionData, dialogData)
 };
 
 // The description of a labyrinth.
@@ -442,20 +381,14 @@ struct DungeonZukanDescriptionLayoutData final : IMainWinData {
   int str_x2 = 0;
   LayoutRect btn;
 
-  int main_x() const override { return main.x; }
-  int main_y() const override { return main.y; }
-  int main_w() const override { return main.w; }
-  int main_h() const override { return main.h; }
+  CATHEDRION_MAIN_WIN_PROPERTIES
   int icon_x() const { return icon_pos.x; }
   int icon_y() const { return icon_pos.y; }
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int str_x() const { return str_pos.x; }
   int str_y() const { return str_pos.y; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(btn)
 
   CATHEDRION_LAYOUT_FIELDS(main, icon_pos, icon_scale, name_y, line, str_pos, str_margin_y, str_x2,
                            btn)
@@ -473,10 +406,7 @@ struct DungeonZukanKarmaLayoutData {
   LayoutPoint waku_pos;
   int str_y = 0;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int icon_x() const { return icon_pos.x; }
@@ -510,10 +440,7 @@ struct SheepCardMenuLayoutData {
   int card_margin_x = 0;
   LayoutRect btn;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int card_x() const { return card_pos.x; }
@@ -536,10 +463,7 @@ struct HihouDescriptionLayoutData final : IMainWinData {
   int line_y2 = 0;
   int str_y2 = 0;
 
-  int main_x() const override { return main.x; }
-  int main_y() const override { return main.y; }
-  int main_w() const override { return main.w; }
-  int main_h() const override { return main.h; }
+  CATHEDRION_MAIN_WIN_PROPERTIES
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int str_x() const { return str_pos.x; }
@@ -559,18 +483,9 @@ struct HihouIconListLayoutData {
   int DISP_MAX = 0;
   LayoutRect bar;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
-  int clip_x() const { return clip.x; }
-  int clip_y() const { return clip.y; }
-  int clip_w() const { return clip.w; }
-  int clip_h() const { return clip.h; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
+  CATHEDRION_RECT_PROPERTIES(clip)
+  CATHEDRION_RECT_PROPERTIES(btn)
   int margin_x() const { return margin.x; }
   int margin_y() const { return margin.y; }
   int bar_x() const { return bar.x; }
@@ -589,10 +504,7 @@ struct HihouIconButtonLayoutData {
   LayoutPoint num_pos;
   int num_ofs_x = 0;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int x_x() const { return x_pos.x; }
   int x_y() const { return x_pos.y; }
   int num_x() const { return num_pos.x; }
@@ -653,10 +565,7 @@ struct LiveraMenuLayoutData {
 
   int btn_x() const { return btn_pos.x; }
   int btn_y() const { return btn_pos.y; }
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int main_add_w() const { return add.x; }
   int main_add_h() const { return add.y; }
   int win_w() const { return win.x; }

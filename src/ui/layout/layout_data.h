@@ -7,6 +7,7 @@
 #include "ui/layout/layout_types.h"
 #include "ui/layout/list_layouts.h"
 #include "ui/layout/settings_layouts.h"
+#include "ui/layout/unread_layouts.h"
 
 namespace cathedrion {
 
@@ -48,12 +49,15 @@ struct LayoutData {
   LayoutRect description_line;
   LayoutPoint arrow;
   ItemMenuLayoutData m_itemMenuData;
+  SakusenMenuLayoutData m_sakusenMenuData;  // no screen reads it
   WarpMenuLayoutData m_warpMenuData;
   SkillMenuLayoutData m_skillMenuData;
   ItemButtonLayoutData m_itemButton;
   ShopMenuLayoutData m_shopMenuData;
   SaveMenuLayoutData m_saveMenuData;
+  SwordBurstMenuLayoutData m_swordBurstMenuData;  // no screen reads it
   HimituMenuLayoutData m_himituMenuData;
+  ArenaMenuLayoutData m_arenaMenuData;  // no screen reads it
   HelpMenuLayoutData m_helpMenuData;
   GatyaMenuLayoutData m_gatyaMenuData;
   GatyaBoxMenuLayoutData m_gatyaBoxMenuData;
@@ -62,6 +66,26 @@ struct LayoutData {
   OptionMenuLayoutData m_optionMenuData;
   ZukanMenuLayoutData m_zukanMenuLayoutData;
   QuestMenuLayoutData m_questMenuLayoutData;
+  // No screen of this game reads the records from here on.
+  NarabiMenuLayoutData m_narabiMenuLayoutData;
+  TansakuMenuLayoutData m_tansakuMenuLayoutData;
+  PetMenuLayoutData m_petMenuLayoutData;
+  ::cathedrion::ItemButtonData itemButtonData;
+  ::cathedrion::WeaponButtonData weaponButtonData;
+  ::cathedrion::SkillTreeButtonData skillTreeButtonData;
+  ::cathedrion::SkillButtonData skillButtonData;
+  BattleResultLayoutData battleResultLayoutData;
+  ::cathedrion::BattleResultItemLayoutData battleResultItemLayoutData;
+  ArenaLayoutData arenaLayoutData;
+  MayoseLayoutData mayoseLayoutData;
+  WorldMapLayoutData worldmapLayoutData;
+  SkillTreeLayoutData skillTreeLayoutData;
+  SaveMenuLayoutData2 saveMenuLayoutData;
+  PanelMissionLayoutData panelMissionLayoutData;
+  TairetuMenuLayoutData tairetuMenuLayoutData;
+  TacticsMenuLayoutData tacticsMenuLayoutData;
+  TuboMenuLayoutData tuboMenuLayoutData;
+  ShoukaMenuLayoutData shoukaMenuLayoutData;
 
   int main_x() const { return main.MinX(); }
   int main_y() const { return main.MinY(); }
@@ -100,19 +124,49 @@ struct LayoutData {
   const OptionMenuLayoutData& OptionData() const { return m_optionMenuData; }
   const ZukanMenuLayoutData& zukanMenuData() const { return m_zukanMenuLayoutData; }
   const QuestMenuLayoutData& questMenuData() const { return m_questMenuLayoutData; }
+  const SakusenMenuLayoutData& sakusenMenuData() const { return m_sakusenMenuData; }
+  const SwordBurstMenuLayoutData& swordBurstMenuData() const { return m_swordBurstMenuData; }
+  const ArenaMenuLayoutData& arenaMenuData() const { return m_arenaMenuData; }
+  // No screen of this game reads the records from here on.
+  const NarabiMenuLayoutData& narabiMenuData() const { return m_narabiMenuLayoutData; }
+  const TansakuMenuLayoutData& tansakuMenuData() const { return m_tansakuMenuLayoutData; }
+  const PetMenuLayoutData& petMenuData() const { return m_petMenuLayoutData; }
+  const ::cathedrion::ItemButtonData& ItemButtonData() const { return itemButtonData; }
+  const ::cathedrion::WeaponButtonData& WeaponButtonData() const { return weaponButtonData; }
+  const ::cathedrion::SkillTreeButtonData& SkillTreeButtonData() const {
+    return skillTreeButtonData;
+  }
+  const ::cathedrion::SkillButtonData& SkillButtonData() const { return skillButtonData; }
+  const BattleResultLayoutData& BattleResultData() const { return battleResultLayoutData; }
+  const ::cathedrion::BattleResultItemLayoutData& BattleResultItemLayoutData() const {
+    return battleResultItemLayoutData;
+  }
+  const ArenaLayoutData& ArenaData() const { return arenaLayoutData; }
+  const MayoseLayoutData& MayoseData() const { return mayoseLayoutData; }
+  const WorldMapLayoutData& WorldMapData() const { return worldmapLayoutData; }
+  const SkillTreeLayoutData& SkillTreeData() const { return skillTreeLayoutData; }
+  const SaveMenuLayoutData2& SaveData() const { return saveMenuLayoutData; }
+  const PanelMissionLayoutData& PanelMissionData() const { return panelMissionLayoutData; }
+  const TairetuMenuLayoutData& TairetuData() const { return tairetuMenuLayoutData; }
+  const TacticsMenuLayoutData& TacticsData() const { return tacticsMenuLayoutData; }
+  const TuboMenuLayoutData& TuboData() const { return tuboMenuLayoutData; }
+  const ShoukaMenuLayoutData& ShoukaData() const { return shoukaMenuLayoutData; }
 
-  CATHEDRION_LAYOUT_FIELDS(titleMenuData, collectionMenuData, cardMenuData, hihouMenuData,
-                           rouletteMenuData, dungeonZukanData, satanMenuData, tabData,
-                           stateMenuData, configMenuData, optionMenuData, infoMenuData,
-                           dungeonShopMenuData, kajiyaMenuData, jissekiMenuData, deckSelectData,
-                           karmaMenuData, dungeonSaidanMenuData, dungeonResultMenuData,
-                           sheepCardMenuData, liveraMenuData, dungeonDeckMenuData, main, list,
-                           description_win, description_pos, page_slot_pos, tab_pos,
-                           description_line, arrow, m_itemMenuData, m_warpMenuData, m_skillMenuData,
-                           m_itemButton, m_shopMenuData, m_saveMenuData, m_himituMenuData,
-                           m_helpMenuData, m_gatyaMenuData, m_gatyaBoxMenuData, m_kakinMenuData,
-                           m_jyouhouMenuData, m_optionMenuData, m_zukanMenuLayoutData,
-                           m_questMenuLayoutData)
+  CATHEDRION_LAYOUT_FIELDS(
+      titleMenuData, collectionMenuData, cardMenuData, hihouMenuData, rouletteMenuData,
+      dungeonZukanData, satanMenuData, tabData, stateMenuData, configMenuData, optionMenuData,
+      infoMenuData, dungeonShopMenuData, kajiyaMenuData, jissekiMenuData, deckSelectData,
+      karmaMenuData, dungeonSaidanMenuData, dungeonResultMenuData, sheepCardMenuData,
+      liveraMenuData, dungeonDeckMenuData, main, list, description_win, description_pos,
+      page_slot_pos, tab_pos, description_line, arrow, m_itemMenuData, m_sakusenMenuData,
+      m_warpMenuData, m_skillMenuData, m_itemButton, m_shopMenuData, m_saveMenuData,
+      m_swordBurstMenuData, m_himituMenuData, m_arenaMenuData, m_helpMenuData, m_gatyaMenuData,
+      m_gatyaBoxMenuData, m_kakinMenuData, m_jyouhouMenuData, m_optionMenuData,
+      m_zukanMenuLayoutData, m_questMenuLayoutData, m_narabiMenuLayoutData, m_tansakuMenuLayoutData,
+      m_petMenuLayoutData, itemButtonData, weaponButtonData, skillTreeButtonData, skillButtonData,
+      battleResultLayoutData, battleResultItemLayoutData, arenaLayoutData, mayoseLayoutData,
+      worldmapLayoutData, skillTreeLayoutData, saveMenuLayoutData, panelMissionLayoutData,
+      tairetuMenuLayoutData, tacticsMenuLayoutData, tuboMenuLayoutData, shoukaMenuLayoutData)
 };
 
 }  // namespace cathedrion

@@ -151,6 +151,14 @@ bool Store(const std::vector<int>& numbers, std::vector<LayoutPoint>& field) {
   return true;
 }
 
+bool Store(const std::vector<int>& numbers, std::vector<WarpPointData>& field) {
+  if (numbers.size() % 3 != 0) return false;
+  for (size_t i = 0; i < numbers.size(); i += 3) {
+    field.push_back({numbers[i], {numbers[i + 1], numbers[i + 2]}});
+  }
+  return true;
+}
+
 // What a record must satisfy once it is given at all; empty when it does.
 template <typename Record>
 std::string Flaw(const Record& record) {
@@ -185,9 +193,11 @@ class LayoutFiller {
 
   template <typename... Fields>
   void Visit(std::string_view names, Fields&... fields) {
-    const auto words = SplitWords(names);
-    size_t next = 0;
-    (Take(std::string(words[next++]), fields), ...);
+    if constexpr (sizeof...(Fields) > 0) {
+      const auto words = SplitWords(names);
+      size_t next = 0;
+      (Take(std::string(words[next++]), fields), ...);
+    }
   }
 
   static constexpr const char* kRoot = "LayoutData";

@@ -3,11 +3,25 @@
 #include <algorithm>
 
 // Lists the fields of a layout record, so that a layout file can set them by name.
-#define CATHEDRION_LAYOUT_FIELDS(...)         \
-  template <typename Visitor>                 \
-  void VisitFields(Visitor& visitor) {        \
-    visitor.Visit(#__VA_ARGS__, __VA_ARGS__); \
+#define CATHEDRION_LAYOUT_FIELDS(...)                       \
+  template <typename Visitor>                               \
+  void VisitFields(Visitor& visitor) {                      \
+    visitor.Visit(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
   }
+
+// The properties F_x, F_y, F_w and F_h of a rectangle field F, as stored.
+#define CATHEDRION_RECT_PROPERTIES(F) \
+  int F##_x() const { return F.x; }   \
+  int F##_y() const { return F.y; }   \
+  int F##_w() const { return F.w; }   \
+  int F##_h() const { return F.h; }
+
+// The `IMainWinData` operations of a record whose main window is its field `main`.
+#define CATHEDRION_MAIN_WIN_PROPERTIES           \
+  int main_x() const override { return main.x; } \
+  int main_y() const override { return main.y; } \
+  int main_w() const override { return main.w; } \
+  int main_h() const override { return main.h; }
 
 namespace cathedrion {
 

@@ -16,18 +16,9 @@ struct ScrollLayoutData final : IMainWinData {
   LayoutRect bar;
   int tab_y = 0;
 
-  int main_x() const override { return main.x; }
-  int main_y() const override { return main.y; }
-  int main_w() const override { return main.w; }
-  int main_h() const override { return main.h; }
-  int clip_x() const { return clip.x; }
-  int clip_y() const { return clip.y; }
-  int clip_w() const { return clip.w; }
-  int clip_h() const { return clip.h; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_MAIN_WIN_PROPERTIES
+  CATHEDRION_RECT_PROPERTIES(clip)
+  CATHEDRION_RECT_PROPERTIES(btn)
   int margin_x() const { return margin.x; }
   int margin_y() const { return margin.y; }
   int bar_x() const { return bar.x; }
@@ -47,10 +38,7 @@ struct TabButtonLayoutData {
   int name_scale = 0;
   LayoutPoint chara_pos;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int icon_x() const { return icon_pos.x; }
   int icon_y() const { return icon_pos.y; }
   int name_y() const { return name_pos.y; }
@@ -95,63 +83,36 @@ struct ItemButtonLayoutData {
   int wep_exp_str_x = 0;
   LayoutPoint sel;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
   int margin_x() const { return margin.x; }
   int margin_y() const { return margin.y; }
-  int icon_win_x() const { return icon_win.x; }
-  int icon_win_y() const { return icon_win.y; }
-  int icon_win_w() const { return icon_win.w; }
-  int icon_win_h() const { return icon_win.h; }
+  CATHEDRION_RECT_PROPERTIES(icon_win)
   int icon_ptn_x() const { return icon_ptn.x; }
   int icon_ptn_y() const { return icon_ptn.y; }
   int icon_scale() const { return m_icon_scale; }
   int have_num_x() const { return have_num.x; }
   int have_num_y() const { return have_num.y; }
-  int name_win_x() const { return name_win.x; }
-  int name_win_y() const { return name_win.y; }
-  int name_win_w() const { return name_win.w; }
-  int name_win_h() const { return name_win.h; }
+  CATHEDRION_RECT_PROPERTIES(name_win)
   int name_x() const { return name_pos.x; }
   int name_y() const { return name_pos.y; }
   int wep_name_x() const { return wep_name_pos.x; }
   int wep_name_y() const { return wep_name_pos.y; }
-  int atk_win_x() const { return atk_win.x; }
-  int atk_win_y() const { return atk_win.y; }
-  int atk_win_w() const { return atk_win.w; }
-  int atk_win_h() const { return atk_win.h; }
+  CATHEDRION_RECT_PROPERTIES(atk_win)
   int atk_icon_x() const { return atk_icon.x; }
   int atk_icon_y() const { return atk_icon.y; }
   int atk_num_x() const { return atk_num.x; }
   int atk_num_y() const { return atk_num.y; }
-  int price_win_x() const { return price_win.x; }
-  int price_win_y() const { return price_win.y; }
-  int price_win_w() const { return price_win.w; }
-  int price_win_h() const { return price_win.h; }
+  CATHEDRION_RECT_PROPERTIES(price_win)
   int price_icon_x() const { return price_icon.x; }
   int price_icon_y() const { return price_icon.y; }
   int price_num_x() const { return price_num.x; }
   int price_num_y() const { return price_num.y; }
-  int amount_win_x() const { return amount_win.x; }
-  int amount_win_y() const { return amount_win.y; }
-  int amount_win_w() const { return amount_win.w; }
-  int amount_win_h() const { return amount_win.h; }
-  int ring_rank_win_x() const { return ring_rank_win.x; }
-  int ring_rank_win_y() const { return ring_rank_win.y; }
-  int ring_rank_win_w() const { return ring_rank_win.w; }
-  int ring_rank_win_h() const { return ring_rank_win.h; }
+  CATHEDRION_RECT_PROPERTIES(amount_win)
+  CATHEDRION_RECT_PROPERTIES(ring_rank_win)
   int ring_rank_icon_x() const { return ring_rank_icon.x; }
   int ring_rank_icon_y() const { return ring_rank_icon.y; }
-  int ring_exp_win_x() const { return ring_exp_win.x; }
-  int ring_exp_win_y() const { return ring_exp_win.y; }
-  int ring_exp_win_w() const { return ring_exp_win.w; }
-  int ring_exp_win_h() const { return ring_exp_win.h; }
-  int wep_exp_win_x() const { return wep_exp_win.x; }
-  int wep_exp_win_y() const { return wep_exp_win.y; }
-  int wep_exp_win_w() const { return wep_exp_win.w; }
-  int wep_exp_win_h() const { return wep_exp_win.h; }
+  CATHEDRION_RECT_PROPERTIES(ring_exp_win)
+  CATHEDRION_RECT_PROPERTIES(wep_exp_win)
   int sel_x() const { return sel.x; }
   int sel_y() const { return sel.y; }
 

@@ -2,6 +2,7 @@
 
 #include "ui/layout/layout_types.h"
 #include "ui/layout/list_layouts.h"
+#include "ui/layout/unread_layouts.h"
 
 namespace cathedrion {
 
@@ -11,10 +12,7 @@ struct TitleTopMenuLayoutData {
   int btn_x2 = 0;
   LayoutPoint btn_margin;
 
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(btn)
   int btn_margin_x() const { return btn_margin.x; }
   int btn_margin_y() const { return btn_margin.y; }
 
@@ -39,10 +37,7 @@ struct ConfigTopLayoutData {
   int main_ofs_y = 0;
   LayoutPoint quest_ofs;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int time_str_x() const { return time_str.x; }
   int time_str_y() const { return time_str.y; }
   int time_x() const { return time_pos.x; }
@@ -117,18 +112,9 @@ struct OptionButtonLayoutData {
   int line_w() const { return line.w; }
   int name_x() const { return name_pos.x; }
   int name_y() const { return name_pos.y; }
-  int key_x() const { return key.x; }
-  int key_y() const { return key.y; }
-  int key_w() const { return key.w; }
-  int key_h() const { return key.h; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
-  int vol_x() const { return vol.x; }
-  int vol_y() const { return vol.y; }
-  int vol_w() const { return vol.w; }
-  int vol_h() const { return vol.h; }
+  CATHEDRION_RECT_PROPERTIES(key)
+  CATHEDRION_RECT_PROPERTIES(btn)
+  CATHEDRION_RECT_PROPERTIES(vol)
 
   CATHEDRION_LAYOUT_FIELDS(label_name_pos, line, name_pos, key, btn, vol, vol_ofs)
 };
@@ -137,10 +123,7 @@ struct OptionButtonLayoutData {
 struct EulaButtonLayoutData {
   LayoutRect win;
 
-  int win_x() const { return win.x; }
-  int win_y() const { return win.y; }
-  int win_w() const { return win.w; }
-  int win_h() const { return win.h; }
+  CATHEDRION_RECT_PROPERTIES(win)
 
   CATHEDRION_LAYOUT_FIELDS(win)
 };
@@ -175,10 +158,7 @@ struct OptionPadCustomData {
   int button_y() const { return button.MinY(); }
   int button_w() const { return button.w; }
   int button_h() const { return button.h; }
-  int icon_win_x() const { return icon_win.x; }
-  int icon_win_y() const { return icon_win.y; }
-  int icon_win_w() const { return icon_win.w; }
-  int icon_win_h() const { return icon_win.h; }
+  CATHEDRION_RECT_PROPERTIES(icon_win)
 
   CATHEDRION_LAYOUT_FIELDS(description_win, description, custom_win, custom_str,
                            custom_str_margin_y, button, button_margin_y, icon_win, icon_x,
@@ -190,6 +170,7 @@ struct OptionMenuLayoutData {
   OptionTopMenuLayoutData topData;
   OptionButtonLayoutData buttonData;
   EulaButtonLayoutData eulaButtonData;
+  NasuFontButtonLayoutData nasuFontButtonData;
   int option_header_h = 0;
   LayoutRect option_main;
   LayoutPoint option_str;
@@ -235,9 +216,9 @@ struct OptionMenuLayoutData {
   int line_len() const { return m_line_len; }
   const OptionPadCustomData& pad() const { return padData; }
 
-  CATHEDRION_LAYOUT_FIELDS(topData, buttonData, eulaButtonData, option_header_h, option_main,
-                           option_str, option_str_margin_y, str_tap_area, btn_win, btn_str, vol_win,
-                           bar_pos, bar_actWin, version_str, m_line_len, padData)
+  CATHEDRION_LAYOUT_FIELDS(topData, buttonData, eulaButtonData, nasuFontButtonData, option_header_h,
+                           option_main, option_str, option_str_margin_y, str_tap_area, btn_win,
+                           btn_str, vol_win, bar_pos, bar_actWin, version_str, m_line_len, padData)
 };
 
 // The first page of the help.
@@ -249,16 +230,10 @@ struct HelpTopMenuLayoutData {
   LayoutRect btn;
   LayoutPoint margin;
 
-  int main_x() const { return main.x; }
-  int main_y() const { return main.y; }
-  int main_w() const { return main.w; }
-  int main_h() const { return main.h; }
+  CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int btn_w() const { return btn.w; }
-  int btn_h() const { return btn.h; }
+  CATHEDRION_RECT_PROPERTIES(btn)
   int margin_x() const { return margin.x; }
   int margin_y() const { return margin.y; }
 

@@ -75,6 +75,7 @@ struct SHARED_DATA {
   int32_t _cur_sel_wait = 0, _cur_next = 0, _cur = 0, menu_timer = 0, efe_pri = 0;
   int32_t eve_skip_adr = 0, kyu_timer = 0;
   int32_t btl_scr_ofs_x = 0, btl_scr_ofs_x_sub = 0, btl_scr_ofs_spd = 0;
+  int32_t sys_2d_ofs_x = 0, sys_2d_ofs_y = 0;  // moves the texts of _drawString
   int16_t cut_cen_idx = 0;
   int8_t pause_flg = 0, scr_bgm_set_flg = 0, system_key_wait = 0, wait_ofs = 0;
   bool gamIniFlg = false;

@@ -307,7 +307,8 @@ void icase_joy_act_req(gameSystem& game, int idx, int type) {
 }
 
 void _drawString(gameSystem& game, std::u16string_view str, int x, int y) {
-  _drawStringWidth(game, str, x, y);
+  const SHARED_DATA& shared = game.shared_data;
+  _drawStringWidth(game, str, x + shared.sys_2d_ofs_x, y + shared.sys_2d_ofs_y);
 }
 
 void gctrl_game_init(gameSystem& game) {

@@ -1,6 +1,7 @@
 // Draws every skin, digit set and gauge. The pictures are left in the folder of temporary files
 // (TEST_TMPDIR when it is set).
 
+#include <filesystem>
 #include <fstream>
 
 #include "data/number_tables.h"
@@ -29,6 +30,7 @@ class GalleryTest : public DrawTest {
 
   void Save(const std::string& name) {
     const engine::Bytes png = engine::EncodePng(Show());
+    std::filesystem::create_directories(testing::TempDir());
     std::ofstream(testing::TempDir() + name, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
     EXPECT_THAT(engine_->missing_assets(), testing::IsEmpty());

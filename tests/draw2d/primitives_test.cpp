@@ -11,6 +11,7 @@
 #include "draw2d/window_pieces.h"
 #include "pictures/cursors.h"
 #include "pictures/digits.h"
+#include "pictures/gauges.h"
 
 namespace cathedrion {
 namespace {
@@ -179,6 +180,35 @@ TEST_F(PrimitivesTest, ButtonsSinkOrShrinkWhileHeld) {
   EXPECT_EQ(AreaOf(1), AreaOf(0));
   EXPECT_EQ(drawZoomWindow(game, 100, 100, 200, 50, 100, kKey), 80);
   EXPECT_THAT(app.zoom_ofs, ElementsAre(20, 5));
+}
+
+TEST_F(PrimitivesTest, AChoiceWindowOffersOnlyItsEnabledButtons) {
+  constexpr auto kQuestion = std::to_array<std::u16string_view>({u"どれにしますか"});
+  constexpr auto kAnswers = std::to_array<std::u16string_view>({u"剣", u"盾", u"杖"});
+  constexpr std::array<int8_t, 3> kDisabled = {0, 1, 0};
+  app.dialogAniTime = 5;
+  sel_window_draw_sub(game, 5, 100, kQuestion, kAnswers, kDisabled, 3, 0, KEY_DIR_5, 1, 0);
+  const auto area_of = [&](int key) { return game.sys_button_key[key].area; };
+  EXPECT_EQ(area_of(KEY_DIR_5), (RectInt{253, 215, 200, 48}));
+  EXPECT_EQ(area_of(KEY_DIR_5 - 2), (RectInt{693, 215, 200, 48}));
+  for (const int key : {KEY_DIR_5 - 1, KEY_DIR_5 + 1, KEY_DIR_5 + 2})
+    EXPECT_FALSE(game.sys_button_key[key].registered()) << key;
+  EXPECT_EQ(game.str_req[game.req_cnt - 1].col.a, 1.0f);
+}
+
+TEST_F(PrimitivesTest, AVolumeBarKeepsALowValueInSight) {
+  struct Case {
+    int value, bar;
+  };
+  for (const auto [value, bar] : {Case{1, 2}, {50, 25}, {100, 50}, {0, 0}}) {
+    StartFrame();
+    vol_gage_draw(game, value, 100, 300, 20, 50);
+    const int knob = game.req_cnt - 1;
+    EXPECT_EQ(PatternOf(knob), ptn::kVolumeKnob) << value;
+    EXPECT_EQ(AreaOf(knob).x, 300 + value * 50 / 100 - 14) << value;
+    EXPECT_EQ(AreaOf(0).width, 50);
+    EXPECT_EQ(knob == 2 ? AreaOf(1).width : 0, bar) << value;
+  }
 }
 
 TEST_F(PrimitivesTest, ALayoutCentresItsTextOnTheLastButton) {

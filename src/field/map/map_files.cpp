@@ -199,6 +199,8 @@ int file_cash_size_get(gameSystem& game, int fidx) {
   return fidx == 0 ? game.gameLibWork.file_cash_buff_size : 0;
 }
 
+std::span<int8_t> file_cash_buff_get(gameSystem& game, int) { return game.gameLibWork.any_buff; }
+
 void gctrl_map_png_set(gameSystem& game, int map_no, int pla_no) {
   auto& app = game.gameLibWork;
   route_ctrl_init(game, 1);
@@ -312,16 +314,18 @@ void map_emy_tbl_get(gameSystem& game, int map_num, int pla_num) {
 }
 
 void CreateMLCData(gameSystem& game) {
-  constexpr int kRecordSize = 4;
+  constexpr int kRecordSize = static_cast<int>(MLCDataIdx::DataSize);
   game.MLCDataTbl.clear();
   game.m_IsMultiLevelCrossing = game.m_IsLockNuruMoveCheck = false;
   game.m_IsDrawMapMLC = game.m_IsOnStairs = false;
   const int row = gctrl_map_idx_get(game.gameLibWork.scr_hensu[var::kMap], 0);
   const auto file = ReadMapFile(game, map_file::kCrossings, row);
   for (int record = 0; record < CountRecords(file, kRecordSize, UINT8_MAX); ++record) {
-    const auto cells = file.subspan(1 + record * kRecordSize);
+    const auto field = [&](MLCDataIdx f) {
+      return ByteAt(file, static_cast<int>(f) + record * kRecordSize);
+    };
     game.MLCDataTbl.push_back(
-        {ByteAt(cells, 0), ByteAt(cells, 1), ByteAt(cells, 2), ByteAt(cells, 3)});
+        {field(MLCDataIdx::X), field(MLCDataIdx::Y), field(MLCDataIdx::W), field(MLCDataIdx::H)});
   }
 }
 

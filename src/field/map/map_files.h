@@ -25,6 +25,12 @@ constexpr int kCrossingBase = 10;
 constexpr int kCrossingUpper = 11;
 }  // namespace map_file
 
+// Byte positions in a lights file: the count, then records of this size from byte 1, so that field
+// f of record k lies at byte f + k * DataSize.
+enum class MapLightIdx { Cnt = 0, Typ = 1, X = 2, Y = 3, W = 4, H = 5, DataSize = 5, Max = 6 };
+// The same for a crossings file.
+enum class MLCDataIdx { Cnt = 0, X = 1, Y = 2, W = 3, H = 4, DataSize = 4, Max = 5 };
+
 // The row of the file tables for a map and place; -1 from the first for an unknown map.
 int map_idx_get(int map_no, int pla_no);
 int gctrl_map_idx_get(int map_no, int pla_no);
@@ -47,6 +53,8 @@ int file_cash_set(gameSystem& game, std::string_view fname);
 
 // The size of the file in a cache slot.
 int file_cash_size_get(gameSystem& game, int fidx);
+// The buffer of the file cache, which is `any_buff` whatever the slot.
+std::span<int8_t> file_cash_buff_get(gameSystem& game, int fidx);
 
 // Loads a map's attributes and tile sheets.
 void gctrl_map_png_set(gameSystem& game, int map_no, int pla_no);

@@ -130,38 +130,31 @@ void PutViewOn(GameLib& app, int idx, int chr) {
   app.v2_scr_y[idx] = app.gchr_y[chr];
 }
 
+// Hands each field of the view in force to `visit` with its twin kept for view `idx`.
+template <typename Visit>
+void ForEachViewField(GameLib& app, int idx, Visit visit) {
+  visit(app.scr_x, app.v2_scr_x[idx]);
+  visit(app.scr_y, app.v2_scr_y[idx]);
+  visit(app.scr_min_x, app.v2_scr_min_x[idx]);
+  visit(app.scr_min_y, app.v2_scr_min_y[idx]);
+  visit(app.scr_max_x, app.v2_scr_max_x[idx]);
+  visit(app.scr_max_y, app.v2_scr_max_y[idx]);
+  visit(app.scr_put_size_x, app.v2_scr_put_size_x[idx]);
+  visit(app.scr_put_size_y, app.v2_scr_put_size_y[idx]);
+  visit(app.scr_put_dot_size_x, app.v2_scr_put_dot_size_x[idx]);
+  visit(app.scr_put_dot_size_y, app.v2_scr_put_dot_size_y[idx]);
+  visit(app.scr_ofs_x, app.v2_scr_ofs_x[idx]);
+  visit(app.scr_ofs_y, app.v2_scr_ofs_y[idx]);
+}
+
 }  // namespace
 
 void v2_scr_push(gameSystem& game, int idx) {
-  auto& app = game.gameLibWork;
-  app.scr_x = app.v2_scr_x[idx];
-  app.scr_y = app.v2_scr_y[idx];
-  app.scr_min_x = app.v2_scr_min_x[idx];
-  app.scr_min_y = app.v2_scr_min_y[idx];
-  app.scr_max_x = app.v2_scr_max_x[idx];
-  app.scr_max_y = app.v2_scr_max_y[idx];
-  app.scr_put_size_x = app.v2_scr_put_size_x[idx];
-  app.scr_put_size_y = app.v2_scr_put_size_y[idx];
-  app.scr_put_dot_size_x = app.v2_scr_put_dot_size_x[idx];
-  app.scr_put_dot_size_y = app.v2_scr_put_dot_size_y[idx];
-  app.scr_ofs_x = app.v2_scr_ofs_x[idx];
-  app.scr_ofs_y = app.v2_scr_ofs_y[idx];
+  ForEachViewField(game.gameLibWork, idx, [](auto& now, const auto& kept) { now = kept; });
 }
 
 void v2_scr_pop(gameSystem& game, int idx) {
-  auto& app = game.gameLibWork;
-  app.v2_scr_x[idx] = app.scr_x;
-  app.v2_scr_y[idx] = app.scr_y;
-  app.v2_scr_min_x[idx] = app.scr_min_x;
-  app.v2_scr_min_y[idx] = app.scr_min_y;
-  app.v2_scr_max_x[idx] = app.scr_max_x;
-  app.v2_scr_max_y[idx] = app.scr_max_y;
-  app.v2_scr_put_size_x[idx] = app.scr_put_size_x;
-  app.v2_scr_put_size_y[idx] = app.scr_put_size_y;
-  app.v2_scr_put_dot_size_x[idx] = app.scr_put_dot_size_x;
-  app.v2_scr_put_dot_size_y[idx] = app.scr_put_dot_size_y;
-  app.v2_scr_ofs_x[idx] = app.scr_ofs_x;
-  app.v2_scr_ofs_y[idx] = app.scr_ofs_y;
+  ForEachViewField(game.gameLibWork, idx, [](const auto& now, auto& kept) { kept = now; });
 }
 
 void gctrl_v2_scr_push(gameSystem& game, int idx) {

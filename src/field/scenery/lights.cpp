@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLightKeysPerMap = 1000;
 constexpr int kFirstCharacterLightKey = 200;
-constexpr int kLightRecordSize = 5;
+constexpr int kLightRecordSize = static_cast<int>(MapLightIdx::DataSize);
 constexpr int kShadowCaster = 0;  // as a record's type; others are presets
 
 }  // namespace
@@ -42,15 +42,19 @@ void CreateMapLightCtrl(gameSystem& game) {
   const auto byte = [&](int at) -> int { return static_cast<uint8_t>(file[at]); };
   if (file.empty() || 1 + byte(0) * kLightRecordSize > std::ssize(file)) return;
   for (int record = 0; record < byte(0); ++record) {
-    const int at = 1 + record * kLightRecordSize, type = byte(at),
-              key = map * kLightKeysPerMap + record;
-    const auto pixels = [&](int field) { return MapLightCtrl::Cell2Dot(byte(at + field)); };
+    const auto field = [&](MapLightIdx f) {
+      return byte(static_cast<int>(f) + record * kLightRecordSize);
+    };
+    const auto pixels = [&](MapLightIdx f) { return MapLightCtrl::Cell2Dot(field(f)); };
+    const int type = field(MapLightIdx::Typ), key = map * kLightKeysPerMap + record;
+    const int x = pixels(MapLightIdx::X), y = pixels(MapLightIdx::Y);
+    const int w = pixels(MapLightIdx::W), h = pixels(MapLightIdx::H);
     if (type == kShadowCaster) {
-      game.mapLightCtrl->CreateCollider(key, pixels(1), pixels(2), pixels(3), pixels(4), true);
+      game.mapLightCtrl->CreateCollider(key, x, y, w, h, true);
     } else if (type <= std::ssize(MapLightDataTbl)) {
       const MapLightData& look = MapLightDataTbl[type - 1];
-      game.mapLightCtrl->CreateLight(key, -1, pixels(1), pixels(2), pixels(3), pixels(4), look.ofX,
-                                     look.ofY, look.col, look.alp, look.radius, true);
+      game.mapLightCtrl->CreateLight(key, -1, x, y, w, h, look.ofX, look.ofY, look.col, look.alp,
+                                     look.radius, true);
     }
   }
 }

@@ -1,5 +1,5 @@
-# One test program for each top folder of tests/, and one test for each play script and each
-# test file of the content tools.
+# One test program for each top folder of tests/, one test for each play script and each test file
+# of the content tools, and a run of the real game in a virtual display.
 
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -42,3 +42,8 @@ foreach(script IN LISTS tool_tests)
   set_tests_properties(tools.${name} PROPERTIES LABELS tools TIMEOUT 600 ENVIRONMENT
     "PYTHONPATH=${CATHEDRION_TOOLS_DIR};CATHEDRION_ICONS_JSON=${CATHEDRION_ICONS_JSON}")
 endforeach()
+
+# The real game in a virtual display. Alone, since it measures how fast it steps.
+add_test(NAME app.window COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh
+  $<TARGET_FILE:cathedrion>)
+set_tests_properties(app.window PROPERTIES LABELS app RUN_SERIAL TRUE TIMEOUT 120)

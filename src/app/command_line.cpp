@@ -75,6 +75,11 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
       ->type_name("WxH");
   parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the display");
   parser
+      .add_option("--frames", options.window.step_limit,
+                  "Quit after N steps and print how many ran a second")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  parser
       .add_option("--download-host", options.settings.download_host,
                   "Fetch the data bundles there, not from the installation")
       ->type_name("URL")

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/graphics/camera.h"
 #include "engine/system/files.h"
 #include "engine/system/screen.h"
@@ -24,8 +26,10 @@ TEST(LogicalScreen, FollowsTheDisplay) {
     bool rounded, bars;
   } cases[] = {
       {{1136, 640}, 1136, 0, false, false},   {{1920, 1080}, 1138, 1, false, false},
-      {{2048, 1536}, 1136, 0, false, true},   {{2160, 1080}, 1280, 72, true, false},
-      {{2344, 1080}, 1390, 127, true, false}, {{2400, 1080}, 1386, 125, true, true},
+      {{2048, 1536}, 1136, 0, false, true},   {{1280, 800}, 1136, 0, false, true},
+      {{2160, 1080}, 1280, 72, true, false},  {{2280, 1080}, 1352, 108, true, false},
+      {{2340, 1080}, 1387, 125, true, false}, {{2344, 1080}, 1390, 127, true, false},
+      {{2400, 1080}, 1386, 125, true, true},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.display.width);
@@ -36,6 +40,8 @@ TEST(LogicalScreen, FollowsTheDisplay) {
     set_screen_size(*game);
     EXPECT_EQ(game->screen_width, expected.width);
     EXPECT_EQ(game->screen_ofx, expected.margin);
+    EXPECT_EQ(game->disp_size_ofs, expected.margin);
+    EXPECT_EQ(game->draw_ofx, expected.margin);
     EXPECT_EQ(game->kadomaruFlg, expected.rounded);
     EXPECT_EQ(engine::FindObject("frame") != nullptr, expected.bars);
   }
@@ -54,6 +60,28 @@ TEST(Bootstrap, WritesTheLanguageAndAppliesTheQuality) {
   CHK_GSYS::ScreenResolutionReset();
   EXPECT_EQ(CHK_GSYS::getQuality(), quality_level::kSpeed);
   EXPECT_EQ(engine::Resolution(), (engine::Size{1280, 720}));
+}
+
+// Each logic pass advances the game's clock by one step, shown or not.
+TEST(MainComponent, RunsTheHiddenPassesInTheSameFrame) {
+  TestEngine engine;
+  StartGame();
+  engine.Step();
+  gameSystem& game = *Wk.game_system;
+  EXPECT_EQ(game.timeAmplitude, 0);  // the first frame runs no game step
+  const auto passes = [&] {
+    const float before = game.timeAmplitude;
+    engine.Step();
+    return static_cast<int>(std::lround((game.timeAmplitude - before) * Def::FPS));
+  };
+  // The start-up modes take a frame each, the last of them asking for two hidden passes.
+  EXPECT_THAT((std::array{passes(), passes(), passes(), passes()}), ElementsAre(1, 1, 4, 1));
+
+  game.gameLibWork.not_flip_cnt = 2;
+  EXPECT_EQ(passes(), 4);
+  game.gameLibWork.not_flip_cnt = 1;
+  EXPECT_EQ(passes(), 3);
+  EXPECT_EQ(passes(), 1);
 }
 
 TEST(MainComponent, HasASmallGeneratorOfItsOwn) {

@@ -24,6 +24,14 @@ TEST(PackedValues, PairsCarryAndWrap) {
   EXPECT_EQ(sint_get(pair, 0), INT_MIN);
 }
 
+TEST(PackedValues, HighHalfCarriesTheSign) {
+  EXPECT_EQ(sint_get(std::array<int16_t, 2>{-1, 0x7FFF}, 0), INT_MAX);
+  EXPECT_EQ(sint_get(std::array<int16_t, 2>{0, INT16_MIN}, 0), INT_MIN);
+  const std::array<int16_t, 2> seven = {7, 0};
+  EXPECT_LT(sint_cmp(seven, 0, 8), 0);
+  EXPECT_EQ(sint_cmp(seven, 0, 7), 0);
+}
+
 TEST(PackedValues, OnlyTheWidestFormIsSigned) {
   std::array<int16_t, 4> parts = {-1, -1, -1, -1};
   EXPECT_EQ(slong_get(parts, 0), 281'474'976'710'655);
@@ -54,6 +62,21 @@ TEST(PackedValues, BytesAreLittleEndian) {
   EXPECT_THAT(bytes, ElementsAre(0x34, 0x12, -2, -1));
   data_move_byte2short(words, bytes, 0, 2, 1);
   EXPECT_EQ(words[0], -2);
+
+  bdat_set(bytes, 0, 258, 4);
+  EXPECT_THAT(bytes, ElementsAre(2, 1, 0, 0));
+  bytes.fill(-1);
+  bdat_set(bytes, 0, 258, 2);
+  EXPECT_THAT(bytes, ElementsAre(2, 1, -1, -1));
+  EXPECT_EQ(byte_bit_get(bytes, 0, 4, 8), 1);
+  EXPECT_EQ(byte_bit_get(bytes, 0, 4, 9), 0);
+  EXPECT_EQ(bdat_get2(std::array<int8_t, 2>{-1, 0x7F}, 0, 1), 32767);
+
+  const std::array<int16_t, 2> before = words;
+  data_move_byte2short(words, bytes, 0, 0, 0);
+  data_move_short2byte(bytes, words, 0, 0, -1);
+  EXPECT_EQ(words, before);
+  EXPECT_THAT(bytes, ElementsAre(2, 1, -1, -1));
 }
 
 using RandomTest = GameTest;
@@ -63,6 +86,25 @@ TEST_F(RandomTest, GeneralChannelIsThePublishedXorshift128) {
   EXPECT_EQ(srnd_i(game, 2, 100), 0);
   EXPECT_EQ(srnd_i(game, -7), 458299110 % 7);
   EXPECT_EQ(srnd_i(game, 0), static_cast<int32_t>(2500872618u));
+}
+
+TEST_F(RandomTest, BoundsAndChannelsOutOfRange) {
+  const auto words = [&] { return std::tuple(app.srnd_x, app.srnd_y, app.srnd_z, app.srnd_w); };
+  const auto start = words();
+  EXPECT_EQ(srnd_i(game, 1), 0);
+  EXPECT_NE(words(), start);  // a bound of 1 still draws
+  EXPECT_EQ(srnd_i(game, -1), 0);
+
+  const auto drawn = words();
+  EXPECT_EQ(srnd_i(game, 2, 100), 0);
+  set_seed(game, 2, 5);
+  set_seed(game, 2, 1, 2, 3, 4);
+  EXPECT_EQ(words(), drawn);
+  for (int draw = 0; draw < 100; ++draw) {
+    const int value = srnd_i(game, -7);
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 7);
+  }
 }
 
 TEST_F(RandomTest, GachaChannelContinuesFromTheSystemSave) {
@@ -89,6 +131,11 @@ TEST(Maths, DivisionNeverTraps) {
 
 TEST(Maths, SquareRootRoundsDown) {
   for (int r = 0; r < 2000; ++r) ASSERT_EQ(get_sqrt(r), static_cast<int>(std::sqrt(r))) << r;
+  EXPECT_EQ(get_sqrt(-5), -5);
+  EXPECT_EQ(fix_div(7, 0), 0);
+  EXPECT_EQ(fixdiv(7, 0), 0);
+  EXPECT_THAT((std::array{math_log(0), math_log(1), math_log(8), math_log(9)}),
+              ElementsAre(0, 0, 3, 3));
 }
 
 TEST(Maths, Directions) {
@@ -101,8 +148,17 @@ TEST(Maths, Directions) {
     EXPECT_EQ(sub_deg_get(0, 0, to.x, to.y), to.degrees);
     EXPECT_EQ(search_deg4096(0, 0, to.x, to.y), to.turn);
   }
+  EXPECT_EQ(sub_deg_get(0, 0, 3, -1), 19);
+  EXPECT_EQ(sub_deg_get(5, 5, 5, 5), 0);
   EXPECT_THAT((std::array{_atan(4096), _atan(-4096), _atan(8192), _atan(2048)}),
               ElementsAre(3212, -3212, 4534, 1899));
+  EXPECT_EQ(_atan2(0, 0), 0);
+  EXPECT_EQ(_atan2(0, -5), 12867);
+  // Four ways: a diagonal counts as horizontal, and no move keeps the old way.
+  EXPECT_THAT((std::array{ptn_sub_deg_get(0, 0, 5, -5, 3), ptn_sub_deg_get(0, 0, -5, 5, 3),
+                          ptn_sub_deg_get(0, 0, 1, 9, 0), ptn_sub_deg_get(0, 0, 1, -9, 0),
+                          ptn_sub_deg_get(4, 4, 4, 4, 3)}),
+              ElementsAre(0, 2, 3, 1, 3));
 }
 
 TEST(Curves, PassThroughKnownPoints) {

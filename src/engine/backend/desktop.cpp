@@ -111,9 +111,10 @@ class DesktopBackend final : public Backend {
     return localtime_r(&now, &local) ? local.tm_gmtoff * 1000 : 0;
   }
 
-  void Run(Engine& engine) {
+  StepReport Run(Engine& engine, int step_limit) {
+    step_limit_ = step_limit;
     Clock::time_point next_step = Clock::now();
-    while (!engine.quit_requested()) {
+    while (!Done(engine)) {
       if (minimized_) SDL_WaitEvent(nullptr);
       HandleEvents(engine);
       if (minimized_) continue;
@@ -121,18 +122,31 @@ class DesktopBackend final : public Backend {
       Draw();
       std::this_thread::sleep_until(next_step);
     }
+    return std::move(report_);
   }
 
  private:
-  static void RunDueSteps(Engine& engine, Clock::time_point& next_step) {
+  bool Done(const Engine& engine) const {
+    return engine.quit_requested() || (step_limit_ > 0 && steps_ >= step_limit_);
+  }
+
+  void CountStep() {
+    const Clock::time_point now = Clock::now();
+    if (steps_++ == 0) first_step_ = now;
+    if (step_limit_ > 0)
+      report_.starts.push_back(std::chrono::duration<double>(now - first_step_).count());
+  }
+
+  void RunDueSteps(Engine& engine, Clock::time_point& next_step) {
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / TargetFrameRate();
     const Clock::time_point now = Clock::now();
     if (now - next_step > kMaxStepsPerDraw * period)
       next_step = now - (kMaxStepsPerDraw - 1) * period;
     do {
+      CountStep();
       engine.Step();
       next_step += period;
-    } while (next_step <= now && !engine.quit_requested());
+    } while (next_step <= now && !Done(engine));
   }
 
   void HandleEvents(Engine& engine) {
@@ -180,6 +194,10 @@ class DesktopBackend final : public Backend {
   std::unique_ptr<Speaker> speaker_ = OpenSpeaker();
   Clock::time_point started_ = Clock::now();
   bool minimized_ = false;
+  int step_limit_ = 0;
+  int steps_ = 0;
+  Clock::time_point first_step_;
+  StepReport report_;
 };
 
 }  // namespace
@@ -190,8 +208,8 @@ Size RenderSize(Size shown, Size screen, Size resolution) {
   return {std::max(shown.width * lines / shown.height, 1), lines};
 }
 
-void RunOnDesktop(Settings settings, const WindowOptions& window,
-                  const std::function<void()>& start) {
+StepReport RunOnDesktop(Settings settings, const WindowOptions& window,
+                        const std::function<void()>& start) {
   auto owned = std::make_unique<DesktopBackend>(window);
   DesktopBackend& backend = *owned;
   if (const GLubyte* name = glGetString(GL_RENDERER)) {
@@ -199,7 +217,7 @@ void RunOnDesktop(Settings settings, const WindowOptions& window,
   }
   Engine engine(std::move(settings), std::move(owned));
   start();
-  backend.Run(engine);
+  return backend.Run(engine, window.step_limit);
 }
 
 }  // namespace engine

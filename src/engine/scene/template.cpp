@@ -85,4 +85,8 @@ void RegisterComponent(std::string_view type, ComponentFactory factory) {
   TheRuntime().component_types.insert_or_assign(std::string(type), std::move(factory));
 }
 
+void RegisterComponent(std::string_view type, ComponentMaker make, void* context) {
+  RegisterComponent(type, ComponentFactory([make, context] { return make(context); }));
+}
+
 }  // namespace engine

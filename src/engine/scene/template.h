@@ -36,11 +36,27 @@ using ComponentFactory = std::function<std::unique_ptr<Component>()>;
 // Lets templates name a component as `type`, for as long as this engine runs.
 void RegisterComponent(std::string_view type, ComponentFactory factory);
 
-// The same for a component that is made from `context`, which must outlive the scene.
-template <class T, class... Context>
-void RegisterComponent(std::string_view type, Context&... context) {
-  RegisterComponent(type,
-                    ComponentFactory([&context...] { return std::make_unique<T>(context...); }));
+// The same from a plain function, which makes the component from `context`. One factory type
+// serves every component, which keeps a file that registers a hundred of them quick to compile.
+using ComponentMaker = std::unique_ptr<Component> (*)(void* context);
+void RegisterComponent(std::string_view type, ComponentMaker make, void* context);
+
+template <class T>
+void RegisterComponent(std::string_view type) {
+  RegisterComponent(
+      type, [](void*) -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); },
+      nullptr);
+}
+
+// For a component that is made from `context`, which must outlive the scene.
+template <class T, class Context>
+void RegisterComponent(std::string_view type, Context& context) {
+  RegisterComponent(
+      type,
+      [](void* made_from) -> std::unique_ptr<Component> {
+        return std::unique_ptr<Component>(new T(*static_cast<Context*>(made_from)));
+      },
+      const_cast<void*>(static_cast<const void*>(&context)));
 }
 
 }  // namespace engine

@@ -16,12 +16,10 @@ struct QuestDescriptionLayoutData final : IMainWinData {
   int line_y2 = 0;
 
   CATHEDRION_MAIN_WIN_PROPERTIES
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
+  CATHEDRION_POS_PROPERTIES(name)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
 
   CATHEDRION_LAYOUT_FIELDS(main, name_pos, line, str_pos, str_margin_y, str_y2, line_y2)
 };
@@ -91,12 +89,9 @@ struct QuestMenuLayoutData {
   int list_y() const { return list.MinY(); }
   int list_w() const { return list.w; }
   int list_h() const { return list.h; }
-  int icon_x() const { return icon.x; }
-  int icon_y() const { return icon.y; }
-  int star_icon_x() const { return star_icon.x; }
-  int star_icon_y() const { return star_icon.y; }
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
+  CATHEDRION_POINT_PROPERTIES(icon)
+  CATHEDRION_POINT_PROPERTIES(star_icon)
+  CATHEDRION_POINT_PROPERTIES(name)
   int story_win_x() const { return story_win.MinX(); }
   int story_win_y() const { return story_win.MinY(); }
   int story_win_w() const { return story_win.w; }
@@ -105,38 +100,28 @@ struct QuestMenuLayoutData {
   int quest_win_y() const { return quest_win.MinY(); }
   int quest_win_w() const { return quest_win.w; }
   int quest_win_h() const { return quest_win.h; }
-  int subStr_x() const { return subStr.x; }
-  int subStr_y() const { return subStr.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int client_str_x() const { return client_str.x; }
-  int client_str_y() const { return client_str.y; }
-  int detail_str_x() const { return detail_str.x; }
-  int detail_str_y() const { return detail_str.y; }
+  CATHEDRION_POINT_PROPERTIES(subStr)
+  CATHEDRION_POINT_PROPERTIES(line)
+  CATHEDRION_POINT_PROPERTIES(client_str)
+  CATHEDRION_POINT_PROPERTIES(detail_str)
   int daily_win_x() const { return daily_win.MinX(); }
   int daily_win_y() const { return daily_win.MinY(); }
   int daily_win_w() const { return daily_win.w; }
   int daily_win_h() const { return daily_win.h; }
-  int daily_detail_str_x() const { return daily_detail_str.x; }
-  int daily_detail_str_y() const { return daily_detail_str.y; }
+  CATHEDRION_POINT_PROPERTIES(daily_detail_str)
   int reward_win_x() const { return reward_win.MinX(); }
   int reward_win_y() const { return reward_win.MinY(); }
   int reward_win_w() const { return reward_win.w; }
   int reward_win_h() const { return reward_win.h; }
-  int r_line_x() const { return r_line.x; }
-  int r_line_y() const { return r_line.y; }
-  int r_subStr_x() const { return r_subStr.x; }
-  int r_subStr_y() const { return r_subStr.y; }
-  int detail_icon_x() const { return detail_icon.x; }
-  int detail_icon_y() const { return detail_icon.y; }
-  int r_detail_str_x() const { return r_detail_str.x; }
-  int r_detail_str_y() const { return r_detail_str.y; }
+  CATHEDRION_POINT_PROPERTIES(r_line)
+  CATHEDRION_POINT_PROPERTIES(r_subStr)
+  CATHEDRION_POINT_PROPERTIES(detail_icon)
+  CATHEDRION_POINT_PROPERTIES(r_detail_str)
   int btn_x() const { return btn.MinX(); }
   int btn_y() const { return btn.MinY(); }
   int btn_w() const { return btn.w; }
   int btn_h() const { return btn.h; }
-  int btn_icon_x() const { return btn_icon.x; }
-  int btn_icon_y() const { return btn_icon.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_icon)
   int drag_area_x() const { return drag_area.MinX(); }
   int drag_area_y() const { return drag_area.MinY(); }
   int drag_area_w() const { return drag_area.w; }
@@ -168,10 +153,8 @@ struct ZukanLabelButtonData {
 
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
-  int map_name_x() const { return map_name.x; }
-  int map_name_y() const { return map_name.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
+  CATHEDRION_POINT_PROPERTIES(map_name)
 
   CATHEDRION_LAYOUT_FIELDS(line, icon_pos, icon_scale, map_name)
 };
@@ -190,14 +173,11 @@ struct ZukanDescriptionLayoutData final : IMainWinData {
   int skill_name_x = 0;
 
   CATHEDRION_MAIN_WIN_PROPERTIES
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
-  int all_x() const { return all_pos.x; }
-  int all_y() const { return all_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
+  CATHEDRION_POS_PROPERTIES(all)
 
   CATHEDRION_LAYOUT_FIELDS(main, str_pos, num_x, margin_y, line, icon_pos, icon_scale, all_pos,
                            all_scale, skill_name_x)
@@ -231,8 +211,7 @@ struct ZukanMenuLayoutData {
   LayoutPoint map_name_pos;
   LayoutPoint btn_name_pos;
 
-  int place_str_x() const { return place_str_pos.x; }
-  int place_str_y() const { return place_str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(place_str)
   int line_x() const { return place_line_pos.x; }
   int line_y() const { return place_line_pos.y; }
   int img_win_x() const { return img_win.MinX(); }
@@ -243,12 +222,10 @@ struct ZukanMenuLayoutData {
   int data_win_y() const { return data_win.MinY(); }
   int data_win_w() const { return data_win.w; }
   int data_win_h() const { return data_win.h; }
-  int data_str_x() const { return data_str.x; }
-  int data_str_y() const { return data_str.y; }
+  CATHEDRION_POINT_PROPERTIES(data_str)
   int takara_pos_x() const { return data_takara_pos.x; }
   int takara_pos_y() const { return data_takara_pos.y; }
-  int data_line_x() const { return data_line.x; }
-  int data_line_y() const { return data_line.y; }
+  CATHEDRION_POINT_PROPERTIES(data_line)
   int name_win_x() const { return name_back_win.x; }
   int name_win_y() const { return name_back_win.y; }
   int name_win_w() const { return name_back_win.w; }
@@ -275,10 +252,8 @@ struct ZukanMenuLayoutData {
   int clip_y() const { return clip.MinY(); }
   int clip_w() const { return clip.w; }
   int clip_h() const { return clip.h; }
-  int map_name_x() const { return map_name_pos.x; }
-  int map_name_y() const { return map_name_pos.y; }
-  int btn_name_x() const { return btn_name_pos.x; }
-  int btn_name_y() const { return btn_name_pos.y; }
+  CATHEDRION_POS_PROPERTIES(map_name)
+  CATHEDRION_POS_PROPERTIES(btn_name)
 
   CATHEDRION_LAYOUT_FIELDS(labelData, descriptionData, place_str_pos, place_line_pos, line_len,
                            line_margin_y, img_win, data_win, data_str, data_str_margin_y,
@@ -309,10 +284,8 @@ struct CollectionMenuLayoutData {
   CollectionButtonLayoutData buttonData;
 
   CATHEDRION_RECT_PROPERTIES(main)
-  int btn_x() const { return btn_pos.x; }
-  int btn_y() const { return btn_pos.y; }
-  int btn_margin_x() const { return btn_margin.x; }
-  int btn_margin_y() const { return btn_margin.y; }
+  CATHEDRION_POS_PROPERTIES(btn)
+  CATHEDRION_POINT_PROPERTIES(btn_margin)
 
   CATHEDRION_LAYOUT_FIELDS(main, btn_pos, btn_margin, buttonData)
 };
@@ -327,10 +300,8 @@ struct CardLayoutData {
   int name_y = 0;
   int name_margin_y = 0;
 
-  int img_x() const { return img_pos.x; }
-  int img_y() const { return img_pos.y; }
-  int cost_x() const { return cost_pos.x; }
-  int cost_y() const { return cost_pos.y; }
+  CATHEDRION_POS_PROPERTIES(img)
+  CATHEDRION_POS_PROPERTIES(cost)
 
   CATHEDRION_LAYOUT_FIELDS(img_pos, cost_pos, icon_ofs, icon_y, num_y, name_y, name_margin_y)
 };
@@ -345,13 +316,10 @@ struct CardMenuDescriptionData final : IMainWinData {
   int str_margin_y = 0;
 
   CATHEDRION_MAIN_WIN_PROPERTIES
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
+  CATHEDRION_POS_PROPERTIES(name)
+  CATHEDRION_POINT_PROPERTIES(line)
   int line_w() const { return line.w; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
 
   CATHEDRION_LAYOUT_FIELDS(main, name_pos, name_x2, line, str_pos, str_margin_y)
 };
@@ -368,10 +336,8 @@ struct CardMenuLayoutData {
   LayoutRect win;
   CardMenuDescriptionData stickerDescriptionData;
 
-  int card_x() const { return card_pos.x; }
-  int card_y() const { return card_pos.y; }
-  int sel_x() const { return sel_pos.x; }
-  int sel_y() const { return sel_pos.y; }
+  CATHEDRION_POS_PROPERTIES(card)
+  CATHEDRION_POS_PROPERTIES(sel)
   int win_w() const { return win.w; }
   int win_h() const { return win.h; }
 
@@ -400,8 +366,7 @@ struct KakinTopLayoutData {
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   CATHEDRION_RECT_PROPERTIES(btn)
-  int btn_margin_x() const { return btn_margin.x; }
-  int btn_margin_y() const { return btn_margin.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_margin)
   CATHEDRION_RECT_PROPERTIES(setumei_btn)
 
   CATHEDRION_LAYOUT_FIELDS(main, line, str_y, str_margin_y, btn, btn_h2, btn_h3, btn_h4, btn_y2,
@@ -416,8 +381,7 @@ struct KakinFirstLayoutData {
   LayoutRect btn;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
   int btn_y() const { return btn.y; }
   int btn_w() const { return btn.w; }
   int btn_h() const { return btn.h; }
@@ -461,11 +425,9 @@ struct KakinMenuLayoutData {
   KakinDialogLayoutData dialogData;
 
   CATHEDRION_RECT_PROPERTIES(main)
-  int time_x() const { return time.x; }
-  int time_y() const { return time.y; }
+  CATHEDRION_POINT_PROPERTIES(time)
   CATHEDRION_RECT_PROPERTIES(btn)
-  int btn_margin_x() const { return btn_margin.x; }
-  int btn_margin_y() const { return btn_margin.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_margin)
 
   CATHEDRION_LAYOUT_FIELDS(main, time, btn, btn_h2, btn_h3, img_y, img_y2, btn_margin, update_ofs_y,
                            topData, firstData, dialogData)

@@ -40,24 +40,15 @@ struct GatyaTopLayoutData {
   CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int title_x() const { return title_pos.x; }
-  int title_y() const { return title_pos.y; }
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
-  int rate_str_x() const { return rate_str_pos.x; }
-  int rate_str_y() const { return rate_str_pos.y; }
-  int rate_num_x() const { return rate_num_pos.x; }
-  int rate_num_y() const { return rate_num_pos.y; }
-  int info_x() const { return info_pos.x; }
-  int info_y() const { return info_pos.y; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
-  int str_tbl_x() const { return str_tbl_pos.x; }
-  int str_tbl_y() const { return str_tbl_pos.y; }
-  int ptn_x() const { return ptn_pos.x; }
-  int ptn_y() const { return ptn_pos.y; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
+  CATHEDRION_POS_PROPERTIES(title)
+  CATHEDRION_POS_PROPERTIES(name)
+  CATHEDRION_POS_PROPERTIES(rate_str)
+  CATHEDRION_POS_PROPERTIES(rate_num)
+  CATHEDRION_POS_PROPERTIES(info)
+  CATHEDRION_POS_PROPERTIES(str)
+  CATHEDRION_POS_PROPERTIES(str_tbl)
+  CATHEDRION_POS_PROPERTIES(ptn)
+  CATHEDRION_POINT_PROPERTIES(btn)
 
   CATHEDRION_LAYOUT_FIELDS(main, tab_y, line, title_pos, name_pos, rate_str_pos, rate_num_pos,
                            info_pos, str_pos, str_tbl_pos, str_margin_y, ptn_pos, ptn_scale, btn,
@@ -73,12 +64,9 @@ struct GatyaSubLayoutData {
   int item_margin_y = 0;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
-  int num_x() const { return num_pos.x; }
-  int num_y() const { return num_pos.y; }
-  int item_x() const { return item_pos.x; }
-  int item_y() const { return item_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
+  CATHEDRION_POS_PROPERTIES(num)
+  CATHEDRION_POS_PROPERTIES(item)
 
   CATHEDRION_LAYOUT_FIELDS(win, str_pos, num_pos, item_pos, item_margin_y)
 };
@@ -92,18 +80,12 @@ struct GatyaRareLayoutData {
   LayoutPoint max_pos;
   LayoutRect line;
 
-  int rare_x() const { return rare_pos.x; }
-  int rare_y() const { return rare_pos.y; }
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
-  int num_x() const { return num_pos.x; }
-  int num_y() const { return num_pos.y; }
-  int max_x() const { return max_pos.x; }
-  int max_y() const { return max_pos.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
+  CATHEDRION_POS_PROPERTIES(rare)
+  CATHEDRION_POS_PROPERTIES(name)
+  CATHEDRION_POS_PROPERTIES(str)
+  CATHEDRION_POS_PROPERTIES(num)
+  CATHEDRION_POS_PROPERTIES(max)
+  CATHEDRION_POINT_PROPERTIES(line)
   int line_w() const { return line.w; }
 
   CATHEDRION_LAYOUT_FIELDS(rare_pos, name_pos, str_pos, num_pos, max_pos, line)
@@ -123,10 +105,8 @@ struct GatyaButtonLayoutData {
 
   int win_w() const { return win.w; }
   int win_h() const { return win.h; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
-  int point_x() const { return point_pos.x; }
-  int point_y() const { return point_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
+  CATHEDRION_POS_PROPERTIES(point)
 
   CATHEDRION_LAYOUT_FIELDS(win, num_x, num_x2, num_scale, icon_scale, icon_x, str_pos, str_x2,
                            point_pos)
@@ -178,13 +158,11 @@ struct GatyaMenuLayoutData {
   GatyaHelpLayoutData helpData;
 
   CATHEDRION_RECT_PROPERTIES(main_win)
-  int btn_win_x() const { return btn_win.x; }
-  int btn_win_y() const { return btn_win.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_win)
   CATHEDRION_RECT_PROPERTIES(tab_win)
   int point_x() const { return point_win.x; }
   int point_y() const { return point_win.y; }
-  int point_num_x() const { return point_num.x; }
-  int point_num_y() const { return point_num.y; }
+  CATHEDRION_POINT_PROPERTIES(point_num)
   int skip_y() const { return skip.y; }
   int skip_w() const { return skip.w; }
   int skip_h() const { return skip.h; }
@@ -261,8 +239,7 @@ struct HimituButtonLayoutData {
 
   CATHEDRION_RECT_PROPERTIES(btn_win)
   CATHEDRION_RECT_PROPERTIES(open_win)
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
 
   CATHEDRION_LAYOUT_FIELDS(btn_win, open_win, str_pos, str_sub_x, icon_scale, icon_x, open_str_x)
 };
@@ -312,17 +289,12 @@ struct JissekiMenuData {
   LayoutPoint num;
   LayoutPoint btn;
 
-  int progress_x() const { return progress.x; }
-  int progress_y() const { return progress.y; }
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
+  CATHEDRION_POINT_PROPERTIES(progress)
+  CATHEDRION_POINT_PROPERTIES(name)
   CATHEDRION_RECT_PROPERTIES(line)
-  int reward_x() const { return reward.x; }
-  int reward_y() const { return reward.y; }
-  int num_x() const { return num.x; }
-  int num_y() const { return num.y; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
+  CATHEDRION_POINT_PROPERTIES(reward)
+  CATHEDRION_POINT_PROPERTIES(num)
+  CATHEDRION_POINT_PROPERTIES(btn)
 
   CATHEDRION_LAYOUT_FIELDS(progress, name, line, reward, num, btn)
 };
@@ -345,10 +317,8 @@ struct RouletteTopLayoutData {
 
   CATHEDRION_RECT_PROPERTIES(main)
   CATHEDRION_RECT_PROPERTIES(win)
-  int win_margin_x() const { return win_margin.x; }
-  int win_margin_y() const { return win_margin.y; }
-  int ofs_x() const { return ofs.x; }
-  int ofs_y() const { return ofs.y; }
+  CATHEDRION_POINT_PROPERTIES(win_margin)
+  CATHEDRION_POINT_PROPERTIES(ofs)
 
   CATHEDRION_LAYOUT_FIELDS(main, win, win_margin, str_y, ofs)
 };
@@ -387,10 +357,8 @@ struct ShopMenuLayoutData {
   int count_dialog_btn_w = 0;
 
   CATHEDRION_RECT_PROPERTIES(buy_btn)
-  int kakin_btn_x() const { return kakin_btn.x; }
-  int kakin_btn_y() const { return kakin_btn.y; }
-  int all_btn_x() const { return all_btn.x; }
-  int all_btn_y() const { return all_btn.y; }
+  CATHEDRION_POINT_PROPERTIES(kakin_btn)
+  CATHEDRION_POINT_PROPERTIES(all_btn)
   int all_btn_w() const { return all_btn.w; }
   CATHEDRION_RECT_PROPERTIES(gold_win)
   int total_icon_scale() const { return gold_icon_scale; }

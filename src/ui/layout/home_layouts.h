@@ -38,8 +38,7 @@ struct ItemMenuLayoutData {
   ItemDescriptionLayoutData descriptionData;
 
   CATHEDRION_RECT_PROPERTIES(list_win)
-  int bar_x() const { return bar.x; }
-  int bar_y() const { return bar.y; }
+  CATHEDRION_POINT_PROPERTIES(bar)
   int bar_h() const { return bar.h; }
 
   CATHEDRION_LAYOUT_FIELDS(listData, buttonData, list_win, bar, descriptionData)
@@ -77,34 +76,21 @@ struct SaveMenuLayoutData {
 
   CATHEDRION_RECT_PROPERTIES(list_win)
   CATHEDRION_RECT_PROPERTIES(btn_win)
-  int btn_name_x() const { return btn_name.x; }
-  int btn_name_y() const { return btn_name.y; }
-  int btn_time_x() const { return btn_time.x; }
-  int btn_time_y() const { return btn_time.y; }
-  int btn_str_x() const { return btn_str.x; }
-  int btn_str_y() const { return btn_str.y; }
-  int btn_map_x() const { return btn_map.x; }
-  int btn_map_y() const { return btn_map.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_name)
+  CATHEDRION_POINT_PROPERTIES(btn_time)
+  CATHEDRION_POINT_PROPERTIES(btn_str)
+  CATHEDRION_POINT_PROPERTIES(btn_map)
   CATHEDRION_RECT_PROPERTIES(quest_win)
-  int quest_x() const { return quest_pos.x; }
-  int quest_y() const { return quest_pos.y; }
-  int quest_title_x() const { return quest_title.x; }
-  int quest_title_y() const { return quest_title.y; }
-  int quest_str_x() const { return quest_str.x; }
-  int quest_str_y() const { return quest_str.y; }
+  CATHEDRION_POS_PROPERTIES(quest)
+  CATHEDRION_POINT_PROPERTIES(quest_title)
+  CATHEDRION_POINT_PROPERTIES(quest_str)
   CATHEDRION_RECT_PROPERTIES(info_win)
-  int chara_lv_x() const { return chara_lv.x; }
-  int chara_lv_y() const { return chara_lv.y; }
-  int chara_lv_num_x() const { return chara_lv_num.x; }
-  int chara_lv_num_y() const { return chara_lv_num.y; }
-  int gold_x() const { return gold.x; }
-  int gold_y() const { return gold.y; }
-  int guild_x() const { return guild.x; }
-  int guild_y() const { return guild.y; }
-  int kakin_x() const { return kakin.x; }
-  int kakin_y() const { return kakin.y; }
-  int info_line_x() const { return info_line.x; }
-  int info_line_y() const { return info_line.y; }
+  CATHEDRION_POINT_PROPERTIES(chara_lv)
+  CATHEDRION_POINT_PROPERTIES(chara_lv_num)
+  CATHEDRION_POINT_PROPERTIES(gold)
+  CATHEDRION_POINT_PROPERTIES(guild)
+  CATHEDRION_POINT_PROPERTIES(kakin)
+  CATHEDRION_POINT_PROPERTIES(info_line)
   int info_line_w() const { return info_line.w; }
 
   CATHEDRION_LAYOUT_FIELDS(list_win, btn_win, btn_margin_y, btn_name, btn_line_y, btn_line_w,
@@ -134,22 +120,14 @@ struct StateMenuLayoutData {
   int main_add_w() const { return main_add.x; }
   int main_add_h() const { return main_add.y; }
   CATHEDRION_RECT_PROPERTIES(line)
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
-  int name_btn_x() const { return name_btn.x; }
-  int name_btn_y() const { return name_btn.y; }
-  int shougou_str_x() const { return shougou_str.x; }
-  int shougou_str_y() const { return shougou_str.y; }
-  int stat_str_x() const { return stat_str.x; }
-  int stat_str_y() const { return stat_str.y; }
-  int stat_num_x() const { return stat_num.x; }
-  int stat_num_y() const { return stat_num.y; }
-  int stat_margin_x() const { return stat_margin.x; }
-  int stat_margin_y() const { return stat_margin.y; }
-  int prof_str_x() const { return prof_str.x; }
-  int prof_str_y() const { return prof_str.y; }
-  int tab_x() const { return tab.x; }
-  int tab_y() const { return tab.y; }
+  CATHEDRION_POINT_PROPERTIES(name)
+  CATHEDRION_POINT_PROPERTIES(name_btn)
+  CATHEDRION_POINT_PROPERTIES(shougou_str)
+  CATHEDRION_POINT_PROPERTIES(stat_str)
+  CATHEDRION_POINT_PROPERTIES(stat_num)
+  CATHEDRION_POINT_PROPERTIES(stat_margin)
+  CATHEDRION_POINT_PROPERTIES(prof_str)
+  CATHEDRION_POINT_PROPERTIES(tab)
 
   CATHEDRION_LAYOUT_FIELDS(main, main_add, line, line_margin_y, name, name_btn, shougou_str,
                            stat_str, stat_num, stat_margin, prof_str, prof_margin_y, tab)
@@ -163,13 +141,10 @@ struct SatanMenuLayoutData {
   LayoutPoint staff_pos;
   LayoutPoint arrow_pos;
 
-  int base_x() const { return base_pos.x; }
-  int base_y() const { return base_pos.y; }
+  CATHEDRION_POS_PROPERTIES(base)
   CATHEDRION_RECT_PROPERTIES(key)
-  int staff_x() const { return staff_pos.x; }
-  int staff_y() const { return staff_pos.y; }
-  int arrow_x() const { return arrow_pos.x; }
-  int arrow_y() const { return arrow_pos.y; }
+  CATHEDRION_POS_PROPERTIES(staff)
+  CATHEDRION_POS_PROPERTIES(arrow)
   int GetStoneX(int stone) const { return stone_pos[stone].x; }
   int GetStoneY(int stone) const { return stone_pos[stone].y; }
 
@@ -210,12 +185,10 @@ struct WarpDescriptionData {
   int pop_scale = 0;
 
   CATHEDRION_RECT_PROPERTIES(main)
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
   int btn_y() const { return btn.y; }
   int btn_w() const { return btn.w; }
   int btn_h() const { return btn.h; }
@@ -252,10 +225,8 @@ struct SkillDescriptionLayoutData {
   int str_y2 = 0;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
+  CATHEDRION_POS_PROPERTIES(name)
   int str_y1() const { return str_pos.y; }
   int str_x() const { return str_pos.x; }
 
@@ -282,12 +253,9 @@ struct SkillMenuLayoutData {
   SkillButtonLayoutData skillButtonData;
 
   CATHEDRION_RECT_PROPERTIES(list)
-  int description_x() const { return description.x; }
-  int description_y() const { return description.y; }
-  int mp_num_x() const { return mp_num_pos.x; }
-  int mp_num_y() const { return mp_num_pos.y; }
-  int wait_num_x() const { return wait_num_pos.x; }
-  int wait_num_y() const { return wait_num_pos.y; }
+  CATHEDRION_POINT_PROPERTIES(description)
+  CATHEDRION_POS_PROPERTIES(mp_num)
+  CATHEDRION_POS_PROPERTIES(wait_num)
 
   CATHEDRION_LAYOUT_FIELDS(list, description, mp_num_pos, ap_x, ap_margin_x, wait_num_pos,
                            wait_scale, pow_x, pow_y, pow_x2, rank_size, charaData, descriptionData,

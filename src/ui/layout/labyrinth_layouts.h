@@ -15,14 +15,10 @@ struct JyouhouLayoutData {
   LayoutPoint num;
   LayoutPoint num2;
 
-  int win_str_x() const { return win_str.x; }
-  int win_str_y() const { return win_str.y; }
-  int win_str_margin_x() const { return win_str_margin.x; }
-  int win_str_margin_y() const { return win_str_margin.y; }
-  int num_x() const { return num.x; }
-  int num_y() const { return num.y; }
-  int num2_x() const { return num2.x; }
-  int num2_y() const { return num2.y; }
+  CATHEDRION_POINT_PROPERTIES(win_str)
+  CATHEDRION_POINT_PROPERTIES(win_str_margin)
+  CATHEDRION_POINT_PROPERTIES(num)
+  CATHEDRION_POINT_PROPERTIES(num2)
 
   CATHEDRION_LAYOUT_FIELDS(win_str, win_str_margin, num, num2)
 };
@@ -48,24 +44,17 @@ struct DeckSelectLayoutData {
   JyouhouLayoutData jyouhouData;
 
   CATHEDRION_RECT_PROPERTIES(main)
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
+  CATHEDRION_POINT_PROPERTIES(name)
   CATHEDRION_RECT_PROPERTIES(line)
   CATHEDRION_RECT_PROPERTIES(line2)
-  int info_x() const { return info.x; }
-  int info_y() const { return info.y; }
+  CATHEDRION_POINT_PROPERTIES(info)
   CATHEDRION_RECT_PROPERTIES(info_line)
-  int text_x() const { return text.x; }
-  int text_y() const { return text.y; }
+  CATHEDRION_POINT_PROPERTIES(text)
   CATHEDRION_RECT_PROPERTIES(win)
-  int ptn_x() const { return ptn.x; }
-  int ptn_y() const { return ptn.y; }
-  int deck_x() const { return deck.x; }
-  int deck_y() const { return deck.y; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
+  CATHEDRION_POINT_PROPERTIES(ptn)
+  CATHEDRION_POINT_PROPERTIES(deck)
+  CATHEDRION_POINT_PROPERTIES(btn)
+  CATHEDRION_POS_PROPERTIES(icon)
 
   CATHEDRION_LAYOUT_FIELDS(main, name, line, line2, info, info_line, text, text_margin_y, win, ptn,
                            deck, deck_margin_x, deck_scale, btn, icon_pos, icon_scale, jyouhouData)
@@ -77,8 +66,7 @@ struct DungeonDeckLayoutData {
   LayoutPoint str;
 
   CATHEDRION_RECT_PROPERTIES(btn)
-  int str_x() const { return str.x; }
-  int str_y() const { return str.y; }
+  CATHEDRION_POINT_PROPERTIES(str)
 
   CATHEDRION_LAYOUT_FIELDS(btn, str)
 };
@@ -97,17 +85,12 @@ struct DungeonKajiyaLayoutData {
   LayoutPoint btn;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int skill_no_x() const { return skill_no.x; }
-  int skill_no_y() const { return skill_no.y; }
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
+  CATHEDRION_POINT_PROPERTIES(skill_no)
+  CATHEDRION_POINT_PROPERTIES(name)
   CATHEDRION_RECT_PROPERTIES(line)
-  int str_x() const { return str.x; }
-  int str_y() const { return str.y; }
-  int arrow_x() const { return arrow.x; }
-  int arrow_y() const { return arrow.y; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
+  CATHEDRION_POINT_PROPERTIES(str)
+  CATHEDRION_POINT_PROPERTIES(arrow)
+  CATHEDRION_POINT_PROPERTIES(btn)
 
   CATHEDRION_LAYOUT_FIELDS(win, win_margin_y, skill_no, name, line, str, str_margin_y, arrow,
                            arrow_margin_x, btn)
@@ -124,14 +107,10 @@ struct koukaMenuData {
   int line_margin_y = 0;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int str_x() const { return str.x; }
-  int str_y() const { return str.y; }
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
-  int name_margin_x() const { return name_margin.x; }
-  int name_margin_y() const { return name_margin.y; }
-  int bouns_x() const { return bouns.x; }
-  int bouns_y() const { return bouns.y; }
+  CATHEDRION_POINT_PROPERTIES(str)
+  CATHEDRION_POINT_PROPERTIES(name)
+  CATHEDRION_POINT_PROPERTIES(name_margin)
+  CATHEDRION_POINT_PROPERTIES(bouns)
   CATHEDRION_RECT_PROPERTIES(line)
 
   CATHEDRION_LAYOUT_FIELDS(win, str, name, name_margin, bouns, line, line_margin_y)
@@ -152,20 +131,13 @@ struct DungeonKarmaLayoutData {
   koukaMenuData koukaData;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int win_margin_x() const { return win_margin.x; }
-  int win_margin_y() const { return win_margin.y; }
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
-  int kouka_x() const { return kouka.x; }
-  int kouka_y() const { return kouka.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
-  int btn_x() const { return btn.x; }
-  int btn_y() const { return btn.y; }
-  int chk_box_x() const { return chk_box.x; }
-  int chk_box_y() const { return chk_box.y; }
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
+  CATHEDRION_POINT_PROPERTIES(win_margin)
+  CATHEDRION_POINT_PROPERTIES(name)
+  CATHEDRION_POINT_PROPERTIES(kouka)
+  CATHEDRION_POINT_PROPERTIES(line)
+  CATHEDRION_POINT_PROPERTIES(btn)
+  CATHEDRION_POINT_PROPERTIES(chk_box)
+  CATHEDRION_POS_PROPERTIES(icon)
 
   CATHEDRION_LAYOUT_FIELDS(win, win_margin, name, kouka, line, btn, chk_box, chk_box_scale,
                            icon_pos, icon_scale, koukaData)
@@ -189,12 +161,9 @@ struct DungeonResultTopMenuData {
   CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
-  int x_x() const { return x_pos.x; }
-  int x_y() const { return x_pos.y; }
-  int icon_num_x() const { return icon_num_pos.x; }
-  int icon_num_y() const { return icon_num_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
+  CATHEDRION_POS_PROPERTIES(x)
+  CATHEDRION_POS_PROPERTIES(icon_num)
   int btn_y() const { return btn.y; }
   int btn_w() const { return btn.w; }
   int btn_h() const { return btn.h; }
@@ -208,8 +177,7 @@ struct DungeonResultButtonLayoutData {
   LayoutPoint name_pos;
   int name_margin_y = 0;
 
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
+  CATHEDRION_POS_PROPERTIES(name)
 
   CATHEDRION_LAYOUT_FIELDS(name_pos, name_margin_y)
 };
@@ -236,10 +204,8 @@ struct SaidanTopLayoutData {
   CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int btn_x() const { return btn_pos.x; }
-  int btn_y() const { return btn_pos.y; }
-  int card_x() const { return card_pos.x; }
-  int card_y() const { return card_pos.y; }
+  CATHEDRION_POS_PROPERTIES(btn)
+  CATHEDRION_POS_PROPERTIES(card)
 
   CATHEDRION_LAYOUT_FIELDS(main, fukidasiX, str_y, line, btn_pos, btn_margin_x, card_pos)
 };
@@ -257,12 +223,9 @@ struct SaidanButtonLayoutData {
 
   int win_w() const { return win.w; }
   int win_h() const { return win.h; }
-  int sp_win_x() const { return sp_win.x; }
-  int sp_win_y() const { return sp_win.y; }
-  int sp_x() const { return sp_pos.x; }
-  int sp_y() const { return sp_pos.y; }
-  int num_x() const { return num_pos.x; }
-  int num_y() const { return num_pos.y; }
+  CATHEDRION_POINT_PROPERTIES(sp_win)
+  CATHEDRION_POS_PROPERTIES(sp)
+  CATHEDRION_POS_PROPERTIES(num)
 
   CATHEDRION_LAYOUT_FIELDS(win, sp_win, name_y, name_margin_y, win_scale, sp_pos, sp_scale, num_pos)
 };
@@ -289,13 +252,10 @@ struct DescriptionLayoutData {
   CATHEDRION_RECT_PROPERTIES(win)
   int win_ofx() const { return win_ofs.x; }
   int win_ofy() const { return win_ofs.y; }
-  int skill_no_x() const { return skill_no.x; }
-  int skill_no_y() const { return skill_no.y; }
-  int name_x() const { return name.x; }
-  int name_y() const { return name.y; }
+  CATHEDRION_POINT_PROPERTIES(skill_no)
+  CATHEDRION_POINT_PROPERTIES(name)
   CATHEDRION_RECT_PROPERTIES(line)
-  int str_x() const { return str.x; }
-  int str_y() const { return str.y; }
+  CATHEDRION_POINT_PROPERTIES(str)
 
   CATHEDRION_LAYOUT_FIELDS(win, win_ofs, skill_no, name, line, str, str_margin_y)
 };
@@ -313,16 +273,12 @@ struct DialogLayoutData {
   LayoutPoint btn_str;
 
   CATHEDRION_RECT_PROPERTIES(dialog_win)
-  int str_x() const { return str.x; }
-  int str_y() const { return str.y; }
-  int gold_ptn_x() const { return gold_ptn.x; }
-  int gold_ptn_y() const { return gold_ptn.y; }
-  int gold_num_x() const { return gold_num.x; }
-  int gold_num_y() const { return gold_num.y; }
+  CATHEDRION_POINT_PROPERTIES(str)
+  CATHEDRION_POINT_PROPERTIES(gold_ptn)
+  CATHEDRION_POINT_PROPERTIES(gold_num)
   CATHEDRION_RECT_PROPERTIES(line)
   CATHEDRION_RECT_PROPERTIES(btn)
-  int btn_str_x() const { return btn_str.x; }
-  int btn_str_y() const { return btn_str.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_str)
 
   CATHEDRION_LAYOUT_FIELDS(dialog_win, str, str_margin_y, gold_ptn, gold_num, line, btn,
                            btn_margin_x, btn_str)
@@ -346,23 +302,15 @@ struct DungeonShopMenuLayoutData {
   DialogLayoutData dialogData;
 
   CATHEDRION_RECT_PROPERTIES(main)
-  int option_x() const { return option.x; }
-  int option_y() const { return option.y; }
-  int list_x() const { return list.x; }
-  int list_y() const { return list.y; }
-  int list_margin_x() const { return list_margin.x; }
-  int list_margin_y() const { return list_margin.y; }
-  int gold_ptn_x() const { return gold_ptn.x; }
-  int gold_ptn_y() const { return gold_ptn.y; }
-  int gold_num_x() const { return gold_num.x; }
-  int gold_num_y() const { return gold_num.y; }
+  CATHEDRION_POINT_PROPERTIES(option)
+  CATHEDRION_POINT_PROPERTIES(list)
+  CATHEDRION_POINT_PROPERTIES(list_margin)
+  CATHEDRION_POINT_PROPERTIES(gold_ptn)
+  CATHEDRION_POINT_PROPERTIES(gold_num)
   CATHEDRION_RECT_PROPERTIES(btn_win)
-  int btn_str_x() const { return btn_str.x; }
-  int btn_str_y() const { return btn_str.y; }
-  int sold_out_x() const { return sold_out.x; }
-  int sold_out_y() const { return sold_out.y; }
-  int deck_x() const { return deck.x; }
-  int deck_y() const { return deck.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_str)
+  CATHEDRION_POINT_PROPERTIES(sold_out)
+  CATHEDRION_POINT_PROPERTIES(deck)
   CATHEDRION_RECT_PROPERTIES(delete_btn)
 
   CATHEDRION_LAYOUT_FIELDS(main, option, list, list_margin, gold_ptn, gold_num, btn_win, btn_str,
@@ -382,12 +330,10 @@ struct DungeonZukanDescriptionLayoutData final : IMainWinData {
   LayoutRect btn;
 
   CATHEDRION_MAIN_WIN_PROPERTIES
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
   CATHEDRION_RECT_PROPERTIES(btn)
 
   CATHEDRION_LAYOUT_FIELDS(main, icon_pos, icon_scale, name_y, line, str_pos, str_margin_y, str_x2,
@@ -409,10 +355,8 @@ struct DungeonZukanKarmaLayoutData {
   CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
-  int waku_x() const { return waku_pos.x; }
-  int waku_y() const { return waku_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
+  CATHEDRION_POS_PROPERTIES(waku)
 
   CATHEDRION_LAYOUT_FIELDS(main, name_y, line, icon_pos, icon_scale, btn_scale, btn_margin_x,
                            waku_pos, str_y)
@@ -443,8 +387,7 @@ struct SheepCardMenuLayoutData {
   CATHEDRION_RECT_PROPERTIES(main)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int card_x() const { return card_pos.x; }
-  int card_y() const { return card_pos.y; }
+  CATHEDRION_POS_PROPERTIES(card)
   int btn_y() const { return btn.y; }
   int btn_w() const { return btn.w; }
   int btn_h() const { return btn.h; }
@@ -466,8 +409,7 @@ struct HihouDescriptionLayoutData final : IMainWinData {
   CATHEDRION_MAIN_WIN_PROPERTIES
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
+  CATHEDRION_POS_PROPERTIES(str)
 
   CATHEDRION_LAYOUT_FIELDS(main, name_y, line, str_pos, str_margin_y, line_y2, str_y2)
 };
@@ -486,10 +428,8 @@ struct HihouIconListLayoutData {
   CATHEDRION_RECT_PROPERTIES(main)
   CATHEDRION_RECT_PROPERTIES(clip)
   CATHEDRION_RECT_PROPERTIES(btn)
-  int margin_x() const { return margin.x; }
-  int margin_y() const { return margin.y; }
-  int bar_x() const { return bar.x; }
-  int bar_y() const { return bar.y; }
+  CATHEDRION_POINT_PROPERTIES(margin)
+  CATHEDRION_POINT_PROPERTIES(bar)
   int bar_w() const { return bar.w; }
 
   CATHEDRION_LAYOUT_FIELDS(main, main_w2, clip, btn, margin, X_MAX, DISP_MAX, bar)
@@ -505,10 +445,8 @@ struct HihouIconButtonLayoutData {
   int num_ofs_x = 0;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int x_x() const { return x_pos.x; }
-  int x_y() const { return x_pos.y; }
-  int num_x() const { return num_pos.x; }
-  int num_y() const { return num_pos.y; }
+  CATHEDRION_POS_PROPERTIES(x)
+  CATHEDRION_POS_PROPERTIES(num)
 
   CATHEDRION_LAYOUT_FIELDS(win, icon_scale, x_pos, x_scale, num_pos, num_ofs_x)
 };
@@ -563,23 +501,17 @@ struct LiveraMenuLayoutData {
   LayoutPoint num_pos;
   int icon_margin_x = 0;
 
-  int btn_x() const { return btn_pos.x; }
-  int btn_y() const { return btn_pos.y; }
+  CATHEDRION_POS_PROPERTIES(btn)
   CATHEDRION_RECT_PROPERTIES(main)
   int main_add_w() const { return add.x; }
   int main_add_h() const { return add.y; }
   int win_w() const { return win.x; }
   int win_h() const { return win.y; }
-  int margin_x() const { return margin.x; }
-  int margin_y() const { return margin.y; }
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
-  int chara_x() const { return chara_pos.x; }
-  int chara_y() const { return chara_pos.y; }
-  int num_x() const { return num_pos.x; }
-  int num_y() const { return num_pos.y; }
+  CATHEDRION_POINT_PROPERTIES(margin)
+  CATHEDRION_POS_PROPERTIES(icon)
+  CATHEDRION_POS_PROPERTIES(str)
+  CATHEDRION_POS_PROPERTIES(chara)
+  CATHEDRION_POS_PROPERTIES(num)
 
   CATHEDRION_LAYOUT_FIELDS(btn_pos, main, add, win, margin, icon_pos, icon_scale, str_pos,
                            chara_pos, chara_margin_x, chara_icon_scale, num_pos, icon_margin_x)

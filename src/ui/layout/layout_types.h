@@ -16,6 +16,16 @@
   int F##_w() const { return F.w; }   \
   int F##_h() const { return F.h; }
 
+// The properties F_x and F_y of a point field F (or of a rectangle's corner), as stored.
+#define CATHEDRION_POINT_PROPERTIES(F) \
+  int F##_x() const { return F.x; }    \
+  int F##_y() const { return F.y; }
+
+// The properties P_x and P_y of a point field named P_pos.
+#define CATHEDRION_POS_PROPERTIES(P)      \
+  int P##_x() const { return P##_pos.x; } \
+  int P##_y() const { return P##_pos.y; }
+
 // The `IMainWinData` operations of a record whose main window is its field `main`.
 #define CATHEDRION_MAIN_WIN_PROPERTIES           \
   int main_x() const override { return main.x; } \

@@ -19,10 +19,8 @@ struct ScrollLayoutData final : IMainWinData {
   CATHEDRION_MAIN_WIN_PROPERTIES
   CATHEDRION_RECT_PROPERTIES(clip)
   CATHEDRION_RECT_PROPERTIES(btn)
-  int margin_x() const { return margin.x; }
-  int margin_y() const { return margin.y; }
-  int bar_x() const { return bar.x; }
-  int bar_y() const { return bar.y; }
+  CATHEDRION_POINT_PROPERTIES(margin)
+  CATHEDRION_POINT_PROPERTIES(bar)
   int bar_h() const { return bar.h; }
 
   CATHEDRION_LAYOUT_FIELDS(main, clip, btn, DISP_MAX, X_MAX, margin, bar, tab_y)
@@ -39,11 +37,9 @@ struct TabButtonLayoutData {
   LayoutPoint chara_pos;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
   int name_y() const { return name_pos.y; }
-  int chara_x() const { return chara_pos.x; }
-  int chara_y() const { return chara_pos.y; }
+  CATHEDRION_POS_PROPERTIES(chara)
 
   CATHEDRION_LAYOUT_FIELDS(win, margin_y, icon_pos, icon_scale, name_pos, name_scale, chara_pos)
 };
@@ -84,37 +80,26 @@ struct ItemButtonLayoutData {
   LayoutPoint sel;
 
   CATHEDRION_RECT_PROPERTIES(win)
-  int margin_x() const { return margin.x; }
-  int margin_y() const { return margin.y; }
+  CATHEDRION_POINT_PROPERTIES(margin)
   CATHEDRION_RECT_PROPERTIES(icon_win)
-  int icon_ptn_x() const { return icon_ptn.x; }
-  int icon_ptn_y() const { return icon_ptn.y; }
+  CATHEDRION_POINT_PROPERTIES(icon_ptn)
   int icon_scale() const { return m_icon_scale; }
-  int have_num_x() const { return have_num.x; }
-  int have_num_y() const { return have_num.y; }
+  CATHEDRION_POINT_PROPERTIES(have_num)
   CATHEDRION_RECT_PROPERTIES(name_win)
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
-  int wep_name_x() const { return wep_name_pos.x; }
-  int wep_name_y() const { return wep_name_pos.y; }
+  CATHEDRION_POS_PROPERTIES(name)
+  CATHEDRION_POS_PROPERTIES(wep_name)
   CATHEDRION_RECT_PROPERTIES(atk_win)
-  int atk_icon_x() const { return atk_icon.x; }
-  int atk_icon_y() const { return atk_icon.y; }
-  int atk_num_x() const { return atk_num.x; }
-  int atk_num_y() const { return atk_num.y; }
+  CATHEDRION_POINT_PROPERTIES(atk_icon)
+  CATHEDRION_POINT_PROPERTIES(atk_num)
   CATHEDRION_RECT_PROPERTIES(price_win)
-  int price_icon_x() const { return price_icon.x; }
-  int price_icon_y() const { return price_icon.y; }
-  int price_num_x() const { return price_num.x; }
-  int price_num_y() const { return price_num.y; }
+  CATHEDRION_POINT_PROPERTIES(price_icon)
+  CATHEDRION_POINT_PROPERTIES(price_num)
   CATHEDRION_RECT_PROPERTIES(amount_win)
   CATHEDRION_RECT_PROPERTIES(ring_rank_win)
-  int ring_rank_icon_x() const { return ring_rank_icon.x; }
-  int ring_rank_icon_y() const { return ring_rank_icon.y; }
+  CATHEDRION_POINT_PROPERTIES(ring_rank_icon)
   CATHEDRION_RECT_PROPERTIES(ring_exp_win)
   CATHEDRION_RECT_PROPERTIES(wep_exp_win)
-  int sel_x() const { return sel.x; }
-  int sel_y() const { return sel.y; }
+  CATHEDRION_POINT_PROPERTIES(sel)
 
   CATHEDRION_LAYOUT_FIELDS(win, wep_win_h, margin, wep_margin_y, icon_win, icon_ptn, icon_ptn_scale,
                            m_icon_scale, have_num, name_win, name_pos, wep_name_pos, atk_win,

@@ -13,8 +13,7 @@ struct TitleTopMenuLayoutData {
   LayoutPoint btn_margin;
 
   CATHEDRION_RECT_PROPERTIES(btn)
-  int btn_margin_x() const { return btn_margin.x; }
-  int btn_margin_y() const { return btn_margin.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_margin)
 
   CATHEDRION_LAYOUT_FIELDS(btn, btn_x2, btn_margin)
 };
@@ -38,18 +37,13 @@ struct ConfigTopLayoutData {
   LayoutPoint quest_ofs;
 
   CATHEDRION_RECT_PROPERTIES(main)
-  int time_str_x() const { return time_str.x; }
-  int time_str_y() const { return time_str.y; }
-  int time_x() const { return time_pos.x; }
-  int time_y() const { return time_pos.y; }
+  CATHEDRION_POINT_PROPERTIES(time_str)
+  CATHEDRION_POS_PROPERTIES(time)
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
-  int btn_x() const { return btn_pos.x; }
-  int btn_y() const { return btn_pos.y; }
-  int margin_x() const { return margin.x; }
-  int margin_y() const { return margin.y; }
-  int quest_ofs_x() const { return quest_ofs.x; }
-  int quest_ofs_y() const { return quest_ofs.y; }
+  CATHEDRION_POS_PROPERTIES(btn)
+  CATHEDRION_POINT_PROPERTIES(margin)
+  CATHEDRION_POINT_PROPERTIES(quest_ofs)
 
   CATHEDRION_LAYOUT_FIELDS(main, time_str, time_pos, line, btn_pos, margin, main_ofs_y, quest_ofs)
 };
@@ -64,8 +58,7 @@ struct ConfigButtonLayoutData {
   int win_w() const { return win.w; }
   int win_h() const { return win.h; }
   int icon_x() const { return icon_pos.x; }
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
+  CATHEDRION_POS_PROPERTIES(name)
 
   CATHEDRION_LAYOUT_FIELDS(win, icon_pos, icon_scale, name_pos)
 };
@@ -89,8 +82,7 @@ struct OptionTopMenuLayoutData {
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   int str_y() const { return str_pos.y; }
-  int version_x() const { return version_pos.x; }
-  int version_y() const { return version_pos.y; }
+  CATHEDRION_POS_PROPERTIES(version)
 
   CATHEDRION_LAYOUT_FIELDS(line, str_pos, str_margin_y, version_pos, listData)
 };
@@ -105,13 +97,10 @@ struct OptionButtonLayoutData {
   LayoutRect vol;
   int vol_ofs = 0;
 
-  int label_name_x() const { return label_name_pos.x; }
-  int label_name_y() const { return label_name_pos.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
+  CATHEDRION_POS_PROPERTIES(label_name)
+  CATHEDRION_POINT_PROPERTIES(line)
   int line_w() const { return line.w; }
-  int name_x() const { return name_pos.x; }
-  int name_y() const { return name_pos.y; }
+  CATHEDRION_POS_PROPERTIES(name)
   CATHEDRION_RECT_PROPERTIES(key)
   CATHEDRION_RECT_PROPERTIES(btn)
   CATHEDRION_RECT_PROPERTIES(vol)
@@ -146,14 +135,12 @@ struct OptionPadCustomData {
   int description_win_y() const { return description_win.MinY(); }
   int description_win_w() const { return description_win.w; }
   int description_win_h() const { return description_win.h; }
-  int description_x() const { return description.x; }
-  int description_y() const { return description.y; }
+  CATHEDRION_POINT_PROPERTIES(description)
   int custom_win_x() const { return custom_win.MinX(); }
   int custom_win_y() const { return custom_win.MinY(); }
   int custom_win_w() const { return custom_win.w; }
   int custom_win_h() const { return custom_win.h; }
-  int custom_str_x() const { return custom_str.x; }
-  int custom_str_y() const { return custom_str.y; }
+  CATHEDRION_POINT_PROPERTIES(custom_str)
   int button_x() const { return button.MinX(); }
   int button_y() const { return button.MinY(); }
   int button_w() const { return button.w; }
@@ -189,8 +176,7 @@ struct OptionMenuLayoutData {
   int option_main_y() const { return option_main.MinY(); }
   int option_main_w() const { return option_main.w; }
   int option_main_h() const { return option_main.h; }
-  int option_str_x() const { return option_str.x; }
-  int option_str_y() const { return option_str.y; }
+  CATHEDRION_POINT_PROPERTIES(option_str)
   int str_tap_area_x() const { return str_tap_area.MinX(); }
   int str_tap_area_y() const { return str_tap_area.MinY(); }
   int str_tap_area_w() const { return str_tap_area.w; }
@@ -199,10 +185,8 @@ struct OptionMenuLayoutData {
   int btn_win_y() const { return btn_win.MinY(); }
   int btn_win_w() const { return btn_win.w; }
   int btn_win_h() const { return btn_win.h; }
-  int btn_str_x() const { return btn_str.x; }
-  int btn_str_y() const { return btn_str.y; }
-  int vol_win_x() const { return vol_win.x; }
-  int vol_win_y() const { return vol_win.y; }
+  CATHEDRION_POINT_PROPERTIES(btn_str)
+  CATHEDRION_POINT_PROPERTIES(vol_win)
   int bar_pos_x() const { return bar_pos.MinX(); }
   int bar_pos_y() const { return bar_pos.MinY(); }
   int bar_pos_w() const { return bar_pos.w; }
@@ -234,8 +218,7 @@ struct HelpTopMenuLayoutData {
   int line_y() const { return line.y; }
   int line_w() const { return line.w; }
   CATHEDRION_RECT_PROPERTIES(btn)
-  int margin_x() const { return margin.x; }
-  int margin_y() const { return margin.y; }
+  CATHEDRION_POINT_PROPERTIES(margin)
 
   CATHEDRION_LAYOUT_FIELDS(main, str_y, str_margin_y, line, btn, margin)
 };
@@ -259,18 +242,14 @@ struct HelpMenuLayoutData {
   int help_main_y() const { return help_main.MinY(); }
   int help_main_w() const { return help_main.w; }
   int help_main_h() const { return help_main.h; }
-  int description_x() const { return description_pos.x; }
-  int description_y() const { return description_pos.y; }
-  int line_x() const { return line_pos.x; }
-  int line_y() const { return line_pos.y; }
+  CATHEDRION_POS_PROPERTIES(description)
+  CATHEDRION_POS_PROPERTIES(line)
   int help_btn_x() const { return help_btn.MinX(); }
   int help_btn_y() const { return help_btn.MinY(); }
   int help_btn_w() const { return help_btn.w; }
   int help_btn_h() const { return help_btn.h; }
-  int help_btn_margin_x() const { return help_btn_margin.x; }
-  int help_btn_margin_y() const { return help_btn_margin.y; }
-  int help_btn_str_x() const { return help_btn_str.x; }
-  int help_btn_str_y() const { return help_btn_str.y; }
+  CATHEDRION_POINT_PROPERTIES(help_btn_margin)
+  CATHEDRION_POINT_PROPERTIES(help_btn_str)
   int help_drag_area_x() const { return help_drag_area.MinX(); }
   int help_drag_area_y() const { return help_drag_area.MinY(); }
   int help_drag_area_w() const { return help_drag_area.w; }
@@ -291,12 +270,9 @@ struct InfoButtonLayoutData {
   LayoutPoint num_pos;
   LayoutRect line;
 
-  int str_x() const { return str_pos.x; }
-  int str_y() const { return str_pos.y; }
-  int num_x() const { return num_pos.x; }
-  int num_y() const { return num_pos.y; }
-  int line_x() const { return line.x; }
-  int line_y() const { return line.y; }
+  CATHEDRION_POS_PROPERTIES(str)
+  CATHEDRION_POS_PROPERTIES(num)
+  CATHEDRION_POINT_PROPERTIES(line)
   int line_w() const { return line.w; }
 
   CATHEDRION_LAYOUT_FIELDS(str_pos, num_pos, line)
@@ -327,12 +303,9 @@ struct JyouhouMenuLayoutData {
   int jyouhou_main_y() const { return jyouhou_main.MinY(); }
   int jyouhou_main_w() const { return jyouhou_main.w; }
   int jyouhou_main_h() const { return jyouhou_main.h; }
-  int jyouhou_str_x() const { return jyouhou_str.x; }
-  int jyouhou_str_y() const { return jyouhou_str.y; }
-  int jyouhou_num_x() const { return jyouhou_num.x; }
-  int jyouhou_num_y() const { return jyouhou_num.y; }
-  int line_x() const { return line_pos.x; }
-  int line_y() const { return line_pos.y; }
+  CATHEDRION_POINT_PROPERTIES(jyouhou_str)
+  CATHEDRION_POINT_PROPERTIES(jyouhou_num)
+  CATHEDRION_POS_PROPERTIES(line)
   int drag_area_x() const { return drag_area.MinX(); }
   int drag_area_y() const { return drag_area.MinY(); }
   int drag_area_w() const { return drag_area.w; }

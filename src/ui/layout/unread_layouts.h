@@ -71,8 +71,7 @@ struct WarpPointData {
   int iconID = 0;
   LayoutPoint icon_pos;
 
-  int icon_x() const { return icon_pos.x; }
-  int icon_y() const { return icon_pos.y; }
+  CATHEDRION_POS_PROPERTIES(icon)
 };
 
 // The points of the warp map, as "iconID x y" triples.

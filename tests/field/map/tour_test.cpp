@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -33,7 +34,9 @@ class TourTest : public testing::Test {
     ASSERT_TRUE(UntilPhase(Phase::kField));
     driver.Step(60);
     // Keeps the maps' scenes from playing.
-    driver.Watch([&] { app().scr_hensu[var::kMessageMode] = kNoEvent; });
+    driver.Watch([&] {
+      if (!plays_scenes) app().scr_hensu[var::kMessageMode] = kNoEvent;
+    });
     app().sys_save[sys::kQuality] = quality::kHigh;
   }
 
@@ -55,6 +58,7 @@ class TourTest : public testing::Test {
   }
 
   playtest::Driver driver;
+  bool plays_scenes = false;
 };
 
 // With CATHEDRION_SHOTS set, the first arrival on each map leaves its picture in that folder.
@@ -77,6 +81,34 @@ TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
     if (folder && pictured.insert(map).second)
       driver.Shot(fmt::format("{}/map_{:02}.png", folder, map));
   }
+}
+
+// The town's first visit: a child hops while the event camera pans, and then the scene goes on.
+TEST_F(TourTest, AHopPlaysWhileTheEventCameraPansAndThenTheSceneGoesOn) {
+  constexpr int kChildPicture = 18;
+  plays_scenes = true;
+  app().worpMap = 3 * 4;
+  app().worpPosX = 62 * kCellSize;
+  app().worpPosY = 84 * kCellSize;
+  app().worpFlg = 2;
+  app().scr_hensu[var::kEventEndCode] = event_end::kWarp;
+  ASSERT_TRUE(UntilPhase(Phase::kMapLoading) && UntilPhase(Phase::kField));
+  const auto& pictures = app().gchr_image_num;
+  const auto child_slot = [&] {
+    return std::ranges::find(pictures, kChildPicture) - pictures.begin();
+  };
+  ASSERT_TRUE(driver.StepUntil([&] { return child_slot() < std::ssize(pictures); }, 60));
+  const int child = child_slot();
+
+  const int home_y = app().gchr_y[0] - kScreenHeight / 2;
+  bool hopped_during_pan = false;
+  for (int frame = 0; frame < 300 && !driver.Shows(u"城下町アスタロト"); ++frame) {
+    driver.Step();
+    const bool panned = app().scr_y < home_y - 2 * kCellSize;
+    hopped_during_pan |= panned && app().gchr_z[child] > 0;
+  }
+  EXPECT_TRUE(hopped_during_pan);
+  EXPECT_TRUE(driver.StepUntil([&] { return driver.Shows(u"城下町アスタロト"); }));
 }
 
 // The field raises these; the common script carries them out on every map.

@@ -181,6 +181,7 @@ void DropDown::SetEventSystem(gameSystem& game, int mode) {
 }
 
 void DropDown::FontReset(gameSystem& game, engine::FontPtr font) {
+  for (DropDownList* list : game.dropdown->dropdown_element) list->font = font;
   game.dropdown->font_ = std::move(font);
 }
 

@@ -3,9 +3,39 @@
 #include <algorithm>
 
 #include "engine/assets/data.h"
+#include "engine/assets/resources.h"
 #include "engine/base/text.h"
+#include "engine/graphics/text_quads.h"
+#include "engine/scene/transform.h"
 
 namespace cathedrion {
+namespace {
+
+constexpr engine::Color kGround = engine::ColorFromRgb(0x0E0C24);
+constexpr engine::Color kFrame = engine::ColorFromRgb(0x9C7F45);
+constexpr engine::Color kChosenRow = engine::ColorFromRgb(0x2E4C8C);
+constexpr engine::Color kText = engine::ColorFromRgb(0xFFFFFF);
+constexpr engine::Color kLockedText = engine::ColorFromRgb(0x808080);
+constexpr float kFrameWidth = 2;
+constexpr float kTextInset = 12;
+constexpr int kListSortingOrder = 10000;
+constexpr std::u16string_view kArrow = u"▼";
+
+void AddBox(engine::Mesh& mesh, engine::Rect box, engine::Color color) {
+  const float right = box.x + box.width, bottom = box.y + box.height;
+  mesh.AddQuad({{box.x, box.y}, {}, color}, {{right, box.y}, {}, color},
+               {{right, bottom}, {}, color}, {{box.x, bottom}, {}, color});
+}
+
+void AddFramedBox(engine::Mesh& mesh, engine::Rect box) {
+  AddBox(mesh, box, kFrame);
+  AddBox(mesh,
+         {box.x + kFrameWidth, box.y + kFrameWidth, box.width - 2 * kFrameWidth,
+          box.height - 2 * kFrameWidth},
+         kGround);
+}
+
+}  // namespace
 
 void Toggle::Set(bool on) {
   if (on == is_on) return;
@@ -48,7 +78,66 @@ void DropDownList::Hide() {
 engine::Transform* DropDownList::OpenList() const { return transform().Find("Dropdown List"); }
 
 void DropDownList::Read(const engine::Data& settings) {
+  engine::Renderer::Read(settings);
+  const engine::Data& area = settings["box"];
+  box = {area[0].AsFloat(box.x), area[1].AsFloat(box.y), area[2].AsFloat(box.width),
+         area[3].AsFloat(box.height)};
+  item_height = settings["item_height"].AsFloat(item_height);
+  text_size = settings["text_size"].AsFloat(text_size);
   list_height = settings["list_height"].AsFloat(list_height);
+}
+
+void DropDownList::OnCreate() {
+  materials = {engine::MakeMaterial("db0bi0"), engine::MakeMaterial("db0bi1co1")};
+  sorting_order = kListSortingOrder;
+}
+
+void DropDownList::OnLateFrame() {
+  if (!font) font = engine::LoadFont("font/");
+  font->Request(kArrow);
+  for (const std::u16string& option : options) font->Request(option);
+  materials.back()->main_texture = font->atlas();
+  if (!options.empty()) engine::NoteDrawnText(options[value_]);
+}
+
+const engine::Mesh* DropDownList::WorldMesh(const engine::Camera& /*camera*/,
+                                            engine::Mesh& scratch) const {
+  if (!font || options.empty()) return nullptr;
+  scratch.Clear();
+  AddFramedBox(scratch, box);
+
+  // The open part: the rows that its content, scrolled up by its y, leaves in view.
+  const engine::Transform* content = nullptr;
+  if (const engine::Transform* open = OpenList()) content = open->Find("Viewport/Content");
+  const float top = box.y + box.height;
+  const float scrolled = content ? content->local_position.y : 0;
+  std::vector<std::pair<int, float>> rows;  // option and the y of its middle
+  if (content) {
+    AddFramedBox(scratch, {box.x, top, box.width, list_height});
+    for (int i = 0; i < std::ssize(options); ++i) {
+      const float row_top = top + i * item_height - scrolled;
+      if (row_top < top || row_top + item_height > top + list_height) continue;
+      if (i == value_) {
+        AddBox(scratch, {box.x + kFrameWidth, row_top, box.width - 2 * kFrameWidth, item_height},
+               kChosenRow);
+      }
+      rows.emplace_back(i, row_top + item_height / 2);
+    }
+  }
+
+  scratch.sub_meshes.push_back({static_cast<int>(scratch.indices.size()), 0});
+  const engine::Color color = interactable ? kText : kLockedText;
+  const float middle = box.y + box.height / 2;
+  engine::TextLine{*font, options[value_], text_size}.AddTo(scratch, {box.x + kTextInset, middle},
+                                                            engine::kRight, -engine::kUp, color);
+  const engine::TextLine arrow{*font, kArrow, text_size * 0.6f};
+  arrow.AddTo(scratch, {box.x + box.width - kTextInset - arrow.Width(), middle}, engine::kRight,
+              -engine::kUp, color);
+  for (const auto& [option, y] : rows) {
+    engine::TextLine{*font, options[option], text_size}.AddTo(scratch, {box.x + kTextInset, y},
+                                                              engine::kRight, -engine::kUp, kText);
+  }
+  return &scratch;
 }
 
 }  // namespace cathedrion

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/font.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/object.h"
 
 namespace cathedrion {
@@ -18,8 +20,9 @@ class Toggle : public engine::Component {
 };
 
 // A choice among texts. While it is open, its rows are the objects "Item N: TEXT" under
-// "Dropdown List/Viewport/Content".
-class DropDownList : public engine::Component {
+// "Dropdown List/Viewport/Content". It draws itself for a 2D camera whose y grows downwards: its
+// box with the chosen text, and below it, while open, the rows that its scroll position shows.
+class DropDownList : public engine::Renderer {
  public:
   // Chooses an option, within those there are.
   void SetValue(int value);
@@ -31,9 +34,16 @@ class DropDownList : public engine::Component {
   // Its open part, or null.
   engine::Transform* OpenList() const;
 
+  const engine::Mesh* WorldMesh(const engine::Camera& camera, engine::Mesh& scratch) const override;
   void Read(const engine::Data& settings) override;
+  void OnCreate() override;
+  void OnLateFrame() override;
 
   std::vector<std::u16string> options;
+  engine::FontPtr font;
+  engine::Rect box{0, 0, 160, 48};  // the closed list, in the camera's world units
+  float item_height = 48;           // of a row of the open part
+  float text_size = 28;
   float list_height = 0;  // of the open part
   bool interactable = true;
   std::function<void()> on_value_changed;

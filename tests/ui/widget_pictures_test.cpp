@@ -6,6 +6,7 @@
 #include "playtest/script.h"
 #include "shell/game_system.h"
 #include "ui/banners.h"
+#include "ui/date_drop_down.h"
 
 namespace cathedrion {
 namespace {
@@ -103,6 +104,20 @@ TEST_P(WidgetPictures, ShowAListWithTabsADialogAndABanner) {
   notify_req(driver.game(), u"シナリオ進行", u"クエスト情報が更新されました。", false);
   playtest::RunScript(driver, "until text \"クエスト情報が更新されました。\"\nwait 20", "banner");
   driver.Shot(Picture("banner"));
+}
+
+// No screen opens the date picker; here it is over the title, its month list open.
+TEST_P(WidgetPictures, ShowTheDatePicker) {
+  playtest::Driver driver({.device = {.screen = GetParam()}});
+  playtest::RunScript(driver, "until phase 7\nwait 160", "title");
+  gameSystem& game = driver.game();
+  DropDown::Init(game, Define::DropDownMax, true);
+  DropDown::Object(game)->SetLayerOfTree(game.end_cam_layer);
+  DropDown::Mode(game, DropDown::kUsable);
+  DropDown::DaysReset(game, 2, 14);
+  DropDown::OnDropDown(game, Define::MonthMode);
+  driver.Step(2);
+  driver.Shot(Picture("date_picker"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WidgetPictures,

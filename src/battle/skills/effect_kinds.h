@@ -409,7 +409,7 @@ constexpr int kRestoreSize = 242;
 constexpr int kAnnouncedSkill = 243;
 
 // Skips every further condition of use.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: a, user: party, aim: any
 constexpr int kAlwaysUsable = 245;
 
 // Marks the battle for a rare drop.
@@ -443,7 +443,8 @@ constexpr int kCountsUse = 297;
 constexpr int kSelfWhenAlone = 298;
 
 // An enemy aims it at an ally of a certain kind.
-//   path: any, column: any, user: enemies, aim: ally
+//   path: support, column: b, user: enemies, aim: ally
+//   param3: the monster
 constexpr int kAimsAtMonster = 299;
 
 // Changes the user's speed.
@@ -471,7 +472,7 @@ constexpr int kNeedsNoTarget = 319;
 constexpr int kRestoreAp = 320;
 
 // Needs a raised parameter and another living member.
-//   path: any, column: any, user: party, aim: ally
+//   path: any, column: a, user: party, aim: ally
 constexpr int kShareBuffs = 325;
 
 // Restores SP, without the healing bonus.
@@ -809,6 +810,7 @@ constexpr int kHealsOnKill = 616;
 
 // A chosen hand card goes to the bottom of the deck.
 //   path: any, column: any, user: party, aim: any
+//   param3: the cards that the hand needs
 constexpr int kChosenToDeckBottom = 617;
 
 // Damage grows by the cost of what kDiscardHand discarded.
@@ -1103,7 +1105,7 @@ constexpr int kPayWithHp = 676;
 constexpr int kPowerFromHpSpent = 677;
 
 // The member at the back cannot use it.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: b, user: party, aim: any
 constexpr int kNotFromBackRow = 678;
 
 // Costs as much as there are cards in hand.
@@ -1195,7 +1197,7 @@ constexpr int kCastRandomAttack = 695;
 constexpr int kDiscardForMana = 696;
 
 // Needs param2 cards used in this turn.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: b, user: party, aim: any
 //   param2: cards
 constexpr int kAfterCardsUsed = 697;
 
@@ -1235,7 +1237,7 @@ constexpr int kFlinchAtLowHp = 703;
 constexpr int kRecoverChains = 704;
 
 // Needs five hand cards of one cost.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: a, user: party, aim: any
 constexpr int kFullHandOfOneCost = 705;
 
 // Discards every dear hand card, for a card and a mana each.
@@ -1638,6 +1640,7 @@ constexpr int kNextAttackDelays = 798;
 
 // Is exiled when used, like kExile.
 //   path: any, column: any, user: party, aim: any
+//   amount: percent more experience while it is in the deck or the graveyard at the end
 constexpr int kExileAfterUse = 799;
 
 // Draws random cards, which are free and exiled when used.
@@ -1719,7 +1722,7 @@ constexpr int kFlinchWhenPoisoned = 814;
 constexpr int kCheaperPerAddedCard = 815;
 
 // Needs ailments of param1 in all on the user.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: a, user: party, aim: any
 //   param1: the sum
 constexpr int kNeedsAilments = 816;
 
@@ -1972,7 +1975,7 @@ constexpr int kCopyToDeckTop = 867;
 constexpr int kDrawManaForSupport = 868;
 
 // Needs a turn and a hand without attack cards.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: b, user: party, aim: any
 constexpr int kWithoutAttacks = 869;
 
 // Gives mana if the gamble is won.
@@ -1983,8 +1986,10 @@ constexpr int kWithoutAttacks = 869;
 constexpr int kGambleMana = 870;
 
 // Needs a combo of exactly param1.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: a, user: party, aim: any
 //   param1: the combo
+//   param2: percent of a felled enemy's gold with 99
+//   param3: 99 changes the gold
 constexpr int kAtExactCombo = 871;
 
 // Deals its power to every enemy when it is drawn.
@@ -2240,6 +2245,7 @@ constexpr int kTurnContract = 935;
 
 // Discards a chosen chain card.
 //   path: any, column: any, user: party, aim: any
+//   param3: the chain cards that the hand needs while it is held
 constexpr int kDiscardChosenChain = 936;
 
 // Gives 1 mana when the target's ailments add up to enough.

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "battle/cards/piles/pile.h"
@@ -159,6 +162,116 @@ TEST_F(SupportTest, DearCardsTakeTheirFlagsAlongToTheDeck) {
   EXPECT_EQ(Deck(game)[0], (PileCard{.id = kOtherCard, .flags = card_flg::kExileWhenUsed}));
   EXPECT_EQ(Graveyard(game)[0], (PileCard{.id = kPlainCard, .flags = card_flg::kLastingPower}));
   EXPECT_EQ(Graveyard(game)[1], PileCard{});
+}
+
+// The card in use lies on top of the graveyard while its effect runs.
+TEST_F(SupportTest, CardsComeBackFromTheGraveyardAndTheExilePile) {
+  struct Case {
+    const char* name;
+    Card card;
+    std::function<void()> arrange;
+    std::function<void()> check;
+  };
+  const auto hand = [&] {
+    std::vector<int> held;
+    std::ranges::copy_if(app.btl_ply_tefuda_card, std::back_inserter(held), IsCard);
+    return held;
+  };
+  const std::vector<Case> cases = {
+      {"dear cards go to the deck and the rest close up",
+       {.a = effect::kDearCardsToDeck, .param1 = 3},
+       [&] {
+         SetDeck({});
+         for (const int card : {410, 411, 412, 413}) Graveyard(game).Append({.id = card});
+       },
+       [&] {
+         EXPECT_EQ(Ids(Graveyard(game)), (std::vector{410, 412}));
+         std::vector<int> deck = Ids(Deck(game));
+         std::ranges::sort(deck);
+         EXPECT_EQ(deck, (std::vector{411, 413}));
+         EXPECT_EQ(app.turn_return_card_num, 2);
+       }},
+      {"the card in use is never picked",
+       {.a = effect::kRecoverRandom, .param1 = 2},
+       [&] { Graveyard(game).Append({.id = kTestCard}); },
+       [&] {
+         EXPECT_TRUE(hand().empty());
+         EXPECT_EQ(Ids(Graveyard(game)), (std::vector{kTestCard}));
+       }},
+      {"only the previous card is taken back",
+       {.a = effect::kTakeBackLastUsed},
+       [&] {
+         app.oldSelectSkillIdx = 410;
+         Graveyard(game).Append({.id = 411});
+         Graveyard(game).Append({.id = 410});
+       },
+       [&] { EXPECT_EQ(hand(), (std::vector{410})); }},
+      {"another card on top keeps it there",
+       {.a = effect::kTakeBackLastUsed},
+       [&] {
+         app.oldSelectSkillIdx = 410;
+         Graveyard(game).Append({.id = 410});
+         Graveyard(game).Append({.id = 411});
+       },
+       [&] { EXPECT_TRUE(hand().empty()); }},
+      {"exiled cards of the same effect stay",
+       {.a = effect::kRecoverExiled, .param1 = 2},
+       [&] {
+         Define(410, {.a = effect::kRecoverExiled});
+         ExilePile(game).Append({.id = 410});
+       },
+       [&] {
+         EXPECT_TRUE(hand().empty());
+         EXPECT_EQ(ExilePile(game).size(), 1);
+       }},
+      {"the dragon comes free after its call",
+       {.a = effect::kDragonToGraveyard},
+       [&] { app.oldSelectSkillIdx = card_id::kDragonCall; },
+       [&] {
+         const PileCard dragon = Graveyard(game)[0];
+         EXPECT_EQ(dragon.id, card_id::kFirstDragon);
+         EXPECT_EQ(dragon.flags, card_flg::kFree);
+         EXPECT_EQ(dragon.cost_delta, -RowOf(card_id::kFirstDragon).cost);
+       }},
+      {"no dragon among 100 cards",
+       {.a = effect::kDragonToGraveyard},
+       [&] { SetDeck(std::vector<int>(kPileSize, kPlainCard)); },
+       [&] { EXPECT_TRUE(Graveyard(game).empty()); }},
+      {"the card in use becomes the chosen one",
+       {.a = effect::kBecomeChosenCard},
+       [&] {
+         SetHand({410});
+         app.tefudaIdx = 0;
+         Graveyard(game).Append({.id = kTestCard, .flags = card_flg::kExileWhenUsed});
+       },
+       [&] {
+         EXPECT_EQ(Graveyard(game)[0], (PileCard{.id = 410, .flags = card_flg::kExileWhenUsed}));
+         EXPECT_EQ(Message(), "選択したカードに変化した");
+       }},
+      {"a milled card heals by its cost times the power",
+       {.power = 2, .a = effect::kDeckCardToGraveyard, .param3 = card_mark::kVariantA},
+       [&] {
+         Define(410, {.cost = 3});
+         SetDeck({410});
+         app.deck_select_idx = 0;
+         SetHp(0, 40);
+       },
+       [&] {
+         EXPECT_EQ(Ids(Graveyard(game)), (std::vector{410}));
+         EXPECT_EQ(Hp(0), 46);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Restart();
+    Define(411, {.cost = 4});
+    Define(412, {.cost = 2});
+    Define(413, {.cost = 5});
+    Define(410, {.cost = 1});
+    test.arrange();
+    Support(test.card);
+    test.check();
+  }
 }
 
 TEST_F(SupportTest, NewCardsFillOnlyTheRoomThatIsLeft) {

@@ -5,14 +5,16 @@ from kit import *
 PALE = Tone(WHITE, WHITE, "#c9cdea", INK)  # stays true under any tint
 
 
-def character(text, tone):
-    return lambda w, h: at(-w, -1, 3 * w, h, f'<g transform="translate({-0.27 * w}) scale(1.18 1)">',
+def character(text, tone, widen):
+    """`text` in a cell three times as wide, stretched across by `widen` about the middle."""
+    return lambda w, h: at(-w, -1, 3 * w, h, f'<g transform="translate({(1 - widen) * 1.5 * w}) scale({widen} 1)">',
                            label(text, h * 0.98, tone, 2.5), "</g>")
 
 
-def digits(first, name, width, height, tone=PALE, sheet=None):
+def digits(first, name, width, height, tone=PALE, sheet=None, widen=1.18):
     for digit in range(10):
-        pattern(first + digit, None if digit else name, width, height, character(str(digit), tone), sheet=sheet)
+        pattern(first + digit, None if digit else name, width, height, character(str(digit), tone, widen),
+                sheet=sheet)
 
 
 def signs(plus, name, width, height, tone=PALE):
@@ -30,8 +32,10 @@ digits(64, "kLargeDigits", 30, 40)
 digits(74, "kHitPointDigits", 28, 36, Tone(WHITE, PARCHMENT, BRASS.mid, INK))
 signs(11, "", 28, 36)
 signs(241, "Large", 28, 38)
+# The coloured rows serve the large set and, by their signs and the green row, the narrow ones too,
+# so they are condensed to stay apart at eight pixels a digit.
 for first, name, tone in ((370, "Red", CRIMSON), (383, "Blue", AZURE), (39, "Green", GREEN)):
-    digits(first, f"k{name}Digits", 30, 40, Tone(tone.light, tone.mid, tone.mid, INK))
+    digits(first, f"k{name}Digits", 30, 40, Tone(tone.light, tone.mid, tone.mid, INK), widen=0.95)
     signs(first + 11, name, 28, 38, tone)
 
 # The battle's own sets, which are shown at full size.

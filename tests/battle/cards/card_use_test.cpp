@@ -6,6 +6,8 @@
 #include "battle/cards/use/targeting.h"
 #include "battle/cards/use/use_queue.h"
 #include "card_fixture.h"
+#include "engine/system/input.h"
+#include "shell/game_step.h"
 
 namespace cathedrion {
 namespace {
@@ -165,6 +167,36 @@ TEST_F(CardUseTest, AGraveyardPickPutsTheChosenCardIntoTheHand) {
   RunUntil([&] { return Graveyard(game).size() == 1; });
   EXPECT_THAT(HandIds(), ElementsAre(kSlash, kSpear, kNoCard, kNoCard, kNoCard));
   EXPECT_EQ(app.btl_ply_mana[0], 2);
+}
+
+// A screen that opens or closes may ask for unseen passes in the same frame, and the button that
+// did it is still down in them.
+TEST_F(CardUseTest, APadButtonOpensSwitchesAndClosesThePileViewersOnce) {
+  const auto frame = [&] {
+    constexpr int kMostPasses = 8;
+    Step();
+    int passes = 0;
+    do {
+      StepBattle();
+      not_flip_cnt_ctrl(game);
+    } while (game.not_render_flg != 0 && ++passes < kMostPasses);
+    ASSERT_LT(passes, kMostPasses) << "the frame is never shown";
+  };
+  const auto hit = [&](engine::JoystickButton button) {
+    engine_->input().SetPadButton(button, true);
+    frame();
+    engine_->input().SetPadButton(button, false);
+    for (int frames = 0; frames < kListFadeInFrames + kListFadeOutFrames; ++frames) frame();
+  };
+  hit(engine::JoystickButton::kRightBumper);
+  EXPECT_EQ(app.btl_pha, BattleStep::kDeckViewer);
+  hit(engine::JoystickButton::kLeftBumper);
+  EXPECT_EQ(app.btl_pha, BattleStep::kGraveyardViewer);
+  hit(engine::JoystickButton::kLeftBumper);
+  EXPECT_EQ(app.btl_pha, BattleStep::kDeckViewer);
+  hit(engine::JoystickButton::kRightBumper);
+  EXPECT_EQ(app.btl_pha, BattleStep::kCommand);
+  EXPECT_EQ(app.deckWindowFadeOutTime, 0);
 }
 
 TEST_F(CardUseTest, EachWaitingTriggerFiresOnceAndASixthIsDropped) {

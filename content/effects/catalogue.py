@@ -26,10 +26,10 @@ class Effect(NamedTuple):
 EFFECTS = {}
 
 
-def add(number, counted, sound, layers, shake=0, **placing):
+def add(number, counted, sound, layers, shake=0, glow=(), slow=None, **placing):
     if number in EFFECTS:
         raise ValueError(f"effect {number} is listed twice")
-    EFFECTS[number] = Effect(counted, Look(sound, layers, shake), **placing)
+    EFFECTS[number] = Effect(counted, Look(sound, layers, shake, glow, slow), **placing)
 
 
 def like(number, counted, look, **placing):

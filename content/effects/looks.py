@@ -12,6 +12,20 @@ class Look(NamedTuple):
     sound: str  # a name of platform/sound/sound_ids.h, or ""
     layers: list
     shake: float = 0  # seconds for which the camera shakes
+    glow: tuple = ()  # the components of a light that it casts on the scene round it
+    slow: dict = None  # a span of slow motion
+
+
+def glow(colour, start=0, strength=3, fade=0.45, reach=8):
+    """A flash of light that brightens the ground and the figures near it, and fades."""
+    return ({"type": "Light", "range": reach, "color": colour},
+            {"type": "LightingWait", "flashFlg": True, "flashTimer": start + 0.02, "minLight": strength,
+             "lighting": strength / fade})
+
+
+def slowed(start, seconds, speed):
+    """Time all but stops at the blow, and comes back by the end of `seconds`."""
+    return {"type": "SlowEffect", "waitTime": start, "slowTime": seconds, "slowSpeed": speed, "curve": [[0, 1], [1, 0]]}
 
 
 def flames(count, size, width, over=0.22):
@@ -77,10 +91,11 @@ LOOKS = {
                                                                                  aspect=[1, 0.55]), x)]
                  + sparks(RED, 9, start=0.05)),
     "bite": Look("kBite", jaws() + impact(RED, 1.6, 0.12)),
-    "fire": Look("kFire", flash(FIRE, 3.4, life=0.45) + flames(12, 1.2, 1.1) + sparks(FIRE, 8)),
+    "fire": Look("kFire", flash(FIRE, 3.4, life=0.45) + flames(12, 1.2, 1.1) + sparks(FIRE, 8),
+                 glow=glow(FIRE, strength=2.4)),
     "blaze": Look("kFire", seal(FIRE) + pillar(FIRE, width=3) + flames(26, 1.8, 1.9, 0.3)
-                  + sparks(FIRE, 14, start=0.1)),
-    "explosion": Look("kExplosion", blast(), 0.2),
+                  + sparks(FIRE, 14, start=0.1), glow=glow(FIRE, strength=3.2, fade=0.6)),
+    "explosion": Look("kExplosion", blast(), 0.2, glow(FIRE, strength=4)),
     "ice": Look("kIce", flash(BLUE, life=0.45) + [
         layer("shard", ICE, size, 0.42, start=abs(angle) / 700, angle=angle, at=FEET, pivot=[0.5, 0.1],
               size_over_life=POP)
@@ -89,7 +104,7 @@ LOOKS = {
     "thunder": Look("kThunder", [
         layer("bolt", colour, 1, 0.14, start=start, aspect=[width, 6], pivot=[0.5, 0.06], at=FEET)
         for colour, start, width in ((GOLD, 0, 3), (WHITE, 0.08, -2.6), (GOLD, 0.16, 2.2))]
-        + impact(GOLD, 2, 0.08) + ground_ring(GOLD, 3.6, 0.05, 0.35), 0.1),
+        + impact(GOLD, 2, 0.08) + ground_ring(GOLD, 3.6, 0.05, 0.35), 0.1, glow(WHITE, strength=4, fade=0.3)),
     "wind": Look("kWind", drift("arc", TEAL, 9, 2.8, 2.4, width=0.3, life=0.3, aspect=[1, -0.6], angle=[-12, 12],
                                 color2=WHITE)
                  + scatter("leaf", GREEN, 10, speed=5, gravity=[0, 2, 0])),
@@ -99,7 +114,7 @@ LOOKS = {
                  + moved(puffs(EARTH, start=0.15, life=0.38), y=-0.6)
                  + scatter("rock", EARTH, 12, 0.55, 6, 0.15, 0.38), 0.25),
     "holy": Look("kHoly", seal(GOLD) + pillar("#fff2b8", width=2.6, height=7) + rays(GOLD, 4, life=0.5)
-                 + sign("star", WHITE, 2.6, 0.08, 0.35, 0) + twinkles(GOLD)),
+                 + sign("star", WHITE, 2.6, 0.08, 0.35, 0) + twinkles(GOLD), glow=glow(GOLD, strength=2.6, fade=0.5)),
     "dark": Look("kCurse", puffs(SHADE, 12, 1.7, 2) + gather(VIOLET, life=0.2) + impact(VIOLET, 2, 0.22)
                  + ring(VIOLET, 3.6, 0.2)),
     "poison": Look("kPoison", puffs("#7a3ca8c0", color2="#58a030c0")
@@ -109,7 +124,8 @@ LOOKS = {
         gravity=[0, -6, 0])),
     "coins": Look("kCoins", impact(GOLD, 1.6) + coins(16, life=0.5)),
     "meteor": Look("kExplosion", missile("streak", FIRE, 4.5, (-3.6, 4.6), 0.2, pivot=[0.8, 0.5], aspect=[1, 1.6])
-                   + missile("rock", RED, 1.2, (-3.6, 4.6), 0.2) + blast(0.19, 1.2), 0.4),
+                   + missile("rock", RED, 1.2, (-3.6, 4.6), 0.2) + blast(0.19, 1.2), 0.4,
+                   glow(FIRE, 0.19, strength=5, fade=0.5), slowed(0.19, 0.3, 0.3)),
     "heal": Look("kHeal", healed(GREEN)),
     "cure": Look("kGlimmer", healed(ICE, "bubble")),
     "revive": Look("kRevive", seal(GOLD, 0.8) + pillar(GOLD, life=0.8, height=6)

@@ -3,11 +3,13 @@
 #include "battle/flow/presentation.h"
 #include "battle/stage/stage_fixture.h"
 #include "data/card_tables.h"
+#include "effects/components/timing.h"
 #include "effects/effect_fixture.h"
 #include "effects/effect_ids.h"
 #include "effects/image_effects.h"
 #include "effects/queues.h"
 #include "effects/work_table.h"
+#include "engine/graphics/light.h"
 #include "engine/system/clock.h"
 
 namespace cathedrion {
@@ -34,6 +36,39 @@ TEST_F(EffectTemplates, EachBringsItsOwnCounterBackAndGoes) {
   }
   EXPECT_GT(played, 150);
   EXPECT_EQ(engine_->missing_assets(), std::set<std::string>{});
+}
+
+// Lights and slow motion come and go with the effect that carries them.
+TEST_F(EffectTemplates, AFlashLightsTheSceneAndSlowMotionGivesTimeBack) {
+  int lit = 0, slowed = 0;
+  for (int efe_no = 0; efe_no < std::ssize(EffectWorkTable::Effects(game)); ++efe_no) {
+    if (!engine::LoadTemplate(EffectTemplateName(efe_no), engine::Need::kOptional)) continue;
+    SCOPED_TRACE(efe_no);
+    game.req_efe_idx = game.req_efe_idx2 = 1;
+    const engine::Handle copy = SpawnLastingEffect(game, efe_no, {});
+    engine::Light* light = copy->GetInTree<engine::Light>(true);
+    const bool slows = copy->Get<SlowEffect>() != nullptr;
+    if (!light && !slows) {
+      engine::Destroy(copy);
+      Step();
+      continue;
+    }
+    if (EffectWorkOf(game, efe_no).effect_class == EffectClass::kUncounted) LoopEfeEnd(copy);
+    float brightest = 0, slowest = 1;
+    for (int frame = 0; copy && frame < 5 * 60; ++frame) {
+      Step();
+      if (copy && light && light->enabled()) brightest = std::max(brightest, light->intensity);
+      slowest = std::min(slowest, engine::TimeScale());
+    }
+    ASSERT_FALSE(copy);
+    EXPECT_EQ(engine::TimeScale(), 1);
+    EXPECT_TRUE(!light || brightest > 1.5f) << brightest;
+    EXPECT_TRUE(!slows || slowest < 0.5f) << slowest;
+    lit += light != nullptr;
+    slowed += slows;
+  }
+  EXPECT_GE(lit, 6);
+  EXPECT_GE(slowed, 1);
 }
 
 TEST_F(EffectTemplates, EveryCardHasALookThatTheBattleWaitsFor) {
@@ -102,6 +137,29 @@ TEST_F(EffectPictures, AHitShowsOnItsTarget) {
   EXPECT_GT(copy->transform().Position().y, 0.2f);
   copy->SetActive(false);
   EXPECT_GT(Difference(hit, Picture("no_hit")), kPlainlyVisible);
+}
+
+TEST_F(EffectPictures, AFlashBrightensWhatStandsNearIt) {
+  constexpr int explosion = 111;                 // the look that cards call "explosion"
+  app.sys_save[sys::kQuality] = quality::kHigh;  // a lower one has no lights in effects
+  PlayEffectOn(game, explosion, kFoe);
+  game.cam_layer = 1;
+  draw_req_effect(game);
+  DrawFrames();
+  const engine::Handle copy = engine::FindObject(EffectObjectName(explosion));
+  ASSERT_TRUE(copy);
+  engine::Light* light = copy->GetInTree<engine::Light>(true);
+  ASSERT_TRUE(light);
+  // It flashes with the blast, after the swing.
+  for (int frame = 0; frame < 30 && !light->enabled(); ++frame) DrawFrames();
+  ASSERT_TRUE(light->enabled() && light->object().IsActiveInScene());
+  engine::SetTimeScale(0);
+  // Only its light is to be seen.
+  light->transform().SetParent(nullptr);
+  engine::Destroy(copy);
+  const engine::Image lit = Picture("flash");
+  light->SetEnabled(false);
+  EXPECT_GT(Difference(lit, Picture("no_flash")), kPlainlyVisible);
 }
 
 }  // namespace

@@ -47,11 +47,18 @@ def template(number, effect, sounds):
         components += [{"type": "AudioSource", "clip": clip}, {"type": "SeWait", "wait": [effect.delay]}]
     if look.shake:
         components.append({"type": "shake", "shake_wait": effect.delay, "shake_time": look.shake})
+    if look.slow:
+        components.append({**look.slow, "waitTime": look.slow["waitTime"] + effect.delay})
     # On the 2D screen y runs down.
     scale = [effect.pixels, -effect.pixels, 1] if effect.pixels else 1
     layers = [system(index, layer, effect.delay) for index, layer in enumerate(look.layers)]
-    return {"name": f"ef{number:03}", "components": components,
-            "children": [{"name": "look", "position": [0, effect.height, 0], "scale": scale, "children": layers}]}
+    children = [{"name": "look", "position": [0, effect.height, 0], "scale": scale, "children": layers}]
+    if look.glow and not effect.pixels:
+        # Off the root, so that a low quality can switch the light off alone; in front, towards the camera.
+        light, driver = look.glow
+        children.append({"name": "glow", "position": [0, effect.height + 1, 1.5],
+                         "components": [light, {**driver, "flashTimer": driver["flashTimer"] + effect.delay}]})
+    return {"name": f"ef{number:03}", "components": components, "children": children}
 
 
 def effect_entry(effect, areas):

@@ -8,6 +8,7 @@
 #include "data/event_tables.h"
 #include "data/shell_menu_tables.h"
 #include "draw2d/image_tables.h"
+#include "field/characters/facing.h"
 #include "field/map/cells.h"
 #include "field/player/step.h"
 #include "playtest/driver.h"
@@ -124,6 +125,29 @@ TEST_F(TourTest, TheCommonScriptServesTheFieldsOwnEvents) {
   ASSERT_TRUE(driver.StepUntil([&] { return driver.Shows(u"薬草を手に入れた！"); }));
   driver.Step(30);
   driver.Hit(engine::Key::kReturn);
+  ASSERT_TRUE(until_idle());
+
+  constexpr int kGuardPicture = 19;
+  const auto& pictures = app().gchr_image_num;
+  app().scr_hensu[var::kEventTarget] =
+      static_cast<int16_t>(std::ranges::find(pictures, kGuardPicture) - pictures.begin());
+  StartCommonEvent(driver.game(), event_kind::kContact);
+  ASSERT_TRUE(driver.StepUntil([&] { return driver.Shows(u"門番のサブナック"); }));
+  for (int page = 0; page < 10 && app().scr_hensu[var::kEventKind] != event_kind::kNone; ++page) {
+    driver.Step(30);
+    driver.Hit(engine::Key::kReturn);
+  }
+  ASSERT_TRUE(until_idle());
+
+  app().makParCnt = 3;
+  app().makParDat[0] = 62 * kCellSize;
+  app().makParDat[1] = 84 * kCellSize;
+  app().makParDat[2] = facing::kUp;
+  app().scr_hensu[var::kEventActor] = 0;
+  StartCommonEvent(driver.game(), event_kind::kFall);
+  EXPECT_TRUE(driver.StepUntil([&] {
+    return Pos2Int{app().gchr_x[0], app().gchr_y[0]} == Pos2Int{62, 84} * kCellSize;
+  }));
   ASSERT_TRUE(until_idle());
 
   StartCommonEvent(driver.game(), event_kind::kBoardAirship);

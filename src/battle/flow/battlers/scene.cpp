@@ -21,6 +21,7 @@
 #include "draw2d/materials.h"
 #include "effects/image_effects.h"
 #include "effects/spawning.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/scene/object.h"
 #include "field/scenery/top_objects.h"
@@ -126,6 +127,8 @@ void BtlEndDataReset(gameSystem& game, int reset_mode) {
   }
 
   const int shadow_style = app.sys_save[sys::kShadowStyle];
+  if (shadow_style == kLitShadows && game.gcamtblComp[1])
+    game.gcamtblComp[1]->rendering_path = engine::RenderingPath::kForward;
   if (shadow_style == kBloomInsteadOfShadows) MapBloomOn(game, 0);
   StopCameraGlide(game);
   Btl74VisibleCamera(game, 1);

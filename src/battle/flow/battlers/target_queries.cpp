@@ -82,7 +82,8 @@ void AimAtFirstEnemy(gameSystem& game, int type) {
   app.selUse = app.com_set_selUse;
   if (app.com_set_selUse == -1) {
     const int battler = BtlEmyFastAreaTargetGet(game);
-    const bool found = IsEnemy(game, battler);
+    // With nobody left the search answers the first enemy slot, which no longer has an area.
+    const bool found = IsEnemy(game, battler) && app.btl_chr_hp[battler] > 0;
     app.selUse = found ? EnemyOf(game, battler) : 0;
     area = found ? app.btl_chr_area[battler] : kFirstEnemyArea;
   }

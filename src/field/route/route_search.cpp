@@ -75,7 +75,8 @@ void RouteSearch::StartClock() {
 }
 
 bool RouteSearch::IsBudgetSpent() {
-  return --relay_searches_left_ < 0 || engine::RealTimeSinceStart() - chk_start_time >= limit_time;
+  chk_now_time = engine::RealTimeSinceStart() - chk_start_time;
+  return --relay_searches_left_ < 0 || chk_now_time >= limit_time;
 }
 
 bool RouteSearch::IsUsable(Point2D block) const {

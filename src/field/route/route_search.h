@@ -104,6 +104,7 @@ class RouteSearch {
   int move_add_ofsx = 0, move_add_ofsy = 0;  // the walker's last step along each axis
   Area chk_near_dis_mode = Area::kWalker;
   float chk_start_time = 0;
+  float chk_now_time = 0;  // seconds that the update had taken at its last relay search
   int relay_searches_left_ = 0;
 };
 

@@ -7,7 +7,7 @@ function(cathedrion_glob result folder)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-set(CATHEDRION_UNITY_BATCH_SIZE 8 CACHE STRING
+set(CATHEDRION_UNITY_BATCH_SIZE 12 CACHE STRING
   "A folder with more sources than this is compiled as several units of about equal size")
 
 # Adds sources to `target`. Nearly every file reads the game object, and parsing that once for a

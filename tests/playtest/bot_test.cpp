@@ -22,6 +22,23 @@ TEST(Bot, ClearsTheBeginnersCave) {
   EXPECT_THAT(out.str(), HasSubstr("labyrinth 0: 1 of 1 won"));
 }
 
+// What a game keeps goes with its scene: a second game in the same process, played alike, fights
+// the same battles and ends in the same state.
+TEST(Bot, TwoRunsInOneProcessEndInTheSameState) {
+  const auto play = [] {
+    Driver driver({.seed = 1});
+    EnterPreparedRun(driver, {.labyrinth = 0});
+    const RunReport run = PlayRun(driver);
+    EXPECT_TRUE(run.cleared);
+    EXPECT_GT(run.battles, 0);
+    const auto& app = driver.game().gameLibWork;
+    return std::tuple(driver.frames(), app.scr_hensu, app.scr_flg, app.sys_save, app.srnd_x,
+                      app.srnd_y, app.srnd_z, app.srnd_w);
+  };
+  const auto first = play();
+  EXPECT_TRUE(play() == first);
+}
+
 TEST(Bot, ReportsADefeatAndLeavesItsScreens) {
   Driver driver({.seed = 1});
   EnterPreparedRun(driver, {});

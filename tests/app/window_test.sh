@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in a virtual display on a fresh data folder for 600 steps: the window
 # opens, the game steps 60 times a second, and the first start writes the one-byte language file.
+# Then it ends the game with SIGTERM, and starts it with no display at all.
 set -euo pipefail
 game=$1
 folder=$(mktemp -d)
@@ -34,3 +35,24 @@ if [[ $byte != 1 ]]; then
   exit 1
 fi
 echo "language file: one byte, $byte"
+
+# Told to end, it closes cleanly.
+ended=$(xvfb-run -a -s "-screen 0 1280x800x24" bash -c \
+  '"$0" --data-dir "$1" 2>/dev/null & pid=$!; sleep 3; kill -TERM $pid; wait $pid; echo $?' \
+  "$game" "$folder/data")
+if [[ $ended != 0 ]]; then
+  echo "expected a clean end on SIGTERM, got exit code $ended" >&2
+  exit 1
+fi
+echo "ends cleanly on SIGTERM"
+
+# With no display there is one clear line and a failure, and nothing is left running.
+if errors=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$folder/data" --frames 5 2>&1); then
+  echo "expected a failure without a display" >&2
+  exit 1
+fi
+if [[ $(grep -c . <<<"$errors") != 1 ]] || [[ $errors != "cathedrion: cannot open the display"* ]]; then
+  echo "expected one line about the display, got: $errors" >&2
+  exit 1
+fi
+echo "without a display: $errors"

@@ -82,6 +82,13 @@ TEST(MainComponent, RunsTheHiddenPassesInTheSameFrame) {
   game.gameLibWork.not_flip_cnt = 1;
   EXPECT_EQ(passes(), 3);
   EXPECT_EQ(passes(), 1);
+
+  // A request that names no task is still taken at the end of the frame.
+  game.coroutine_make_flg = 9;
+  game.coroutine_pha = task_progress::kFinished;
+  engine.Step();
+  EXPECT_EQ(game.coroutine_make_flg, task_request::kNone);
+  EXPECT_EQ(game.coroutine_pha, task_progress::kMapChange);
 }
 
 TEST(MainComponent, HasASmallGeneratorOfItsOwn) {

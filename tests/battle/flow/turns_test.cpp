@@ -10,6 +10,7 @@
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/party.h"
+#include "battle/flow/enemy/enemy_state.h"
 #include "battle/flow/outcome/battle_end.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/phases.h"
@@ -191,6 +192,35 @@ TEST_F(TurnsTest, AForcedWinFellsEveryEnemy) {
   app.btl_pha = BattleStep::kDrawWait;
   RunUntil(BattleStep::kRewardSetUp);
   EXPECT_EQ(app.btl_emy_death_cnt, 2);
+}
+
+TEST_F(TurnsTest, AGroupFromItsVariableOpensWithFiveCardsThreeManaAndEveryIntent) {
+  constexpr int kFirstGroup = 4;
+  FormParty({{}, {}, {}});
+  SetDeck(std::vector(10, 0));
+  app.scr_hensu[var::kMonsterGroup] = kFirstGroup;
+  PhaBtlInit(game);
+  PhaBtlRetryInit(game);
+  PhaBtlInitImg(game);
+  PhaBtlInitData(game);
+  PhaBtlInitPlyMake(game, false);
+  PhaBtlInitEmyMake(game, false);
+  PhaBtlInitData2(game);
+  ASSERT_EQ(app.gamPha, Phase::kBattle);
+  RunToCommand();
+
+  EXPECT_EQ(GetTefudaNum(game), 5);
+  EXPECT_EQ(app.btl_ply_mana[ActingBattler(game)], 3);
+  ASSERT_GT(app.btl_emy_max, 0);
+  for (int enemy = 0; enemy < app.btl_emy_max; ++enemy) {
+    const auto& plan = app.btl_emy_act_keep[enemy];
+    EXPECT_TRUE(plan[enemy_plan::kAction] == battle_action::kSkill ||
+                plan[enemy_plan::kAction] == battle_action::kEnemyAttack)
+        << enemy;
+    if (plan[enemy_plan::kAction] == battle_action::kEnemyAttack) {
+      EXPECT_GT(plan[enemy_plan::kDamage], 0) << enemy;
+    }
+  }
 }
 
 TEST_F(TurnsTest, ABattleFromTheTablesIsFoughtToItsEnd) {

@@ -142,6 +142,7 @@ TEST_F(TurnsTest, EnemiesGrowStrongerWhenTimeRunsOut) {
 
 TEST_F(TurnsTest, AWinWritesGoldAndHitPointsAndTheFallenLeaveWithOne) {
   Start({{.agility = 20}, {}}, {{.experience = 30, .gold = 12}});
+  const int experience = app.scr_hensu[var::kPartyExp];
   app.btl_chr_hp[0] = 41;
   BtlDeathSet(game, 1, knock_out::kOrdinary);
   FellAndJudge(kFoe);
@@ -154,6 +155,7 @@ TEST_F(TurnsTest, AWinWritesGoldAndHitPointsAndTheFallenLeaveWithOne) {
 
   EXPECT_EQ(sint_get(app.scr_hensu, var::kGold), 12);
   EXPECT_EQ(app.btl_get_exp, 30);
+  EXPECT_EQ(app.scr_hensu[var::kPartyExp], experience + 30);
   EXPECT_EQ(SavedHp(0), 41);
   EXPECT_EQ(SavedHp(1), 1);
   EXPECT_EQ(app.dungeonPha, LabyrinthStep::kBackToMap);

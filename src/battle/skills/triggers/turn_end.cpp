@@ -17,6 +17,7 @@
 #include "battle/skills/outcomes.h"
 #include "battle/stage/effect_requests.h"
 #include "effects/effect_ids.h"
+#include "effects/requests.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -96,9 +97,11 @@ void StrikeForHeldUnplayables(gameSystem& game, int& wait) {
   const int damage = HihouKoukaChk(game, relic::kDamagePerUnplayableHeld) *
                      GetTefudaNum(game, HandCount::kUnplayable);
   if (damage < 1) return;
+  // The relic that was asked, not one that the damage may ask after it.
+  const int relic = app.checkedBeforeHihouID;
   app.isNonSkillDamageSet = true;
   DealEffectDamage(game, RandomEnemy(game), damage, wait, kNumberLag);
-  BtlHihouUseEffectReq(game, relic::kDamagePerUnplayableHeld);
+  BtlHihouKoukaHatudouEfectPlay(game, relic);
   wait += kNumberStagger;
 }
 

@@ -84,7 +84,9 @@ int image_set(gameSystem& game, std::span<const uint8_t> buf, int imgIdx, int si
 
 int java_image_set(gameSystem& game, std::span<const uint8_t> buf, int imgIdx, int size) {
   Iimage_free(game, imgIdx);
-  return game.shared_data.all_img[imgIdx] = makeTexture(game, imgIdx, buf.first(size), 1);
+  // A size beyond the buffer would read past its end.
+  const auto bytes = buf.first(std::clamp<size_t>(std::max(size, 0), 0, buf.size()));
+  return game.shared_data.all_img[imgIdx] = makeTexture(game, imgIdx, bytes, 1);
 }
 
 int image_set_png(gameSystem& game, std::string_view name, int imgIdx) {

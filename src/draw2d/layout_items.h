@@ -13,6 +13,9 @@ struct gameSystem;
 
 // One step of a field character's pattern animation.
 struct PTN_DRAW {
+  constexpr PTN_DRAW() = default;
+  constexpr PTN_DRAW(int16_t frames, int16_t ptn1, int16_t ptn2) : cnt(frames), ptn{ptn1, ptn2} {}
+
   int16_t cnt = 0;               // frames; negative ends the animation
   std::array<int16_t, 2> ptn{};  // cells drawn together; -1 none
 };

@@ -3,12 +3,16 @@
 
 #include "draw2d/draw_fixture.h"
 #include "draw2d/gauges.h"
+#include "draw2d/image_tables.h"
 #include "draw2d/numbers.h"
 #include "draw2d/shapes.h"
 #include "draw2d/sprites.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
+#include "shell/vocabulary/save_values.h"
+#include "shell/vocabulary/system_save.h"
 
 namespace {
 int64_t allocations = 0;
@@ -213,6 +217,95 @@ TEST_F(RendererTest, ACachedMaterialTakesTheSlotsNewTexture) {
   DrawQuarters(0, 0, 0);
   EXPECT_EQ(ReadQuarters(Show(), 0, 0), "WWWW");
   EXPECT_EQ(game.mtl_idx, materials);
+}
+
+TEST_F(RendererTest, EachSpriteRequestTurnsItsFlagIntoBlendingAndShade) {
+  using sprite_flag::kAdditive, sprite_flag::kDarkened;
+  struct Case {
+    const char* request;
+    int flg, alpha;
+    int request_flags;
+    float brightness, top_alpha, bottom_alpha;
+  };
+  const Case cases[] = {
+      {"Sub", kAdditive, 80, request_flag::kAdditive, 1, 0.8f, 0.8f},
+      {"Sub", kDarkened, 100, kDarkened, 0.3f, 1, 1},
+      {"Sub", request_flag::kSharedMaterial, 100, 0, 1, 1, 1},
+      {"SubF", kAdditive, 50, request_flag::kAdditive, 1, 0.5f, 0.5f},
+      {"ZoomF", kAdditive, 80, kAdditive, 1, 0.8f, 0.8f},
+      {"ZoomF", kAdditive, 100, request_flag::kAdditive | kAdditive, 1, 1, 1},
+      {"ZoomF", request_flag::kSharedMaterial, 100, request_flag::kSharedMaterial, 1, 1, 1},
+      {"RGB", kDarkened, 100, 0, 1, 1, 1},
+      {"RGB", kAdditive, 100, request_flag::kAdditive, 1, 1, 1},
+      {"RGBF", kAdditive, 60, kAdditive, 1, 0.6f, 0.6f},
+      {"Grad", kAdditive, 50, kAdditive, 1, 0.5f, 0},
+      {"Grad", kDarkened, 100, kDarkened, 0.3f, 1, 1},
+  };
+  for (const Case& test : cases) {
+    StartFrame();
+    const std::string_view request = test.request;
+    if (request == "Sub")
+      SprReqSub(game, kSlot, 0, 0, -1, -1, -1, -1, 0, 0, 100, 100, 0, 0, test.flg, test.alpha, 100);
+    if (request == "SubF")
+      SprReqSubF(game, kSlot, 0.f, 0.f, -1, -1, -1, -1, 0, 0, 100.f, 100.f, 0, 0, test.flg,
+                 test.alpha, 100);
+    if (request == "ZoomF")
+      SprReqSubZoomF(game, kSlot, 0, 0, -1, -1, -1, -1, 0, 0, 1.f, 1.f, 0, 0, test.flg, test.alpha,
+                     100);
+    if (request == "RGB")
+      SprReqSubRGB(game, kSlot, 0, 0, -1, -1, -1, -1, 0, 0, 1.f, 1.f, 0, 0, test.flg, test.alpha,
+                   0xFFFFFF);
+    if (request == "RGBF")
+      SprReqSubRGBF(game, kSlot, 0.f, 0.f, -1, -1, -1, -1, 0, 0, 1.f, 1.f, 0, 0, test.flg,
+                    test.alpha, 0xFFFFFF);
+    if (request == "Grad")
+      SprReqSubGrad(game, kSlot, 0, 0, -1, -1, -1, -1, 0, 0, 100, 100, 0, 0, test.flg, test.alpha,
+                    0, 100, 100);
+    SCOPED_TRACE(testing::Message() << request << " " << test.flg << " " << test.alpha);
+    ASSERT_EQ(game.req_cnt, 1);
+    EXPECT_EQ(game.req_flg[0], test.request_flags | request_flag::kTextured);
+    EXPECT_FLOAT_EQ(game.req_col[0][0].r, test.brightness);
+    EXPECT_FLOAT_EQ(game.req_col[0][0].a, test.top_alpha);
+    EXPECT_FLOAT_EQ(game.req_col[0][2].a, test.bottom_alpha);
+  }
+  StartFrame();
+  SprReqSub(game, -1, 0, 0, -1, -1, -1, -1, 0, 0, 100, 100, 0, 0, 0, 100, 100);
+  SprReqSub(game, kSlot + 1, 0, 0, -1, -1, -1, -1, 0, 0, 100, 100, 0, 0, 0, 100, 100);
+  EXPECT_EQ(game.req_cnt, 0);
+}
+
+TEST_F(RendererTest, KeepsOneMaterialPerSlotAndSettingAndSwapsTheTileShaderInPlace) {
+  const auto make = [&](int tno, int msflg = 0) {
+    return makeMaterial(game, 0, 1, 0, 1, 1, 0, 0, tno, 0, msflg);
+  };
+  const auto first = make(kSlot);
+  EXPECT_EQ(make(kSlot), first);
+  EXPECT_NE(make(kSlot + 1), first);
+  EXPECT_EQ(make(kSlot, request_flag::kSharedMaterial), game.MaterialCustomMobile);
+  EXPECT_EQ(engine::ShaderName(*first->shader), "db0bi1co0");
+
+  SetTexture(game, image_slot::kMapTiles, game.tex_tbl[kSlot]);
+  SetTexture(game, image_slot::kMapNormals, game.tex_tbl[kSlot]);
+  game.gameLibWork.sys_save[sys::kQuality] = quality::kMiddle;
+  make(image_slot::kMapTiles);
+  const int cached = game.mtl_idx - 1;
+  EXPECT_FALSE(game.nor_mtl_set[cached]);
+  game.gameLibWork.sys_save[sys::kQuality] = quality::kHigh;
+  const auto tiles = make(image_slot::kMapTiles);
+  EXPECT_EQ(game.mtl_idx - 1, cached);
+  EXPECT_TRUE(game.nor_mtl_set[cached]);
+  EXPECT_EQ(tiles->shader, game.tilemapShader);
+  EXPECT_EQ(tiles->GetTexture("_NormalTex"), game.tex_tbl[image_slot::kMapNormals]);
+}
+
+TEST_F(RendererTest, FindsNoRoomForAFontPictureWhenEverySlotIsTaken) {
+  for (int no = texture_slot::kSystemImages; no < texture_slot::kScreenCapture; ++no) {
+    if (!game.isTexLoadSuccess[no]) SetTexture(game, no, game.tex_tbl[kSlot]);
+  }
+  EXPECT_EQ(FontReq(game, 0), -1);
+  EXPECT_EQ(tex_getWidth(game, -1), 0);
+  deleteTexture(game, texture_slot::kScreenCapture);
+  EXPECT_EQ(tex_getHeight(game, texture_slot::kScreenCapture), 0);
 }
 
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {

@@ -32,6 +32,12 @@ TEST_F(DeviceTest, TheBuiltBundlesMatchTheirDigestsAndHoldTheMusic) {
         << no;
   }
   EXPECT_EQ(get_data_bundle_name(game, "set1_149"), game.mem_path + "data42.bin");
+  // Bundles moved to external storage are looked up there.
+  game.storage_mode = 1;
+  game.sdcard_path = "/external/";
+  EXPECT_EQ(get_data_bundle_name(game, "set1_149"), "/external/data42.bin");
+  EXPECT_EQ(get_bgm_bundle_name(game, 5), "/external/data01.bin");
+  game.storage_mode = 0;
   EXPECT_NE(DataVersionCode(), get_apk_ver());
 }
 

@@ -31,17 +31,21 @@ std::string DigestFileName(int bundle, std::string_view stem) {
 
 std::string PartPrefix(int part) { return engine::Format("X{0:D2}", part); }
 
+const std::string& StorageFolder(const gameSystem& game) {
+  return game.storage_mode != 0 ? game.sdcard_path : game.mem_path;
+}
+
 std::optional<std::string> get_data_bundle_name(const gameSystem& game, std::string_view fname) {
   for (int row = 0; row < std::ssize(data_in_bundle_tbl); ++row) {
     const bool listed = std::ranges::any_of(
         data_in_bundle_tbl[row], [&](AssetName entry) { return EntryMatches(entry, fname); });
-    if (listed) return game.mem_path + BundleFileName(kFirstListedBundle + row);
+    if (listed) return StorageFolder(game) + BundleFileName(kFirstListedBundle + row);
   }
   return std::nullopt;
 }
 
 std::string get_bgm_bundle_name(const gameSystem& game, int bgmNo) {
-  return game.mem_path + BundleFileName(bgmNo < kMusicInFirstBundle ? 0 : 1);
+  return StorageFolder(game) + BundleFileName(bgmNo < kMusicInFirstBundle ? 0 : 1);
 }
 
 int BundleMegabytes() {

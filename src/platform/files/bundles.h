@@ -15,6 +15,8 @@ std::string DigestFileName(int bundle, std::string_view stem = "data");
 // What goes before either for one part of a bundle: "X02".
 std::string PartPrefix(int part);
 
+// The folder that holds the bundles: external storage when the player chose it.
+const std::string& StorageFolder(const gameSystem& game);
 // The path of the bundle that holds asset `fname`; nothing for a built-in resource.
 std::optional<std::string> get_data_bundle_name(const gameSystem& game, std::string_view fname);
 // The path of the bundle that holds a piece of music.

@@ -52,10 +52,6 @@ int PartCount(const gameSystem& game, int file) {
   return game.sub_download_file_tbl[file] > 1 ? game.sub_download_file_tbl[file] : 0;
 }
 
-const std::string& StorageFolder(const gameSystem& game) {
-  return game.storage_mode != 0 ? game.sdcard_path : game.mem_path;
-}
-
 std::vector<DataFile> EveryDataFile(const gameSystem& game, const std::string& folder) {
   std::vector<DataFile> files;
   if (folder.empty()) return files;

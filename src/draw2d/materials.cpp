@@ -177,7 +177,11 @@ void app_image_delate(gameSystem& game) {
   game.res_unload_req_flg = true;
 }
 
-int get_sys_image_size(int idx, int size_flg) { return image_file_size[2 * idx + (size_flg == 1)]; }
+// The two default pictures have no recorded size.
+int get_sys_image_size(int idx, int size_flg) {
+  if (idx < 0 || idx >= kPadImageCount) return 0;
+  return image_file_size[2 * idx + (size_flg == 1)];
+}
 
 int FontReq(gameSystem& game, int idx) {
   for (int no = texture_slot::kSystemImages; no < texture_slot::kScreenCapture; ++no) {

@@ -31,6 +31,22 @@ TEST_F(ImagesTest, DrawingAPatternThatWasNeverMadeCountsAsMissing) {
               testing::ElementsAre("pattern " + std::to_string(unmade.back())));
 }
 
+TEST_F(ImagesTest, DeletingASystemSheetForgetsItUnlessAskedToRemember) {
+  EXPECT_EQ(app.all_idx[475], image_slot::kSystem0);
+  EXPECT_TRUE(app.isSysLoad[1]);
+  image_delete(game, image_slot::kSystem1, true);
+  EXPECT_TRUE(app.isSysLoad[1]);
+  EXPECT_EQ(app.img_type_tbl[image_slot::kSystem1], 0);
+  LoadSystemSheet(game, 1);
+  image_delete(game, image_slot::kSystem1);
+  EXPECT_FALSE(app.isSysLoad[1]);
+  EXPECT_EQ(get_image_size(game, image_slot::kSystem1, 1), 0);
+
+  game.res_unload_req_flg = false;
+  Iimage_free(game, image_slot::kSystem1);
+  EXPECT_FALSE(game.res_unload_req_flg);
+}
+
 TEST_F(ImagesTest, WhatAPauseReleasesComesBack) {
   for (auto& position : app.dEventBupIdx) position.character = -1;
   image_delete(game, image_slot::kSystem1);

@@ -304,6 +304,8 @@ TEST_F(RendererTest, FindsNoRoomForAFontPictureWhenEverySlotIsTaken) {
   }
   EXPECT_EQ(FontReq(game, 0), -1);
   EXPECT_EQ(tex_getWidth(game, -1), 0);
+  EXPECT_EQ(get_sys_image_size(2, 1), 256);
+  EXPECT_EQ(get_sys_image_size(12, 0), 0);
   deleteTexture(game, texture_slot::kScreenCapture);
   EXPECT_EQ(tex_getHeight(game, texture_slot::kScreenCapture), 0);
 }

@@ -9,6 +9,7 @@
 #include "draw2d/shapes.h"
 #include "draw2d/text.h"
 #include "draw2d/window_pieces.h"
+#include "draw2d/windows.h"
 #include "pictures/cursors.h"
 #include "pictures/digits.h"
 #include "pictures/gauges.h"
@@ -222,6 +223,24 @@ TEST_F(PrimitivesTest, ALayoutCentresItsTextOnTheLastButton) {
   EXPECT_NEAR((glyph.x + glyph.r) / 2, 124, 1);
   EXPECT_EQ(ColorChgHexadecimal(glyph.col), color::kYellow);
   EXPECT_TRUE(isKeyOnLayoutItem(KeyBit(KEY_DIR_1), layout));
+}
+
+TEST_F(PrimitivesTest, AHeldLayoutButtonSinksWhatFollowsIt) {
+  const LayoutItem bar(-1, 0, 0, 100, 100, 100, 100, 0);
+  EXPECT_EQ(bar.type, LayoutItem::Type::kWindow);
+  EXPECT_EQ(bar.ptn, window_style::kLitChoiceBar);
+  EXPECT_EQ(bar.col, back_fill::kOnce);
+  EXPECT_EQ(bar.cols, back_fill::kOnce);
+
+  const std::array layout = {LayoutItem(100, 200, 100, 100, 100, 100),
+                             LayoutItem(ptn::kCursor, 10, 20, 100, 100, 100, 100, KEY_DIR_1),
+                             LayoutItem(ptn::kCursor, 50, 20, 100, 100, 100, 100, 0)};
+  app.joy = KeyBit(KEY_DIR_1);
+  app.joyTrg = 0;
+  drawLayoutItem(game, layout, true, 100, 100, 100, color::kWhite, 0, 0, false, false);
+  EXPECT_EQ(AreaOf(0), (RectInt{113, 223, 28, 28}));
+  EXPECT_EQ(AreaOf(1), (RectInt{153, 223, 28, 28}));
+  EXPECT_EQ(getKeyLayoutItem(std::span(layout).last(1)), 0);
 }
 
 TEST_F(PrimitivesTest, AnImageControlJumpsFirstAndGlidesAfterwards) {

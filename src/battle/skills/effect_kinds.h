@@ -721,8 +721,8 @@ constexpr int kMiddleRowStrength = 561;
 //   amount: the lowering
 constexpr int kWeakenAndSlow = 565;
 
-// One more hit for each level.
-//   path: attack, column: any, user: party, aim: foe
+// One more hit for each level, which a card's text counts only in the first column.
+//   path: attack, column: a, user: party, aim: foe
 constexpr int kHitsPerLevel = 600;
 
 // The card is exiled when used.

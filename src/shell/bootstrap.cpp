@@ -54,6 +54,16 @@ void BuildScene() {
   engine::CreateObject("Directional light")->Add<engine::Light>();
   for (const char* name : {"Particle", "Particle2", "EventSystem", "centerObj", "camPos"})
     engine::CreateObject(name);
+
+  // After every layer camera, and sees nothing but its own black.
+  constexpr float kOverEveryCamera = 1000;
+  engine::SceneObject* veil = engine::CreateObject("clear");
+  auto* cover = veil->Add<engine::Camera>();
+  cover->depth = kOverEveryCamera;
+  cover->culling_mask = 0;
+  cover->background = engine::kBlack;
+  cover->SetEnabled(false);
+  veil->Add<clear>();
 }
 
 int CHK_GSYS::getQuality() { return ReadSetting(kQualityFile); }

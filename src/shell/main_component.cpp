@@ -89,6 +89,13 @@ void GSYS::OnFrame() {
   game.coroutine_make_flg = task_request::kNone;
 }
 
+void clear::OnLateFrame() {
+  engine::SceneObject* main_camera = engine::FindObject("MainCamera");
+  const GSYS* main = main_camera ? main_camera->Get<GSYS>() : nullptr;
+  if (auto* cover = object().Get<engine::Camera>())
+    cover->SetEnabled(main && main->suspension().ShowsBlackFrames());
+}
+
 void GSYS::OnDestroy() {
   StopTasks();
   if (game_) DestroyMapLightCtrl(*game_);

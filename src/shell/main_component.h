@@ -38,11 +38,20 @@ class GSYS : public engine::Component {
   void OnFocus(bool focused) override { suspension_.OnFocus(focused); }
   void OnDestroy() override;
 
+  const Suspension& suspension() const { return suspension_; }
+
  private:
   void RunLogicPass();
 
   std::unique_ptr<gameSystem> game_;
   Suspension suspension_;
+};
+
+// Clears the whole screen to opaque black, over every other camera, while the main component
+// shows the black frames of a return from the background.
+class clear : public engine::Component {
+ public:
+  void OnLateFrame() override;
 };
 
 // Constructs the game object in a scene that BuildScene has made, starts it up and puts it in `Wk`.

@@ -31,6 +31,9 @@ class Suspension {
   // Waits a bounded time for that frame, then switches the cameras as is pending.
   void drender_wait();
 
+  // Black frames are still to be shown.
+  bool ShowsBlackFrames() const { return pause_draw_cnt >= 1; }
+
  private:
   enum class Cameras { kNormal, kPausing, kToSwitchOff, kOff, kToSwitchOn, kOnAgain };
   enum class Sound { kLoaded, kReleased, kRestorePending };

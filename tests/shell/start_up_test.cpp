@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "engine/backend/sdl_input.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/object.h"
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
 #include "platform/files/records.h"
@@ -258,11 +260,16 @@ TEST_F(StartUpTest, PauseShowsBlackThenTheSamePictureAndCostsNoPlayTime) {
   driver_->engine().SetPaused(true);
   engine::Sleep(60'000);
   driver_->engine().SetPaused(false);
+  const auto& cover = *engine::FindObject("clear")->Get<engine::Camera>();
   for (int frame = 0; frame < 8; ++frame) {
     driver_->Step();
     EXPECT_EQ(driver_->engine().drawn_text(), u"") << "frame " << frame;
+    if (frame == 0) {
+      EXPECT_TRUE(cover.enabled());
+    }
   }
   driver_->Step(30);
+  EXPECT_FALSE(cover.enabled());
   EXPECT_EQ(driver_->engine().drawn_text(), shown);
   EXPECT_TRUE(engine::CaptureScreen().rgba == before.rgba);
   EXPECT_EQ(SndDrv::get_now_bgm(game()), music::kHome);

@@ -216,7 +216,9 @@ int net_data_load_fname(std::string_view host, std::string_view prjname, int idx
 
 int trans_data_load_all(std::string_view host, std::string_view base_folder,
                         std::string_view prjname, int st, int ed) {
-  const std::string folder = std::string(base_folder) + (base_folder.ends_with('/') ? "" : "/");
+  std::string folder = std::string(base_folder) + "/";
+  for (size_t twice = folder.find("//"); twice != folder.npos; twice = folder.find("//", twice))
+    folder.erase(twice, 1);
   engine::Bytes buffer(kLargestScript);
   int written = 0;
   const auto transfer = [&](const std::string& kind, int index, const std::string& file) {

@@ -116,6 +116,7 @@ void PlaceOnFirstMap(gameSystem& game) {
 void ResetStoryWork(gameSystem& game) {
   auto& app = game.gameLibWork;
   story_notify_init(game);
+  have_item_list_init(game);
   efe_all_reset(game);
   app.plyIdx = 0;
   app.encounter_init_flg = 1;

@@ -115,6 +115,12 @@ void ResetFieldControls(GameLib& app, int map) {
   app.OldmapNum = app.mapNum;
 }
 
+void ScrollOverWholeMap(GameLib& app) {
+  app.scr_min_x = app.scr_min_y = 0;
+  app.scr_max_x = app.map_size_x * kCellSize;
+  app.scr_max_y = app.map_size_y * kCellSize;
+}
+
 void SetUpViews(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int views = LastView(game) + 1;
@@ -184,6 +190,7 @@ void LoadMap(gameSystem& game) {
 
   gctrl_map_ptn_tbl_get(game, map, place);
   map_ex_ptn_tbl_get(game, map, place);
+  ScrollOverWholeMap(app);
   SetUpViews(game);
   gctrl_map_height_get(game, map, place);
   gctrl_map_stop_get(game, map, place);

@@ -94,11 +94,13 @@ Point2D People::update_sub(Point2D at) {
     rs.searchRoute(node, 1);
     return final_goal;
   }
-  old_update_cnt = at == old_update ? old_update_cnt + 1 : 0;
+  old_update_cnt = at.x == old_update_x && at.y == old_update_y ? old_update_cnt + 1 : 0;
   if (old_update_cnt >= kUpdatesUntilStuck) {
     if (const auto way_out = Escape(at)) return *way_out;
   }
-  old_update = pos = at;
+  RememberUpdate(at);
+  pos_old = pos;
+  pos = at;
   return at == node.point() ? LeaveWaypoint(at) : node.point();
 }
 
@@ -113,7 +115,7 @@ std::optional<Point2D> People::Escape(Point2D at) {
     if (node.getNext()->point() != at) return pos;
   }
   node.MoveTo(at);
-  old_update = at;
+  RememberUpdate(at);
   return Finish(at);
 }
 
@@ -144,7 +146,7 @@ Point2D People::LeaveWaypoint(Point2D at) {
 void People::RestartFrom(Point2D waypoint, Point2D end) {
   node.MoveTo(waypoint);
   node.setNext(end);
-  old_update = waypoint;
+  RememberUpdate(waypoint);
   old_update_cnt = 0;
 }
 
@@ -159,6 +161,11 @@ Point2D People::RecordWaypoint() {
     set_point_idx = (set_point_idx + 1) % std::ssize(set_point_buff);
   }
   return point;
+}
+
+void People::RememberUpdate(Point2D at) {
+  old_update_x = at.x;
+  old_update_y = at.y;
 }
 
 Point2D People::Finish(Point2D at) {

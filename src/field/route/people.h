@@ -36,21 +36,22 @@ class People {
   Point2D LeaveWaypoint(Point2D at);
   void RestartFrom(Point2D waypoint, Point2D end);
   Point2D RecordWaypoint();
+  void RememberUpdate(Point2D at);
   Point2D Finish(Point2D at);
 
   RouteSearch& rs;
-  Node node;                      // the current waypoint
-  Point2D goal;                   // of the current plan
-  Point2D one_time_goal{-1, -1};  // reaching it plans on to `final_goal`
-  Point2D pos;
+  Node node;                                 // the current waypoint
+  Point2D goal;                              // of the current plan
+  Point2D one_time_goal{-1, -1};             // reaching it plans on to `final_goal`
+  Point2D pos, pos_old;                      // where the walker is, and was at the update before
   Point2D object_pos{-1, -1};                // the last point handed out
   Point2D next_pos_old{-1, -1};              // from where it was planned
   std::optional<Point2D> next_return;        // the second leg of a diagonal step
   int retryMax = 0;                          // times that the plan was made again
   std::array<Point2D, 40> set_point_buff{};  // a ring of the waypoints handed out
   int set_point_idx = 0;
-  Point2D old_update{-1, -1};  // where the last update came from
-  int old_update_cnt = 0;      // how many in a row did
+  int old_update_x = -1, old_update_y = -1;  // where the last update came from
+  int old_update_cnt = 0;                    // how many in a row did
 };
 
 }  // namespace cathedrion

@@ -150,6 +150,7 @@ void RouteSearch::searchRoute(Node& node, int level) {
     relay.removeNext();
   if (level >= SEARCH_LEVEL) searchRoute(relay, ++level);
   searchRoute(node, level + 1);
+  nodeMax = std::max(nodeMax, countNode(node));
 }
 
 void RouteSearch::SidestepGoal(Node& node) const {
@@ -263,11 +264,14 @@ Point2D RouteSearch::chk_big_area_sub(Point2D from, Area mode, bool prefer_far) 
 }
 
 Point2D RouteSearch::chk_big_area(Point2D from, Area mode) {
-  const Point2D near_way = chk_big_area_sub(from, mode, false);
-  const Point2D far_way = chk_big_area_sub(from, mode, true);
-  if (near_way == from) return far_way;
-  if (far_way == from) return near_way;
-  return chk_near_dis(near_way, near_way) < chk_near_dis(far_way, far_way) ? near_way : far_way;
+  chk_big_area_w1 = chk_big_area_sub(from, mode, false);
+  chk_big_area_w2 = chk_big_area_sub(from, mode, true);
+  if (chk_big_area_w1 == from) return chk_big_area_w2;
+  if (chk_big_area_w2 == from) return chk_big_area_w1;
+  return chk_near_dis(chk_big_area_w1, chk_big_area_w1) <
+                 chk_near_dis(chk_big_area_w2, chk_big_area_w2)
+             ? chk_big_area_w1
+             : chk_big_area_w2;
 }
 
 void RouteSearch::move_add_record(int ofsx, int ofsy) {

@@ -78,13 +78,15 @@ class RouteSearch {
   void move_add_record(int ofsx, int ofsy);
   static int countNode(const Node& node);
 
-  Point2D first, goal;            // of the route
-  Point2D now;                    // the walker
-  Point2D route_old_pos;          // where the player last stood on the grid
-  Point2D big_area_next{-1, -1};  // the block beyond the exit that `chk_big_area` found
-  Point2D one_time_hit{-1, -1};   // a map cell that counts as blocked in this update
-  bool level_over_flg = false;    // a search has gone too deep
-  float limit_time = 1.2f;        // seconds that an update may take
+  Point2D first, goal;                       // of the route
+  Point2D now;                               // the walker
+  Point2D route_old_pos;                     // where the player last stood on the grid
+  Point2D big_area_next{-1, -1};             // the block beyond the exit that `chk_big_area` found
+  Point2D one_time_hit{-1, -1};              // a map cell that counts as blocked in this update
+  bool level_over_flg = false;               // a search has gone too deep
+  float limit_time = 1.2f;                   // seconds that an update may take
+  int nodeMax = 0;                           // the most waypoints that a refinement has left
+  Point2D chk_big_area_w1, chk_big_area_w2;  // the nearer and the farther way out last found
 
  private:
   bool IsUsable(Point2D block) const;

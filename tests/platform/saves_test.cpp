@@ -36,6 +36,16 @@ TEST_F(SavesTest, RecordsArePlainBytes) {
   EXPECT_EQ(values, (std::array<int16_t, 3>{7, -2, 0}));
 }
 
+TEST_F(SavesTest, ANamedRecordIsReadFromWhereTheCallerSays) {
+  Put("notes", engine::Bytes{1, 2, 3});
+  std::array<int8_t, 4> data = {9, 9, 9, 9};
+  EXPECT_EQ(getRecordName(game, "notes", data, 2, 1), 2);
+  EXPECT_EQ(data, (std::array<int8_t, 4>{9, 1, 2, 9}));
+  EXPECT_EQ(getRecordName(game, "notes", data, 3, 5), -1);
+  EXPECT_EQ(getRecordName(game, "absent", data, 3, 0), -1);
+  EXPECT_EQ(data, (std::array<int8_t, 4>{9, 1, 2, 9}));
+}
+
 TEST_F(SavesTest, ADamagedSystemSaveIsSetAsideEachTime) {
   for (const auto& [size, kept_as] :
        {std::pair{100, "savedata0.damaged"}, {1, "savedata0.damaged2"}}) {

@@ -89,6 +89,7 @@ int getRecord(gameSystem& game, int num, std::span<int8_t> data, int len) {
 
 int getRecordName(gameSystem& game, std::string_view name, std::span<int8_t> data, int len,
                   int st) {
+  if (st < 0 || st > std::ssize(data)) return -1;
   return ReadRecordFile(game.mem_path + std::string(name), data.subspan(st), len);
 }
 

@@ -262,7 +262,7 @@ constexpr int kReviveOrRestore = 92;
 constexpr int kRaiseThree = 98;
 
 // A ward that each battler can raise once.
-//   path: support, column: any, user: both, aim: ally
+//   path: support, column: b, user: both, aim: ally
 constexpr int kOncePerBattleWard = 108;
 
 // Lowers one to four random parameters.
@@ -304,7 +304,7 @@ constexpr int kAddUserHp = 130;
 constexpr int kPoisonMark = 134;
 
 // The user endures a deadly hit, once in a battle.
-//   path: support, column: any, user: both, aim: ally
+//   path: support, column: a, user: both, aim: ally
 constexpr int kSubstitute = 135;
 
 // The user falls afterwards.
@@ -821,8 +821,8 @@ constexpr int kPowerFromDiscardedCost = 618;
 //   path: any, column: any, user: party, aim: any
 constexpr int kDiscardHand = 619;
 
-// Costs all the user's mana.
-//   path: any, column: any, user: party, aim: any
+// Costs all the user's mana, which a card's text shows only in the first column.
+//   path: any, column: a, user: party, aim: any
 constexpr int kCostsAllMana = 620;
 
 // param1 hits for each mana paid.
@@ -1776,7 +1776,7 @@ constexpr int kGrowsAtTurnEnd = 825;
 constexpr int kShieldWhenDrawn = 826;
 
 // Can never be played.
-//   path: any, column: any, user: party, aim: any
+//   path: any, column: b, user: party, aim: any
 constexpr int kUnplayable = 827;
 
 // Is exiled however it leaves a pile.
@@ -2042,7 +2042,7 @@ constexpr int kExileNonAttacks = 883;
 
 // Gives reflection whenever its cost falls to nothing.
 //   path: any, column: any, user: party, aim: any
-//   param1: charges
+//   amount: charges
 constexpr int kReflectWhenFree = 884;
 
 // Damages every enemy if the card drawn last is unplayable.
@@ -2223,7 +2223,7 @@ constexpr int kBarrier = 920;
 constexpr int kPanic = 921;
 
 // The target acts once more before it falls.
-//   path: support, column: any, user: party, aim: ally
+//   path: support, column: b, user: party, aim: ally
 constexpr int kLastStand = 922;
 
 // Takes the target's strength up and speed up.

@@ -85,6 +85,8 @@ struct HudState {
   std::array<engine::Handle<engine::SceneObject>, kTargetMarkers>
       targetAreaEfe{};  // the target markers
   std::array<engine::Handle<engine::Transform>, kTargetMarkers> targetAreaTrans{};
+  // Room kept for an effect on each of the four kept commands; no command makes one.
+  std::array<engine::Handle<engine::SceneObject>, 4> actOverSetEfeObj{};
   std::array<std::vector<engine::Handle<engine::SortingGroup>>, kTargetMarkers>
       targetAreaSortingGroup{};
   std::vector<engine::Handle<engine::Renderer>> targetAreaRenderer;  // of the first area's marker

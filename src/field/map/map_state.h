@@ -92,6 +92,16 @@ struct MapViewState {
   int32_t scr_now_x = 0, scr_now_y = 0;  // the corner that it is heading for
   int32_t v2_scr_chr = 0;                // the character that it follows
 
+  // Room kept for each view that nothing fills: the corner of its mini map, the mini map's size in
+  // cells and in pixels, the corner that the view heads for, its last step and the corner drawn
+  // before it.
+  PerView v2_mini_scr_x{}, v2_mini_scr_y{};
+  PerView v2_mini_scr_put_size_x{}, v2_mini_scr_put_size_y{};
+  PerView v2_mini_scr_put_dot_size_x{}, v2_mini_scr_put_dot_size_y{};
+  PerView v2_scr_now_x{}, v2_scr_now_y{};
+  PerView v2_add_scr_x{}, v2_add_scr_y{};
+  PerView v2_old_scr_x{}, v2_old_scr_y{};
+
   int32_t next_sroll_init = 0;     // frames for which the view jumps to its target
   int32_t scr_stop_idx = 0;        // the stop area in force; -1 on a fresh map
   int8_t map_stop_err_flg = 0;     // the area is narrower than the screen; 2 at the map's left edge

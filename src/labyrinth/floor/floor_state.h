@@ -44,7 +44,9 @@ struct FloorState {
   std::array<std::array<bool, kLinesPerColumn>, kFloorColumns> isMovableLine{};
 
   std::array<engine::Handle<engine::SceneObject>, kRareMarkerSlots>
-      rarePieceEfeObj{};                                    // glitter of rare squares
+      rarePieceEfeObj{};  // glitter of rare squares
+  std::array<std::vector<engine::Handle<engine::Transform>>, kRareMarkerSlots>
+      rarePieceEfeTrans{};  // the transforms of each glitter: its own and those below it
   std::array<bool, kRareMarkerSlots> isRarePieceEfeLoad{};  // the slot is in use
   std::array<int16_t, kRareMarkerSlots> setRarePieceIdx{};  // its square, 3 * column + row
   int32_t rarePieceEfeMax = 0;                              // slots in use

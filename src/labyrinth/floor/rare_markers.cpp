@@ -21,6 +21,8 @@ void AddRareMarker(gameSystem& game, int column, int row) {
   app.rarePieceEfeObj[slot] =
       Draw2dEfeSet(game, fx::kRareSquare, at.x, at.y, 100, kFloorMapEffectLayer, false);
   if (!app.rarePieceEfeObj[slot]) return;
+  for (engine::SceneObject* part : app.rarePieceEfeObj[slot]->Tree(true))
+    app.rarePieceEfeTrans[slot].emplace_back(&part->transform());
   app.rarePieceEfeObj[slot]->SetActive(false);
   app.isRarePieceEfeLoad[slot] = true;
   app.setRarePieceIdx[slot] = kFloorRows * column + row;
@@ -28,6 +30,7 @@ void AddRareMarker(gameSystem& game, int column, int row) {
 }
 
 void DestroyRareMarker(GameLib& app, int slot) {
+  app.rarePieceEfeTrans[slot].clear();
   engine::Destroy(app.rarePieceEfeObj[slot].get());
   app.rarePieceEfeObj[slot] = {};
   app.isRarePieceEfeLoad[slot] = false;

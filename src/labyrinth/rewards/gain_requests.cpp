@@ -206,6 +206,7 @@ void PieceRareEfeInit(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.rarePieceEfeMax = 0;
   app.rarePieceEfeObj.fill({});
+  for (auto& transforms : app.rarePieceEfeTrans) transforms.clear();
   app.isRarePieceEfeLoad.fill(false);
   app.setRarePieceIdx.fill(0);
 }

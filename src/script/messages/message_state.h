@@ -153,6 +153,13 @@ struct MessageWindowState {
   std::array<TopMessage, kTopMessages> top_msg_tbl{};  // the top messages
   std::array<std::u16string, kTopMessages> top_msg;    // their texts
   int8_t top_msg_tbl_cnt = 0;                          // how many there are
+
+  // Room kept for twenty animated world objects, which nothing makes: each one's clock and index,
+  // and the clock and index of its animation.
+  std::array<int16_t, 20> world_obj_time{};
+  std::array<uint8_t, 20> world_obj_idx{};
+  std::array<uint8_t, 20> world_obj_ani_time{};
+  std::array<uint8_t, 20> world_obj_ani_idx{};
 };
 
 // The frames in which a message does not see the keys.

@@ -6,8 +6,11 @@
 #include "data/labyrinth_tables.h"
 #include "data/monster_tables.h"
 #include "data/relic_tables.h"
+#include "engine/scene/object.h"
 #include "labyrinth/floor/generation.h"
+#include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/square_contents.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "shell/random.h"
 #include "support/labyrinth_fixture.h"
 
@@ -166,6 +169,31 @@ TEST_F(FloorTest, EmptyPoolsStillAnswer) {
   EXPECT_GE(GetDungeonPopSheepCard(game, 0), 0);
   EXPECT_GE(GetDungeonPopHihou(game, 0, false, false, false), 0);
   EXPECT_GE(GetDungeonPopEvent(game), kFirstSimpleEvent);
+}
+
+TEST_F(FloorTest, ARareSquaresGlitterKeepsItsTransformsUntilItGoes) {
+  StartRun();
+  PieceRareEfeAllDelete(game);
+  for (int column = 0; column < kBossColumn; ++column)
+    for (int row = 0; row < kFloorRows; ++row) SquareAt(game, column, row).kind = square::kRest;
+  const int column = vars[var::kLabyrinthColumn] + 1;
+  SquareAt(game, column, 1).kind = square::kRareTreasure;
+  PieceRareEfeSet(game);
+
+  ASSERT_EQ(app.rarePieceEfeMax, 1);
+  ASSERT_TRUE(app.rarePieceEfeObj[0]);
+  const auto& kept = app.rarePieceEfeTrans[0];
+  ASSERT_EQ(kept.size(), app.rarePieceEfeObj[0]->Tree(true).size());
+  EXPECT_EQ(kept[0].get(), &app.rarePieceEfeObj[0]->transform());
+
+  PieceRareEfeRelease(game, column, 1);
+  EXPECT_TRUE(app.rarePieceEfeTrans[0].empty());
+  EXPECT_EQ(app.rarePieceEfeMax, 0);
+
+  PieceRareEfeSet(game);
+  ASSERT_FALSE(app.rarePieceEfeTrans[0].empty());
+  PieceRareEfeInit(game);
+  EXPECT_TRUE(app.rarePieceEfeTrans[0].empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "effects/components/lifetimes.h"
 
+#include <utility>
+
 #include "effects/components/spawners.h"
 #include "effects/spawning.h"
 #include "engine/scene/audio.h"
@@ -26,12 +28,14 @@ void star2::OnCreate() {
 }
 
 void star2::OnStart() {
-  ps = object().GetInTree<engine::ParticleSystem>();
+  for (auto* trail : object().GetAllInTree<engine::TrailRenderer>()) t_ren.emplace_back(trail);
   for (auto* particles : object().GetAllInTree<engine::ParticleSystem>()) {
+    d_ps.emplace_back(particles);
     particles->playback_speed *= game_.ply_speed;
     particles->ScaleStartSize(e_size);
     if (e_delay != 0) particles->Pause();
   }
+  if (!d_ps.empty()) ps = d_ps.front();
 }
 
 void star2::OnLateFrame() {
@@ -44,8 +48,15 @@ void star2::OnLateFrame() {
 
 void star2::StepDelay() {
   if (e_delay <= d_time) {
-    for (auto* particles : object().GetAllInTree<engine::ParticleSystem>()) particles->Play();
-    for (auto* trail : object().GetAllInTree<engine::TrailRenderer>()) trail->SetEnabled(true);
+    for (const auto& particles : d_ps) {
+      if (particles) particles->Play();
+    }
+    if (!std::exchange(t_render_flg, true)) {
+      for (const auto& trail : t_ren) {
+        if (trail) trail->SetEnabled(true);
+      }
+    }
+    d_time = 0;
     e_delay = 0;
   }
   d_time += engine::DeltaTime();
@@ -78,10 +89,15 @@ void starSclipt::OnStart() {
     source->SetVolume(EffectVolume(game_));
 }
 
+void star::OnStart() {
+  ps = object().Get<engine::ParticleSystem>();
+  isPsNull = !ps;
+  if (game_.star_efe_destroy != 0) engine::Destroy(&object());
+}
+
 void star::OnFrame() {
   object().layer = game_.end_cam_layer;
-  const auto* ps = object().Get<engine::ParticleSystem>();
-  if (!ps || !ps->IsAlive() || game_.star_efe_destroy != 0) engine::Destroy(&object());
+  if (isPsNull || !ps || !ps->IsAlive() || game_.star_efe_destroy != 0) engine::Destroy(&object());
 }
 
 void passiveCtrl::OnFrame() {

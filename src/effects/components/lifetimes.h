@@ -29,7 +29,10 @@ class star2 : public GameComponent {
   void StepDelay();
   bool HasPlayedOut();
 
-  engine::Handle<engine::ParticleSystem> ps;
+  engine::Handle<engine::ParticleSystem> ps;                 // the first of `d_ps`
+  std::vector<engine::Handle<engine::ParticleSystem>> d_ps;  // all in its tree
+  std::vector<engine::Handle<engine::TrailRenderer>> t_ren;
+  bool t_render_flg = false;      // the trails have been shown
   float e_delay = 0, d_time = 0;  // the delay, and how much of it has passed
   float e_size = 1;
   float now_time = 0;        // the playback time last seen
@@ -81,7 +84,12 @@ class star : public GameComponent {
  public:
   using GameComponent::GameComponent;
 
+  void OnStart() override;
   void OnFrame() override;
+
+ private:
+  engine::Handle<engine::ParticleSystem> ps;
+  bool isPsNull = true;  // its object has no particle system
 };
 
 // Keeps a whole effect on that layer for as long as it plays.

@@ -1,5 +1,7 @@
 #include "effects/components/followers.h"
 
+#include <utility>
+
 #include "effects/components/movers.h"
 #include "effects/components/spawners.h"
 #include "engine/scene/template.h"
@@ -110,7 +112,9 @@ void ObjStalkerXZ::Read(const engine::Data& settings) {
 void ObjStalkerXZ::OnLateFrame() {
   constexpr float kJustAboveGround = 0.025f;
   if (!tag_obj) return;
-  if (!tagTrans) tagTrans = &tag_obj->transform();
+  if (!std::exchange(tagTransSetFlg, true)) tagTrans = &tag_obj->transform();
+  // What it first followed has gone: it follows nothing else.
+  if (!tagTrans) return;
   const engine::Vec3 at = tagTrans->Position();
   transform().SetPosition({at.x + ofsx, kJustAboveGround, at.z + ofsz});
 }

@@ -114,6 +114,7 @@ class ObjStalkerXZ : public engine::Component {
 
  private:
   engine::Handle<engine::Transform> tagTrans;
+  bool tagTransSetFlg = false;  // `tagTrans` has been taken
 };
 
 // Stays on a model, and on its sorting layer.

@@ -149,7 +149,8 @@ bool IsMiniMapWanted(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const bool covered =
       app.gamPha == Phase::kField && (app.mnuFlg != 0 || app.scr_flg[flag::kScreenTint] != 0);
-  if (covered || app.scr_hensu[var::kShopRequest] != 0) return false;
+  if (app.gamPha == Phase::kWarpMenu || covered || app.scr_hensu[var::kShopRequest] != 0)
+    return false;
   return (!Scr_lock_chk(game) && app.scr_msg_wait == 0) ||
          IsListed(kEventsWithMiniMap, app.scr_hensu[var::kEventKind]);
 }

@@ -97,8 +97,10 @@ void map_savplace2_chk(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.scr_hensu[var::kAreaName] = 0;
   const auto pairs = ListedRow(map_area_name_tbl, app.scr_hensu[var::kMap]);
+  const int area = pairs.empty() ? -1 : GetMapStopAreaView(game, -1);
+  if (area == -1) return;
   for (size_t pair = 0; pair + 1 < pairs.size(); pair += 2) {
-    if (pairs[pair] != GetMapStopAreaView(game, -1)) continue;
+    if (pairs[pair] != area) continue;
     app.scr_hensu[var::kAreaName] = pairs[pair + 1];
     return;
   }

@@ -226,7 +226,7 @@ void gctrl_map_write(gameSystem& game, int /*mode*/, int wx, int wy, int sx, int
     for (int column = FloorToCell(sx - margin_x);
          origin.x + column * kCellSize < window.x + window.width; ++column) {
       pass.Draw(column, row, {origin.x + column * kCellSize, origin.y + row * kCellSize}, window);
-      if (put_mode == map_pass::kLower2) DrawRelicMark(game, column, row);
+      if (put_mode == map_pass::kLower) DrawRelicMark(game, column, row);
     }
   }
   game.pofs = 0;

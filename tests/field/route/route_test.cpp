@@ -1,5 +1,7 @@
 #include "field/map/collision.h"
 #include "field/route/route_following.h"
+#include "field/route/route_grid.h"
+#include "field/route/route_search.h"
 #include "support/map_fixture.h"
 
 namespace cathedrion {
@@ -59,6 +61,21 @@ TEST_F(RouteTest, AWallIsAnsweredNegatedAndAFreshResetAnswersNothing) {
     route_ctrl_exec(game);
   }
   EXPECT_EQ(next_map_posi_get(game, 60, 60, 120, 60, -1), (Point2D{120, 60}));
+}
+
+// A hedge blocks only its top half, and the end of a corridor is marked as a dead end.
+TEST_F(RouteTest, TheGridHalvesCellsAndMarksDeadEnds) {
+  LayMap({"#####", "#..^#", "#####"});
+  RefreshRouteGrid(game, {kCellSize, kCellSize}, {4, 2});
+  const auto row = [&](int y) {
+    std::string codes;
+    for (int x = 0; x < 10; ++x) codes += static_cast<char>(RouteCellAt(game, x, y));
+    return codes;
+  };
+  EXPECT_EQ(row(1), "##########");
+  EXPECT_EQ(row(2), "##%   ####");
+  EXPECT_EQ(row(3), "##      ##");
+  EXPECT_EQ(RouteCellAt(game, -1, 2), route_cell::kBlocked);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ struct MovementSystemState {
   SlideTable nuru_chk_tbl = SlideTable::kBase;  // the one in force
   const FloorTables* floor_tables = nullptr;    // the game's own, unless a test brings others
   bool m_IsMultiLevelCrossing = false;          // the player is under a bridge
-  int32_t m_HeiMultiLevelCrossing = 0;          // the level kept there
+  int32_t m_HeiMultiLevelCrossing = 1;          // the level kept there
   bool m_IsLockNuruMoveCheck = false;           // a step off a bridge was refused: do not slip
   bool m_IsOnStairs = false;                    // the character that steps is on stairs
   int32_t player_old_mov = 0;   // the player has walked, and so turns without a pause

@@ -176,9 +176,11 @@ int FindContact(gameSystem& game) {
   int met = LookAhead(game, app.gchr_move_muki[app.plyIdx], talk_mode::kContact);
   if (met >= 1 && !CountsAsContact(game, met)) met = -1;
   const bool warp = met >= 0 && met == app.worp_chr_idx;
+  // The area arrived in stays guarded until the player meets something else than it arrived on.
+  if (!warp && met != app.now_hit_chr_num) app.now_hit_worp_idx = -1;
   if (warp && app.worp_hit_idx == app.now_hit_worp_idx) return -1;
   if (met >= 0 && met == app.now_hit_chr_num) return -1;
-  app.now_hit_worp_idx = app.now_hit_chr_num = -1;
+  app.now_hit_chr_num = -1;
   return met;
 }
 

@@ -64,6 +64,27 @@ TEST_F(PlayerTest, AMapFileWarpArrivesBesideItsTargetAndNeedsATrigger) {
   EXPECT_TRUE(gchr_chk_life(game, trigger));
 }
 
+TEST_F(PlayerTest, TheWarpArrivedInStaysQuietWhenThePlayerStepsOffAndBack) {
+  Enter({".P...."});
+  Make({.char_type = char_type::kPlaceholder});
+  app.worp_chr_cnt = 1;
+  app.worp_flg[0] = warp_origin::kScript;
+  app.worp_x[0] = kCellSize;
+  app.worp_y[0] = 0;
+  app.worp_atr_size_x[0] = app.worp_atr_size_y[0] = kCellSize;
+  app.worp_para_cnt[0] = 3;
+  app.worp_para[0] = {240, 0, facing::kRight};
+  app.now_hit_worp_idx = 0;
+
+  Hold(_KEY_DIR_RIGHT, 10);
+  ASSERT_EQ(Player(), Cell(2, 0));
+  Hold(_KEY_DIR_LEFT, 10);
+  ASSERT_EQ(Player(), Cell(1, 0));
+  Wait(2);
+  EXPECT_EQ(app.now_hit_worp_idx, 0);
+  EXPECT_EQ(app.makParCnt, 0);
+}
+
 TEST_F(PlayerTest, AFallWithoutARuleReturnsToTheEntryPoint) {
   Enter({".P....."});
   Hold(_KEY_DIR_RIGHT, 20);

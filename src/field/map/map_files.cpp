@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "data/map_tables.h"
 #include "data/shell_field_tables.h"
@@ -23,6 +24,7 @@ constexpr int kFirstExtraAttribute = 1156;  // the tiles of the second sheet fol
 constexpr int kEmptyBaseCell = 0xFFFF;
 constexpr int kGridHeader = 4;
 constexpr int kBobPhases = 3;
+constexpr int kTilesPerSheetRow = 34;
 
 int ByteAt(std::span<const int8_t> file, size_t at) { return static_cast<uint8_t>(file[at]); }
 
@@ -207,7 +209,9 @@ void gctrl_map_png_set(gameSystem& game, int map_no, int pla_no) {
   game.game_q_save_wait = 3;
   app.scr_loop_flg = map_no <= kWorldMap;
   app.mini_map_wait = 0;
-  game.m_IsMapLoopAfterH = false;
+  auto& shared = game.shared_data;
+  const auto kept_3gs = std::exchange(shared.sys_flag_3gs, 0);
+  shared.sys_spc_col_flg = 2;
 
   const auto* pictures = PicturesOfMap(game, map_no, pla_no);
   const int size =
@@ -215,6 +219,11 @@ void gctrl_map_png_set(gameSystem& game, int map_no, int pla_no) {
   AssignWalkCodes(
       app, std::span(app.any_buff).subspan(kAttributeHeader, std::max(size - kAttributeHeader, 0)));
   LoadMapPictures(game, map_no, pla_no);
+
+  app.map_haba = kTilesPerSheetRow;
+  shared.sys_flag_3gs = kept_3gs;
+  shared.sys_spc_col_flg = 0;
+  game.m_IsMapLoopAfterH = false;
 }
 
 void LoadMapPictures(gameSystem& game, int map_no, int pla_no) {

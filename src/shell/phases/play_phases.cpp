@@ -156,9 +156,7 @@ void EnterBattle(gameSystem& game) {
   PhaBtlInit(game);
   DropRoute(game);
   ply_next_pos_init(game);
-  app.mini_map_alpha = 255;
-  app.map_name_pha = 0;
-  app.map_name_cnt = 0;
+  MapNameReset(game);
 }
 
 void ChooseBattleQuality(gameSystem& game) {

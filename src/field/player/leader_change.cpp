@@ -52,7 +52,7 @@ void PassLeadOn(gameSystem& game) {
 
 bool TopChrChgCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
-  constexpr int kHangsFrom = 4, kHangsTo = 10, kFirstTurn = 6, kSwap = 12;
+  constexpr int kHangsFrom = 4, kHangsTo = 10, kFirstTurn = 6, kLastTurn = 20, kSwap = 12;
   const int num = app.plyIdx;
   if (app.top_chg_flg == 0) return false;
   if (app.top_chg_flg < kHangsFrom || app.top_chg_flg > kHangsTo) {
@@ -60,7 +60,7 @@ bool TopChrChgCtrl(gameSystem& game) {
     app.gchr_z[num] = std::max(app.gchr_z[num] + app.gchr_object_z[num], 0);
   }
   const int frame = ++app.top_chg_flg;
-  if (frame >= kFirstTurn && frame % 2 == 0)
+  if (frame >= kFirstTurn && frame <= kLastTurn && frame % 2 == 0)
     app.gchr_muki[num] = facing::Straight(app.gchr_muki[num] + 1);
   if (frame == kSwap) PassLeadOn(game);
   if (app.gchr_z[num] == 0) app.gchr_object_z[num] = app.top_chg_flg = 0;

@@ -78,5 +78,25 @@ TEST_F(RouteTest, TheGridHalvesCellsAndMarksDeadEnds) {
   EXPECT_EQ(RouteCellAt(game, -1, 2), route_cell::kBlocked);
 }
 
+// A dead end may be entered only near the walker; further off it is a place to turn.
+TEST_F(RouteTest, ADeadEndIsAStreetOnlyNearTheWalker) {
+  for (auto& column : game.root_map) column.fill(route_cell::kOpen);
+  game.root_map[10][10] = route_cell::kDeadEnd;
+  for (const auto [x, y] : {Point2D{8, 10}, Point2D{12, 10}, Point2D{10, 8}, Point2D{10, 12}})
+    game.root_map[x][y] = route_cell::kBlocked;
+  RouteSearch planner(game.mapInfo, game.root_map, 600, 600, true);
+  planner.LookAround({10, 10});
+  planner.goal = {40, 40};
+  const struct {
+    Point2D walker;
+    bool street;
+  } kCases[] = {{{7, 7}, false}, {{8, 7}, true}, {{7, 12}, true}, {{13, 13}, false}};
+  for (const auto& [walker, street] : kCases) {
+    planner.now = walker;
+    EXPECT_EQ(planner.isStreet({10, 10}), street) << walker.x << "," << walker.y;
+    EXPECT_EQ(planner.isStreetNonTurn({10, 10}), !street) << walker.x << "," << walker.y;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -9,6 +9,7 @@
 #include "field/characters/record.h"
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
+#include "field/movement/character_collision.h"
 #include "field/movement/heights.h"
 #include "field/movement/jumps.h"
 #include "field/player/talk_checks.h"
@@ -108,6 +109,32 @@ TEST_F(WalkingTest, PeopleBlockAndAreFoundAheadButTriggersAreSteppedOn) {
   EXPECT_EQ(Player(), Cell(3, 1));
   EXPECT_EQ(talk_chk(game, 0, Player().x, Player().y, facing::kRight, talk_mode::kAhead), person);
   EXPECT_EQ(talk_dir_chk(game, person, 0), facing::kLeft);
+}
+
+TEST_F(WalkingTest, SearchesForOthersTakeTheirOrderAndCountOverlaps) {
+  Enter({".......", ".P.....", "......."});
+  const int first =
+      Make({.x = 4, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  const int second =
+      Make({.x = 4, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  const int third =
+      Make({.x = 5, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  const Pos2Int inside = Cell(4, 1) + Pos2Int{10, 10};
+  EXPECT_EQ(chr_hit_chk_sub(game, 0, inside.x, inside.y, 0, 0, -1, false), first);
+  EXPECT_EQ(chr_hit_chk_sub(game, 0, inside.x, inside.y, 0, 1, -1, false), second);
+  EXPECT_EQ(chr_hit_chk_sub(game, 0, inside.x, inside.y, 0, 0, first, false), second);
+
+  EXPECT_EQ(squ_hit_chk(game, 0, 4 * kCellSize + 30, kCellSize, 2), third);
+  EXPECT_EQ(app.squ_hit_cnt, 3);
+  EXPECT_EQ(squ_hit_chk(game, 0, 3 * kCellSize + 2, kCellSize, 2), second);
+  EXPECT_EQ(app.squ_hit_cnt, 2);
+  EXPECT_EQ(squ_hit_chk(game, 0, 3 * kCellSize + 1, kCellSize, 2), -1);
+
+  // A box grown on every side reaches a neighbour that only touches its corner.
+  EXPECT_FALSE(chr_wid_range_chk(game, 0, third, facing::kRight, 8));
+  SetPlace(game, third, Cell(2, 2) + Pos2Int{4, -2});
+  EXPECT_FALSE(chr_wid_range_chk(game, 0, third, facing::kRight, 8));
+  EXPECT_TRUE(chr_wid_range_chk(game, 0, third, 127, 8));
 }
 
 TEST_F(WalkingTest, ABlockIsPushedToTheWallAndKeepsItsPlace) {

@@ -10,6 +10,7 @@
 #include "field/player/directions.h"
 #include "field/player/forced_save.h"
 #include "field/player/slide_key.h"
+#include "field/player/touch_steering.h"
 #include "field/player/warps.h"
 #include "field/walking_fixture.h"
 #include "labyrinth/run/run_values.h"
@@ -62,6 +63,43 @@ TEST_F(PlayerTest, AMapFileWarpArrivesBesideItsTargetAndNeedsATrigger) {
   EXPECT_EQ(gctrl_worp_hit_chk(game, 0, 60, 60, 0), trigger);
   EXPECT_EQ(app.makParDat[0], 360);
   EXPECT_TRUE(gchr_chk_life(game, trigger));
+}
+
+TEST_F(PlayerTest, WarpAreasHoldWholeBoxesAndAreasOnPurposeWaitForAKeyOrATap) {
+  Enter({"......", ".P....", "......"});
+  const int trigger = Make({.char_type = char_type::kPlaceholder});
+  const int walker = Make({.x = 5, .y = 2, .image_num = 20, .char_type = char_type::kPerson});
+  const int block = Make({.x = 5, .y = 0, .image_num = 60, .char_type = char_type::kBlock});
+  app.worp_chr_cnt = 1;
+  app.worp_flg[0] = warp_origin::kScript;
+  app.worp_x[0] = 3 * kCellSize;
+  app.worp_y[0] = kCellSize;
+  app.worp_atr_size_x[0] = app.worp_atr_size_y[0] = kCellSize;
+  app.worp_muki[0] = facing::kUp + 4;
+
+  EXPECT_EQ(worp_hit_chk(game, walker, 180, 60, 0), 0);
+  app.gchr_atr_size_x[walker] = 2 * kCellSize;
+  EXPECT_EQ(worp_hit_chk(game, walker, 180, 60, 0), -1);
+  EXPECT_EQ(worp_hit_chk(game, walker, 203, 83, 1), 0);
+  EXPECT_EQ(worp_hit_chk(game, walker, 204, 60, 1), -1);
+  EXPECT_EQ(worp_hit_chk(game, block, 180, 60, 0), -1);
+  EXPECT_EQ(app.gchr_flg[trigger], chr_bit::kExists | chr_bit::kDormant);
+
+  struct Case {
+    int64_t keys;
+    int tapped;
+    int answer;
+  };
+  for (const auto [keys, tapped, answer] :
+       {Case{0, -1, 0}, Case{_KEY_DIR_RIGHT, -1, -1}, Case{_KEY_DIR_SELECT, -1, 0},
+        Case{0, tap_hit::kFirstWarp, -1}}) {
+    app.joy = keys;
+    app.ply_next_talk_id = tapped;
+    EXPECT_EQ(gctrl_ex_worp_hit_chk(game, 0, 150, 60), answer) << keys << " " << tapped;
+  }
+  app.worp_muki[0] = facing::kUp;
+  app.joy = 0;
+  EXPECT_EQ(gctrl_ex_worp_hit_chk(game, 0, 150, 60), -1);
 }
 
 TEST_F(PlayerTest, TheWarpArrivedInStaysQuietWhenThePlayerStepsOffAndBack) {

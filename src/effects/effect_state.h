@@ -50,7 +50,7 @@ struct EffectState {
   // The other templates loaded last, the newest first; their numbers, and whether each is loaded.
   std::array<engine::TemplatePtr, kPooledEffects> poolEffectObject{};
   std::array<int32_t, kPooledEffects> poolEffectNo{};
-  std::array<bool, kPooledEffects> isPoolEffectLoad{};
+  std::array<bool, kPooledEffects + 4> isPoolEffectLoad{};  // nine, of which the first five serve
   std::array<QueuedFlatEffect, kQueuedEffects> draw_2d_req_efe_tbl{};   // the 2D queue
   std::array<QueuedSceneEffect, kQueuedEffects> draw_3d_req_efe_tbl{};  // the 3D queue
 

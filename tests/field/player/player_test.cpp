@@ -5,6 +5,7 @@
 #include "field/characters/facing.h"
 #include "field/characters/record.h"
 #include "field/map/cells.h"
+#include "field/map/map_state.h"
 #include "field/player/actions.h"
 #include "field/player/arrival.h"
 #include "field/player/directions.h"
@@ -121,6 +122,17 @@ TEST_F(PlayerTest, TheWarpArrivedInStaysQuietWhenThePlayerStepsOffAndBack) {
   Wait(2);
   EXPECT_EQ(app.now_hit_worp_idx, 0);
   EXPECT_EQ(app.makParCnt, 0);
+}
+
+TEST_F(PlayerTest, WarpsBeyondTheLastAreaAreDropped) {
+  Enter({".P."});
+  app.makWorpCnt = 30;
+  app.map_worp_cnt = kMapWarpLimit;
+  app.map_worp_make_flg = 0;
+  worp_make_ctrl(game);
+  ASSERT_EQ(app.worp_chr_cnt, std::ssize(app.worp_flg));
+  EXPECT_EQ(app.worp_flg.back(), warp_origin::kMapFile);
+  EXPECT_EQ(app.worp_flg[29], 0);
 }
 
 TEST_F(PlayerTest, AFallWithoutARuleReturnsToTheEntryPoint) {

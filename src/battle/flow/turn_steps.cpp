@@ -1,9 +1,11 @@
 #include "battle/flow/turn_steps.h"
 
 #include <utility>
+#include <vector>
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/piles/drawing.h"
+#include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/piles.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/piles/removal.h"
@@ -47,6 +49,7 @@
 #include "labyrinth/services/formation.h"
 #include "platform/input/keys.h"
 #include "shell/game_system.h"
+#include "shell/random.h"
 
 namespace cathedrion {
 namespace {
@@ -63,10 +66,12 @@ bool WaitAtMost(bool busy, int16_t& waited, int cap) {
   return true;
 }
 
+// Both numbers are drawn even from an empty hand, so that what follows draws the same.
 void DiscardTwoAtRandom(gameSystem& game) {
   for (int discard = 0; discard < 2; ++discard) {
-    if (const int slot = RandomHandSlot(game); slot != kNoSlot)
-      BtlRanDeleteTefuda(game, slot, false);
+    const std::vector<int> held = HeldSlots(game);
+    const int pick = srnd(game);
+    if (!held.empty()) BtlRanDeleteTefuda(game, held[pick % std::ssize(held)], false);
   }
   game.gameLibWork.turn_tefuda_delete_flg = true;
 }

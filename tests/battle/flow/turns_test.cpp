@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "battle/cards/piles/pile.h"
@@ -18,11 +20,13 @@
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/flow/tickers.h"
+#include "battle/flow/turn_steps.h"
 #include "battle/flow/tutorial.h"
 #include "effects/transitions.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "shell/packed_values.h"
 #include "shell/phases/steps.h"
+#include "shell/random.h"
 #include "support/battle_fixture.h"
 
 namespace cathedrion {
@@ -278,6 +282,34 @@ TEST_F(TurnsTest, AKeyGuideInterruptsTheTurnAndStoresItsAnswer) {
   EXPECT_EQ(app.btl_pha, BattleStep::kTurnBanner);
   EXPECT_EQ(app.sys_save[sys::kCardUseMode], 1);
   EXPECT_FALSE(BtlKeySetInit(game, key_guide::kCardUse));
+}
+
+// The enemies' hand removal draws its two numbers whatever the hand holds.
+TEST_F(TurnsTest, TheEnemiesHandRemovalDrawsTwiceEvenFromAnEmptyHand) {
+  constexpr std::array<int64_t, 4> kSeed{11, 22, 33, 44};
+  const auto seed_after_command = [&](std::vector<int> hand, bool removal) {
+    Start({{}}, {{}});
+    SetHand(hand);
+    app.btl_emy_tefuda_delete_flg[0] = removal;
+    app.turn_tefuda_delete_flg = false;
+    set_seed(game, kSeed);
+    StepCommand(game);
+    std::array<int64_t, 4> seed{};
+    get_seed(game, seed);
+    return seed;
+  };
+  const auto plain = seed_after_command({}, false);
+  for (const auto& hand : {std::vector<int>{}, std::vector<int>{0}, std::vector<int>{0, 0, 0}}) {
+    const auto removed = seed_after_command(hand, true);
+    EXPECT_TRUE(app.turn_tefuda_delete_flg);
+    EXPECT_EQ(GetTefudaNum(game), std::max<int>(0, hand.size() - 2));
+    set_seed(game, plain);
+    srnd(game);
+    srnd(game);
+    std::array<int64_t, 4> expected{};
+    get_seed(game, expected);
+    EXPECT_EQ(removed, expected) << hand.size() << " cards";
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/skills/action/normal_attack.h"
+#include "battle/skills/action/predicates.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/damage/queue.h"
 #include "battle/skills/skill_fixture.h"
@@ -127,6 +128,42 @@ TEST_F(ActionTest, ANormalAttackLandsWhenItsTimeIsUp) {
   EXPECT_EQ(app.btl_pha, BattleStep::kAfterAction);
   BtlDamageCommit(game, false);
   EXPECT_EQ(Hp(0), 45);
+}
+
+TEST_F(ActionTest, TheFilterRefusesTheUserAndEmptySlotsAndTheFallenAreReplaced) {
+  app.btl_com_dat = command_kind::kCard;
+  Define(kTestCard, {.kind = card_kind::kHindrance, .param2 = card_mark::kNotSelf});
+  app.selectSkillIdx = kTestCard;
+  EXPECT_FALSE(IsBtlTargetSetOk(game, 0));
+  EXPECT_TRUE(IsBtlTargetSetOk(game, 1));
+
+  Define(kTestCard, {.kind = card_kind::kSupport, .a = effect::kRevive});
+  SetHp(1, 0);
+  EXPECT_TRUE(IsBtlTargetSetOk(game, 1));
+  EXPECT_FALSE(IsBtlTargetSetOk(game, 2));  // alive
+  EXPECT_FALSE(IsBtlTargetSetOk(game, 3));  // an empty slot of the party
+
+  SetHp(kFoe, 0);
+  EXPECT_EQ(BtlChangeDeathTarget(game, kFoe, retarget::kFirst), kFoe + 1);
+  EXPECT_EQ(BtlChangeDeathTarget(game, 1, retarget::kFirst), 0);
+  SetHp(kFoe + 1, 0);
+  SetHp(kFoe + 2, 0);
+  const int pick = BtlChangeDeathTarget(game, kFoe, retarget::kRandom);
+  EXPECT_TRUE(pick >= kFoe && pick < app.btl_chr_max) << pick;
+  EXPECT_EQ(BtlChangeDeathTarget(game, kFoe, 2), kFoe);
+}
+
+TEST_F(ActionTest, SmallQuestionsAboutSkillsAndAreas) {
+  EXPECT_FALSE(IsBtlAreaRinsetu(0, 3));
+  EXPECT_TRUE(IsBtlAreaRinsetu(2, 4));
+  EXPECT_FALSE(IsBtlAreaRinsetu(6, 7));
+  EXPECT_EQ(SkillIdxStartGet(13), 7);
+  EXPECT_EQ(SkillIdxStartGet(14), 14);
+  Define(kTestCard, {.b = effect::kRevive});
+  EXPECT_FALSE(IsBtlSkillRepeatOk(kTestCard));
+  EXPECT_TRUE(IsBtlSkillRepeatOk(kPlainCard));
+  Define(kTestCard, {.kind = card_kind::kSupport});
+  EXPECT_FALSE(IsBtlSkillRepeatOk(kTestCard));
 }
 
 }  // namespace

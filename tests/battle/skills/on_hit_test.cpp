@@ -1,13 +1,19 @@
 #include <vector>
 
+#include <functional>
+#include <string>
+
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/pile_state.h"
 #include "battle/cards/piles/queries.h"
+#include "battle/flow/battle_steps.h"
+#include "battle/flow/enemy/enemy_state.h"
 #include "battle/flow/status/action_order.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/action/stat_changes.h"
 #include "battle/skills/skill_fixture.h"
 #include "data/card_tables.h"
+#include "economy/currencies.h"
 
 namespace cathedrion {
 namespace {
@@ -147,6 +153,130 @@ TEST_F(OnHitTest, ObstaclesStopAtTheLimitAndComeOnce) {
 TEST_F(OnHitTest, ASweepingCardDrawsOnce) {
   Play({.target = card_target::kSide, .b = effect::kDraw, .param2 = 2});
   EXPECT_EQ(GetTefudaNum(game), 2);
+}
+
+// Each case starts from the set-up battle, prepares it, plays one card at the first enemy and then
+// reads the last message and one number.
+TEST_F(OnHitTest, EachKindSaysWhatItDid) {
+  struct Case {
+    Card card;
+    std::function<void()> prepare;
+    std::string message;  // the name of the enemy, or of the user, stands before a leading "は"
+    std::function<int()> number;
+    int expected;
+  };
+  const auto raise_both = [&] {
+    ChangeParameter(game, kFoe, param_change::kStrengthUp, 3, 0);
+    ChangeParameter(game, kFoe, param_change::kSpeedUp, 2, 0);
+  };
+  const auto give_gold = [&] { hen_gold_add(game, 20); };
+  const std::vector<Case> cases = {
+      {{.power = 1, .a = effect::kBribeWeaken, .param1 = 1, .param2 = 5},
+       give_gold,
+       "5ＧＯＬＤ失った",
+       [&] { return app.turn_use_gold_num; },
+       5},
+      {{.power = 4, .a = effect::kWeakenWithRecoil, .param1 = 1},
+       [] {},
+       "は反動でダメージを受けた",
+       [&] { return Hp(0); },
+       46},
+      {{.a = effect::kDispel, .param3 = card_mark::kVariantB},
+       [&] {
+         raise_both();
+         app.btl_chr_shield[kFoe] = 4;
+       },
+       "剛力・俊足が解除された",
+       [&] { return app.btl_chr_shield[kFoe]; },
+       4},
+      {{.a = effect::kDispel},
+       [&] { app.btl_chr_shield[kFoe] = 4; },
+       "ステータスアップ効果解除！",
+       [&] { return app.btl_chr_shield[kFoe]; },
+       0},
+      {{.a = effect::kDevour},
+       raise_both,
+       "剛力・俊足を奪われた",
+       [&] { return app.btl_chr_add_str[0] * 10 + app.btl_chr_add_agl[0]; },
+       32},
+      {{.a = effect::kDevour},
+       [&] { ChangeParameter(game, kFoe, param_change::kSpeedUp, 2, 0); },
+       "俊足を奪われた",
+       [&] { return app.btl_chr_add_agl[0]; },
+       2},
+      {{.a = effect::kPanic, .param1 = 2},
+       [] {},
+       "は手札のカードコストが０～４になる効果を付与された",
+       [&] { return CounterOf(game, kFoe, status_counter::kPanic); },
+       2},
+      {{.a = effect::kCapture, .param1 = 5},
+       [] {},
+       "は捕縛効果を付与された",
+       [&] { return app.turn_init_dam_num[kFoe]; },
+       5},
+      {{.a = effect::kStealGold, .param1 = 100},
+       [] {},
+       "ＧＯＬＤを少し奪った！！",
+       [&] { return app.emy_steal_gold_flg[0] ? 1 : 0; },
+       1},
+      {{.a = effect::kLoseRandomGold, .param1 = 10, .param3 = 6},
+       give_gold,
+       "ＧＯＬＤを失った",
+       [&] { return app.skill_use_gold_num >= 5 && app.skill_use_gold_num <= 10 ? 1 : 0; },
+       1},
+      {{.a = effect::kHastenNeighbours, .param1 = 50},
+       [&] { app.btl_act_que_time_cnt[1] = TurnLength(game); },
+       "行動順番が早くなった！",
+       [&] { return app.btl_act_que_time_cnt[1]; },
+       TurnLength(game) - TurnLength(game) * 50 / 100},
+      {{.a = effect::kGrowPoison, .param1 = 50},
+       [&] { Inflict(kFoe, param_change::kPoison, 70); },
+       {},
+       [&] { return PoisonOf(kFoe); },
+       99},
+      {{.a = effect::kHoldBackHp, .param1 = 50},
+       [&] { SetHp(kFoe, 41); },
+       {},
+       [&] { return Hp(kFoe) * 100 + app.btl_chr_hp_half_keep[kFoe]; },
+       21 * 100 + 20},
+      {{.a = effect::kInvertBuffs},
+       raise_both,
+       {},
+       [&] { return app.btl_chr_add_str[kFoe] * 10 + app.btl_chr_add_agl[kFoe]; },
+       -32},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.card.a);
+    Restart();
+    app.btl_msg_log_tbl[0].clear();
+    test.prepare();
+    Hinder(test.card);
+    if (!test.message.empty()) {
+      EXPECT_TRUE(Message().ends_with(test.message)) << Message();
+    }
+    EXPECT_EQ(test.number(), test.expected);
+  }
+}
+
+TEST_F(OnHitTest, AShieldAnswersWhatTheEnemyPlans) {
+  struct Case {
+    int action;
+    int skill_kind;
+    int shield;
+  };
+  for (const Case test : {Case{battle_action::kEnemyAttack, card_kind::kAttack, 7 + 3},
+                          Case{battle_action::kSkill, card_kind::kSupport, 3},
+                          Case{battle_action::kSkill, card_kind::kAttack, 3 + 2 * 7},
+                          Case{0, card_kind::kAttack, 0}}) {
+    Restart();
+    Define(kOtherCard, {.kind = test.skill_kind, .hits = 2});
+    auto& plan = app.btl_emy_act_keep[0];
+    plan[enemy_plan::kAction] = test.action;
+    plan[enemy_plan::kSkill] = kOtherCard;
+    plan[enemy_plan::kDamage] = 7;
+    Hinder({.a = effect::kShieldFromPlan, .param1 = 3});
+    EXPECT_EQ(app.btl_chr_shield[0], test.shield) << test.action << " " << test.skill_kind;
+  }
 }
 
 }  // namespace

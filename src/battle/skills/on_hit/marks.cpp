@@ -79,6 +79,7 @@ void ApplyRobParty(gameSystem& game, Cast& cast) {
 
 void ApplyHealTargetAndExile(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
+  app.btl_damage_point = cast.row.power;
   BtlDamageReqCtrl_O(game, cast.target, cast.row.power, cast.wait, damage_kind::kPlain);
   app.btl_damage_point = 0;
 }

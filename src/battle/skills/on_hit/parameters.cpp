@@ -145,6 +145,8 @@ void ApplyStrengthOrWeaken(gameSystem& game, Cast& cast) {
 }
 
 void ApplyStrengthBySide(gameSystem& game, Cast& cast) {
+  auto& app = game.gameLibWork;
+  app.attack_hit_flg = true;
   if (TargetsOwnSide(game, cast)) {
     ChangeParameter(game, cast.target, param_change::kStrengthUp, cast.row.power, cast.wait);
   } else {
@@ -153,6 +155,8 @@ void ApplyStrengthBySide(gameSystem& game, Cast& cast) {
 }
 
 void ApplyGuardOrBreak(gameSystem& game, Cast& cast) {
+  auto& app = game.gameLibWork;
+  app.attack_hit_flg = true;
   const bool ally = TargetsOwnSide(game, cast);
   const int change = ally ? cast.row.param1 : -cast.row.param1;
   ChangeParameter(game, cast.target, ally ? param_change::kStrengthUp : param_change::kStrengthDown,

@@ -22,9 +22,12 @@ void AgeBalloon(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
   const auto until = [&](int mode) { return app.gchr_fuk_mode[num] == static_cast<int8_t>(mode); };
   if (app.gchr_fuk_mode[num] >= balloon::kTick || app.gchr_fuk[num] == -1) return;
-  if (!until(balloon::kWindowCleared) && !until(balloon::kNextMessage) &&
-      --app.gchr_fuk_mode[num] < 0)
-    app.gchr_fuk[num] = app.gchr_fuk_mode[num] = -1;
+  if (!until(balloon::kWindowCleared) && !until(balloon::kNextMessage)) {
+    // Counted in int, so that a life of -128 ends rather than wrapping round to 127.
+    const int left = app.gchr_fuk_mode[num] - 1;
+    app.gchr_fuk_mode[num] = left < 0 ? -1 : left;
+    if (left < 0) app.gchr_fuk[num] = -1;
+  }
   if (app.gchr_fuk_move_cnt[num] > 0) --app.gchr_fuk_move_cnt[num];
 }
 

@@ -56,7 +56,8 @@ void StepRotation(gameSystem& game, int num) {
   if (app.gchr_muki[num] != app.gchr_rot_muki[num]) return;
   if (app.gchr_rot_add_cnt[num] > 0) {
     --app.gchr_rot_add_cnt[num];
-  } else if (app.gchr_rot_add[num] <= kForwardsToStop) {
+  } else if (app.gchr_rot_add[num] == kBackwardsToStop ||
+             app.gchr_rot_add[num] == kForwardsToStop) {
     app.gchr_rot_add[num] = app.gchr_rot_add_frame[num] = 0;
   }
 }
@@ -234,7 +235,7 @@ int gchr_think(gameSystem& game, int num) {
   if (!HasNothingToDo(game, num, slot)) {
     result = gchr_move_add(game, num);
     app.gchr_stp_cnt[num] = 0;
-    if (num == app.plyIdx) StopWalkingOnByKey(game);
+    if (result != step_result::kIdle && num == app.plyIdx) StopWalkingOnByKey(game);
     if (!Animate(game, num, slot)) return result;
   }
 

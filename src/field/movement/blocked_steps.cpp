@@ -7,6 +7,7 @@
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
 #include "field/map/collision.h"
+#include "field/movement/cell_tests.h"
 #include "field/movement/character_collision.h"
 #include "field/movement/collision.h"
 #include "field/movement/heights.h"
@@ -27,8 +28,11 @@ namespace {
 
 void SlideBackToWall(gameSystem& game, int num, Pos2Int at) {
   auto& app = game.gameLibWork;
-  const Pos2Int back = facing::Vector(facing::Opposite(app.gchr_move_muki[num]));
-  while (IsCellOnMap(game, at.x / kCellSize + back.x, at.y / kCellSize + back.y))
+  const int away = facing::Opposite(app.gchr_move_muki[num]);
+  const Pos2Int back = facing::Vector(away);
+  // The cell test only tells twice the map's size from inside it, so the map's edge stops it too.
+  while (IsCellOnMap(game, at.x / kCellSize + back.x, at.y / kCellSize + back.y) &&
+         hit_chk(game, at.x, at.y, away, kCellSize) < app.atrWlk[tile_kind::kFloor2])
     at = at + back * kCellSize;
   StandAt(game, num, at);
   app.genCnt = gctrl_chr_idx_search(game, num, at.x, at.y, search_mode::kUpwards);

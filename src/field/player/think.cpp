@@ -36,11 +36,13 @@ bool ThinksInThisFrame(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
   if (!gchr_chk_life(game, num)) return false;
   if (chk_scr_area(game, num, app.gchr_x[num], app.gchr_y[num], kThinkingMargin, 0)) return true;
-  const bool always = app.gchr_move_type[num] == move_type::kTwoCells ||
-                      (app.gchr_flg[num] & chr_bit::kThinksOffScreen) ||
-                      app.gchr_atr_type[num] == 1;
-  if (!always && ((app.game_think_cnt ^ num) & 1) == 0) return false;
-  return move_chr_chk(game, num) >= 0 || app.gchr_move_type[num] == move_type::kLift;
+  // Off screen, only some think, and they only in every second frame.
+  const bool thinks_off_screen = app.gchr_move_type[num] == move_type::kTwoCells ||
+                                 (app.gchr_flg[num] & chr_bit::kThinksOffScreen) ||
+                                 app.gchr_atr_type[num] == 1;
+  if (!thinks_off_screen || ((app.game_think_cnt ^ num) & 1) == 0) return false;
+  return move_chr_chk(game, num) >= 0 || (app.gchr_flg[num] & chr_bit::kAlwaysActive) ||
+         app.gchr_move_type[num] == move_type::kLift;
 }
 
 bool HasOwnAnimation(gameSystem& game, int num) {
@@ -85,7 +87,7 @@ bool TakeCharacterKeys(gameSystem& game) {
   } else {
     sp_chr_save(game, app.scr_hensu[var::kMap], app.scr_hensu[var::kPlace]);
   }
-  app.joy = app.joyTrg = app.joyAdd = 0;
+  app.joy = app.joyTrg = app.joyAdd = app.joyAddTrg = 0;
   PlayDecideSound(game);
   return true;
 }

@@ -96,11 +96,13 @@ TEST_F(CharacterTest, ManySpecialCharactersLeaveTheirNeighbourVariablesAlone) {
 }
 
 TEST_F(CharacterTest, BalloonsAgeOrWaitForTheirCode) {
-  app.gchr_fuk[1] = app.gchr_fuk[2] = 3;
+  app.gchr_fuk[1] = app.gchr_fuk[2] = app.gchr_fuk[3] = 3;
   app.gchr_fuk_mode[1] = 1;
   app.gchr_fuk_mode[2] = static_cast<int8_t>(balloon::kWindowCleared);
+  app.gchr_fuk_mode[3] = INT8_MIN;
   fukidasi_ctrl(game, balloon::kTick);
   EXPECT_EQ(app.gchr_fuk[1], 3);
+  EXPECT_EQ(app.gchr_fuk[3], -1);
   fukidasi_ctrl(game, balloon::kTick);
   EXPECT_EQ(app.gchr_fuk[1], -1);
   EXPECT_EQ(app.gchr_fuk[2], 3);

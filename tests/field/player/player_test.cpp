@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/item_tables.h"
 #include "field/characters/character_bits.h"
 #include "field/characters/facing.h"
 #include "field/characters/record.h"
+#include "field/characters/slots.h"
 #include "field/map/cells.h"
 #include "field/map/map_state.h"
 #include "field/player/actions.h"
@@ -11,6 +14,7 @@
 #include "field/player/directions.h"
 #include "field/player/forced_save.h"
 #include "field/player/slide_key.h"
+#include "field/player/think.h"
 #include "field/player/touch_steering.h"
 #include "field/player/warps.h"
 #include "field/walking_fixture.h"
@@ -34,6 +38,22 @@ TEST_F(PlayerTest, DirectionsOfKeysAndLetters) {
   EXPECT_EQ(GetMukiChar2Vec('D', 'R'), facing::kDownRight);
   EXPECT_EQ(GetMukiChar2Vec('L', 'R'), facing::kLeft);
   EXPECT_EQ(GetMukiChar2Vec('X', 'R'), facing::kNone);
+}
+
+TEST_F(PlayerTest, OffScreenOnlyAMovedCharacterThinksAndOnlyInEverySecondFrame) {
+  const std::string row = "P" + std::string(59, '.');
+  Enter({row});
+  const int moved = Make({.x = 55, .image_num = 16, .char_type = char_type::kPerson});
+  const int still = Make({.x = 57, .image_num = 16, .char_type = char_type::kPerson});
+  app.MoveChr[0] = moved;
+  app.move_lop_flg[0] = 1;
+  constexpr int kDidNotThink = 1;
+  for (const int frame : {0, 1, 2, 3}) {
+    app.game_think_cnt = frame;
+    const bool odd = ((frame ^ moved) & 1) != 0;
+    EXPECT_EQ(gctrl_gchr_think(game, moved) != kDidNotThink, odd) << frame;
+    EXPECT_EQ(gctrl_gchr_think(game, still), kDidNotThink) << frame;
+  }
 }
 
 TEST_F(PlayerTest, ASlideIsCappedAndTurnsOnTheEleventhPress) {

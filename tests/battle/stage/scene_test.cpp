@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <array>
+
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/stage/animation_requests.h"
 #include "battle/stage/dissolve.h"
 #include "battle/stage/stage_fixture.h"
 #include "battle/stage/suspend.h"
+#include "data/monster_look_tables.h"
 #include "engine/graphics/renderer.h"
 #include "engine/stage/animator.h"
 #include "engine/system/clock.h"
@@ -69,7 +73,13 @@ TEST_F(StageTest, EveryFieldHasALookOfItsOwn) {
       Btl3DMapLoad(game, field, 0, pattern);
       app.scr_hensu[var::kLabyrinthColumn] = field;
       DungeonMapStartPosSet(game);
-      for (int enemy = 0; enemy < 3; ++enemy) LoadEnemy(enemy, model++ % 41);
+      std::array<int, 3> models{};
+      for (int& each : models) each = model++ % 41;
+      // A model that stands forward of its area is always first in its group, as in every
+      // group of the game: from the back row it would stand at the edge of the view.
+      std::ranges::stable_partition(models,
+                                    [](int each) { return GDAT::emy_pos_hosei[each].z != 0; });
+      for (int enemy = 0; enemy < 3; ++enemy) LoadEnemy(enemy, models[enemy]);
       const engine::Image now =
           Picture("field" + std::to_string(field) + "_" + std::to_string(pattern));
       if (field + pattern > 0) {

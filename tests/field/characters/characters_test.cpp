@@ -110,6 +110,43 @@ TEST_F(CharacterTest, BalloonsAgeOrWaitForTheirCode) {
   EXPECT_EQ(app.gchr_fuk[2], -1);
 }
 
+TEST_F(CharacterTest, ATalkedToCharacterTurnsToTheTalkerTiesGoingToTheVerticalAxis) {
+  struct Case {
+    Pos2Int talker;  // cells from the character
+    int picture;
+    int32_t flags;
+    int facing;
+  };
+  const Case cases[] = {
+      {{1, 1}, 16, 0, facing::kDown},  {{2, 1}, 16, 0, facing::kRight},
+      {{-2, 0}, 16, 0, facing::kLeft}, {{0, -1}, 16, 0, facing::kUp},
+      {{0, 0}, 16, 0, facing::kNone},  {{1, 1}, chr_picture::kCreature, 0, facing::kDown},
+      {{1, 1}, 47, 0, facing::kNone},  {{1, 1}, 16, chr_bit::kFacingHeld, facing::kNone},
+  };
+  const int player = app.plyIdx;
+  for (const Case& c : cases) {
+    app.gchr_image_num[num] = c.picture;
+    app.gchr_flg[num] = chr_bit::kExists | c.flags;
+    StandAt(game, player, PositionOf(game, num) + c.talker * kCellSize);
+    EXPECT_EQ(talk_dir_chk(game, num, player), c.facing)
+        << c.talker.x << "," << c.talker.y << " " << c.picture;
+  }
+}
+
+TEST_F(CharacterTest, AVanishingBoxBlinksInItsLastFramesAndGoes) {
+  app.gchr_think_cnt[num] = 6;
+  std::vector<bool> hidden;
+  for (int frame = 0; frame < 6; ++frame) {
+    EXPECT_FALSE(app.gchr_flg[num] & chr_bit::kDormant);
+    tbox_tmp_think(game, num);
+    hidden.push_back(app.gchr_flg[num] & chr_bit::kHidden);
+  }
+  EXPECT_EQ(hidden, (std::vector<bool>{false, true, false, true, false, true}));
+  EXPECT_TRUE(app.gchr_flg[num] & chr_bit::kDormant);
+  tbox_tmp_think(game, num);
+  EXPECT_TRUE(app.gchr_flg[num] & chr_bit::kHidden);
+}
+
 TEST_F(CharacterTest, AMoveWalksWaitsAndEnds) {
   int step = AddStep({2, 1});
   app.move_wait[slot][step] = 30;

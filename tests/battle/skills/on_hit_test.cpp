@@ -279,5 +279,32 @@ TEST_F(OnHitTest, AShieldAnswersWhatTheEnemyPlans) {
   }
 }
 
+TEST_F(OnHitTest, OncePerTurnKindsAndCapsHoldWhenPlayedAgain) {
+  for (int use = 0; use < 3; ++use) Hinder({.a = effect::kGatherSpeed, .param1 = 10});
+  EXPECT_EQ(app.AglPerUpCnt, 20);
+  EXPECT_EQ(app.btl_chr_agl2[0], 20 * app.btl_chr_agl[0] / 100);
+
+  app.btl_act_que_time_cnt[1] = TurnLength(game);
+  Hinder({.a = effect::kHastenNeighbours, .param1 = 50});
+  const int hastened = app.btl_act_que_time_cnt[1];
+  EXPECT_LT(hastened, TurnLength(game));
+  Hinder({.a = effect::kHastenNeighbours, .param1 = 50});
+  EXPECT_EQ(app.btl_act_que_time_cnt[1], hastened);
+
+  Restart();
+  Inflict(kFoe, param_change::kStrengthDown, 3);
+  app.btl_chr_flg3[kFoe] |= chr_flg3::kMark27;
+  Hinder({.a = effect::kDeepestDowns});
+  EXPECT_EQ(app.btl_chr_add_str[kFoe], -3);
+
+  Restart();
+  Inflict(kFoe + 1, param_change::kPoison, 5);
+  Hinder({.a = effect::kSpreadPoison});
+  EXPECT_EQ(PoisonOf(kFoe + 1), 0);
+  EXPECT_TRUE(app.btl_chr_stat[kFoe + 1] & ailment::kPoison);
+  EXPECT_TRUE(app.btl_chr_stat[kFoe + 2] & ailment::kPoison);
+  EXPECT_FALSE(app.btl_chr_stat[kFoe] & ailment::kPoison);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -28,7 +28,8 @@ constexpr int kFirstGuidePicture = 116;
 constexpr int kPageTurnWait = 5;
 
 void LoadTutorialPicture(gameSystem& game, int slot, int picture) {
-  image_ptn_set_name_png(game, "set1", slot, {}, 0, picture);
+  constexpr int kPalette = 120;
+  image_ptn_set_name_png(game, "set1", slot, {}, 0, picture, kPalette);
 }
 
 void InterruptBattle(GameLib& app, BattleStep step) {
@@ -137,12 +138,18 @@ bool BtlKeySetInit(gameSystem& game, int guide) {
   return true;
 }
 
+// A tap on the other option moves the highlight, and a confirm key in the same frame takes it.
 void BtlKeySetCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (Wait(app.chartWait)) return;
   const int tapped = get_sc_key_idx(app.joyOldOffTrg & (_KEY_DIR_0 | _KEY_DIR_1));
-  if (tapped == app.selAsk || OnSelect(game)) return AnswerKeyGuide(game);
-  if (tapped == -1 && !(app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT))) return;
+  const bool confirmed = tapped != -1 && tapped == app.selAsk;
+  if (tapped != -1 && !confirmed) {
+    app.selAsk = tapped;
+    PlayCursorSound(game);
+  }
+  if (confirmed || OnSelect(game)) return AnswerKeyGuide(game);
+  if (!(app.joyCnt & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT))) return;
   app.selAsk = 1 - app.selAsk;
   PlayCursorSound(game);
 }

@@ -284,6 +284,17 @@ TEST_F(TurnsTest, AKeyGuideInterruptsTheTurnAndStoresItsAnswer) {
   EXPECT_FALSE(BtlKeySetInit(game, key_guide::kCardUse));
 }
 
+TEST_F(TurnsTest, AKeyGuideTakesTheOtherOptionWhenItIsTappedAndConfirmedAtOnce) {
+  app.scr_hensu[var::kBattleKey] = 0;
+  StartBattle();
+  RunUntil(BattleStep::kKeyGuide);
+  app.joyOldOffTrg = _KEY_DIR_1;
+  app.joyTrg = _KEY_DIR_SELECT;
+  BtlKeySetCtrl(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kTurnBanner);
+  EXPECT_EQ(app.sys_save[sys::kCardUseMode], 1);
+}
+
 // The enemies' hand removal draws its two numbers whatever the hand holds.
 TEST_F(TurnsTest, TheEnemiesHandRemovalDrawsTwiceEvenFromAnEmptyHand) {
   constexpr std::array<int64_t, 4> kSeed{11, 22, 33, 44};

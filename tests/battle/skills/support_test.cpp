@@ -40,6 +40,35 @@ TEST_F(SupportTest, HealingCards) {
   }
 }
 
+TEST_F(SupportTest, HpKinds) {
+  struct Case {
+    Card card;
+    int hp;
+    int most_hp;
+  };
+  // The target has 30 of its 50 hit points.
+  const std::vector<Case> cases = {{{.power = 100, .a = effect::kDoping, .param1 = 1}, 60, 100},
+                                   {{.power = 20, .a = effect::kCureAndHeal}, 40, 50},
+                                   {{.a = effect::kHealByUserHp, .param1 = 10}, 35, 50},
+                                   {{.power = 10, .a = effect::kHealPercent}, 35, 50}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.card.a);
+    Restart();
+    SetHp(1, 30);
+    Support(test.card, 1);
+    EXPECT_EQ(Hp(1), test.hp);
+    EXPECT_EQ(app.btl_chr_hp_max[1], test.most_hp);
+  }
+}
+
+TEST_F(SupportTest, DopingIsCountedForTheBattlerItDoubles) {
+  SetHp(1, 30);
+  Support({.power = 100, .a = effect::kDoping, .param1 = 1}, 1);
+  EXPECT_TRUE(app.btl_chr_flg2[1] & chr_flg2::kDoped);
+  EXPECT_EQ(app.skill_doping_count[1], 1);
+  EXPECT_EQ(app.skill_doping_count[0], 0);
+}
+
 TEST_F(SupportTest, ABlockedHealStillCostsItsGold) {
   SetHp(0, 10);
   app.btl_chr_flg3[0] |= chr_flg3::kHealBlock;

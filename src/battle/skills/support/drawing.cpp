@@ -17,10 +17,9 @@
 namespace cathedrion {
 namespace {
 
-void ReturnToDeckTop(gameSystem& game, const Cast& cast, int slot, int add_power) {
-  const PileCard card = Hand(game)[slot];
-  BtlCardDeckAdd(game, card.id, DeckPlace::kTop, card.level, add_power, true, slot, true, cast.card,
-                 true);
+void ReturnToDeckTop(gameSystem& game, const Cast& cast, int card, int slot, int add_power) {
+  BtlCardDeckAdd(game, card, DeckPlace::kTop, Hand(game)[slot].level, add_power, true, slot, true,
+                 cast.card, true);
 }
 
 void ApplyDraw(gameSystem& game, Cast& cast) { DrawForCard(game, cast.amount); }
@@ -96,7 +95,9 @@ void ApplyReturnChosen(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   for (int chosen = 0; chosen < std::min<int>(app.tefuda_select_cnt_max, kHandSlots); ++chosen) {
     const int slot = app.tefuda_select_idx_tbl[chosen];
-    if (HoldsCard(game, slot)) ReturnToDeckTop(game, cast, slot, 0);
+    if (HoldsCard(game, slot)) {
+      ReturnToDeckTop(game, cast, app.tefuda_select_id_tbl[chosen], slot, 0);
+    }
   }
   BtlTefudaMoveOver(game);
 }
@@ -107,7 +108,8 @@ void ApplySwapHandWithDeck(gameSystem& game, Cast& cast) {
   for (int slot = 0; slot < kHandSlots; ++slot) {
     if (!HoldsCard(game, slot)) continue;
     const PileCard card = Hand(game)[slot];
-    ReturnToDeckTop(game, cast, slot, card.flags & card_flg::kLastingPower ? card.power_delta : 0);
+    ReturnToDeckTop(game, cast, card.id, slot,
+                    card.flags & card_flg::kLastingPower ? card.power_delta : 0);
     ++returned;
   }
   for (int drawn = 1; drawn <= returned; ++drawn) DrawForCard(game, 1, Deck(game).size() - drawn);

@@ -136,7 +136,7 @@ TradedAttack AttackInSlot(gameSystem& game, int battler, int slot) {
   int hits = SklKougekiKaisuuGet(game, card.id, 0, battler, card.level, true, false, slot, false);
   if (HasEffect(card.id, effect::kGambleHits)) hits = RowOf(card.id).param1;
   if (HasEffect(card.id, effect::kHitsPerMana)) hits = app.keep_mana * RowOf(card.id).param1;
-  hits = std::max(hits, 1);
+  if (hits == 0) hits = 1;
   return {.hits = hits, .total_power = hits * BasePower(card.id, card.level)};
 }
 

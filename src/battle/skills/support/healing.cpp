@@ -128,13 +128,11 @@ void ApplySwapHp(gameSystem& game, Cast& cast) {
 void ApplyDoping(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   const int growth = app.btl_chr_hp_max[cast.target] * cast.row.power / 100;
-  if (IsMember(game, cast.target)) {
-    MaxHpAdd(game, GetCharaID(game, cast.target), growth);
-    ++app.skill_doping_count[cast.target];
-  }
+  if (IsMember(game, cast.target)) MaxHpAdd(game, GetCharaID(game, cast.target), growth);
   app.btl_chr_hp_max[cast.target] += growth;
   app.btl_chr_hp[cast.target] += cast.row.power * app.btl_chr_hp_write[cast.target] / 100;
   BtlChrFlgSet2(game, cast.target, chr_flg2::kDoped);
+  if (!IsEnemy(game, cast.target)) ++app.skill_doping_count[cast.target];
   Afflict(game, cast.target, param_change::kPoison, cast.row.param1, cast.TakeWait(kStatusStagger));
   app.attack_hit_flg = true;
   if (cast.row.param3 == card_mark::kVariantA) {

@@ -127,9 +127,11 @@ void AddFreeOpeningCards(gameSystem& game) {
   auto& app = game.gameLibWork;
   constexpr int kRarityTable = 2;
   const int count = HihouKoukaChk(game, relic::kOpeningFreeCards, true);
-  for (int added = 0; added < count && HasRoomForCard(game); ++added) {
+  for (int added = 0; added < count; ++added) {
     const int drawn = GetDungeonPopCard(game, kRarityTable, true);
     const int card = GetCardID(drawn, GetInitCardLv(game, drawn));
+    // The pool is drawn from even for a full deck, so that the random draws stay in step.
+    if (!HasRoomForCard(game)) continue;
     AddNewCardToDeck(game, card, false);
     const int position = app.keep_deck_add_card_idx;
     if (position < 0) continue;

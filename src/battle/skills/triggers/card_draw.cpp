@@ -195,15 +195,16 @@ void StrikeForEffectDraw(gameSystem& game, Cast& cast) {
   cast.wait += kNumberStagger;
 }
 
+// The relic is asked on every draw, so that it is the one that answered last.
 void StrikeForUnplayable(gameSystem& game, Drawn& drawn) {
   auto& app = game.gameLibWork;
   const int damage = HihouKoukaChk(game, relic::kDamageOnUnplayableDraw);
-  if (damage == 0) return;
+  if (damage == 0 || !drawn.cast.Has(effect::kUnplayable)) return;
   app.isNonSkillDamageSet = drawn.is_non_skill;
   for (const int enemy : ShownEnemies(game)) {
     DealEffectDamage(game, enemy, damage, drawn.cast.TakeWait(kNumberStagger));
   }
-  BtlHihouUseEffectReq(game, relic::kDamageOnUnplayableDraw);
+  FlashLastRelic(game);
 }
 
 }  // namespace
@@ -221,7 +222,7 @@ void BtlDrawCardKoukaChk(gameSystem& game, int card, int slot, bool is_non_skill
   GiveDrawBoons(game, drawn.cast);
   if (HasEffect(card, effect::kBomb)) CountBombDown(game, drawn);
   if (!is_non_skill) StrikeForEffectDraw(game, drawn.cast);
-  if (HasEffect(card, effect::kUnplayable)) StrikeForUnplayable(game, drawn);
+  StrikeForUnplayable(game, drawn);
 }
 
 void SheepCardDeckAdd(gameSystem& game, int card) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "battle/cards/piles/pile.h"
@@ -171,6 +172,40 @@ TEST_F(SupportTest, Mana) {
     EXPECT_EQ(app.btl_ply_mana[0] - 3, test.gained) << test.card.a;
   }
   EXPECT_TRUE(Message().ends_with("の効果でマナを得ることができなかった"));
+}
+
+TEST_F(SupportTest, MarksAndCuresSayWhatTheyGave) {
+  struct Case {
+    Card card;
+    int line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{.a = effect::kFlameShield, .param1 = 2}, 0, "火炎盾(反撃「やけど」追加)の効果を得た"},
+      {{.a = effect::kBarrier, .param1 = 5}, 0, "バリア(攻撃を受けると反撃)の効果を得た"},
+      {{.a = effect::kCure}, 0, "対象の状態不良を回復させた"},
+      {{.a = effect::kCleanse}, 0, "状態異常、弱体化効果の治癒を行った"},
+      {{.a = effect::kAddCombo, .param1 = 3}, 1, "3回ヒット数が増加！！"},
+      {{.a = effect::kRefundGold}, 0, "9999ＧＯＬＤ入手した！！"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.card.a);
+    Restart();
+    app.turn_use_gold_num = 12345;
+    Support(test.card);
+    EXPECT_EQ(Message(test.line), test.message);
+  }
+  EXPECT_EQ(PartyGold(game), 9999);
+}
+
+TEST_F(SupportTest, ShieldsAndFixedDamageFollowThePartyLevel) {
+  app.btl_chr_shield[0] = 95;
+  Support({.a = effect::kShield, .param1 = 10});
+  EXPECT_EQ(app.btl_chr_shield[0], 99);
+
+  app.scr_hensu[var::kPartyLevel] = 8;
+  Support({.a = effect::kFixedDamage, .param1 = 10});
+  EXPECT_EQ(app.turn_kotei_dam_num, 12);
+  EXPECT_TRUE(app.btl_chr_flg3[0] & chr_flg3::kFixedDamage);
 }
 
 TEST_F(SupportTest, TheHandIsSwappedForTheBottomOfTheDeck) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "battle/cards/piles/drawing.h"
@@ -138,6 +139,20 @@ TEST_F(TriggerTest, LostGoldStrikesForAtMostFifty) {
   Play({.a = effect::kSpendAllGold});
   EXPECT_EQ(PartyGold(game), 0);
   EXPECT_EQ(Hp(kFoe) + Hp(kFoe + 1) + Hp(kFoe + 2), 250);
+}
+
+TEST_F(TriggerTest, GoldIsTakenByItsRemainder) {
+  struct Case {
+    int divisor;
+    int lost;
+  };
+  for (const auto [divisor, lost] : {Case{10, 4}, Case{0, 1234}}) {
+    Restart();
+    sint_set(app.scr_hensu, var::kGold, 1234);
+    Play({.a = effect::kHitsFromGold, .param1 = divisor});
+    EXPECT_EQ(PartyGold(game), 1234 - lost);
+    EXPECT_EQ(Message(), std::to_string(lost) + "ＧＯＬＤを失った");
+  }
 }
 
 TEST_F(TriggerTest, DiscardsPayAfterTheAction) {

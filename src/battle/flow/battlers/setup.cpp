@@ -71,9 +71,11 @@ void BtlActTblCopy(gameSystem& game) {
   }
 }
 
+// The end of the enemies is read again after each plan.
 void BtlEmyKeepActionSetAll(gameSystem& game) {
-  for (int battler : EnemyBattlers(game)) {
-    if (game.gameLibWork.btl_chr_hp_write[battler] > 0) BtlEmyKeepActionSet(game, battler);
+  const auto& app = game.gameLibWork;
+  for (int battler = app.btl_ply_max; battler < app.btl_chr_max; ++battler) {
+    if (app.btl_chr_hp_write[battler] > 0) BtlEmyKeepActionSet(game, battler);
   }
 }
 

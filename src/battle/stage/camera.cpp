@@ -31,6 +31,8 @@ void GlideCamera::HitMove() {
   const float from = IsNarrowDisplay() ? iPadhitCamFieldOfView : hitCamFieldOfView;
   const float to = RestingFieldOfView();
   engine::PauseTweens(nullptr);
+  // A zoom that cannot start drops every tween and leaves the view as it was.
+  if (!cameraPosObj) return engine::StopTweens(nullptr);
   engine::StartTween(
       *cameraPosObj,
       {.seconds = kZoomSeconds,
@@ -80,7 +82,8 @@ void AttachBattleCamera(gameSystem& game) {
 }
 
 void BtlCameraSet(gameSystem& game, int type) {
-  const CameraPose& pose = GDAT::btl_cam_dat[type];
+  const bool known = type >= 0 && type < std::ssize(GDAT::btl_cam_dat);
+  const CameraPose& pose = GDAT::btl_cam_dat[known ? type : 0];
   game._cam = ToVec3(pose.position);
   game._rot = engine::FromEuler(ToVec3(pose.angles));
   game.gameLibWork._up = engine::kUp;

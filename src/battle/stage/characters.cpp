@@ -41,9 +41,18 @@ std::span<const int16_t> SortByDepth(gameSystem& game) {
   } else {
     for (int place = 0; place < app.player_max; ++place) enter(place);
   }
-  // Those at one depth were entered by area, and stay so.
+  // An exchange sort, whose order of figures at one depth outside a battle is part of the look.
   const std::span sorted(app.zSortIdx.data(), count);
-  std::ranges::stable_sort(sorted, {}, [&](int battler) { return app.zSortPos[battler].z; });
+  const auto goes_after = [&](int first, int second) {
+    const float z1 = app.zSortPos[first].z, z2 = app.zSortPos[second].z;
+    return z1 > z2 ||
+           (app.battle_flg && z1 == z2 && app.btl_chr_area[first] > app.btl_chr_area[second]);
+  };
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t j = i + 1; j < count; ++j) {
+      if (goes_after(sorted[i], sorted[j])) std::swap(sorted[i], sorted[j]);
+    }
+  }
   return sorted;
 }
 

@@ -142,6 +142,29 @@ TEST_F(StageRequestTest, AMemberGivesWayToOneBeforeItInItsRow) {
   EXPECT_FLOAT_EQ(app.btl_chr_pos_dat[1][0], 1.8f);
 }
 
+TEST_F(StageRequestTest, FiguresAtOneDepthSortByAreaInABattleAndByExchangeOutside) {
+  Stage({0, 0});
+  const auto depth_order = [&](std::vector<float> depths) {
+    for (int place = 0; place < std::ssize(depths); ++place)
+      M_postTranslate2(game, Btl74IdxGet(game, place), 0, 0, depths[place]);
+    ObjectSortingLayerCtrl(game);
+    return std::vector<int>(app.zSortIdx.begin(), app.zSortIdx.begin() + std::ssize(depths));
+  };
+  app.battle_flg = false;
+  app.player_max = 3;
+  EXPECT_EQ(depth_order({5, 5, 3}), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(depth_order({3, 5, 5}), (std::vector<int>{0, 1, 2}));
+
+  app.battle_flg = true;
+  for (int enemy : {kFoe, kFoe + 1}) {
+    M_postTranslate2(game, Btl74IdxGet(game, enemy), 0, 0, 1);
+    app.btl_chr_area[enemy] = static_cast<int16_t>(kFirstEnemyArea + 3 - (enemy - kFoe));
+  }
+  ObjectSortingLayerCtrl(game);
+  EXPECT_EQ(app.zSortIdx[0], kFoe + 1);
+  EXPECT_EQ(app.zSortIdx[1], kFoe);
+}
+
 TEST_F(StageRequestTest, ALineInSpaceKeepsItsThicknessOnTheScreen) {
   req_init(game);
   g2d_req_init(game, 1);

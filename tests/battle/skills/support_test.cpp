@@ -217,6 +217,32 @@ TEST_F(SupportTest, TheHandIsSwappedForTheBottomOfTheDeck) {
   EXPECT_EQ(Hand(game)[1].id, 421);
 }
 
+TEST_F(SupportTest, DrawsComeFromWhereTheKindSays) {
+  SetHand({410, 411, 412, 413});
+  Support({.a = effect::kDiscardAndRedraw, .param1 = 1});
+  EXPECT_EQ(GetTefudaNum(game), kHandSlots);
+  EXPECT_TRUE(
+      std::ranges::all_of(app.btl_ply_tefuda_card, [](int card) { return card == kPlainCard; }));
+  EXPECT_EQ(Graveyard(game).size(), 4);
+
+  Restart();
+  SetHand({410});
+  SetDeck({420, 421, 410});
+  app.tefudaIdx = 0;
+  Support({.a = effect::kDrawSameName, .param1 = 1});
+  EXPECT_EQ(Hand(game)[1].id, 410);
+  EXPECT_EQ(Ids(Deck(game)), (std::vector{420, 421}));
+
+  Restart();
+  SetDeck({420, 421});
+  Graveyard(game).Append({.id = 430});
+  app.keep_bochi_add_card_idx = 0;
+  app.keep_deck_add_card_idx = 1;
+  Support({.a = effect::kTakeBackLastAdded});
+  EXPECT_EQ(Hand(game)[0].id, 430);
+  EXPECT_EQ(Deck(game).size(), 2);
+}
+
 TEST_F(SupportTest, DearCardsTakeTheirFlagsAlongToTheDeck) {
   SetDeck({});
   Define(kOtherCard, {.cost = 4});

@@ -12,6 +12,13 @@
 namespace cathedrion {
 namespace {
 
+// Sets a mark that the battle reads later; the card counts as a hit.
+void RaiseBattleMark(gameSystem& game, bool GameLib::*mark) {
+  auto& app = game.gameLibWork;
+  app.*mark = true;
+  app.attack_hit_flg = true;
+}
+
 void ApplyNextAttackUp(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   app.next_dam_up_per = cast.row.param1;
@@ -64,29 +71,17 @@ void ApplyOncePerBattleWard(gameSystem& game, Cast& cast) {
   app.attack_hit_flg = true;
 }
 
-void ApplyMoreGold(gameSystem& game, Cast&) {
-  auto& app = game.gameLibWork;
-  app.btl_gold_up_flg = true;
-  app.attack_hit_flg = true;
-}
+void ApplyMoreGold(gameSystem& game, Cast&) { RaiseBattleMark(game, &GameLib::btl_gold_up_flg); }
 
 void ApplyMoreSkillPoints(gameSystem& game, Cast&) {
-  auto& app = game.gameLibWork;
-  app.btl_sp_up_flg = true;
-  app.attack_hit_flg = true;
+  RaiseBattleMark(game, &GameLib::btl_sp_up_flg);
 }
 
 void ApplyMoreExperience(gameSystem& game, Cast&) {
-  auto& app = game.gameLibWork;
-  app.btl_exp_up_flg = true;
-  app.attack_hit_flg = true;
+  RaiseBattleMark(game, &GameLib::btl_exp_up_flg);
 }
 
-void ApplyEvasionMark(gameSystem& game, Cast&) {
-  auto& app = game.gameLibWork;
-  app.ply3KaihiFlg = true;
-  app.attack_hit_flg = true;
-}
+void ApplyEvasionMark(gameSystem& game, Cast&) { RaiseBattleMark(game, &GameLib::ply3KaihiFlg); }
 
 void ApplyCountUp(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;

@@ -111,6 +111,17 @@ TEST_F(EffectComponents, KeysMoveScaleAndTurnTheActorUnlessItIsASilentCopy) {
   EXPECT_NEAR(actor->transform().Forward().z, 1, 0.001);
 }
 
+TEST_F(EffectComponents, TheTargetsKeysAreNeitherShiftedNorSilenced) {
+  for (const bool mo_flg : {true, false}) {
+    engine::SceneObject* target = engine::CreateObject("target");
+    game.now_tag_obj = target;
+    game.now_tag_pos = kTarget;
+    Spawn(R"({"type": "tag_mov", "mv_dat": [{"mode": 0, "x": 1}]})", 0, mo_flg);
+    Step();
+    EXPECT_TRUE(IsAt(target, engine::kRight)) << "mo_flg " << mo_flg;
+  }
+}
+
 TEST_F(EffectComponents, FollowersKeepToTheBoneAndOutliveIt) {
   const auto plain = Make(R"({"type": "parts_stalker", "parts_name": "hand"})");
   const auto locked =

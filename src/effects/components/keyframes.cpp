@@ -53,21 +53,21 @@ SklMotionData SklMotionData::From(const engine::Data& entry) {
 
 float Timeline::RequestDelay() const { return game_.req_efe_delay; }
 
-void chr_mov::Read(const engine::Data& settings) {
+void BattlerMove::Read(const engine::Data& settings) {
   mv_dat = ReadRecords<MoveData>(settings["mv_dat"]);
 }
 
-void chr_mov::OnCreate() {
-  Begin(mv_dat, game_.now_act_ply_obj);
-  kp_pos = game_.now_act_ply_pos;
-}
-
-void chr_mov::OnFrame() {
+void BattlerMove::OnFrame() {
   Run(mv_dat, [&](MoveData& key) {
     engine::Transform& subject = kp_act_obj->transform();
     if (!key.fset_flg) now_pos = key.wait == 0 ? kp_pos : subject.Position();
     subject.SetPosition(engine::Lerp(now_pos, key.end, key.Advance(act_time)));
   });
+}
+
+void chr_mov::OnCreate() {
+  Begin(mv_dat, game_.now_act_ply_obj);
+  kp_pos = game_.now_act_ply_pos;
 }
 
 void tag_mov::OnCreate() {

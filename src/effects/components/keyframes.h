@@ -98,15 +98,14 @@ class Timeline : public GameComponent {
   float RequestDelay() const;
 };
 
-// Moves the acting character.
-class chr_mov : public Timeline {
+// Moves a battler along its keys.
+class BattlerMove : public Timeline {
  public:
   using Timeline::Timeline;
 
   std::vector<MoveData> mv_dat;
 
   void Read(const engine::Data& settings) override;
-  void OnCreate() override;
   void OnFrame() override;
 
  protected:
@@ -114,10 +113,18 @@ class chr_mov : public Timeline {
   engine::Vec3 now_pos;  // where the latest key started
 };
 
-// Moves the target. The spawner leaves its keys as they are.
-class tag_mov : public chr_mov {
+// Moves the acting character.
+class chr_mov : public BattlerMove {
  public:
-  using chr_mov::chr_mov;
+  using BattlerMove::BattlerMove;
+
+  void OnCreate() override;
+};
+
+// Moves the target. It is no kind of `chr_mov`, so the spawner leaves its keys as they are.
+class tag_mov : public BattlerMove {
+ public:
+  using BattlerMove::BattlerMove;
 
   void OnCreate() override;
 };

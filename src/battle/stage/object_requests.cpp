@@ -13,6 +13,7 @@
 #include "battle/stage/effect_requests.h"
 #include "battle/stage/model_slots.h"
 #include "battle/stage/table_values.h"
+#include "effects/components/shadow_followers.h"
 #include "engine/scene/tween.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
@@ -142,9 +143,12 @@ void StepBattlerFade(gameSystem& game, const FadeRequest& fade, bool is_last) {
   ApplyModelColour(game, battler, percent / 100.f);
 }
 
+// Only a shadow that follows a bone goes with its figure: the slot beside a kept model may hold
+// a party member's shadow, which stays.
 void ReleaseWithShadow(gameSystem& game, int slot, int shadow_slot) {
   deleteSceneObjectRec(game, slot);
-  if (!HasShadowObjects(game)) return;
+  const engine::SceneObject* shadow = ModelIn(game, shadow_slot);
+  if (!HasShadowObjects(game) || !shadow || !shadow->Get<BoneStalkerXZ>()) return;
   DetachShadow(game, shadow_slot);
   deleteSceneObjectRec(game, shadow_slot);
 }

@@ -165,6 +165,23 @@ TEST_F(StageRequestTest, FiguresAtOneDepthSortByAreaInABattleAndByExchangeOutsid
   EXPECT_EQ(app.zSortIdx[1], kFoe);
 }
 
+TEST_F(StageRequestTest, ARemovalTakesAShadowOnlyWhenItFollowsTheFigure) {
+  Stage({0});
+  ASSERT_TRUE(IsModelLoaded(game, model_slot::kFirstPartyShadow));
+  ASSERT_TRUE(IsModelLoaded(game, model_slot::kFirstEnemyShadow));
+  constexpr int kKeptBesideFirstShadow = 20;  // removal 33 takes it, and looks at slot 26
+  fbx_data_read(game, kKeptBesideFirstShadow, "chr/S");
+  app.btl_chr_flg2[kFoe] |= chr_flg2::kDoll;
+  BtlObjDestroyReq(game, 33, 0, 0);
+  BtlObjDestroyReq(game, kFoe, 0, 0);
+  BtlObjDestroyReqChk(game);
+  DrawFrames();
+  EXPECT_FALSE(IsModelLoaded(game, kKeptBesideFirstShadow));
+  EXPECT_TRUE(IsModelLoaded(game, model_slot::kFirstPartyShadow));
+  EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstEnemy));
+  EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstEnemyShadow));
+}
+
 TEST_F(StageRequestTest, ALineInSpaceKeepsItsThicknessOnTheScreen) {
   req_init(game);
   g2d_req_init(game, 1);

@@ -155,6 +155,7 @@ void ReleaseWithShadow(gameSystem& game, int slot, int shadow_slot) {
 
 void RemoveObject(gameSystem& game, int object) {
   auto& app = game.gameLibWork;
+  if (object >= kFirstKeptObject + kMaxBattlers) return;
   if (object >= kFirstKeptObject) {
     SetModelActive(game, KeptSlotOf(object), false);
     ReleaseWithShadow(game, KeptSlotOf(object), KeptSlotOf(object) + kKeptShadowDistance);

@@ -1,5 +1,7 @@
 #include "battle/cards/card_model.h"
 
+#include <tuple>
+
 #include "battle/cards/card_faces.h"
 #include "battle/cards/card_texts.h"
 #include "battle/cards/cost_and_power.h"
@@ -8,6 +10,7 @@
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
 #include "card_fixture.h"
+#include "shell/packed_values.h"
 
 namespace cathedrion {
 namespace {
@@ -53,6 +56,57 @@ TEST_F(CardModelTest, IdsPastTheirTablesHaveNoPictureAndNoText) {
   }
   EXPECT_EQ(GetCardName(380, 0), u"予備");
   EXPECT_EQ(GetCardName(999, 0), u"");
+}
+
+// The rows that rules and texts know by id.
+TEST_F(CardModelTest, TheRowsKnownByIdHoldTheirValues) {
+  const struct {
+    int card;
+    std::u16string name;
+    std::array<int, 14> row;
+  } cases[] = {
+      {0, u"ライトスラッシュ", {0, 1, 3, 0, 0, 0, 1, 2, 8, -1, -1, 0, -1, 0}},
+      {1, u"ダブルスピア", {0, 1, 3, 0, 3, 0, 2, 1, 3, -1, -1, 0, -1, 0}},
+      {14, u"スラッピースピア", {0, 1, 3, 0, 4, 21, 4, 1, 1, -1, -1, 0, -1, 0}},
+      {29, u"ライズフォール", {1, 0, 3, 0, 3, 0, 0, 1, 3, 620, 621, 2, -1, 0}},
+      {3, u"パワーアップ", {0, 1, 2, 0, 13, 2, 1, 0, 1, 1, -1, 0, -1, 0}},
+      {560, u"パワーアップ", {0, 1, 2, 0, 13, 2, 1, 0, 2, 1, -1, 0, -1, 0}},
+      {360, u"アタックシープ", {0, 0, 1, 0, 0, 21, 1, 0, 6, -1, -1, 0, -1, 0}},
+      {380, u"予備", {0, 0, 1, 0, 0, 0, 1, 0, 0, -1, -1, 0, -1, 0}},
+      {660, u"様子をみている", {4, 2, 0, 0, 13, 2, 1, 0, 0, -1, 63, 0, -1, 0}},
+  };
+  for (const auto& [card, name, values] : cases) {
+    const auto& r = RowOf(card);
+    EXPECT_EQ(GetCardName(card, 0), name);
+    EXPECT_THAT(values, ElementsAre(r.rank, r.cost, r.levels, r.magic, r.kind, r.target, r.hits,
+                                    r.power_per_level, r.power, r.effect_a, r.effect_b, r.param1,
+                                    r.param2, r.param3))
+        << card;
+  }
+  for (const auto& [card, first, second] :
+       {std::tuple{56, u"ラスト", u"ピリオド"}, {328, u"終焉を", u"告げる鐘"}}) {
+    EXPECT_THAT(GetCardNameTable(card), ElementsAre(first, second));
+    EXPECT_EQ(RowOf(card).cost, 20);
+  }
+}
+
+TEST_F(CardCostTest, HitsAreWorkedOutFromWhatTheEffectCounts) {
+  sint_set(app.scr_hensu, var::kGold, 1234);
+  EXPECT_EQ(SklKougekiKaisuuGet(game, 59, 0, 0, 0, true, false, kNoSlot, false), 4);
+  SetHand({kAllMana});
+  app.tefuda_card_cost_tbl[0] = 3;
+  EXPECT_EQ(SklKougekiKaisuuGet(game, kAllMana, 0, 0, 0, true, true, 0, false), 6);
+  app.keep_cost = 2;
+  EXPECT_EQ(SklKougekiKaisuuGet(game, kAllMana, 0, 0, 0, false, true, 0, true), 4);
+  EXPECT_EQ(SklKougekiKaisuuGet(game, kAllMana, 0, 0, 0, true, false, kNoSlot, false), 0);
+  EXPECT_EQ(ListedHits(game, kAllMana, 0, 0), kVariableHits);
+  EXPECT_EQ(SklKougekiKaisuuGet(game, 40, 0, 0, 1, true, false, kNoSlot, false), 3);
+  app.battle_flg = false;
+  EXPECT_EQ(SklKougekiKaisuuGet(game, 59, 0, 0, 0, true, false, kNoSlot, false), 0);
+  const CardData collected = GetZukanCardData(game, 14, true);
+  EXPECT_EQ(collected.lv, 2);
+  EXPECT_EQ(collected.power, 3);
+  EXPECT_EQ(collected.atkNum, 4);
 }
 
 TEST_F(CardCostTest, FlagsOverrideTheDeltaButInTheLists) {

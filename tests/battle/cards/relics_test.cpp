@@ -47,5 +47,24 @@ TEST_F(RelicsTest, TheRarityLineFollowsTheDescription) {
   }
 }
 
+TEST_F(RelicsTest, TextsKeepTheirBlocksAndPutInTheMembersNames) {
+  EXPECT_THAT(GetHihouNameTable(2), ElementsAre(u"治癒の軟石", u""));
+  EXPECT_THAT(GetHihouNameTable(kNoRelic), ElementsAre(u"", u""));
+  EXPECT_EQ(GetBtlHihouSetumei(game, kNoRelic, 0), u"");
+  EXPECT_EQ(GetHihouName(kRelicIdOffset + 2), GetHihouName(2));
+  EXPECT_THAT(GetHihouFlavor(game, 14),
+              ElementsAre(u"祭壇に供えると、神様が少しだけ浮かれる。", u"", u"", u"", u""));
+  EXPECT_EQ(GetHihouFlavor(game, 108)[3], u"裏に小さく｢２０....｣と数字が刻まれているが");
+  EXPECT_EQ(GetHihouDescription(game, 164)[0], u"初期マナ＋１。");
+  for (const auto& name : {u"アルマ", u"ベル"}) {
+    app.ply_name_tbl[0] = name;
+    EXPECT_EQ(GetBtlHihouSetumei(game, 140, 0), std::u16string(u"チェンジで") + name + u"が後衛に");
+    EXPECT_EQ(GetHihouFlavor(game, 11)[2],
+              std::u16string(u"ただしzuzや") + name + u"といった一部の魔族は");
+  }
+  EXPECT_EQ(GetHihouTypeText(147), u"タイプ：固有初期秘宝");
+  EXPECT_EQ(GetHihouTypeText(110), u"タイプ：ボス秘宝");
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -122,6 +122,14 @@ TEST_F(EffectComponents, TheTargetsKeysAreNeitherShiftedNorSilenced) {
   }
 }
 
+TEST_F(EffectComponents, AFollowerWithoutACharacterLeavesItsMoveAlone) {
+  game.now_act_ply_obj = nullptr;
+  const auto missile = Spawn(
+      R"({"type": "parts_stalkerMov2", "parts_name": "hand"}, {"type": "Move", "moveTime": 1})");
+  Step(30);
+  EXPECT_TRUE(IsAt(missile, {0, 0, 10}));
+}
+
 TEST_F(EffectComponents, FollowersKeepToTheBoneAndOutliveIt) {
   const auto plain = Make(R"({"type": "parts_stalker", "parts_name": "hand"})");
   const auto locked =

@@ -85,8 +85,7 @@ void parts_stalker2::OnFrame() {
 }
 
 void parts_stalkerMov2::OnFrame() {
-  if (!stalker_obj) return FeedMove();
-  if (!TakePose()) return;
+  if (!stalker_obj || !TakePose()) return;
   transform().Translate(mov_pos);
   const engine::Transform& character = stalker_obj->transform();
   if (character.WorldScale().x < 0)

@@ -169,16 +169,15 @@ void ChooseBattleQuality(gameSystem& game) {
 
 void ReturnFromBattle(gameSystem& game) {
   auto& app = game.gameLibWork;
-  constexpr int kFirstEnemyModel = 6;
-  constexpr int kLastEnemyModel = 11;
   if (app.map_op_del_flg) {
-    for (int slot = kFirstEnemyModel; slot <= kLastEnemyModel; ++slot) g3d_del_req(game, slot);
+    for (int enemy = 0; enemy < kMaxEnemies; ++enemy)
+      g3d_del_req(game, model_slot::kFirstEnemy + enemy);
   }
   app.gamPha = app.bk_gamPha = Phase::kField;
   game.shared_data.sys_window_flg &= ~sys_window::kBusy;
   app.isBtlHeaderNonDraw = false;
   key_buf_clear(game);
-  CommitBattleSpending(game);
+  BookPremiumCurrency(game);
 }
 
 }  // namespace
@@ -275,14 +274,6 @@ void StepBattleExit(gameSystem& game) {
   if (entry == Phase::kBattleEndInit) PhaBtlEndInit(game);
   if (entry != Phase::kBattleReturn) PhaBtlEndCtrl(game);
   ReturnFromBattle(game);
-}
-
-void CommitBattleSpending(gameSystem& game) {
-  auto& app = game.gameLibWork;
-  if (app.btl_shouhi_agp_num == 0) return;
-  kakin_dat_add(game, app.btl_shouhi_agp_num, true);
-  kakin_point_update(game);
-  app.btl_shouhi_agp_num = 0;
 }
 
 }  // namespace cathedrion

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "battle/flow/outcome/battle_end.h"
 #include "data/menu_tables.h"
 #include "data/system_texts.h"
 #include "draw2d/patterns.h"
@@ -153,7 +154,7 @@ void CancelQuit(gameSystem& game) {
 
 void ConfirmQuit(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (app.battle_flg) CommitBattleSpending(game);
+  if (app.battle_flg) BookPremiumCurrency(game);
   if (IsTitlePhase(app.gamPha)) return engine::Quit();
   efe_set(game, transition::kFadeOut, 10, 0, 0, 0);
   app.game_end_flg = QuitDialog::kLeaving;

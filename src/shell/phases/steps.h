@@ -52,7 +52,4 @@ void StepStoryClear(gameSystem& game);
 // Puts the stored button assignment of the pad into effect, or the default one if it has gaps.
 void ApplyPadButtons(gameSystem& game);
 
-// Books the premium currency that the running battle has cost.
-void CommitBattleSpending(gameSystem& game);
-
 }  // namespace cathedrion

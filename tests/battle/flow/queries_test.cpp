@@ -3,9 +3,12 @@
 #include <span>
 #include <utility>
 
+#include "battle/cards/card_model.h"
 #include "battle/flow/action_end.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/character_queries.h"
+#include "battle/flow/battlers/enemies.h"
 #include "battle/flow/battlers/formation.h"
 #include "battle/flow/battlers/items.h"
 #include "battle/flow/battlers/list_cursor.h"
@@ -13,8 +16,15 @@
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/state_machine.h"
+#include "battle/flow/status/parameters.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/flow/tickers.h"
+#include "battle/hud/command_panel.h"
+#include "battle/hud/enemy_panels.h"
+#include "battle/hud/target_markers.h"
+#include "data/card_tables.h"
+#include "data/table_types.h"
+#include "economy/inventory.h"
 #include "shell/party/belongings.h"
 #include "support/battle_fixture.h"
 
@@ -99,6 +109,135 @@ TEST_F(FlowQueriesTest, PopUpsBeyondTheTableAreDroppedAndTheRestExpire) {
   EXPECT_EQ(app.addAnimationReqValue, 100);
   for (int frame = 0; frame < 2 + pop_up::kLifeFrames; ++frame) AddAnimationCtrl(game);
   EXPECT_EQ(app.addAnimationReqValue, 0);
+}
+
+TEST_F(FlowQueriesTest, PoisonBitesByWhoActsAndHowLargeItIs) {
+  StartBattle({{}}, {{}});
+  struct Case {
+    int actor;
+    bool normal_battle;
+    int size;
+    bool halved;
+    int percent;
+  };
+  for (const auto& [actor, normal_battle, size, halved, percent] :
+       {Case{0, true, size_class::kSingle, false, 20},
+        {kFoe, false, size_class::kHuge, true, 4},
+        {kFoe, true, size_class::kSingle, false, 20},
+        {kFoe, true, size_class::kWide, false, 15},
+        {kFoe, true, size_class::kWholeSide, false, 10},
+        {kFoe, true, size_class::kHuge, true, 5}}) {
+    app.btl_act_que_tbl[0] = actor;
+    app.normalBtlMode = normal_battle;
+    app.btl_chr_size[kFoe] = size;
+    app.btl_chr_flg2[kFoe] = halved ? chr_flg2::kGiantElite : 0;
+    EXPECT_EQ(PoisonRateGet(game), percent) << actor << " " << size;
+  }
+}
+
+TEST_F(FlowQueriesTest, SkillPointCostsFollowTheKindOfCard) {
+  StartBattle();
+  const auto first_costing = [](int from, int to) {
+    for (int card = from; card <= to; ++card)
+      if (RowOf(card).cost > 0) return card;
+    return kNoCard;
+  };
+  const int card = first_costing(0, card_id::kFirstEnemySkill - 1);
+  const int skill = first_costing(card_id::kFirstEnemySkill, kLastSpEnemySkill);
+  const int plain_skill =
+      first_costing(kLastSpEnemySkill + 1, std::ssize(GDAT::skill_data_tbl) - 1);
+  ASSERT_NE(card, kNoCard);
+  app.btl_chr_sp_max[0] = 30;
+  EXPECT_EQ(GetSkillShouhi(game, 0, card), RowOf(card).cost);
+  EXPECT_EQ(GetSkillShouhi(game, kFoe, card), 0);
+  if (skill != kNoCard) {
+    EXPECT_EQ(GetSkillShouhi(game, 0, skill), RowOf(skill).cost * 30 / 100);
+  }
+
+  app.scr_flg[flag::kArenaActive] = 1;
+  app.scr_hensu[var::kArenaClass] = 3;
+  app.scr_hensu[var::kArenaStep] = 2;
+  EXPECT_EQ(GetSkillShouhi(game, 0, card), RowOf(card).cost);
+  if (plain_skill != kNoCard) {
+    EXPECT_EQ(GetSkillShouhi(game, 0, plain_skill), 2 * RowOf(plain_skill).cost);
+  }
+}
+
+TEST_F(FlowQueriesTest, EnhancementAndATicketEachAddFifteen) {
+  EXPECT_EQ(BtlSoubiKyoukaHoseiGet(game, 1, 0), 15);
+  item_add(game, kTicketItem, 1, false);
+  for (const auto& [enhanced, mode, bonus] :
+       {std::array{1, 0, 30}, {1, 1, 30}, {1, 2, 15}, {0, 0, 15}})
+    EXPECT_EQ(BtlSoubiKyoukaHoseiGet(game, enhanced, mode), bonus) << enhanced << mode;
+}
+
+TEST_F(FlowQueriesTest, AParameterToChangeNeedsRoom) {
+  StartBattle();
+  const auto set_all = [&](int value) {
+    app.btl_chr_add_agl[0] = app.btl_chr_add_str[0] = app.btl_chr_add_def[0] =
+        app.btl_chr_add_mnd[0] = value;
+  };
+  set_all(99);
+  EXPECT_EQ(BtlRandomChgStatsGet(game, 0, 0), -1);
+  app.btl_chr_add_mnd[0] = 98;
+  EXPECT_EQ(BtlRandomChgStatsGet(game, 0, 0), 3);
+  app.turn_stat_up_flg[3] = true;
+  EXPECT_EQ(BtlRandomChgStatsGet(game, 0, 2), -1);
+  set_all(-99);
+  EXPECT_EQ(BtlRandomChgStatsGet(game, 0, 1), -1);
+  app.btl_chr_add_str[0] = -98;
+  EXPECT_EQ(BtlRandomChgStatsGet(game, 0, 1), 1);
+}
+
+TEST_F(FlowQueriesTest, AQuickActionWaitsForNothingUnlessTheCardSaysSo) {
+  StartBattle();
+  int near_only = 0, always = 0;
+  while (RowOf(near_only).power != 1) ++near_only;
+  while (RowOf(always).power == 1) ++always;
+  const int unit = app.btlChrAverageSpd;
+  ASSERT_GT(unit, 0);
+  for (const auto& [card, before, after] : {std::array{near_only, 25 * unit, 25 * unit},
+                                            {near_only, 15 * unit, 0},
+                                            {near_only, 20 * unit, 0},
+                                            {always, 25 * unit, 0}}) {
+    app.btl_act_que_time_cnt[0] = before;
+    BtlSkillQuickSet(game, 0, card);
+    EXPECT_EQ(app.btl_act_que_time_cnt[0], after) << card << " " << before;
+  }
+}
+
+TEST_F(FlowQueriesTest, AChangeIsFreeOnceForAMarkedMember) {
+  StartBattle({{}, {}, {}}, {{}});
+  EXPECT_EQ(GetBtlChangeCost(game), 1);
+  app.btl_chr_flg2[1] |= chr_flg2::kFreeChange;
+  EXPECT_EQ(GetBtlChangeCost(game), 0);
+  app.turn_chage_cost_zero_flg = true;
+  EXPECT_EQ(GetBtlChangeCost(game), 1);
+  app.btl_ply_mana[0] = 0;
+  EXPECT_FALSE(IsBtlChangeUseOk(game, 0));
+  app.btl_ply_mana[0] = 1;
+  EXPECT_TRUE(IsBtlChangeUseOk(game, 0));
+  app.btl_sokubaku_cnt = 1;
+  EXPECT_FALSE(IsBtlChangeUseOk(game, 0));
+}
+
+TEST_F(FlowQueriesTest, TheCursorMovesOnlyOverSomeTargetTypes) {
+  constexpr std::array kFixed{3, 4, 5, 6, 8, 12, 14, 17, 21};
+  for (int type = -1; type <= 23; ++type)
+    EXPECT_EQ(IsBtlCursorMoveTarget(type), !IsListed(kFixed, type)) << type;
+}
+
+TEST_F(FlowQueriesTest, AnEnemysBarIsAsWideAsItsBody) {
+  StartBattle();
+  for (const auto& [size, width] : {std::pair{size_class::kSingle, 83},
+                                    {size_class::kTwoRows, 124},
+                                    {size_class::kWholeSide, 166},
+                                    {size_class::kWide, 124},
+                                    {size_class::kThreeRows, 166},
+                                    {size_class::kHuge, 124}}) {
+    app.btl_chr_size[kFoe] = size;
+    EXPECT_EQ(EmyHpBarWidthGet(game, kFoe), width) << size;
+  }
 }
 
 }  // namespace

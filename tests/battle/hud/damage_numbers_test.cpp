@@ -1,6 +1,7 @@
 #include "battle/hud/damage_numbers.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/status/status_bits.h"
@@ -139,6 +140,17 @@ TEST_F(DamageNumbersTest, ARowWaitsItsTurnAndIsDroppedWithItsTarget) {
   app.btl_chr_hp[kFoe] = 0;
   EXPECT_EQ(FramesUntilGone(Queue(kFoe, -8)), 1);
   EXPECT_EQ(app.btl_chr_hp_write[kFoe], 22);
+}
+
+TEST(DamageRiseTest, ANumberHopsTwiceAndSettles) {
+  for (const auto& [life, rise] : {std::pair{0.0f, 0.0f},
+                                   {0.25f, 40.0f},
+                                   {0.5f, 0.0f},
+                                   {0.65f, 8.0f},
+                                   {0.8f, 0.0f},
+                                   {0.9f, 0.0f},
+                                   {1.0f, 0.0f}})
+    EXPECT_NEAR(BezieDamageMoveGet(life), rise, 0.01f) << life;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/cards/pile_viewers.h"
 #include "battle/cards/piles/queries.h"
+#include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/use/card_choice.h"
 #include "battle/cards/use/graveyard_triggers.h"
 #include "battle/cards/use/hand_input.h"
@@ -88,6 +89,28 @@ TEST_F(CardUseTest, TheKeyCursorStopsOnTheChangeCommandAtEitherEnd) {
     EXPECT_EQ(app.tefudaIdx, slot);
     EXPECT_EQ(app.isChangeActive, on_change);
   }
+}
+
+TEST_F(CardUseTest, ATapAimsAtTheNearestEnemyOrAtTheFrontOneUnderItsRelic) {
+  const int enemy = app.btl_ply_max;
+  app.btlEmyTapAreaDataMax = 0;
+  EXPECT_EQ(GetTapNearEmyArea(game), kFirstEnemyArea);
+
+  app.btlEmyTapPosData[0] = {100, 100};
+  app.btlEmyTapPosData[1] = {300, 100};
+  app.btlEmyTapAreaData[0] = 9;
+  app.btlEmyTapAreaData[1] = 10;
+  app.btlEmyTapAreaDataMax = 2;
+  const struct {
+    int x, y, area;
+  } taps[] = {{290, 90, 10}, {120, 300, 9}, {200, 100, 9}, {3000, 100, kFirstEnemyArea}};
+  for (const auto& [x, y, area] : taps) {
+    game.last_tap_x = x;
+    game.last_tap_y = y;
+    EXPECT_EQ(GetTapNearEmyArea(game), area) << x << "," << y;
+  }
+  GiveRelicWith(relic::kFrontTargetOnly);
+  EXPECT_EQ(GetTapNearEmyArea(game), app.btl_chr_area[enemy]);
 }
 
 TEST_F(CardUseTest, AUseIsPaidAndStaysTheCardInUseWhileOthersWait) {

@@ -5,6 +5,7 @@
 
 #include "battle/cards/pile_viewers.h"
 #include "battle/cards/piles/adding.h"
+#include "battle/cards/piles/changes.h"
 #include "battle/cards/piles/checks.h"
 #include "battle/cards/piles/drawing.h"
 #include "battle/cards/piles/queries.h"
@@ -14,6 +15,7 @@
 #include "battle/cards/use/graveyard_triggers.h"
 #include "battle/cards/use/use_queue.h"
 #include "card_fixture.h"
+#include "shell/random.h"
 
 namespace cathedrion {
 namespace {
@@ -181,6 +183,104 @@ TEST_F(PilesTest, ARandomDiscardNeverHitsALockedSlot) {
     BtlRanDeleteTefudaCard(game);
     ASSERT_THAT(Ids(Graveyard(game).cards()), UnorderedElementsAre(kSlash, kSpear));
   }
+}
+
+TEST_F(PilesTest, EveryFifthExileIsSparedByItsRelic) {
+  GiveRelicWith(relic::kSpareFromExile);
+  for (int use = 0; use < 5; ++use) {
+    Hand(game).Put(0, {kAllMana});
+    BtlDeleteCard(game, 0, false, true);
+    EXPECT_EQ(app.jyogai_cancel_flg, use == 4) << use;
+  }
+  EXPECT_EQ(ExilePile(game).size(), 4);
+  EXPECT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kAllMana));
+  EXPECT_EQ(app.turn_jyogai_card_num, 4);
+}
+
+TEST_F(PilesTest, AFullExilePileStoresNoMoreButTheExileStillCounts) {
+  for (int card = 0; card < kExileSize - 1; ++card) ExilePile(game).Append({kSpear});
+  const int beyond = app.btl_ply_jyogai_card.back();
+  Hand(game).Put(0, {kAllMana});
+  BtlDeleteCard(game, 0, false, true);
+  EXPECT_EQ(ExilePile(game).size(), kExileSize - 1);
+  EXPECT_EQ(app.btl_ply_jyogai_card.back(), beyond);
+  EXPECT_EQ(Hand(game).ids[0], kNoCard);
+  EXPECT_EQ(app.turn_jyogai_card_num, 1);
+}
+
+TEST_F(PilesTest, AtTurnEndTheLeftmostCardGoesUnderTheDeckOneCheaperEvenWhenKept) {
+  GiveRelicWith(relic::kLeftmostCardReturns);
+  ASSERT_NE(HihouKoukaChk(game, relic::kReturnedCardCostDown), 0);
+  constexpr int kCharged = 28;  // kept, and cheaper for each turn it stays
+  SetHand({kSweep, kSlash, kCharged});
+  SetDeck({kSpear});
+  for (const int slot : {0, 2}) BtlTefudaCardFlgSet(game, slot, card_flg::kKept);
+  app.isTurnEnd = true;
+  BtlTrunEndTefudaAllDelete(game);
+
+  EXPECT_THAT(Ids(Deck(game).cards()), ElementsAre(kSpear, kSweep));
+  EXPECT_EQ(Deck(game)[1].cost_delta, -1);
+  EXPECT_EQ(Deck(game)[1].flags, card_flg::kLastingCost | card_flg::kCostUntilUsed);
+  EXPECT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kSlash));
+  EXPECT_THAT(HandIds(), ElementsAre(kCharged, kNoCard, kNoCard, kNoCard, kNoCard));
+  EXPECT_EQ(Hand(game)[0].cost_delta, -RowOf(kCharged).param1);
+}
+
+TEST_F(PilesTest, PileQueriesFollowTheirRules) {
+  const struct {
+    PerHandSlot<int32_t> costs;
+    int keep_cost, wanted, mana;
+  } heals[] = {
+      {{1, 1, 3, -1, -1}, 9, 2, 1},
+      {{3, 2, -1, -1, -1}, 2, 2, 2},
+      {{3, 2, -1, -1, -1}, 9, 2, 0},
+      {{-1, -1, -1, -1, -1}, -1, 1, 0},
+  };
+  for (const auto& [costs, keep_cost, wanted, mana] : heals) {
+    app.tefuda_card_cost_tbl = costs;
+    app.keep_cost = keep_cost;
+    EXPECT_EQ(GetHealMana(game, wanted), mana) << costs[0] << costs[1] << " " << keep_cost;
+  }
+
+  for (const auto& [beasts, further] : {std::pair{1, 0}, {3, 2}}) {
+    SetHand(std::vector<int>(beasts, card_id::kBeast));
+    EXPECT_EQ(GetTefudaNum(game, HandCount::kFurtherBeasts), further);
+  }
+
+  SetDeck({kSlash, kSpear});
+  Bury({kSlash, kSlash});
+  for (const auto& [left_out, copies] : {std::pair{0, 3}, {1, 2}, {5, 1}}) {
+    EXPECT_EQ(GetAllSameCardNum(game, kSlash, left_out), copies) << left_out;
+  }
+
+  for (const auto& [deck, top] : {std::pair<std::vector<int>, int>{{kSlash, kPowerUp}, 0},
+                                  {{kPowerUp}, 0},
+                                  {{kPowerUp, kSlash, kSpear, kPowerUp}, 2}}) {
+    SetDeck(deck);
+    EXPECT_EQ(GetDeckCardTypeAttackTop(game), top);
+  }
+}
+
+TEST_F(PilesTest, AGraveyardPickNeverTakesTheNewestCardAndDrawsNothingWithoutACandidate) {
+  app.selectSkillIdx = kSpear;
+  const auto next_number_after = [&](auto query) {
+    set_seed(game, random_channel::kGeneral, 5);
+    query();
+    return srnd(game);
+  };
+  const int untouched = next_number_after([] {});
+
+  Bury({kSpear});
+  for (const auto pick : {GraveyardPick::kSlash, GraveyardPick::kChain,
+                          GraveyardPick::kUsableAttack, GraveyardPick::kCardInUse}) {
+    EXPECT_EQ(next_number_after([&] { EXPECT_EQ(GetBochiCardIdx(game, pick), -1); }), untouched);
+  }
+  Graveyard(game).Clear();
+  Bury({kSlash, kSpear});
+  EXPECT_EQ(GetBochiCardIdx(game, GraveyardPick::kCardInUse), -1);
+  Bury({kSlash});
+  EXPECT_EQ(GetBochiCardIdx(game, GraveyardPick::kCardInUse), 1);
+  EXPECT_EQ(next_number_after([&] { GetJyogaiCardIdx(game); }), untouched);
 }
 
 TEST_F(PilesTest, AResetBringsBackTheOpeningHandAndDeck) {

@@ -39,6 +39,7 @@ TEST_F(RelicsTest, TheRarityLineFollowsTheDescription) {
   EXPECT_THAT(GetHihouDescription(game, 0),
               ElementsAre(u"アタックカードの威力＋１。", u"レア度：N　タイプ：汎用秘宝", u"", u""));
   EXPECT_EQ(GetHihouDescription(game, 19)[3], u"レア度：UR　タイプ：汎用秘宝");
+  EXPECT_EQ(GetHihouDescription(game, kRelicIdOffset + 19), GetHihouDescription(game, 19));
   EXPECT_EQ(GetBtlHihouSetumei(game, kRelicIdOffset + 43, 1), u"行動順番を０.３ターン加速。");
   EXPECT_EQ(GetHihouName(kRelicIdOffset + 134), u"パンドラさんの箱");
   EXPECT_EQ(GetHihouName(kNoRelic), u"");

@@ -48,6 +48,7 @@ std::u16string GetBtlHihouSetumei(gameSystem& game, int relic_id, int line) {
 
 std::array<std::u16string, 4> GetHihouDescription(gameSystem& game, int relic_id) {
   std::array<std::u16string, 4> lines;
+  relic_id = WithoutOffset(relic_id);
   if (!IsRelic(relic_id)) return lines;
   for (int line = 0; line < ISTR::kRelicTextLines; ++line)
     lines[line] = GetBtlHihouSetumei(game, relic_id, line);

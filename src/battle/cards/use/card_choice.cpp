@@ -221,6 +221,7 @@ std::u16string_view PairRefusal(gameSystem& game, int card, int slot) {
   return HasEffect(card, effect::kFixedCost) ? kBellIsFixed : kSheepIsFixed;
 }
 
+// In the order in which the reasons are tested.
 std::u16string_view ChoiceRefusal(gameSystem& game, int card, int slot) {
   const int asking = CardInUse(game);
   switch (asking) {
@@ -228,15 +229,18 @@ std::u16string_view ChoiceRefusal(gameSystem& game, int card, int slot) {
     case card_id::kExileCopy: return u"除外効果を持たないカードであるため、選択できません";
     case card_id::kEmpower: return u"威力が０ではないため、選択できません";
     case card_id::kDiscardUnplayable: return u"使用不可カードではないため、選択できません";
-    case card_id::kReversal: return u"威力・コストが増減しているカードではないため、選択できません";
-    case card_id::kCheapCopy: return u"コスト１のカードでないため、選択できません。";
-    case card_id::kFreePair: return PairRefusal(game, card, slot);
     default: break;
   }
   if (HasEffect(asking, effect::kReturnChosen)) return kPickedAlready;
+  if (asking == card_id::kReversal)
+    return u"威力・コストが増減しているカードではないため、選択できません";
+  if (asking == card_id::kFreePair) return PairRefusal(game, card, slot);
   if (HasEffect(asking, effect::kPowerUpChosen))
     return u"アタックカードではないため、選択できません";
-  if (!HasAnyEffect(asking, {effect::kChangeCostAndPlay, effect::kChangeChosenCost})) return {};
+  if (!HasAnyEffect(asking, {effect::kChangeCostAndPlay, effect::kChangeChosenCost})) {
+    return asking == card_id::kCheapCopy ? u"コスト１のカードでないため、選択できません。"
+                                         : std::u16string_view{};
+  }
   if (HasEffect(card, effect::kFixedCost)) return kBellIsFixed;
   return HasEffect(card, effect::kCostsHandSize) ? u"「スティングアローン」は選択できません"
                                                  : kSheepIsFixed;

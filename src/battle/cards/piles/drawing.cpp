@@ -179,6 +179,8 @@ int BtlDrawCard(gameSystem& game, int position, int count, bool is_non_skill, in
     BtlDrawCardKoukaChk(game, DrawInto(game, slot, position), slot, is_non_skill);
     ShowHandEntry(game, slot, wait + kCardStagger * drawn);
     if (is_non_skill) {
+      // Asked all the same: the answer names the relic that the next trigger display shows.
+      HihouKoukaChk(game, relic::kDamageOnDraw);
       ++app.turn_first_total;
     } else {
       if (StrikeForDraw(game, strike_wait)) strike_wait += kNumberStagger;

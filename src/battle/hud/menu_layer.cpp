@@ -4,6 +4,7 @@
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/use/discard_choice.h"
+#include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/character_queries.h"
 #include "battle/hud/command_panel.h"
@@ -77,10 +78,9 @@ void DrawScreenOfStep(gameSystem& game) {
       return PromptForCard(game, GetSelectMode(game) ? u"除外するカードを選択してください"
                                                      : u"捨てるカードを選択してください");
     case kCardChoice:
-      return PromptForCard(
-          game, app.tefuda_select_cnt == 1 && app.btl_keep_card_data[0].card == card_id::kFreePair
-                    ? u"２枚目のカードを選択してください"
-                    : u"カードを選択してください");
+      return PromptForCard(game, app.tefuda_select_cnt == 1 && CardInUse(game) == card_id::kFreePair
+                                     ? u"２枚目のカードを選択してください"
+                                     : u"カードを選択してください");
     case kDeckSkillList:
     case kDeckViewer:
     case kGraveyardViewer: return BtlDeckDraw(game);

@@ -6,6 +6,7 @@
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/targeting.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/hud/menu_layer.h"
 #include "card_fixture.h"
 #include "engine/system/input.h"
 #include "shell/game_step.h"
@@ -154,6 +155,18 @@ TEST_F(CardUseTest, APairIsTwoDifferentCardsOfOneCost) {
   Pick(2);
   EXPECT_THAT(app.tefuda_select_idx_tbl, ElementsAre(0, 2, kNoSlot, kNoSlot, kNoSlot));
   EXPECT_NE(app.btl_pha, BattleStep::kCardChoice);
+}
+
+TEST_F(CardUseTest, ThePairAsksForItsSecondCardWhileAnotherUseWaitsBehindIt) {
+  SetHand({card_id::kFreePair, kSlash, kSlash, kSweep});
+  app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+  ASSERT_TRUE(QueueAutomaticUse(game, 0));
+  PlayUntil(3, BattleStep::kCardChoice);
+  ASSERT_EQ(CardInUse(game), card_id::kFreePair);
+  Pick(0);
+  app.btl_msg_log_time[0] = 0;
+  BtlMenuDraw(game);
+  EXPECT_EQ(Message(), u"２枚目のカードを選択してください");
 }
 
 TEST_F(CardUseTest, APickWithNoEligibleCardEndsWithoutEffect) {

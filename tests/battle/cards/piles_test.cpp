@@ -145,6 +145,16 @@ TEST_F(PilesTest, OnlyLastingChangesReachTheGraveyard) {
   }
 }
 
+// The finishing card starts at 20 and loses 5 each time it reaches the graveyard, down to 0.
+TEST_F(PilesTest, TheLastPeriodGetsCheaperInTheGraveyard) {
+  constexpr int kLastPeriod = 56;
+  for (const auto& [before, after] : {std::pair{0, -5}, {-15, -20}, {-20, -20}}) {
+    Hand(game).Put(0, {kLastPeriod, 0, before, 0, card_flg::kLastingCost});
+    BtlDeleteCard(game, 0, true, false);
+    EXPECT_EQ(Graveyard(game).Remove(0).cost_delta, after) << before;
+  }
+}
+
 TEST_F(PilesTest, AGrowingCardWritesItsGrowthIntoTheRunDeckButItsCopyDoesNot) {
   for (const int entry : {3, -1}) {
     Hand(game).Put(0, {.id = card_id::kGrowing, .glow = entry});

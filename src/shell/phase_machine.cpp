@@ -232,6 +232,8 @@ void RunPhaseStep(gameSystem& game) {
     case kHelp: return StepHelp(game);
     case kOptionsOpen: return OpenOptions(game);
     case kOptions: return StepOptions(game);
+    case kControllerOpen: return OpenControllerSettings(game);
+    case kController: return StepControllerSettings(game);
     case kLoadOpen: return OpenLoad(game);
     case kLoad: return StepLoad(game);
     case kSaveOpen: return OpenSave(game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 #include "battle/flow/battlers/enemies.h"
+#include "battle/flow/battlers/numbering.h"
 #include "battle/hud/enemy_panels.h"
 #include "battle/stage/animation_requests.h"
 #include "battle/stage/draw_passes.h"
@@ -25,6 +26,7 @@
 #include "menus/driver.h"
 #include "menus/home/warp_menu.h"
 #include "menus/items/descriptions.h"
+#include "menus/items/item_list.h"
 #include "pictures/collections.h"
 #include "pictures/intents.h"
 #include "script/messages/names.h"
@@ -131,6 +133,12 @@ bool IsZukanShowFlag(gameSystem& game, int zukanID) {
   return zukanID >= 0 && 2 * zukanID < 8 * kSeenFlagBytes &&
          byte_bit_get(game.gameLibWork.scr_flg, flag::kMonstersSeen, kSeenFlagBytes, 2 * zukanID) !=
              0;
+}
+
+bool IsZukanViewed(gameSystem& game, int zukanID) {
+  return zukanID >= 0 && 2 * zukanID + 1 < 8 * kSeenFlagBytes &&
+         byte_bit_get(game.gameLibWork.scr_flg, flag::kMonstersSeen, kSeenFlagBytes,
+                      2 * zukanID + 1) != 0;
 }
 
 bool IsEmyZukanTouroku(gameSystem& game, int emyID) { return IsZukanShowFlag(game, emyID); }
@@ -274,6 +282,37 @@ int zukan_label_button_draw(gameSystem& game, int iconID, std::u16string_view na
   return 0;
 }
 
+void zukan_map_button_draw(gameSystem& game, std::u16string_view name, int win_x, int win_y,
+                           int win_w) {
+  const auto& layout = LayoutData::Get().m_zukanMenuLayoutData.labelData;
+  draw_win_line(game, win_x + layout.line.x, win_y + layout.line.y, win_w, kFullBrightness);
+  paint::Font(game, paint::kUsualFontSize, color::kWhite);
+  paint::BlackOutline(game);
+  drawString_sub(game, name, win_x + layout.map_name.x, win_y + layout.map_name.y,
+                 text_style::kOutline);
+}
+
+void zukan_data_touroku(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  const ListData list = GetZukanListData();
+  app.have_item_list_max = 0;
+  for (int row = 0; row < list.length; ++row) {
+    const int entry = list.have_item_list[row];
+    const bool monster = entry >= 0;
+    const bool seen = monster && IsZukanShowFlag(game, entry);
+    app.have_item_list[row] = static_cast<int16_t>(monster && !seen ? -1 : entry);
+    app.menu_one_page_data[row] =
+        monster ? GetZukanName(game, entry) : GetZukanLabelName(game, list, row);
+    app.shop_price_list[row] = seen && !IsZukanViewed(game, entry);
+    ++app.have_item_list_max;
+  }
+  const auto& layout = LayoutData::Get().m_zukanMenuLayoutData;
+  InitScrollPos(game, 0, layout.list.h, layout.list_margin_y, layout.drag.w, layout.drag.h, 0,
+                app.have_item_list_max);
+}
+
+void q_save(gameSystem& /*game*/, int /*x*/, int /*y*/, int /*muki*/) {}
+
 void zukan_description_draw(gameSystem& game, int zukanID, int ofs_x, int ofs_y) {
   const auto& layout = LayoutData::Get().m_zukanMenuLayoutData.descriptionData;
   const int x = layout.main.x + ofs_x;
@@ -342,6 +381,20 @@ std::u16string GetZukanTypeText(gameSystem& game, int zukanID) {
   const int type = ShownMonster(game)[monster_column::kElement];
   return std::u16string(type >= 0 && type < std::ssize(GDAT::zokuNameTbl) ? GDAT::zokuNameTbl[type]
                                                                           : u"");
+}
+
+std::u16string GetZukanHPText(gameSystem& game, int zukanID) {
+  constexpr int64_t kLargestHp = 99'999'999;
+  if (!IsZukanShowFlag(game, zukanID)) return std::u16string(kHiddenValue);
+  const MonsterRecord& record = ShownMonster(game);
+  int64_t hp = record[monster_column::kHp];
+  if (record[monster_column::kDefence] != kImpenetrable)
+    hp = BtlEmyDataGet(hp, record[monster_column::kLevel], level_column::kHp);
+  if (!tougijyou_monster_chk(zukanID))
+    hp = hp *
+         BtlEmyNanidoChangeStatusGet(game, record[monster_column::kLevel], difficulty_rate::kHp) /
+         100;
+  return ToText(std::min(hp, kLargestHp));
 }
 
 std::u16string GetZukanSTRText(gameSystem& game, int zukanID) {

@@ -37,6 +37,8 @@ void mon_zukan_set(gameSystem& game, int monster);
 // Whether it has been; a heading never is.
 bool IsZukanShowFlag(gameSystem& game, int zukanID);
 bool IsEmyZukanTouroku(gameSystem& game, int emyID);
+// Whether its entry has been opened since.
+bool IsZukanViewed(gameSystem& game, int zukanID);
 // Whether the area of heading row `startIdx` is known.
 bool IsZukanShowMap(gameSystem& game, const ListData& listData, int startIdx);
 
@@ -68,6 +70,14 @@ void OnZukanButton(gameSystem& game, int zukanID);
 // Sets up, and draws, the view of the model.
 void zukan_model_init(gameSystem& game);
 void zukan_model_draw(gameSystem& game);
+// A heading row with an area's name.
+void zukan_map_button_draw(gameSystem& game, std::u16string_view name, int win_x, int win_y,
+                           int win_w);
+// Fills the shared work lists with the encyclopedia: entries (-1 for a monster not yet seen),
+// names, and 1 in `shop_price_list` for an entry not yet opened; sets up the shared scroll.
+void zukan_data_touroku(gameSystem& game);
+// Does nothing.
+void q_save(gameSystem& game, int x, int y, int muki);
 // The window with a monster's model, rewards and skills.
 void zukan_description_draw(gameSystem& game, int zukanID, int ofs_x, int ofs_y);
 // One of a monster's five skills.
@@ -76,6 +86,8 @@ int GetZukanSkillID(int zukanID, int idx);
 std::u16string GetZukanEXPText(gameSystem& game, int zukanID);
 std::u16string GetZukanGOLDText(gameSystem& game, int zukanID);
 std::u16string GetZukanTypeText(gameSystem& game, int zukanID);
+// Scaled by the difficulty, except for the arena's own monsters.
+std::u16string GetZukanHPText(gameSystem& game, int zukanID);
 std::u16string GetZukanSTRText(gameSystem& game, int zukanID);
 std::u16string GetZukanSPDText(gameSystem& game, int zukanID);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "data/system_texts.h"
 #include "draw2d/fills.h"
 #include "draw2d/materials.h"
 #include "draw2d/numbers.h"
@@ -11,10 +12,16 @@
 #include "pictures/story_settings.h"
 #include "pictures/widgets.h"
 #include "platform/input/game_pads.h"
+#include "platform/input/key_cursor.h"
 #include "platform/input/soft_keys.h"
+#include "platform/input/special_pads.h"
+#include "platform/sound/sound_ids.h"
+#include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/system_record.h"
+#include "shell/vocabulary/phase.h"
 #include "ui/buttons.h"
+#include "ui/field_hud.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/list_control.h"
 #include "ui/menu_frame.h"
@@ -99,6 +106,89 @@ void DrawOpacityButtons(gameSystem& game, int shift) {
                 color::kWhite);
   }
   paint::FontSize(game, paint::kUsualFontSize);
+}
+
+// The rows of the key-controller screen: an off/on choice, then the two buttons that it assigns.
+constexpr int kOnOffRow = 0;
+constexpr int kFirstControllerElement = sys::kPadInUse;
+constexpr std::array icade_opt_typ_tbl = {kOnOffRow, 1, 1};
+constexpr std::array icade_opt_idx_cnt = {2, 1, 1};
+constexpr std::array icade_opt_syssave_idx = {sys::kPadInUse, sys::kPadButtons,
+                                              sys::kPadButtons + 1, 0};
+constexpr int kFirstButtonValue = 4;
+constexpr int kGrey = 0x808080;
+constexpr int kCaptionColour = 0xFCFF00;
+
+int StoredChoice(const gameSystem& game, int row) {
+  return game.gameLibWork.sys_save[icade_opt_syssave_idx[row]];
+}
+
+// Puts the flat cursor on a choice and splits it into its row and place.
+void PlaceControllerCursor(gameSystem& game, int option) {
+  auto& app = game.gameLibWork;
+  app.selOption = option;
+  selOpt_selOptNum_set(game, option, kFirstControllerElement, icade_opt_idx_cnt,
+                       icade_opt_syssave_idx);
+}
+
+void ControlControllerCursor(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  const bool first_frame = game.shared_data._selNum == -1;
+  int option = app.selOption;
+  if (first_frame) {
+    icade_key_csr_set(game, option);
+  } else {
+    icade_opt_chk(game, icade_opt_idx_cnt, icade_opt_syssave_idx, icade_opt_typ_tbl);
+    if (int tapped = -1; get_tap_key(game, _KEY_DIR_0 | _KEY_DIR_1, 0, tapped))
+      icade_key_csr_set(game, tapped);
+    option = icade_key_csr_get(game, option);
+  }
+  const bool moved = !first_frame && option != app.selOption;
+  if (moved) OnSoundCur(game);
+  PlaceControllerCursor(game, option);
+  if (icade_opt_typ_tbl[app.selOptIdx] != kOnOffRow) {
+    if (moved) WriteSystemSave(game);
+    return;
+  }
+  auto& stored = app.sys_save[icade_opt_syssave_idx[app.selOptIdx]];
+  if (first_frame) {
+    PlaceControllerCursor(game, option + stored);
+    icade_key_csr_set(game, app.selOption);
+  } else if (moved) {
+    stored = static_cast<int8_t>(app.selOptNum);
+    WriteSystemSave(game);
+  }
+}
+
+void DrawControllerChoice(gameSystem& game, std::u16string_view text, int x, int y, int option,
+                          int width, int colour, int tag) {
+  paint::Font(game, paint::kUsualFontSize,
+              game.gameLibWork.selOption == option ? icade_fnt_col_get(game) : colour);
+  paint::TextCentred(game, text, x, paint::TextTop(game, y));
+  sys_key_req_num_tag(game, option, tag);
+  sys_key_req(game, KEY_DIR_0 + option, x - width / 2, y - 16, width, 60);
+}
+
+void DrawControllerRows(gameSystem& game) {
+  int option = 0;
+  for (int row = 0; row < std::ssize(icade_opt_typ_tbl); ++row) {
+    const int y = 112 + 60 * row;
+    paint::Font(game, paint::kUsualFontSize, kCaptionColour);
+    paint::TextLeft(game, GDAT::icade_opt_str[row], 296, paint::TextTop(game, y));
+    const int stored = StoredChoice(game, row);
+    if (icade_opt_typ_tbl[row] == kOnOffRow) {
+      constexpr std::array<std::u16string_view, 2> kChoices = {u"OFF", u"ON"};
+      for (int choice = 0; choice < std::ssize(kChoices); ++choice, ++option)
+        DrawControllerChoice(game, kChoices[choice], 646 + 128 * choice, y, option, 100,
+                             stored == choice ? color::kWhite : kGrey, key_tag::kReportStep);
+      continue;
+    }
+    const int button = stored - kFirstButtonValue;
+    const bool known = button >= 0 && button < std::ssize(GDAT::icade_opt_btn_str);
+    DrawControllerChoice(game, known ? GDAT::icade_opt_btn_str[button] : u"", 710, y, option, 228,
+                         color::kWhite, key_tag::kOptionRow);
+    ++option;
+  }
 }
 
 }  // namespace
@@ -194,6 +284,35 @@ void menu_setting_ret(gameSystem& game) {
     app.sub_menu_flg = 0;
   } else {
     kill_menu(game);
+  }
+}
+
+void icade_config_init(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  app.sftKeyChg2 = soft_key_label::kEmpty;
+  app.sftKeyChg = soft_key_label::kBack;
+  app.selOption = 0;
+  icade_key_csr_init(game);
+  game.icade_active = true;
+}
+
+void icade_config_ctrl(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  game.shared_data.key_spr_not_draw = 0;
+  paint::Font(game, paint::kUsualFontSize, color::kWhite);
+  paint::TextCentred(game, game.japan ? u"iCade 設定" : u"iCade Setting", kScreenWidth / 2, 24);
+  game.shared_data.menu_select_flg = 0;
+
+  ControlControllerCursor(game);
+  DrawControllerRows(game);
+  paint::FontSize(game, paint::kUsualFontSize);
+  menu_ckpt_item_draw(game, hud_item::kBack, 872, 525, 0, 0, KEY_DIR_SOFT1, 100);
+  // On the release, which the options would otherwise take as their own back key.
+  if (OnCancel(game)) {
+    snd_req_sub(game, sound::kDecide);
+    app.selOpt = app.selOption = 0;
+    app.gamPha = Phase::kOptionsOpen;
+    game.icade_active = app.sys_save[sys::kPadInUse] != 0;
   }
 }
 

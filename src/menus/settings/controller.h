@@ -17,4 +17,9 @@ void menu_setting_ret(gameSystem& game);
 // Moves the pad back into its area after its size has changed.
 void KeepPadInArea(gameSystem& game);
 
+// Opens the key-controller screen.
+void icade_config_init(gameSystem& game);
+// One frame of it: its input and its drawing. The soft back key returns to the options.
+void icade_config_ctrl(gameSystem& game);
+
 }  // namespace cathedrion

@@ -19,6 +19,9 @@ void ctrlButtonNasuFont(gameSystem& game);
 void OpenLicences(gameSystem& game);
 // Whether it has the input.
 bool isActiveButtonNasuFont(const gameSystem& game);
+// This build always shows both buttons.
+constexpr bool IsUseEula() { return true; }
+constexpr bool IsUseNasuFont() { return true; }
 
 // The version, or the build's stamp while `selEqu` is set.
 void option_varsion_draw(gameSystem& game, int ver_x, int ver_y, int key);

@@ -21,6 +21,8 @@ void OpenHelp(gameSystem& game);
 void StepHelp(gameSystem& game);
 void OpenOptions(gameSystem& game);
 void StepOptions(gameSystem& game);
+void OpenControllerSettings(gameSystem& game);
+void StepControllerSettings(gameSystem& game);
 void OpenLoad(gameSystem& game);
 void StepLoad(gameSystem& game);
 void OpenSave(gameSystem& game);

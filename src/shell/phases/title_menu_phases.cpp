@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/system/device.h"
 #include "menus/home/save_load.h"
 #include "menus/settings/controller.h"
@@ -64,6 +66,20 @@ void OpenOptions(gameSystem& game) {
 }
 
 void StepOptions(gameSystem& game) { RunTitleMenuScreen(game, ControlOptions, DrawOptions); }
+
+void OpenControllerSettings(gameSystem& game) {
+  icade_config_init(game);
+  game.gameLibWork.gamPha = Phase::kController;
+}
+
+// The screen draws in full-size positions.
+void StepControllerSettings(gameSystem& game) {
+  title_menu_back(game);
+  const auto position_scaling = std::exchange(game.draw_pos_bai_flg, 0);
+  icade_config_ctrl(game);
+  game.draw_pos_bai_flg = position_scaling;
+  if (game.gameLibWork.title_jump) cock_waku_draw(game);
+}
 
 void OpenLoad(gameSystem& game) {
   menu_load_init(game);

@@ -38,6 +38,8 @@ enum class Phase : int32_t {
   kBattleRetry = 49,
   kBattleInitData = 52,
   kStorySettings = 57,
+  kControllerOpen = 58,  // nothing enters it
+  kController = 59,
   kExternalDataOpen = 60,
   kExternalData = 61,
   kBattleReturn = 71,

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/battlers/monster_record.h"
+#include "data/monster_look_tables.h"
+#include "data/monster_tables.h"
+#include "menus/collections/monsters.h"
+#include "shell/text_util.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class Collections : public GameTest {
+ protected:
+  // The first monster of the encyclopedia's order, and its row.
+  static std::pair<int, int> FirstListedMonster() {
+    for (int row = 0; row < std::ssize(GDAT::mon_zukan_narabi_tbl2); ++row)
+      if (GDAT::mon_zukan_narabi_tbl2[row] >= 0) return {GDAT::mon_zukan_narabi_tbl2[row], row};
+    return {-1, -1};
+  }
+};
+
+TEST_F(Collections, TheHitPointsOfASeenMonsterFollowTheDifficultyAndAreCapped) {
+  const int monster = FirstListedMonster().first;
+  EXPECT_EQ(GetZukanHPText(game, monster), u"？？？");
+  mon_zukan_set(game, monster);
+  MonsterRecord& record = app.monster_dat_tbl[0];
+  record[monster_column::kDefence] = -1;  // the raw value, not a percent of the level table
+  struct Case {
+    int64_t hp;
+    int difficulty;
+    int64_t shown;
+  };
+  for (const Case& c : {Case{500, 0, 500 * GDAT::game_lv_late[0] / 100}, Case{500, 1, 500},
+                        Case{2'000'000'000, 1, 99'999'999}}) {
+    record[monster_column::kHp] = c.hp;
+    app.scr_flg[flag::kDifficulty] = static_cast<int8_t>(c.difficulty);
+    EXPECT_EQ(GetZukanHPText(game, monster), ToText(c.shown)) << c.hp << " " << c.difficulty;
+  }
+}
+
+TEST_F(Collections, TheOlderListHidesUnseenMonstersAndMarksUnopenedOnes) {
+  const auto [monster, row] = FirstListedMonster();
+  zukan_data_touroku(game);
+  EXPECT_EQ(app.have_item_list_max, std::ssize(GDAT::mon_zukan_narabi_tbl2));
+  EXPECT_EQ(app.have_item_list[row], -1);
+  EXPECT_EQ(app.shop_price_list[row], 0);
+  EXPECT_LT(app.have_item_list[0], -1) << "a heading keeps its number";
+
+  mon_zukan_set(game, monster);
+  zukan_data_touroku(game);
+  EXPECT_EQ(app.have_item_list[row], monster);
+  EXPECT_EQ(app.menu_one_page_data[row], GetZukanName(game, monster));
+  EXPECT_EQ(app.shop_price_list[row], 1);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/input/key_ids.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "shell/game_system.h"
+#include "shell/title/title_picture.h"
+
+namespace cathedrion {
+namespace {
+
+// Screens of the options that no menu opens, entered from the title by their phase, on the design
+// screen and on a wide one with a margin.
+class SettingsScreens : public testing::TestWithParam<engine::Size> {
+ protected:
+  SettingsScreens() : driver_({.device = {.screen = GetParam()}}) {
+    playtest::RunScript(driver_, "until phase 7\nwait 160", "title");
+  }
+
+  std::string Picture(std::string_view name) const {
+    return std::string("shots/settings_") + std::string(name) + "_" +
+           std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+  }
+
+  playtest::Driver driver_;
+  gameSystem& game = driver_.game();
+  GameLib& app = game.gameLibWork;
+};
+
+TEST_P(SettingsScreens, TheControllerScreenStoresItsChoicesAndReturnsToTheOptions) {
+  app.sys_save[sys::kPadInUse] = 1;
+  app.sys_save[sys::kPadButtons] = 9;
+  app.title_jump = true;
+  ShowTitleLogo(game, false);
+  app.gamPha = Phase::kControllerOpen;
+  driver_.Step(3);
+  EXPECT_EQ(app.gamPha, Phase::kController);
+  EXPECT_EQ(app.selOption, 1) << "the cursor starts on the stored choice";
+  EXPECT_TRUE(driver_.Shows(u"iCade 設定"));
+  EXPECT_TRUE(driver_.Shows(u"ボタンＦ"));
+  driver_.Shot(Picture("controller"));
+
+  driver_.Press(KEY_DIR_0);
+  driver_.Step(2);
+  EXPECT_EQ(app.selOption, 0);
+  EXPECT_EQ(app.sys_save[sys::kPadInUse], 0) << "the choice under the cursor is stored";
+
+  driver_.Press(KEY_DIR_SOFT1);
+  driver_.Step(2);
+  EXPECT_TRUE(app.gamPha == Phase::kOptionsOpen || app.gamPha == Phase::kOptions);
+  EXPECT_EQ(app.selOption, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsScreens,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{2160, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace cathedrion

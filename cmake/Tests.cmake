@@ -47,3 +47,9 @@ endforeach()
 add_test(NAME app.window COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh
   $<TARGET_FILE:cathedrion>)
 set_tests_properties(app.window PROPERTIES LABELS app RUN_SERIAL TRUE TIMEOUT 120)
+
+# The title, a new game and the first battle, won in the real window with the mouse alone. Its
+# waits are long enough for a loaded machine, and each names the stage that it was in.
+add_test(NAME app.first_battle COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/first_battle_test.sh
+  $<TARGET_FILE:cathedrion> WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+set_tests_properties(app.first_battle PROPERTIES LABELS app TIMEOUT 1200)

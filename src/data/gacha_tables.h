@@ -24,6 +24,27 @@ inline constexpr std::array<int32_t, 11> gatya_offset_X_11 = {0,    60,  -60,  1
 inline constexpr std::array<int32_t, 10> gatya_offset_X_10 = {40,   -40, 120,  -120, 200,
                                                               -200, 280, -280, 360,  -360};
 
+// Vertical offsets of the same; the results stand in one row.
+inline constexpr std::array<int32_t, 11> gatya_offset_Y_11{};
+inline constexpr std::array<int32_t, 10> gatya_offset_Y_10{};
+
+// The older draw: its opening effects, the first of its capsule effects (+ the rank) and the
+// time before the capsules come, in seconds.
+inline constexpr std::array<int32_t, 2> gatya_start_effect = {243, 244};
+inline constexpr int32_t gatya_efe_num = 245;
+inline constexpr float gatya_start_wait = 3.8f;
+
+// Its prices: one draw, by kind; a series in tickets, then in premium currency for the two
+// kinds of series.
+inline constexpr std::array<int32_t, 4> gatya_price_tbl = {100, 100, 100, 100};
+inline constexpr std::array<int32_t, 3> gatya_10_price_tbl = {10, 1000, 1000};
+
+// Its box, by list entry, read as one sequence: 0 draws from box 1, anything else from box 0.
+inline constexpr std::array<std::array<int16_t, 2>, 2> gatya_category_tbl = {{{1, 1}, {0, 0}}};
+
+// The items whose count caps a series, by kind of series; none are listed.
+inline constexpr std::array<std::array<int16_t, 0>, 2> gatya_non_weapon_item_list{};
+
 // Object names of the gacha effects.
 extern const std::array<AssetName, 21> gatya_efe_names;
 

@@ -118,4 +118,11 @@ constexpr std::array<int, 2> GetShopArmorSlotID(int /*amrID*/) { return {}; }
 constexpr std::array<int, 2> GetShopArmorSlotNum(int /*amrID*/) { return {}; }
 inline void SetShopArmorTab(int /*itemID*/) {}
 
+// The item that a gacha of `gatyaType` would give past its cap for `count` draws: no gacha of the
+// shop has one, so `result` is -1 and the answer false.
+constexpr bool TryGetGatyaOverItem(int /*gatyaType*/, int /*count*/, int& result) {
+  result = -1;
+  return false;
+}
+
 }  // namespace cathedrion

@@ -53,6 +53,10 @@ SceneObject* CreateObject(std::string_view name, Transform* parent) {
 
 SceneObject* FindObject(std::string_view name) { return TheRuntime().scene.Find(name); }
 
+std::vector<SceneObject*> FindObjects(std::string_view name, bool include_inactive) {
+  return TheRuntime().scene.FindAll(name, include_inactive);
+}
+
 void Destroy(SceneObject* object, float delay) {
   if (object) TheRuntime().scene.Destroy(*object, delay);
 }

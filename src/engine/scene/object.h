@@ -147,6 +147,8 @@ inline Transform& Component::transform() const { return object_->transform(); }
 SceneObject* CreateObject(std::string_view name, Transform* parent = nullptr);
 // The oldest active object of that name, or null.
 SceneObject* FindObject(std::string_view name);
+// Every object of that name, the inactive ones too when asked, oldest first.
+std::vector<SceneObject*> FindObjects(std::string_view name, bool include_inactive = false);
 
 // The component of that type on the object of that name, or null.
 template <class T>

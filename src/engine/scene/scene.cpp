@@ -23,6 +23,16 @@ SceneObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<SceneObject*> Scene::FindAll(std::string_view name, bool include_inactive) const {
+  std::vector<SceneObject*> found;
+  for (const auto& object : objects_) {
+    if (object->name == name && !object->destroyed_ &&
+        (include_inactive || object->IsActiveInScene()))
+      found.push_back(object.get());
+  }
+  return found;
+}
+
 Component* Scene::Attach(SceneObject& object, std::unique_ptr<Component> owned) {
   Component* component = object.components_.emplace_back(std::move(owned)).get();
   component->object_ = &object;

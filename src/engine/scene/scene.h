@@ -24,6 +24,7 @@ class Scene {
  public:
   SceneObject* Create(std::string_view name);
   SceneObject* Find(std::string_view name) const;
+  std::vector<SceneObject*> FindAll(std::string_view name, bool include_inactive) const;
   Component* Attach(SceneObject& object, std::unique_ptr<Component> component);
   void SetActive(SceneObject& object, bool active);
   void SetEnabled(Component& component, bool enabled);

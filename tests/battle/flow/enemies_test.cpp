@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -85,6 +86,81 @@ TEST_F(EnemiesTest, AGroupBecomesBattlersInItsAreas) {
     EXPECT_GT(app.btl_chr_hp[kFoe + enemy], 1);
   }
   EXPECT_EQ(app.gamPha, Phase::kBattleInitData2);
+}
+
+TEST_F(EnemiesTest, ABattleIsBuiltFromItsStartValues) {
+  FormParty({{}});
+  app.scr_hensu[var::kFormation + 5] = 0x102;
+  app.btl_emy_skill[5][4] = app.tag_lock_idx[5] = app.btl_emy_atk_tag[5] = 7;
+  app.takara_get_item_idx[35] = app.btl_tag_set_tbl[1999] = app.btl_ply_jyogai_card[999] = 7;
+  app.req_dam_tbl[1999] = {.target = 7, .kind = 7, .time = 7, .total_time = 7};
+  app.btl_dam_moji[1999][8] = {7, 7, 7};
+  app.btl_obj_ani_req[27].obj_idx = app.poolEffectNo[4] = app.chr_keiyaku_tag[11] = 7;
+  app.get_exp_late = app.get_gold_late2 = app.hihou_act_two_cnt = 7;
+  app.joy_wait = app.command_ini_wait_time = app.draw_req_alpha = app.item_chk_cnt = 7;
+  app.btl_act_chr_idx = app.com_set_area_check = app.use_item_num = app.turnEndTefudaNum = 7;
+  app.hihou_carpet_tag_chr = app.tefudaBombIdx = app.keep_deck_add_card_idx = 7;
+  BtlInit(game);
+
+  int row = 0;
+  for (const auto& [value, start] :
+       {std::pair<int, int>{app.btl_emy_skill[5][4], -120},
+        {app.tag_lock_idx[5], -1},
+        {app.btl_emy_atk_tag[5], -1},
+        {app.takara_get_item_idx[35], -1},
+        {app.btl_tag_set_tbl[1999], -1},
+        {app.btl_ply_jyogai_card[999], -1},
+        {app.req_dam_tbl[1999].target, -1},
+        {app.req_dam_tbl[1999].kind, 0},
+        {app.req_dam_tbl[1999].time, -1},
+        {app.req_dam_tbl[1999].total_time, -1},
+        {app.btl_dam_moji[1999][8][0], -1},
+        {app.btl_dam_moji[1999][8][1], -1},
+        {app.btl_dam_moji[1999][8][2], 0},
+        {app.btl_obj_ani_req[27].obj_idx, -1},
+        {app.poolEffectNo[4], -1},
+        {app.chr_keiyaku_tag[11], -1},
+        {app.get_exp_late, 1},
+        {app.get_gold_late2, 1},
+        {app.hihou_act_two_cnt, 2},
+        {app.joy_wait, 4},
+        {app.command_ini_wait_time, 8},
+        {app.draw_req_alpha, 100},
+        {app.item_chk_cnt, 1},
+        {app.btl_act_chr_idx, -1},
+        {app.com_set_area_check, -1},
+        {app.use_item_num, -1},
+        {app.turnEndTefudaNum, -1},
+        {app.hihou_carpet_tag_chr, -1},
+        {app.tefudaBombIdx, -1},
+        {app.keep_deck_add_card_idx, -1},
+        {app.keep_chr_tairetu[5], 2},
+        {app.player_max, 2},
+        {static_cast<int>(app.btl_pha), static_cast<int>(BattleStep::kStart)},
+        {static_cast<int>(app.gamPha), static_cast<int>(Phase::kBattle)}}) {
+    EXPECT_EQ(value, start) << "row " << row;
+    ++row;
+  }
+}
+
+TEST_F(EnemiesTest, ARetryKeepsItsTreasureButTheOnceOnlyItem) {
+  constexpr int kOnceOnlyItem = 498;
+  FormParty({{}});
+  const std::array<int16_t, 9> treasure{kOnceOnlyItem, 3, 4, kOnceOnlyItem, -1, -1, -1, -1, -1};
+  app.takara_item_idx_kp[2] = treasure;
+  app.takara_non_kara_flg_kp[2][1] = true;
+  app.btl_auto_flg_keep = true;
+  app.btl_retry_flg = 1;
+  BtlInit(game);
+  EXPECT_EQ(app.takara_item_idx_kp[2], (std::array<int16_t, 9>{0, 3, 4, 0, -1, -1, -1, -1, -1}));
+  EXPECT_TRUE(app.takara_non_kara_flg_kp[2][1]);
+  EXPECT_TRUE(app.btl_auto_flg_keep);
+
+  app.btl_retry_flg = 0;
+  BtlInit(game);
+  EXPECT_EQ(app.takara_item_idx_kp[2][0], -1);
+  EXPECT_FALSE(app.takara_non_kara_flg_kp[2][1]);
+  EXPECT_FALSE(app.btl_auto_flg_keep);
 }
 
 TEST_F(EnemiesTest, AGroupOutsideTheTableIsLoggedAndEmpty) {

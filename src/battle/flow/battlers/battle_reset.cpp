@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "battle/cards/relics/relic_effects.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kKeyWaitFrames = 4;
 constexpr int kFirstCommandWait = 8;
+// A digit of a damage number that is not drawn: no pattern, no place, no delay.
+constexpr std::array<int8_t, 3> kNoDamageDigit{-1, -1, 0};
 
 void ResetFlow(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -145,6 +149,7 @@ void ResetDamage(gameSystem& game) {
         app.hihou_nuno_dam, app.AglPerUpCnt);
   ResetCombo(game);
   ClearDamageQueue(game);
+  for (auto& digits : app.btl_dam_moji) digits.fill(kNoDamageDigit);
   app.btl_tag_set_tbl.fill(kNoBattler);
   app.IsTurnBtlDamageZero = true;
 }

@@ -130,6 +130,19 @@ TEST_F(CardUseTest, AUseIsPaidAndStaysTheCardInUseWhileOthersWait) {
   EXPECT_EQ(Message(), u"使用できないカードがありました。");
 }
 
+// Kept at the head, the started use would be taken again by the next command step.
+TEST_F(CardUseTest, AUseThatStartsDuringAnEnemyChoiceLeavesTheQueue) {
+  SetHand({kSlash, kSpear});
+  ASSERT_TRUE(QueueAutomaticUse(game, 0));
+  ASSERT_TRUE(QueueAutomaticUse(game, 1));
+  app.isTargetSelectionMode = true;
+  BtlKeepUseCardCtrl(game);
+  EXPECT_EQ(CardInUse(game), kSlash);
+  ASSERT_EQ(app.btl_keep_use_card_idx, 1);
+  EXPECT_EQ(app.btl_keep_card_data[0].card, kSpear);
+  EXPECT_EQ(app.btl_keep_card_data[0].slot, 0);
+}
+
 TEST_F(CardUseTest, ADiscardSaysWhyItRefusesACard) {
   SetHand({kChainThrow, kSlash, card_id::kChainWhip});
   PlayUntil(0, BattleStep::kDiscardChoice);

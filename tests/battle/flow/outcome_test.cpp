@@ -4,12 +4,14 @@
 #include "battle/flow/action_end.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/character_queries.h"
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/placement.h"
 #include "battle/flow/outcome/game_over.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/outcome/level_up.h"
+#include "battle/flow/outcome/outcome_state.h"
 #include "battle/flow/outcome/revival.h"
 #include "battle/flow/outcome/rewards.h"
 #include "battle/flow/state_machine.h"
@@ -19,6 +21,7 @@
 #include "effects/transitions.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"
+#include "shell/party/parameters.h"
 #include "support/battle_fixture.h"
 
 namespace cathedrion {
@@ -124,6 +127,92 @@ TEST_F(OutcomeTest, LevelUpsStopAtTheHighestLevel) {
   app.scr_hensu[var::kLevel] = 96;
   sint_set(app.scr_hensu, var::kNextExp, 50);
   EXPECT_EQ(exp_dat_set(game, 0, 100000), 3);
+}
+
+TEST_F(OutcomeTest, ExperienceCountsLevelUpsUntilTheHighestLevel) {
+  FormParty({{}});
+  struct Case {
+    int level, need, amount, level_ups, need_after;
+  };
+  for (const auto& [level, need, amount, level_ups, need_after] : {Case{10, 50, 49, 0, 1},
+                                                                   {10, 50, 50, 1, 100},
+                                                                   {10, 50, 250, 3, 100},
+                                                                   {97, 50, 50, 2, 0},
+                                                                   {98, 0, 0, 1, 0},
+                                                                   {99, 5, 10, 0, 0}}) {
+    app.scr_hensu[var::kLevel] = level;
+    sint_set(app.scr_hensu, var::kNextExp, need);
+    app.lvup_cnt[0][0] = 1;
+    EXPECT_EQ(exp_dat_set(game, 0, amount), level_ups) << level << " " << amount;
+    EXPECT_EQ(sint_get(app.scr_hensu, var::kNextExp), need_after) << level << " " << amount;
+    EXPECT_EQ(app.lvup_cnt[0][0], 1 + level_ups);
+  }
+  app.scr_hensu[var::kFormation] = 5;
+  EXPECT_EQ(exp_dat_set(game, 0, 1000), 0) << "only the first five characters level";
+}
+
+TEST_F(OutcomeTest, ALevelUpRefillsSkillPointsBelowTheHardestDifficulty) {
+  StartBattle();
+  const int character = app.scr_hensu[var::kFormation];
+  for (const auto& [difficulty, refills] : {std::pair{0, true}, {1, true}, {2, false}}) {
+    app.scr_flg[flag::kDifficulty] = difficulty;
+    app.scr_hensu[var::kLevel + character] = 10;
+    lvup_dat_set(game, character, exp_step::kKeep);
+    const int old_max = GetCharaMaxMP(game, character);
+    app.btl_chr_sp[0] = app.btl_chr_sp_write[0] = 1;
+    app.btl_chr_hp[0] = 1;
+    ResultLvUp(game, 0);
+    const int new_max = GetCharaMaxMP(game, character);
+    EXPECT_EQ(app.scr_hensu[var::kLevel + character], 11);
+    EXPECT_EQ(app.btl_chr_hp[0], GetCharaMaxHP(game, character));
+    EXPECT_EQ(app.btl_chr_sp_max[0], new_max);
+    const int sp = refills ? new_max : 1 + new_max - old_max;
+    EXPECT_EQ(app.btl_chr_sp[0], sp) << difficulty;
+    EXPECT_EQ(app.btl_chr_sp_write[0], sp) << difficulty;
+    EXPECT_EQ(app.scr_hensu[var::kMp + character], sp) << difficulty;
+  }
+}
+
+TEST_F(OutcomeTest, LearnedSkillsAreCountedShownAndTrimmed) {
+  auto& skills = app.btl_get_skill[0];
+  skills[0] = 5;
+  skills[1] = 6;
+  app.btl_get_skill[1][kMaxLearnedSkills - 1] = 9;
+  EXPECT_EQ(BtlGetSkillValue(game, 0), 2);
+  EXPECT_EQ(BtlGetSkillValue(game, 2), 0);
+  EXPECT_EQ(BtlGetSkillID(game, 0, -1), 5);
+  EXPECT_EQ(BtlGetSkillID(game, 0, 5), 6);
+  EXPECT_EQ(BtlGetSkillID(game, 2, -1), 0);
+  EXPECT_EQ(BtlResultSkillGetChk(game, 0), 1);
+  app.get_skill_tbl_idx[0] = 1;
+  EXPECT_EQ(BtlResultSkillGetChk(game, 1), 2) << "a list that starts empty has nothing to show";
+  app.get_skill_tbl_idx[0] = 2;
+  EXPECT_EQ(BtlResultSkillGetChk(game, 1), 3);
+
+  get_skill_tbl_top_clear(game);
+  EXPECT_EQ(skills[0], 0);
+  EXPECT_EQ(BtlGetSkillID(game, 0, -1), 6);
+  EXPECT_EQ(app.btl_get_skill[1][kMaxLearnedSkills - 1], 9) << "the last skill has no follower";
+  get_skill_tbl_top_clear(game);
+  EXPECT_EQ(skills[1], 6);
+
+  get_skill_tbl_clear(game);
+  EXPECT_EQ(BtlResultSkillGetChk(game, 0), 0);
+  EXPECT_EQ(app.get_skill_tbl_idx[0], 0);
+  EXPECT_EQ(GetSkillSyutokuName(0, 0, u"ファイア"), u"ファイアを習得！");
+}
+
+TEST_F(OutcomeTest, LevelUpsAreShownUntilEveryCounterIsDone) {
+  EXPECT_FALSE(BtlResultLvUpEndChk(game, -1));
+  app.lvup_ani[3][2] = 1;
+  EXPECT_TRUE(BtlResultLvUpEndChk(game, -1));
+  app.lvup_ani[3][2] = 0;
+  app.lvup_ani[0][1] = 7;
+  EXPECT_TRUE(BtlResultLvUpEndChk(game, 7));
+  EXPECT_FALSE(BtlResultLvUpEndChk(game, 6));
+  app.lvup_ani[0][1] = 0;
+  game.req_efe_idx = 1;
+  EXPECT_TRUE(BtlResultLvUpEndChk(game, -1));
 }
 
 class GameOverTest : public BattleTest {

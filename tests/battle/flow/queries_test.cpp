@@ -55,6 +55,10 @@ TEST_F(FlowQueriesTest, TheListCursorWrapsAndTurnsPages) {
   for (const auto [from, key, to, turn, wrapped] : {Case{0, _KEY_DIR_RIGHT, 1, 0, false},
                                                     {1, _KEY_DIR_RIGHT, 0, 1, false},
                                                     {4, _KEY_DIR_LEFT, 4, -1, false},
+                                                    {3, _KEY_DIR_LEFT, 2, 0, false},
+                                                    {2, _KEY_DIR_LEFT, 3, -1, false},
+                                                    {3, _KEY_DIR_UP, 1, 0, false},
+                                                    {4, _KEY_DIR_RIGHT, 4, 1, false},
                                                     {1, _KEY_DIR_UP, 3, 0, true},
                                                     {3, _KEY_DIR_DOWN, 1, 0, true},
                                                     {2, _KEY_DIR_DOWN, 4, 0, false}}) {
@@ -65,6 +69,14 @@ TEST_F(FlowQueriesTest, TheListCursorWrapsAndTurnsPages) {
     EXPECT_EQ(app.itemIdx, to) << from;
     EXPECT_EQ(page_turn, turn) << from;
   }
+
+  app.have_item_list_max = 9;
+  app.itemIdxSta = 6;
+  app.itemIdx = 8;
+  app.joyCnt = _KEY_DIR_DOWN;
+  int page_turn = 0;
+  EXPECT_TRUE(list_ctrl(game, 2, 6, page_turn)) << "the last page is short";
+  EXPECT_EQ(app.itemIdx, 6);
 }
 
 TEST_F(FlowQueriesTest, DollsAreCountedApartAndDoNotSaveTheParty) {

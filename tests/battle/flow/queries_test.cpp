@@ -79,6 +79,32 @@ TEST_F(FlowQueriesTest, TheListCursorWrapsAndTurnsPages) {
   EXPECT_EQ(app.itemIdx, 6);
 }
 
+TEST_F(FlowQueriesTest, EquipmentIsReadFromTheSlotVariablesOfACharacter) {
+  constexpr int kCharacter = 2;
+  constexpr std::array kSlotVariables{675, 993, 1308, 683, 643, 691, 627};
+  for (int slot = 0; slot < std::ssize(kSlotVariables); ++slot) {
+    app.scr_hensu[kSlotVariables[slot] + kCharacter] = -1;
+    EXPECT_TRUE(IsSelectEquEmpty(game, kCharacter, slot)) << slot;
+    app.scr_hensu[kSlotVariables[slot] + kCharacter] = 0;
+    EXPECT_FALSE(IsSelectEquEmpty(game, kCharacter, slot)) << slot;
+  }
+  SetCharaAcc(game, kCharacter, 0, 11);
+  SetCharaAcc(game, kCharacter, 1, 12);
+  EXPECT_EQ(app.scr_hensu[691 + kCharacter], 11);
+  EXPECT_EQ(app.scr_hensu[627 + kCharacter], 12);
+  EXPECT_EQ(GetCharaAcc(game, kCharacter, 1), 12);
+
+  std::ranges::copy(std::array{4, -1, 1, 2, -1, -1}, app.scr_hensu.begin() + var::kFormation);
+  EXPECT_EQ(GetCharaID(game, 2), 1);
+  EXPECT_EQ(GetCharaID(game, -1), -1);
+  EXPECT_TRUE(IsChrInParty(game, 1));
+  EXPECT_FALSE(IsChrInParty(game, 2)) << "the fourth place does not fight";
+  EXPECT_FALSE(IsHaveItem(game, -1));
+  EXPECT_FALSE(IsHaveKyoukaItem(game));
+  item_add(game, kTicketItem, 1, false);
+  EXPECT_TRUE(IsHaveKyoukaItem(game));
+}
+
 TEST_F(FlowQueriesTest, DollsAreCountedApartAndDoNotSaveTheParty) {
   StartBattle();
   constexpr int kDollSlot = 3;

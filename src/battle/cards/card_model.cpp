@@ -10,6 +10,7 @@
 #include "economy/currencies.h"
 #include "economy/gacha/stickers.h"
 #include "economy/secret_room.h"
+#include "menus/collections/cards.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
 #include "shell/party/belongings.h"
@@ -202,11 +203,11 @@ CardData GetCardData(gameSystem& game, int mode, const ListData& list, int row) 
   const int card = list.have_item_list[row];
   const int position = list.shop_item_list[row] - 1;
   ListedChanges changes;
-  if (mode == list_mode::kDeck) {
+  if (mode == CardMenuData::LIST_MODE_D_DECK) {
     changes = DeckChanges(game, card, row, position);
-  } else if (mode == list_mode::kGraveyard) {
+  } else if (mode == CardMenuData::LIST_MODE_BOCHI) {
     changes = GraveyardChanges(game, card, row, position);
-  } else if (mode == list_mode::kEncyclopediaUpgraded) {
+  } else if (mode == CardMenuData::LIST_MODE_LVMAX) {
     changes = {HighestLevel(card), -LevelDiscount(card, HighestLevel(card))};
   }
   const int battler = game.gameLibWork.battle_flg ? ActingBattler(game) : 0;

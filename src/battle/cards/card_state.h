@@ -17,7 +17,7 @@ struct CardState {
 
 // The cards' fields of the game object itself.
 struct CardSystemState {
-  int32_t card_list_mode{};  // what the open card list shows, a `list_mode`
+  int32_t card_list_mode{};  // what the open card list shows, a `CardMenuData::LIST_MODE_`
 };
 
 }  // namespace cathedrion

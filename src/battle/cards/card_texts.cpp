@@ -7,6 +7,7 @@
 #include "battle/cards/piles/pile_state.h"
 #include "draw2d/numbers.h"
 #include "draw2d/text.h"
+#include "menus/collections/cards.h"
 #include "shell/game_system.h"
 #include "shell/text_util.h"
 #include "ui/lists/list_drawing.h"
@@ -87,8 +88,8 @@ std::u16string GetCardPowText(gameSystem& game, const CardData& data) {
   if (!IsCard(card) || IsSupportTypeSkill(card) || RowOf(card).kind == card_kind::kHindrance) {
     return {};
   }
-  const bool boosted = game.card_list_mode == list_mode::kEncyclopedia ||
-                       game.card_list_mode == list_mode::kEncyclopediaUpgraded;
+  const bool boosted = game.card_list_mode == CardMenuData::LIST_MODE_ZUKAN ||
+                       game.card_list_mode == CardMenuData::LIST_MODE_LVMAX;
   return StringUtils::Format(u"{0}：{1}", u"威力",
                              data.power + (boosted ? 0 : AttackBoost(game, card)));
 }

@@ -163,7 +163,7 @@ void BtlDeckInit(gameSystem& game, bool for_pick) {
   app.selTab = kDeckTab;
   if (for_pick) game.tabData.length = 0;
   if (!app.not_ret_btn_flg) app.sftKeyChg = soft_key_label::kBack;
-  FadeListIn(game, list_mode::kDeck);
+  FadeListIn(game, CardMenuData::LIST_MODE_D_DECK);
 }
 
 void BtlBochiInit(gameSystem& game) {
@@ -173,7 +173,7 @@ void BtlBochiInit(gameSystem& game) {
   game.tabData = GetDeckBochiCollectionTabData();
   app.selTab = kGraveyardTab;
   app.sftKeyChg = soft_key_label::kBack;
-  FadeListIn(game, list_mode::kGraveyard);
+  FadeListIn(game, CardMenuData::LIST_MODE_BOCHI);
 }
 
 void SkillBochiInit(gameSystem& game, bool attacks_only) {
@@ -181,7 +181,7 @@ void SkillBochiInit(gameSystem& game, bool attacks_only) {
   game.tabData.length = 0;
   DungeonBochiListSet(game, attacks_only);
   if (!app.not_ret_btn_flg) app.sftKeyChg = soft_key_label::kBack;
-  FadeListIn(game, list_mode::kGraveyard);
+  FadeListIn(game, CardMenuData::LIST_MODE_BOCHI);
 }
 
 void BtlDeckCtrl(gameSystem& game) {

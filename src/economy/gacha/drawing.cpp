@@ -16,6 +16,7 @@
 #include "economy/gacha/stickers.h"
 #include "economy/inventory.h"
 #include "effects/queues.h"
+#include "menus/collections/cards.h"
 #include "menus/collections/stickers.h"
 #include "menus/items/item_data.h"
 #include "pictures/home.h"
@@ -267,7 +268,8 @@ void gatya_list_draw(gameSystem& game, int type, bool boxFlag) {
   constexpr std::array kRowKinds = {ListData::MENU_CARD, ListData::MENU_HIHOU,
                                     ListData::MENU_STICKER};
   const ScrollLayoutData& layout = PrizeListLayout(type);
-  scroll_list_draw(game, kRowKinds[type], boxFlag ? list_mode::kGachaBox : list_mode::kEncyclopedia,
+  scroll_list_draw(game, kRowKinds[type],
+                   boxFlag ? CardMenuData::LIST_MODE_GATYA_BOX : CardMenuData::LIST_MODE_ZUKAN,
                    game.listData, game.scrollData, layout, KEY_DIR_0, KEY_DIR_25,
                    LayoutData::Get().cardMenuData.listData.main.x - layout.main.x);
 }

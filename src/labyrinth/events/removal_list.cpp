@@ -14,6 +14,7 @@
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/altar.h"
+#include "menus/collections/cards.h"
 #include "pictures/labyrinth_header.h"
 #include "pictures/widgets.h"
 #include "platform/sound/sound_requests.h"
@@ -141,7 +142,8 @@ void DEventCardDeleteDraw(gameSystem& game) {
   MenuHeaderDraw(game, title, of_relics ? ptn::kRelicIcon : ptn::kGainedCardIcon, 0);
 
   const LayoutData& layout = LayoutData::Get();
-  const int mode = removal.num == 1 ? list_mode::kDeck : list_mode::kDeckBuilding;
+  const int mode =
+      removal.num == 1 ? CardMenuData::LIST_MODE_D_DECK : CardMenuData::LIST_MODE_SELECT;
   const bool takes_keys = removal.selGrp == Removal::GROUP_LIST;
   scroll_list_draw(game, of_relics ? ListData::MENU_HIHOU : ListData::MENU_CARD, mode,
                    game.listData, game.scrollData,

@@ -124,13 +124,14 @@ void DrawFullResultList(gameSystem& game) {
   const int tab = game.gameLibWork.selTab;
   menu_tab_draw(game, game.tabData, tab, KEY_DIR_20, cards.main_x(), cards.main_y() + cards.tab_y);
   if (tab == list_mode::kResultCards) {
-    scroll_list_draw(game, ListData::MENU_CARD, list_mode::kDeck, game.listData, game.scrollData,
-                     cards, KEY_DIR_0, KEY_DIR_25);
+    scroll_list_draw(game, ListData::MENU_CARD, CardMenuData::LIST_MODE_D_DECK, game.listData,
+                     game.scrollData, cards, KEY_DIR_0, KEY_DIR_25);
     if (game.listData.length > 0)
       card_description_draw(
-          game, GetCardData(game, list_mode::kDeck, game.listData, game.scrollData), 0, 0);
+          game, GetCardData(game, CardMenuData::LIST_MODE_D_DECK, game.listData, game.scrollData),
+          0, 0);
   } else if (game.listData.length > 0) {
-    scroll_list_draw(game, ListData::MENU_HIHOU, list_mode::kCollection, game.listData,
+    scroll_list_draw(game, ListData::MENU_HIHOU, CardMenuData::LIST_MODE_DECK, game.listData,
                      game.scrollData, relics, KEY_DIR_0, KEY_DIR_25);
     menu_hihou_description_draw(game, game.listData.have_item_list[game.scrollData.idx], 0, 0);
   } else {

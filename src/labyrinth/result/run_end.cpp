@@ -18,6 +18,7 @@
 #include "labyrinth/run/state_machine.h"
 #include "labyrinth/services/blacksmith.h"
 #include "labyrinth/services/karma.h"
+#include "menus/collections/cards.h"
 #include "platform/device/ads.h"
 #include "platform/game_time.h"
 #include "platform/sound/sound_requests.h"
@@ -126,7 +127,7 @@ void DungeonResultInit(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.dungeonPha = LabyrinthStep::kResult;
   app.isScenarioMode = app.battle_flg = false;
-  game.card_list_mode = list_mode::kDeck;
+  game.card_list_mode = CardMenuData::LIST_MODE_D_DECK;
   app.not_flip_cnt = 1;
   draw_2d_req_init(game);
   efe_set(game, transition::kFadeIn, 10, 0, 0, 0);

@@ -34,6 +34,7 @@
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
 #include "labyrinth/services/theme_choice.h"
+#include "menus/collections/cards.h"
 #include "menus/driver.h"
 #include "menus/settings/configuration.h"
 #include "platform/files/save_slots.h"
@@ -353,7 +354,7 @@ void DungeonDeckInit(gameSystem& game) {
   app.dungeonPhaBack = std::exchange(app.dungeonPha, kDeckViewer);
   app.sftKeyChg = soft_key_label::kBack;
   app.sftKeyPrev = app.c_menu_return[0];
-  game.card_list_mode = list_mode::kDeck;
+  game.card_list_mode = CardMenuData::LIST_MODE_D_DECK;
   app.not_flip_cnt = 1;
 }
 

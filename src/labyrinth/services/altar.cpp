@@ -204,7 +204,7 @@ bool GetSaidanDeleteButtonFlag(gameSystem& game, const SaidanButtonData& button)
 void DungeonSaidanDeckInit(gameSystem& game) {
   DungeonDeckListSet(game);
   game.tabData.length = 0;
-  game.card_list_mode = list_mode::kDeck;
+  game.card_list_mode = CardMenuData::LIST_MODE_D_DECK;
   StartListFadeIn(game);
 }
 

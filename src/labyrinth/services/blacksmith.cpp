@@ -22,6 +22,7 @@
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/altar.h"
 #include "labyrinth/services/service_parts.h"
+#include "menus/collections/cards.h"
 #include "pictures/cursors.h"
 #include "pictures/labyrinth_services.h"
 #include "platform/sound/sound_requests.h"
@@ -188,7 +189,7 @@ void DungeonKajiyaInit(gameSystem& game) {
   app.dungeonPha = LabyrinthStep::kBlacksmith;
   app.kajiGrp = Smithy::GROUP_MAIN;
   app.kajiKyokaFlg = false;
-  game.card_list_mode = list_mode::kDeck;
+  game.card_list_mode = CardMenuData::LIST_MODE_D_DECK;
   KajiyaListSet(game);
   game.tabData.length = 0;
   StartListFadeIn(game);
@@ -238,8 +239,9 @@ void DungeonKajiyaDraw(gameSystem& game) {
 }
 
 void kajiya_card_draw(gameSystem& game, int ofsY, bool keyFlg) {
-  scroll_list_draw(game, ListData::MENU_SHOP, list_mode::kDeck, game.listData, game.scrollData,
-                   LayoutData::Get().cardMenuData.listData, keyFlg ? KEY_DIR_0 : kNoListKey,
+  scroll_list_draw(game, ListData::MENU_SHOP, CardMenuData::LIST_MODE_D_DECK, game.listData,
+                   game.scrollData, LayoutData::Get().cardMenuData.listData,
+                   keyFlg ? KEY_DIR_0 : kNoListKey,
                    keyFlg ? KEY_DIR_0 + Smithy::DRAG_KEY_OFFSET : kNoListKey, 0, ofsY);
 }
 

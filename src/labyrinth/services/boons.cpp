@@ -24,6 +24,7 @@
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/service_parts.h"
 #include "labyrinth/services/service_state.h"
+#include "menus/collections/cards.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
@@ -72,7 +73,8 @@ void UpgradeAtAltar(gameSystem& game, int count) {
   game.saidan_efeID = fx::kCardUpgraded;
   game.saidan_efe_card_tbl.clear();
   for (const int row : GetSaidanRandomCard(game, count)) {
-    game.saidan_efe_card_tbl.push_back(GetCardData(game, list_mode::kDeck, game.listData, row));
+    game.saidan_efe_card_tbl.push_back(
+        GetCardData(game, CardMenuData::LIST_MODE_D_DECK, game.listData, row));
     CardUpgrade(game, game.listData.have_item_list[row], row, false, true);
   }
   game.saidan_efe_card_idx = std::ssize(game.saidan_efe_card_tbl) - 1;
@@ -80,7 +82,8 @@ void UpgradeAtAltar(gameSystem& game, int count) {
 
 void RemoveAtAltar(gameSystem& game) {
   game.saidan_efeID = fx::kCardVanishes;
-  game.saidan_efe_card_tbl = {GetCardData(game, list_mode::kDeck, game.listData, game.scrollData)};
+  game.saidan_efe_card_tbl = {
+      GetCardData(game, CardMenuData::LIST_MODE_D_DECK, game.listData, game.scrollData)};
   game.saidan_efe_card_idx = 0;
   CardDeckDelete(game, DeckPositionOfRow(game, game.scrollData.idx));
   BtlEndDeckReset(game);

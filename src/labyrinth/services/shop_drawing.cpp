@@ -28,6 +28,7 @@
 #include "labyrinth/services/service_parts.h"
 #include "labyrinth/services/service_state.h"
 #include "labyrinth/services/shop.h"
+#include "menus/collections/cards.h"
 #include "pictures/labyrinth_services.h"
 #include "pictures/widgets.h"
 #include "platform/input/game_pads.h"
@@ -223,8 +224,9 @@ void shop_jyokyo_card_draw(gameSystem& game, int ofsY, bool keyFlg) {
   kajiya_card_draw(game, ofsY, keyFlg);
   if (game.scrollData.idx >= game.listData.length || game.gameLibWork.shopDeleteFlg) return;
   const auto& layout = ShopLayout().descriptionData;
-  card_description_draw(game, GetCardData(game, list_mode::kDeck, game.listData, game.scrollData),
-                        0, ofsY + layout.win_ofy());
+  card_description_draw(
+      game, GetCardData(game, CardMenuData::LIST_MODE_D_DECK, game.listData, game.scrollData), 0,
+      ofsY + layout.win_ofy());
 }
 
 void shop_jyokyo_card_button_draw(gameSystem& game, int /*idx*/, const ButtonData& btnData,

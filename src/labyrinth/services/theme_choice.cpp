@@ -342,7 +342,7 @@ int GetDungeonKarmaCount(gameSystem& game, int idx, int dungeonIdx) {
 void deck_card_list_init(gameSystem& game) {
   ResetListSelection(game);
   game.gameLibWork.sftKeyChg = soft_key_label::kBack;
-  game.card_list_mode = list_mode::kCollection;
+  game.card_list_mode = CardMenuData::LIST_MODE_DECK;
   set_card_collection_list(game, 0);
   game.tabData = GetCardCollectionTabData(game);
 }

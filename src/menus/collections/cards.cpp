@@ -41,11 +41,11 @@ constexpr int kSortScreenButton = 130;
 constexpr int kShowScreenButton = 132;
 
 bool ShowsTopLevel(const gameSystem& game) {
-  return game.card_list_mode == list_mode::kEncyclopediaUpgraded;
+  return game.card_list_mode == CardMenuData::LIST_MODE_LVMAX;
 }
 
 bool IsCardEncyclopedia(const gameSystem& game) {
-  return game.card_list_mode == list_mode::kEncyclopedia || ShowsTopLevel(game);
+  return game.card_list_mode == CardMenuData::LIST_MODE_ZUKAN || ShowsTopLevel(game);
 }
 
 void RebuildCardTab(gameSystem& game) {
@@ -103,7 +103,7 @@ void menu_card_collection_init(gameSystem& game) {
   game.cardShowFlag = false;
   set_card_collection_list(game, 0);
   game.tabData = GetCardCollectionTabData(game);
-  game.card_list_mode = list_mode::kEncyclopedia;
+  game.card_list_mode = CardMenuData::LIST_MODE_ZUKAN;
   add_menu(
       game, menu_card_collection_ctrl, [](gameSystem& shown) { menu_card_collection_draw(shown); },
       menu_card_collection_ctrl);
@@ -173,7 +173,7 @@ void menu_card_collection_ctrl(gameSystem& game) {
       OnSoundOK(game);
       if (IsCardEncyclopedia(game))
         game.card_list_mode =
-            ShowsTopLevel(game) ? list_mode::kEncyclopedia : list_mode::kEncyclopediaUpgraded;
+            ShowsTopLevel(game) ? CardMenuData::LIST_MODE_ZUKAN : CardMenuData::LIST_MODE_LVMAX;
       return;
   }
 }
@@ -185,7 +185,7 @@ void menu_card_collection_ret(gameSystem& game) {
     if (app.deckWindowFadeOutTime == 0) app.deckWindowFadeOutTime = kSubmenuFadeFrames;
     return;
   }
-  game.card_list_mode = list_mode::kCollection;
+  game.card_list_mode = CardMenuData::LIST_MODE_DECK;
   image_delete(game, image_slot::kThemeCards);
   kill_menu(game);
 }

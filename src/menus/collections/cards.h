@@ -19,6 +19,12 @@ struct CardMenuData {
   static constexpr int64_t SORT_KEY = _KEY_DIR_27;
   static constexpr int64_t SHOW_KEY = _KEY_DIR_28;
 
+  // The modes of the card list, `card_list_mode`: the encyclopedia shows the cards at their first
+  // (ZUKAN) or highest (LVMAX) level; the other screens that borrow the list set the rest.
+  static constexpr int LIST_MODE_DECK = 0, LIST_MODE_SELECT = 1, LIST_MODE_ZUKAN = 2,
+                       LIST_MODE_LVMAX = 3, LIST_MODE_BOCHI = 4, LIST_MODE_D_DECK = 5,
+                       LIST_MODE_GATYA_BOX = 6;
+
   static constexpr ListKeyData GetKeyData() {
     return {LIST_KEY, LIST_KEY_OFFSET, TAB_KEY, TAB_KEY_OFFSET,
             SOFT_KEY, SOFT_KEY_OFFSET, DRAG_KEY};

@@ -69,6 +69,8 @@ void menu_event_draw(gameSystem& game) {
 
 int GetEventIcon() { return ptn::kQuestIcon; }
 
+std::array<std::u16string, 2> GetEventZukanText(int /*eventID*/) { return {}; }
+
 std::u16string GetEventName(gameSystem& game, int eventID) {
   for (int choice = 0; choice < GetDungeonEventLength(eventID); ++choice) {
     if (IsDEventSelectSaved(game, eventID, choice))

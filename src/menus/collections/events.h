@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include "ui/lists/list_records.h"
 
@@ -28,5 +29,7 @@ std::u16string GetDungeonEventText2(gameSystem& game, int eventID, int selIdx, i
 void event_description_draw(gameSystem& game, int eventID, int ofs_x, int ofs_y);
 // The icon of every event.
 int GetEventIcon();
+// The two lines of an event's own description, which no event has.
+std::array<std::u16string, 2> GetEventZukanText(int eventID);
 
 }  // namespace cathedrion

@@ -17,6 +17,7 @@
 #include "economy/gacha/screens.h"
 #include "labyrinth/services/shop.h"
 #include "labyrinth/services/shop_drawing.h"
+#include "menus/collections/cards.h"
 #include "menus/collections/event_items.h"
 #include "menus/menu_layers.h"
 #include "pictures/widgets.h"
@@ -66,7 +67,7 @@ CardData RunDeckCard(gameSystem& game, int card, int position, int hits) {
 
 CardData BattlePileCard(gameSystem& game, int card, int idx, int position) {
   const auto& app = game.gameLibWork;
-  const bool in_deck = game.card_list_mode == list_mode::kDeck;
+  const bool in_deck = game.card_list_mode == CardMenuData::LIST_MODE_D_DECK;
   const PileCard lying = (in_deck ? Deck(game) : Graveyard(game))[position];
   const int printed_cost = RowOf(card).cost;
   const int cost_change = lying.flags & card_flg::kFreeThisTurn
@@ -85,10 +86,10 @@ CardData BattlePileCard(gameSystem& game, int card, int idx, int position) {
 CardData PileListCard(gameSystem& game, int card, int idx, int position) {
   const auto& app = game.gameLibWork;
   const int pile = game.card_list_mode;
-  if (pile == list_mode::kDeck && !app.battle_flg) {
+  if (pile == CardMenuData::LIST_MODE_D_DECK && !app.battle_flg) {
     return RunDeckCard(game, card, position, PileHits(game, card, RunDeckLevel(app, position), 0));
   }
-  if (pile == list_mode::kDeck || pile == list_mode::kGraveyard)
+  if (pile == CardMenuData::LIST_MODE_D_DECK || pile == CardMenuData::LIST_MODE_BOCHI)
     return BattlePileCard(game, card, idx, position);
   return GetCardData(card, 0, 0, PileHits(game, card, 0, 0), 0, false);
 }
@@ -135,22 +136,22 @@ void card_list_button_draw(gameSystem& game, int mode, const ListData& listData,
   const int card = listData.have_item_list[idx];
   const int slot = listData.shop_item_list[idx];  // counted from 1; 0 is an empty one
   const int num = listData.shop_buy_num_list[idx];
-  if (mode == list_mode::kGachaBox)
+  if (mode == CardMenuData::LIST_MODE_GATYA_BOX)
     return DrawPrizeCard(game, slot != 0 ? card : kNoCard, num, btnData);
-  if (mode < list_mode::kCollection || mode > list_mode::kGachaBox) return;
+  if (mode < CardMenuData::LIST_MODE_DECK || mode > CardMenuData::LIST_MODE_GATYA_BOX) return;
 
   if (slot == 0 || !IsCard(card)) {
     card_button_draw(game, kNoCard, btnData, 100);
-  } else if (mode == list_mode::kDeckBuilding) {
+  } else if (mode == CardMenuData::LIST_MODE_SELECT) {
     const int hits = ShownHits(game, card, RunDeckLevel(game.gameLibWork, slot - 1));
     card_button_draw(game, RunDeckCard(game, card, slot - 1, hits), btnData, 100);
-  } else if (mode == list_mode::kGraveyard || mode == list_mode::kDeck) {
+  } else if (mode == CardMenuData::LIST_MODE_BOCHI || mode == CardMenuData::LIST_MODE_D_DECK) {
     card_button_draw(game, PileListCard(game, card, idx, slot - 1), btnData, 100);
   } else {
-    card_button_draw(game, GetZukanCardData(game, card, mode == list_mode::kEncyclopediaUpgraded),
+    card_button_draw(game, GetZukanCardData(game, card, mode == CardMenuData::LIST_MODE_LVMAX),
                      btnData, 100);
   }
-  if (mode == list_mode::kDeckBuilding) DrawDeckMark(game, num != 0, btnData);
+  if (mode == CardMenuData::LIST_MODE_SELECT) DrawDeckMark(game, num != 0, btnData);
 }
 
 void hihou_list_button_draw(gameSystem& game, int mode, const ListData& listData, const ScrollData&,
@@ -159,18 +160,18 @@ void hihou_list_button_draw(gameSystem& game, int mode, const ListData& listData
   const int num = listData.shop_buy_num_list[idx];
   const bool is_known =
       listData.shop_item_list[idx] != 0 || (game.gameLibWork.mnuFlg & layer::kLabyrinth);
-  const bool gone = mode == list_mode::kGachaBox && IsPrizeGone(game, num);
+  const bool gone = mode == CardMenuData::LIST_MODE_GATYA_BOX && IsPrizeGone(game, num);
   if (gone) btnData.rgb = kGreyedOut;
   hihou_button_draw(game, is_known ? listData.have_item_list[idx] : kNoRelicShown, btnData);
   if (gone) DrawSoldOut(game, btnData, LayoutData::Get().hihouMenuData.win);
-  if (mode == list_mode::kDeckBuilding) DrawDeckMark(game, num != 0, btnData);
+  if (mode == CardMenuData::LIST_MODE_SELECT) DrawDeckMark(game, num != 0, btnData);
 }
 
 void sticker_list_button_draw(gameSystem& game, int mode, const ListData& listData,
                               const ScrollData&, int idx, ButtonData btnData) {
   if (idx >= listData.length) return;
   const ItemData sticker = GetStickerData(game, listData, idx);
-  const bool is_prize = mode == list_mode::kGachaBox;
+  const bool is_prize = mode == CardMenuData::LIST_MODE_GATYA_BOX;
   if (is_prize && IsPrizeGone(game, listData.shop_buy_num_list[idx])) btnData.rgb = kGreyedOut;
   const int offset = item_button_draw(game, sticker.iconID, sticker.name, btnData);
   if (is_prize || sticker.amount < 1) return;

@@ -10,15 +10,9 @@ struct gameSystem;
 // In place of a first key or a drag key: register none.
 inline constexpr int kNoListKey = -1;
 
-// What the rows of a card list show. Relic and sticker lists share kDeckBuilding and kGachaBox.
+// What the rows of a quest or result list show. Those of a card list, which relic and sticker
+// lists share, are the `CardMenuData::LIST_MODE_` values.
 namespace list_mode {
-inline constexpr int kCollection = 0;
-inline constexpr int kDeckBuilding = 1;
-inline constexpr int kEncyclopedia = 2;
-inline constexpr int kEncyclopediaUpgraded = 3;
-inline constexpr int kGraveyard = 4;
-inline constexpr int kDeck = 5;
-inline constexpr int kGachaBox = 6;
 inline constexpr int kQuests = 0;        // a quest list's rows are quests
 inline constexpr int kEvents = 1;        // or labyrinth events
 inline constexpr int kResultCards = 0;   // a result list's rows are cards

@@ -78,7 +78,7 @@ void menu_hihou_collection_draw(gameSystem& game, int offset_y, bool with_header
   const auto& layout = LayoutData::Get().hihouMenuData;
   back_mesh_draw(game, 127);
   if (with_header) MenuHeaderDraw(game, u"秘宝図鑑", ptn::kRelicIcon);
-  scroll_list_draw(game, ListData::MENU_HIHOU, list_mode::kCollection, game.listData,
+  scroll_list_draw(game, ListData::MENU_HIHOU, CardMenuData::LIST_MODE_DECK, game.listData,
                    game.scrollData, layout.listData, KEY_DIR_0, KEY_DIR_25, 0, offset_y);
   if (game.scrollData.idx >= game.listData.length) return;
 

@@ -156,7 +156,7 @@ void TakeSquare(gameSystem& game) {
     PlayDecideSound(game);
   } else if (kind == square::kEvent) {
     ApproachEvent(game);
-  } else if (kind >= square::kStoryEvent) {
+  } else if (kind >= square::kStoryEvent && kind <= square::kStoryAltar) {
     ApproachStory(game, kind);
   } else {
     ApproachPlace(game, kind);

@@ -29,10 +29,12 @@ namespace {
 constexpr float kChestDepth = 12.5f;
 
 constexpr int kChestFadeFrames = 40;
+constexpr int kChestSlideFrames = 20;
+constexpr int kLoneChestPlace = -320;
 
 // Where the square's chests stand, in hundredths.
 std::vector<int> ChestPlaces(gameSystem& game) {
-  return IsHousyuuOne(game) ? std::vector{-320} : std::vector{-220, -420};
+  return IsHousyuuOne(game) ? std::vector{kLoneChestPlace} : std::vector{-220, -420};
 }
 
 void OpenChest(gameSystem& game, int place) {
@@ -102,8 +104,10 @@ void DungeonTakaraInScreenSet(gameSystem& game) {
     const float x = places[chest] / 100.0f;
     SetModelActive(game, model_slot::kFirstChest + chest, true);
     M_postTranslate2(game, model_slot::kFirstChest + chest, x - distance, 0, kChestDepth);
+    // The chests follow once the party has run up to them.
     BtlObjPositionChgReq(game, kFirstChestObject + chest, {x, 0, kChestDepth}, kBattleFieldOfView,
-                         game.gameLibWork.btl_start_mov_wait, 0, move_curve::kEaseOut);
+                         kChestSlideFrames, game.gameLibWork.btl_start_mov_wait,
+                         move_curve::kEaseOut);
     BtlTakaraTextureSet(game, chest);
   }
 }
@@ -113,7 +117,8 @@ void DungeonTakaraGetInit(gameSystem& game, bool objLoad) {
   const std::vector<int> places = ChestPlaces(game);
   BtlTakaraTextureSet(game, 0);
   if (objLoad && app.isDEventMode) ConjureChests(game, places);
-  OpenChest(game, places.front());
+  // A simple event's chest was brought in alone, before the event could ask for a second.
+  OpenChest(game, objLoad ? places.front() : kLoneChestPlace);
   ResetPick(app);
   app.dungeonPha = LabyrinthStep::kTreasurePick;
   ExplainOffers(game);

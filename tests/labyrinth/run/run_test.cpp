@@ -82,6 +82,19 @@ TEST_F(RunTest, EachKindOfSquareLeadsToItsStep) {
   }
 }
 
+TEST_F(RunTest, ASquareOfNoKnownKindStartsNothing) {
+  for (const int kind : {square::kTaken, square::kStoryAltar + 1}) {
+    SCOPED_TRACE(kind);
+    StartRun();
+    app.isScenarioMode = false;
+    app.dungeonNextPha = kSquareChoice;
+    TakeSquare(kind, 10);
+    EXPECT_EQ(app.dungeonNextPha, kSquareChoice);
+    EXPECT_FALSE(app.isScenarioMode);
+    EXPECT_EQ(app.gamPha, Phase::kField);
+  }
+}
+
 TEST_F(RunTest, AWonSquareIsMarkedAndTheRunResumesFromIt) {
   StartRun();
   for (int column = 0; column < kBossColumn; ++column) {

@@ -141,9 +141,11 @@ void DrawSquareIcon(gameSystem& game, int column, int row, int offset_y) {
   const SquareRef square = SquareAt(game, column, row);
   const int icon = ShownIcon(game, square);
   if (icon < 1) return;
-  const int zoom = IsUnderCursor(game, column, row) ? ping_pong_num_get(game, 105, 10, 2) : 100;
+  const bool has_cursor = IsUnderCursor(game, column, row);
+  const int zoom = has_cursor ? ping_pong_num_get(game, 105, 10, 2) : 100;
   const int growth = (zoom - 100) * kIconSize / 100 / 2;
-  const int brightness = SquareBrightness(game, column, row);
+  // As bright as its frame.
+  const int brightness = has_cursor ? Pulse(game) : SquareBrightness(game, column, row);
   const Pos2Int at = SquarePosition(game, column, row);
   const int x = at.x - growth;
   const int y = offset_y + at.y - growth;

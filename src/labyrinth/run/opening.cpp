@@ -16,6 +16,7 @@
 #include "engine/graphics/light.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "field/characters/facing.h"
 #include "field/characters/saved_places.h"
 #include "field/route/route_following.h"
 #include "labyrinth/floor/rare_markers.h"
@@ -68,11 +69,13 @@ void ResetFieldPresentation(gameSystem& game) {
   MenuActTimeClear(game);
   app.subTabMoveXTime = app.subTabMoveYTime = app.subTabCloseTime = app.genCnt = 0;
   app.map_name_pha = 0;
+  app.jidou_muki = facing::kNone;
   MapNameEffectClear(game);
   app.mini_map_alpha = 255;
   game.shared_data.key_spr_not_draw = 1;
   app.scr_msg_skip_disp_flg = false;
   app.scr_hensu[var::kMessageSkip] = 0;
+  game.m_IsEnableScriptSkip = false;
   KyotenBupRelease(game);
   txt_spd_chg(game);
 }

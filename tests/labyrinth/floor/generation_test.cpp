@@ -57,6 +57,20 @@ class FloorTest : public LabyrinthTest {
     return testing::AssertionSuccess();
   }
 
+  // The beginner floor is its fixed data, square by square.
+  testing::AssertionResult HoldsTheBeginnerFloor() {
+    for (int column = 0; column < kFloorColumns; ++column) {
+      for (int row = 0; row < kFloorRows; ++row) {
+        const GDAT::FixedSquare& fixed = GDAT::dungeonPieceData[0][column].squares[row];
+        const SquareRef square = SquareAt(game, column, row);
+        if (square.kind != fixed.type || square.content != fixed.content ||
+            square.extra != fixed.extra)
+          return testing::AssertionFailure() << "square " << column << ", " << row;
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
   void Satisfy(const GDAT::SquareCondition& condition) {
     const bool is_unequal = condition.compare == 2;
     if (condition.kind == 0) vars[condition.index] = condition.value + is_unequal;
@@ -79,6 +93,9 @@ TEST_F(FloorTest, EveryFloorOfEveryLabyrinthLeadsToItsBoss) {
           ASSERT_GE(vars[var::kSquareContents + at], 0);
         }
       }
+      if (labyrinth == 0) {
+        ASSERT_TRUE(HoldsTheBeginnerFloor());
+      }
     }
   }
 }
@@ -90,7 +107,7 @@ TEST_F(FloorTest, StoryColumnsAppearWhenTheyAreDueAndCanBePassed) {
     for (const GDAT::FixedColumn& fixed : GDAT::dungeonPieceData[labyrinth]) {
       vars = start;
       for (const auto& condition : fixed.conditions) Satisfy(condition);
-      for (int seed = 1; seed <= 100; ++seed) {
+      for (int seed = 1; seed <= 1000; ++seed) {
         SCOPED_TRACE(testing::Message() << "labyrinth " << labyrinth << ", floor " << fixed.floor
                                         << ", column " << fixed.column << ", seed " << seed);
         LayOut(labyrinth, fixed.floor, seed);

@@ -107,6 +107,8 @@ bool AreControlsShown(gameSystem& game) {
   constexpr std::array kEventsWithControls = {14, 15};
   const auto& app = game.gameLibWork;
   if (game.permissionWindowFlag) return false;
+  // The item shop covers the whole field.
+  if (app.scr_hensu[var::kShopRequest] != 0) return false;
   const bool is_free = !IsPlayerHeld(game) && !IsAirshipMoving(app);
   const bool may_act = is_free || app.gamPha != Phase::kField || app.efe_wait_pha != 0 ||
                        IsListed(kEventsWithControls, app.scr_hensu[var::kEventKind]);

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "economy/currencies.h"
+#include "economy/gacha/boxes.h"
+#include "economy/gacha/screens.h"
+#include "economy/item_shop.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "script/messages/game_calls.h"
+#include "shell/game_system.h"
+
+namespace cathedrion {
+namespace {
+
+// A new story at the first base, past the free gacha draw, with the top menu closed.
+constexpr std::string_view kToTheBase = R"(
+until phase 7
+wait 160
+tap 568 320
+until text "ニューゲーム"
+press 14
+until phase 57
+wait 10
+key up
+key up
+until text "この設定でストーリーを始めます。"
+key decide
+until phase 12
+set var 460 1
+set var 1 80
+set flag 401 1
+set var 18 -1
+set var 19 -1
+set flag 530 1
+set var 473 48
+until text "ラビリンスゲートへ"
+wait 30
+key menu
+until phase 13
+wait 30
+)";
+
+// Screens that no button of the game opens, opened by storing their phase or by their call.
+class UnseenScreens : public testing::Test {
+ protected:
+  UnseenScreens() { playtest::RunScript(driver, kToTheBase, "base"); }
+
+  void Run(std::string_view script) { playtest::RunScript(driver, script, "screen"); }
+
+  void Shot(std::string_view name) { driver.Shot("shots/unseen_" + std::string(name) + ".png"); }
+
+  void Open(Phase phase, Phase running) {
+    app.gamPha = phase;
+    ASSERT_TRUE(driver.StepUntil([&] { return app.gamPha == running; }, 120));
+    driver.Step(40);
+  }
+
+  playtest::Driver driver;
+  gameSystem& game = driver.game();
+  GameLib& app = game.gameLibWork;
+};
+
+TEST_F(UnseenScreens, TheGateAndTheRouletteOpenAsPhasesAndCloseToTheField) {
+  Open(Phase::kWarpMenuOpen, Phase::kWarpMenu);
+  EXPECT_TRUE(driver.Shows(u"このラビリンスへ移動"));
+  Shot("warp_menu");
+  Run("key back\nuntil phase 13\nwait 20");
+
+  Open(Phase::kRouletteOpen, Phase::kRoulette);
+  EXPECT_TRUE(driver.Shows(u"本日の残り回数"));
+  Shot("roulette");
+  Run("key back\nuntil phase 13");
+}
+
+TEST_F(UnseenScreens, TheLoadScreenListsTheSlots) {
+  Open(Phase::kLoadOpen, Phase::kLoad);
+  EXPECT_TRUE(driver.Shows(u"ロードするデータを選んで下さい。"));
+  Shot("load");
+  // It belongs to the title menu, and returns there.
+  Run("key back\nuntil phase 7");
+}
+
+TEST_F(UnseenScreens, TheItemShopSellsAndClosesToTheField) {
+  for (const int item : {0, 10, 25, 40}) AddItem(game, item, 3);
+  // As a script's call opens it.
+  app.scr_hensu[var::kFunctionResult] = game_call::kRunning;
+  menu_shop_init(game, shop_request::kSale);
+  driver.Step(40);
+  Shot("item_shop_sale");
+  EXPECT_TRUE(driver.Shows(u"売却したい品を選択し、個数を入力して下さい。"));
+  Run("key back\nuntil var 462 0\nexpect phase 13");
+  EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kFinished);
+}
+
+// The capsules of a ten-draw: the box opens, then a capsule comes every seventh frame.
+TEST_F(UnseenScreens, ATenDrawShowsItsCapsulesInARow) {
+  Run("set var 408 1\nuntil text \"ラビリンスゲートへ\"\nwait 40\npress 15\nuntil text "
+      "\"ＯＫ\"\nwait 20\npress 14\nuntil text \"新たなカード\"\nwait 20\npress 14\nuntil text "
+      "\"残りzuzガチャ内容\"\nwait 20");
+  hen_coin_set(game, 1000);
+  app.gatya_count = 10;
+  app.gatya_point = GetGatyaPoint(game, 10);
+  gatya_result_init(game);
+  driver.Step(60);
+  Shot("capsules_opening");
+  driver.Step(41 + 7 * 4);
+  Shot("capsules_five");
+  EXPECT_EQ(game.gatya_efe_count, 5);
+  driver.Step(7 * 6);
+  Shot("capsules_ten");
+  EXPECT_EQ(game.gatya_efe_count, 10);
+  EXPECT_EQ(hen_coin_get(game), 0);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -77,7 +77,7 @@ void MenuHanyouSetumeiDraw(gameSystem& game, std::u16string_view str) {
 
 void MenuYesNoDraw(gameSystem& game, std::u16string_view str, int cursor, int alpha, int key) {
   back_mesh_draw(game, paint::kHalfDim * alpha / 100);
-  paint::Band(game, 240, 160, window_style::kWideBar, alpha);
+  paint::Band(game, 240, 160, window_style::kGeneral, alpha);
   paint::Stretched(game, ptn::kDivider, 218, 296, 355, 100, alpha);
   __setColor(game, color::kWhite, alpha * 255 / 100);
   paint::TextCentred(game, str, paint::kMiddleX, 276);

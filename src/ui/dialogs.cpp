@@ -93,7 +93,7 @@ void dialog_style_msg_draw(gameSystem& game, std::u16string_view str, int key) {
   const auto& app = game.gameLibWork;
   const int fade = app.dialogAniTime;
   back_mesh_draw(game, 51 * fade);
-  paint::Band(game, 240, 160, window_style::kWideBar, 20 * fade);
+  paint::Band(game, 240, 160, window_style::kGeneral, 20 * fade);
   __setColor(game, color::kWhite, 51 * fade);
   if (app.msgIcon == -1) {
     paint::TextCentred(game, str, paint::kMiddleX, 311);

@@ -115,5 +115,19 @@ TEST_F(UnseenScreens, ATenDrawShowsItsCapsulesInARow) {
   EXPECT_EQ(hen_coin_get(game), 0);
 }
 
+// The title's notice for a missing save is a one-line message band, which stretches to its height.
+TEST(NoSaveNotice, ShowsInABandOverTheTitle) {
+  playtest::Driver driver;
+  playtest::RunScript(driver,
+                      "until phase 7\nwait 160\ntap 568 320\nuntil text \"ニューゲーム\"\nwait 30",
+                      "title");
+  GameLib& app = driver.game().gameLibWork;
+  app.titleDataLoadErr = true;
+  app.dialogAniTime = 0;
+  driver.Step(30);
+  EXPECT_TRUE(driver.Shows(u"セーブデータがありません。"));
+  driver.Shot("shots/unseen_no_save_notice.png");
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -39,7 +39,7 @@ void DrawPageArrow(gameSystem& game, int key, int x, int y, int bob, bool mirror
 void DrawMessageBand(gameSystem& game, int key) {
   const int time = game.gameLibWork.dialogAniTime;
   back_mesh_draw(game, time * 51);
-  paint::Band(game, 240, 160, window_style::kWideBar, time * 20);
+  paint::Band(game, 240, 160, window_style::kGeneral, time * 20);
   __setColor(game, color::kWhite, time * 51);
   if (key != 0) paint::KeyBelowTopBand(game, key);
 }

@@ -84,7 +84,7 @@ class LineReader {
       arguments.Take();
       command->run(game_, arguments);
       if (command->opens_screen) state_ = State::kStopped;
-    } else if (tag.starts_with(u"BUPA")) {
+    } else if (tag.starts_with(u"BU") && tag.size() > 3 && tag[3] == u'A') {
       ChangeAllPortraits(ScriptCursor{tag}.Peek(6));
     } else if (tag.starts_with(u"BU")) {
       ShowPortrait(ScriptCursor{tag, 4});

@@ -153,9 +153,7 @@ void OpenSquare(gameSystem& game) {
     case kAltarOpen: DungeonSaidanInit(game); break;
     case kShopOpen: DungeonShopInit(game); break;
     case kBlacksmithOpen: DungeonKajiyaInit(game); break;
-    default:
-      DungeonKyuukeiInit(game);
-      if (!app.isDEventMode) app.dungeonPha = kRest;
+    default: DungeonKyuukeiInit(game);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/card_tables.h"
 #include "data/floor_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/monster_tables.h"
@@ -177,6 +178,49 @@ TEST_F(FloorTest, AFavouredCardHasOneTurnAndPassedCardsComeLessOften) {
   EXPECT_EQ(GetPopCancelProbability(game, card, false), 30);
   vars[var::kCardOffers + card] = 40;
   EXPECT_EQ(GetPopCancelProbability(game, card, false), 90);
+}
+
+TEST_F(FloorTest, EachSquareRollsTheRewardsOfItsKind) {
+  enum Gain { kCard, kSheepCard, kRelic, kGeneralRelic };
+  struct Case {
+    int map, kind;
+    Gain first, second;
+  };
+  const Case cases[] = {
+      {kOrdinaryMap, square::kBattle, kCard, kSheepCard},
+      {kOrdinaryMap, square::kStrongEnemy, kCard, kRelic},
+      {kOrdinaryMap, square::kBoss, kCard, kRelic},
+      {kTowerMap, square::kStrongEnemy, kCard, kCard},
+      {kTowerMap, square::kTreasure, kGeneralRelic, kGeneralRelic},
+      {kTowerMap, square::kRareTreasure, kGeneralRelic, kGeneralRelic},
+  };
+  const auto is = [](Gain gain, int value) {
+    if (gain == kCard) return value >= 0 && value < kRelicIdOffset;
+    if (gain == kSheepCard) return value >= card_id::kFirstSheep && value <= card_id::kLastSheep;
+    const int relic = value - kRelicIdOffset;
+    return relic >= 0 &&
+           (gain == kRelic || relic < GDAT::kFirstRelicOfType[relic_type::kGeneral + 1]);
+  };
+  StartRun();
+  for (const auto& [map, kind, first, second] : cases) {
+    SCOPED_TRACE(kind);
+    vars[var::kMap] = map;
+    for (int column = 0; column < kFloorColumns; ++column) {
+      for (int row = 0; row < kFloorRows; ++row) SquareAt(game, column, row).kind = square::kNone;
+    }
+    SquareAt(game, 0, 0).kind = kind;
+    for (const int bank :
+         {var::kRewardBank, var::kRewardBank2, var::kRewardBank3, var::kRewardBank4})
+      std::fill_n(&vars[bank], 3, -1);
+    DungeonPopHousyuuSet(game);
+    for (int choice = 0; choice < 3; ++choice) {
+      EXPECT_TRUE(is(first, vars[var::kRewardBank + choice])) << vars[var::kRewardBank + choice];
+      EXPECT_TRUE(is(first, vars[var::kRewardBank2 + choice])) << vars[var::kRewardBank2 + choice];
+      if (kind == square::kTreasure || kind == square::kRareTreasure) continue;
+      EXPECT_TRUE(is(second, vars[var::kRewardBank3 + choice])) << vars[var::kRewardBank3 + choice];
+      EXPECT_TRUE(is(second, vars[var::kRewardBank4 + choice])) << vars[var::kRewardBank4 + choice];
+    }
+  }
 }
 
 TEST_F(FloorTest, EmptyPoolsStillAnswer) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "menus/menu_layers.h"
+#include "menus/settings/help.h"
 #include "platform/input/key_ids.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -51,6 +53,57 @@ TEST_P(SettingsScreens, TheControllerScreenStoresItsChoicesAndReturnsToTheOption
   driver_.Step(2);
   EXPECT_TRUE(app.gamPha == Phase::kOptionsOpen || app.gamPha == Phase::kOptions);
   EXPECT_EQ(app.selOption, 0);
+}
+
+// From a new story to the open home menu, over which the plainer statistics screen is pushed.
+TEST_P(SettingsScreens, TheOlderStatisticsScreenStepsByRowsRoundItsEnds) {
+  playtest::RunScript(driver_, R"(
+tap 568 320
+press 14
+until phase 57
+wait 10
+tap 568 484
+tap 568 484
+until phase 13
+until text "魔界。"
+set var 1 200
+set var 431 1
+set var 432 2
+set var 1212 1
+set var 1213 2
+set var 460 1
+set var 257 2
+until phase 12
+until phase 13
+wait 120
+key menu
+until text "名前の変更もここから行えます。"
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 60
+)",
+                      "home menu");
+  app.mnuFlg |= layer::kStacked;
+  menu_jyouhou_init(game);
+  driver_.Step(3);
+  EXPECT_TRUE(driver_.Shows(u"さまざまなプレイ情報を確認することができます。"));
+  driver_.Shot(Picture("statistics"));
+
+  driver_.Hit(engine::Key::kLeft);  // the first key press only switches to the keys
+  driver_.Step(10);
+  driver_.Hit(engine::Key::kUp);
+  driver_.Step(3);
+  EXPECT_EQ(game.scroll_pos_y, 132) << "up from the top goes to the end";
+  EXPECT_EQ(app.jyouhou_idx_sta, 132);
+  driver_.Step(10);
+  driver_.Hit(engine::Key::kUp);
+  driver_.Step(3);
+  EXPECT_EQ(game.scroll_pos_y, 88) << "one row of 44 pixels";
+  driver_.Shot(Picture("statistics_end"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettingsScreens,

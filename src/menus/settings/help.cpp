@@ -10,6 +10,7 @@
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
 #include "economy/achievements.h"
+#include "field/scenery/treasure_boxes.h"
 #include "menus/settings/configuration.h"
 #include "menus/settings/options.h"
 #include "pictures/home.h"
@@ -20,6 +21,7 @@
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "ui/buttons.h"
+#include "ui/drag_flick.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/cursor.h"
 #include "ui/lists/list_control.h"
@@ -38,6 +40,25 @@ constexpr std::array kHelpColours = {0xDB5D00, 0x00A345, 0xCF00B4, 0x0087DD, 0x4
 constexpr int kHelpMiddle = 567;
 constexpr int kHelpStrips = GDAT::help_ptn_tbl.size();
 constexpr int kTitleHelpButton = 4;
+constexpr int kJyouhouRow = 44;
+constexpr int kJyouhouLastPos = 132;
+constexpr int kBandAlpha = 0x99;
+
+void DrawJyouhouRow(gameSystem& game, int idx, int x, int y) {
+  const auto& layout = LayoutData::Get().m_jyouhouMenuData;
+  paint::Font(game, paint::kUsualFontSize, color::kWhite);
+  drawString_sub(game, GetInfoText(idx), x + layout.jyouhou_str.x, y, text_style::kShadow);
+  const int64_t value = JouhouDataGet(game, idx);
+  const int num_x = x + layout.jyouhou_num.x;
+  if (const int maximum = GDAT::jyouhouHensuuTbl[idx].maximum; maximum != 0) {
+    draw_kazu_str_slash(game, value, maximum, num_x, y, 0, text_style::kShadow, game.font_size / 2,
+                        1);
+  } else {
+    draw_kazu_str_sub(game, value, 1, num_x, y, 0, text_style::kShadow, game.font_size / 2, false);
+  }
+  draw_win_line(game, x + layout.line_pos.x, y + layout.line_pos.y, layout.line_len,
+                kFullBrightness);
+}
 
 int HelpNumber(std::u16string_view digits) {
   if (digits.starts_with(u'-')) return -HelpNumber(digits.substr(1));
@@ -257,6 +278,66 @@ int64_t JouhouDataGet(gameSystem& game, int listIdx) {
     default: return sint_get2(vars, at, at + 1, at + 2);
   }
 }
+
+void menu_config_info_init(gameSystem& game) {
+  game.config.selView = ConfigMenuData::VIEW_INFO;
+  set_info_list(game);
+}
+
+std::u16string GetHelpDialogText(gameSystem& /*game*/, int /*idx*/) { return {}; }
+
+void menu_jyouhou_init(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  get_map_item_init(game);
+  app.selSys = get_box_data_cnt(game);
+  app.jyouhou_idx_sta = 0;
+  add_menu(game, menu_jyouhou_ctrl, menu_jyouhou_draw, menu_jyouhou_ret);
+  const auto& layout = LayoutData::Get().m_jyouhouMenuData;
+  InitScrollPos(game, 0, kJyouhouRow, kJyouhouRow, layout.drag_area.w,
+                std::ssize(GDAT::jyouhouHensuuTbl) * kJyouhouRow - kJyouhouLastPos, 0,
+                std::ssize(GDAT::jyouhouHensuuTbl));
+}
+
+void menu_jyouhou_ctrl(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (OnCancel(game)) {
+    OnSoundOK(game);
+    return menu_jyouhou_ret(game);
+  }
+  if (const int step = app.joyTrg & _KEY_DIR_UP ? -1 : app.joyTrg & _KEY_DIR_DOWN ? 1 : 0) {
+    OnSoundCur(game);
+    constexpr int kPlaces = kJyouhouLastPos / kJyouhouRow + 1;
+    const int place = (game.scroll_pos_y / kJyouhouRow + step + kPlaces) % kPlaces;
+    SetScrollStartPos(game, place);
+    game.scroll_pos_y = app.jyouhou_idx_sta = place * kJyouhouRow;
+    return;
+  }
+  UpdateScrollPos(game);
+  game.scroll_pos_y = std::clamp(game.scroll_pos_y, 0, kJyouhouLastPos);
+}
+
+void menu_jyouhou_draw(gameSystem& game) {
+  const auto& layout = LayoutData::Get().m_jyouhouMenuData;
+  draw_menu_back(game, kCurrentBackFade);
+  MenuHeaderDraw(game, u"情報", u"さまざまなプレイ情報を確認することができます。", ptn::kMenuIcon,
+                 false);
+  const LayoutRect& main = layout.jyouhou_main;
+  fillRectRGB(game, 0, main.y, kScreenWidth, main.h, Argb(color::kBlack, kBandAlpha));
+  const int rows = std::ssize(GDAT::jyouhouHensuuTbl);
+  const LayoutRect& drag = layout.drag_area;
+  drag_area_set(game, 0, drag.x, drag.y, drag.w, drag.h, 0, 0, rows, 1, drag.w, drag.h, 0, 0);
+  setClipPush(game);
+  setClip(game, 0, layout.clip_y, kScreenWidth, layout.clip_h);
+  for (int row = 0; row < rows; ++row)
+    DrawJyouhouRow(
+        game, row, main.x,
+        main.y + layout.jyouhou_str.y + row * layout.jyouhou_str_margin_y - game.scroll_pos_y);
+  setClipPop(game);
+  paint::FontSize(game, paint::kUsualFontSize);
+  MenuScrollbarDraw(game, layout.bar_pos.x, layout.bar_pos.y, layout.bar_pos.h, rows, rows, 0);
+}
+
+void menu_jyouhou_ret(gameSystem& game) { kill_menu(game); }
 
 void set_info_list(gameSystem& game) {
   game.config.listData = GetInfoList();

@@ -66,5 +66,15 @@ void help_top_draw(gameSystem& game);
 void help_list_draw(gameSystem& game);
 // One row for each play statistic.
 ListData GetInfoList();
+// Makes the statistics the configuration screen's view.
+void menu_config_info_init(gameSystem& game);
+// The text of a help dialog, which no topic has.
+std::u16string GetHelpDialogText(gameSystem& game, int idx);
+
+// A plainer screen of the same statistics, on the menu stack.
+void menu_jyouhou_init(gameSystem& game);
+void menu_jyouhou_ctrl(gameSystem& game);
+void menu_jyouhou_draw(gameSystem& game);
+void menu_jyouhou_ret(gameSystem& game);
 
 }  // namespace cathedrion

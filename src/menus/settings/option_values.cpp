@@ -63,6 +63,8 @@ bool IsOptionVolume(int itemID) {
   return itemID == option::kMusicVolume || itemID == option::kEffectVolume;
 }
 
+int GetOptionVoluemType(int itemID) { return itemID == option::kEffectVolume ? 1 : 0; }
+
 ListData GetOptionListData() {
   ListData list(GDAT::opt_dat_idx.size());
   for (const int id : GDAT::opt_dat_idx) list.Add(id, 0, 0);

@@ -36,6 +36,8 @@ ListData GetOptionListData();
 void SetOptionItemValue(gameSystem& game, int itemID, int value);
 // Whether an option is one of the two sliders.
 bool IsOptionVolume(int itemID);
+// 1 for the sound-effect slider, 0 otherwise.
+int GetOptionVoluemType(int itemID);
 // The three lines that describe an option.
 std::array<std::u16string_view, 3> GetOptionDescription(int itemID);
 // Where the finger is along a bar, from 0 to `max`.

@@ -204,6 +204,12 @@ void scroll_list_draw(gameSystem& game, int mode, int list_x, int list_y, int li
                     game.scroll_list_size);
 }
 
+void MenuScrollbarDraw(gameSystem& game, int x, int y, int height, int listMax, int dispMax,
+                       int startCur) {
+  if (dispMax >= listMax) return DrawScrollListBar(game, x, y, height, 0, 1, 1);
+  DrawScrollListBar(game, x, y, height, startCur, dispMax, listMax);
+}
+
 void DrawScrollListBar(gameSystem& game, int x, int y, int h, int pos, int size, int max) {
   DrawScrollBar(game, {ptn::kTrackTop, ptn::kTrackMiddle, ptn::kTrackBottom},
                 {ptn::kThumbTop, ptn::kThumbMiddle, ptn::kThumbBottom}, true, {x, y}, h, pos, size,

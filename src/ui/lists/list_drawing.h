@@ -41,6 +41,9 @@ void scroll_list_draw(gameSystem& game, int mode, int list_x, int list_y, int li
 
 // A vertical scroll bar for content `max` long, of which `size` is visible from `pos` on.
 void DrawScrollListBar(gameSystem& game, int x, int y, int h, int pos, int size, int max);
+// The same bar counted in rows: `dispMax` of `listMax` rows shown from row `startCur`.
+void MenuScrollbarDraw(gameSystem& game, int x, int y, int height, int listMax, int dispMax,
+                       int startCur);
 // The same, horizontal.
 void DrawScrollListBarH(gameSystem& game, int x, int y, int w, int pos, int size, int max);
 

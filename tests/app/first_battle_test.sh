@@ -43,10 +43,10 @@ shot() {
 # A run's auto-save: 7,000 flags of one byte, then 9,000 variables of two, little-endian.
 variable() {
   local save=$data/savedata5 number=$1
-  [[ -f $save ]] && (($(stat -c %s "$save") == 25000)) || {
+  if [[ ! -f $save ]] || (($(stat -c %s "$save") != 25000)); then
     echo -1
     return
-  }
+  fi
   od -An -t d2 -j $((7000 + 2 * number)) -N 2 --endian=little "$save" | tr -d ' '
 }
 
@@ -76,11 +76,11 @@ within 60 "sleep 1" find_window || fail "no window appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: $WIDTH x $HEIGHT"
 
-at() { echo $(($1 * WIDTH / 1136)) $(($2 * HEIGHT / 640)); }
+move() { xdotool mousemove --window "$window" $(($1 * WIDTH / 1136)) $(($2 * HEIGHT / 640)); }
 
 # A press and a release a little apart, so that each falls in a frame of its own.
 tap() {
-  xdotool mousemove --window "$window" $(at "$1" "$2")
+  move "$1" "$2"
   xdotool mousedown 1
   sleep 0.1
   xdotool mouseup 1
@@ -89,12 +89,11 @@ tap() {
 
 drag() {
   local steps=8 step
-  xdotool mousemove --window "$window" $(at "$1" "$2")
+  move "$1" "$2"
   xdotool mousedown 1
   sleep 0.1
   for ((step = 1; step <= steps; ++step)); do
-    xdotool mousemove --window "$window" \
-      $(at $(($1 + ($3 - $1) * step / steps)) $(($2 + ($4 - $2) * step / steps)))
+    move $(($1 + ($3 - $1) * step / steps)) $(($2 + ($4 - $2) * step / steps))
     sleep 0.05
   done
   xdotool mouseup 1
@@ -131,8 +130,7 @@ tap 568 484 4 # "決定", to begin with these settings
 
 stage="the opening (or a screen of the title before it)"
 opening_pages() {
-  local page
-  for page in 1 2 3 4 5 6 7 8; do tap 568 560 0.6; done
+  for _ in {1..8}; do tap 568 560 0.6; done
   tap 568 516 0.6
   tap 700 455 0.6
   tap 568 484 0.6

@@ -60,6 +60,18 @@ int item_button_draw(gameSystem& game, int itemID, const ButtonData& data, bool 
 // An item row from its parts. An `amount` of -1, or equipment, has no badge.
 int item_button_draw(gameSystem& game, int iconID, std::u16string_view name, int amount,
                      const ButtonData& data, bool isEquip);
+// The small cell of an item list: icon, and unless `listNo` is the equipment row, name and count.
+void ItemButtonDataDraw(gameSystem& game, int xw, int yw, int listNo, int itemNo, int rgb);
+// Page tabs, and the equipment cells of the older lists, draw nothing in this game.
+constexpr void page_window_draw() {}
+constexpr void WeaponButtonDataDraw() {}
+constexpr void ArmorButtonDataDraw() {}
+constexpr void ArmorSlotDraw() {}
+constexpr void ArmorSlotIconDraw() {}
+constexpr void ArmorSlotIconDrawSimple() {}
+constexpr void ArmorSlotEmptyDraw() {}
+// Forgets the touch that a page tab follows.
+void page_window_touch_init(gameSystem& game);
 // The large item button of a paged list.
 void item_button_draw(gameSystem& game, int itemID, int win_x, int win_y, bool active, int keyID,
                       int rgb);

@@ -69,6 +69,22 @@ void item_button_draw(gameSystem& game, int itemID, int win_x, int win_y, bool a
   drawString_sub(game, GetItemName(itemID), x + 80, y + 32, text_style::kOutline);
 }
 
+void ItemButtonDataDraw(gameSystem& game, int xw, int yw, int listNo, int itemNo, int rgb) {
+  constexpr int kEquipmentRow = 9999;
+  paint::Picture(game, get_item_icon(itemNo), xw + 30, yw + 8, 50, 100, rgb);
+  if (listNo == kEquipmentRow) return;
+  drawString_sub(game, GetItemName(itemNo), xw + 78, yw + 18, text_style::kOutline);
+  const int count = item_get(game, itemNo, false);
+  const int colour = CountColour(rgb);
+  draw_ptn_sub_rgb(game, ptn::kTimesSign, xw + 61 - 8 * kazu_keta_get(count), yw + 34, 100, 100, 0,
+                   GDAT::ptn_col_tbl[colour], 100);
+  draw_kazu_small(game, count, 1, xw + 63, yw + 34, colour, 100);
+}
+
+void page_window_touch_init(gameSystem& game) {
+  game.page_window_touch_id = game.page_window_touch_idx = -1;
+}
+
 void item_icon_draw(gameSystem& game, int iconID, int win_x, int win_y, int rgb, int amount,
                     bool isEquip) {
   const auto& layout = LayoutData::Get().itemButton();

@@ -72,6 +72,9 @@ constexpr void ArmorSlotIconDrawSimple() {}
 constexpr void ArmorSlotEmptyDraw() {}
 // Forgets the touch that a page tab follows.
 void page_window_touch_init(gameSystem& game);
+// A row of `max` tabs, `width` wide and `ofx` apart, centred on `x` with its top at `y`: answers
+// the tab + 1 on which a touch came down and was lifted, with no move onto an earlier tab; else 0.
+int page_window_touch_ctrl(gameSystem& game, int x, int y, int width, int ofx, int max, int sel);
 // The large item button of a paged list.
 void item_button_draw(gameSystem& game, int itemID, int win_x, int win_y, bool active, int keyID,
                       int rgb);

@@ -85,6 +85,40 @@ void page_window_touch_init(gameSystem& game) {
   game.page_window_touch_id = game.page_window_touch_idx = -1;
 }
 
+int page_window_touch_ctrl(gameSystem& game, int x, int y, int width, int ofx, int max,
+                           int /*sel*/) {
+  constexpr int kTabHeight = 28;
+  const int first = x + game.screen_ofx - width / 2 - (max - 1) * (ofx / 2);
+  const int top = y + game.screen_ofy;
+  const auto tab_at = [&](int px, int py) {
+    if (py < top || py >= top + kTabHeight) return -1;
+    for (int tab = 0; tab < max; ++tab)
+      if (px >= first + tab * ofx && px < first + tab * ofx + width) return tab;
+    return -1;
+  };
+  bool down_on_tab = false;
+  for (int slot = 0; slot < TOUCH_CTRL_MAX; ++slot) {
+    if (game.touch_pos_x[slot] == kNoTouch) continue;
+    const int tab = tab_at(game.touch_pos_x[slot], game.touch_pos_y[slot]);
+    if (tab < 0) continue;
+    down_on_tab = true;
+    if (game.page_window_touch_id == -1) {
+      game.page_window_touch_id = slot;
+      game.page_window_touch_idx = tab;
+    } else if (slot == game.page_window_touch_id && tab < game.page_window_touch_idx) {
+      game.page_window_touch_idx = -1;
+    }
+  }
+  if (down_on_tab) return 0;
+  const int id = game.page_window_touch_id;
+  const bool released_on_own_tab =
+      id >= 0 && game.page_window_touch_idx >= 0 && game.last_touch_pos_x[id] != kNoTouch &&
+      tab_at(game.last_touch_pos_x[id], game.last_touch_pos_y[id]) == game.page_window_touch_idx;
+  const int answer = released_on_own_tab ? game.page_window_touch_idx + 1 : 0;
+  page_window_touch_init(game);
+  return answer;
+}
+
 void item_icon_draw(gameSystem& game, int iconID, int win_x, int win_y, int rgb, int amount,
                     bool isEquip) {
   const auto& layout = LayoutData::Get().itemButton();

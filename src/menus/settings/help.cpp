@@ -6,6 +6,7 @@
 #include "data/menu_tables.h"
 #include "draw2d/fills.h"
 #include "draw2d/image_slots.h"
+#include "draw2d/numbers.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"

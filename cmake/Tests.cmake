@@ -22,8 +22,15 @@ foreach(area IN LISTS areas)
   target_link_libraries(${area}_tests PRIVATE game test_support)
   target_precompile_headers(${area}_tests REUSE_FROM test_support)
   add_dependencies(${area}_tests content)
+  set(environment "")
+  # Under ctest the leak checker's tracer can crash at the exit of a drawing test, while it stops
+  # the GL driver's own threads. The other areas, which draw through the same renderer, still
+  # check for leaks.
+  if(CATHEDRION_SANITIZE AND area STREQUAL "draw2d")
+    set(environment "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 600)
+    DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 600 ENVIRONMENT "${environment}")
 endforeach()
 
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)

@@ -264,7 +264,8 @@ void DrawPrizePanel(gameSystem& game, int panel) {
   paint::Picture(game, get_item_icon(prize.item), middle - get_str_width(game, name) / 2 - 14,
                  y + 70, 30);
   paint::TextCentred(game, name, middle + 10, y + 70);
-  paint::TextCentred(game, ToText(prize.amount).append(CounterWord(prize.item)), middle, y + 94);
+  paint::TextCentred(game, ToText(prize.amount).append(prize.item == item::kCoins ? u"枚" : u"個"),
+                     middle, y + 94);
 }
 
 void DrawWheelPart(gameSystem& game, int slot, int angle) {
@@ -383,6 +384,7 @@ void RouletteEnd(gameSystem& game) {
 bool RouletteGetItemMaxChk(gameSystem& game, int itemNo, int getNum) {
   if (itemNo == item::kCoins) return getNum + hen_coin_get(game) > kMaxCoins;
   if (itemNo == item::kPremium) return getNum + kakin_dat_get(game) > kMaxPremium;
+  if (itemNo < 0) return getNum > kMostOfAnItem;
   return getNum + item_get(game, itemNo, false) > kMostOfAnItem;
 }
 

@@ -78,8 +78,10 @@ int GetHimituPoint(gameSystem& game, int himituID) {
   return himitu_point_tbl[himituID] - BoostDiscount(game, himituID);
 }
 
+// The first theme's box is open from the start, so its pack is never held back.
 bool GetHimituOpenFlag(gameSystem& game, int himituID) {
-  return !IsPack(himituID) || GetGatyaOpenFlag(game, BoxOfPack(himituID));
+  return !IsPack(himituID) || himituID == HimituMenuData::HIMITU_PACK00 ||
+         GetGatyaOpenFlag(game, BoxOfPack(himituID));
 }
 
 bool CanOpenHimitu(gameSystem& game, int himituID) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/cards/card_model.h"
+#include "battle/cards/card_texts.h"
+#include "data/item_tables.h"
 #include "economy/achievement_screen.h"
 #include "economy/achievements.h"
 #include "economy/currencies.h"
@@ -10,9 +13,12 @@
 #include "economy/roulette.h"
 #include "economy/secret_room.h"
 #include "engine/system/clock.h"
+#include "menus/collections/cards.h"
+#include "platform/files/records.h"
 #include "platform/files/save_slots.h"
 #include "shell/packed_values.h"
 #include "shell/party/new_game.h"
+#include "shell/text_util.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -26,6 +32,28 @@ class Economy : public GameTest {
     app.gatya_count = count;
     app.gatya_point = GetGatyaPoint(game, count);
     PerformGachaRequest(game);
+  }
+
+  // Presses the select key for one frame of `step`.
+  template <typename Step>
+  void Select(Step step) {
+    app.joyTrg = app.joyCnt = _KEY_DIR_SELECT;
+    step(game);
+    app.joyTrg = app.joyCnt = 0;
+  }
+
+  // What a quit and a fresh start would find: the system save, the premium record and, unless
+  // a new game is started, the auto-save, read back from storage over a cleared game.
+  void Restart(bool new_game = false) {
+    app.sys_save = {};
+    ReadSystemSave(game);
+    game_data_init(game);
+    kakin_dat_init(game);
+    kakin_dat_read(game);
+    if (!new_game) {
+      EXPECT_TRUE(game_load(game, kAutoSaveSlot));
+    }
+    app.scr_hensu[var::kChartsShown] = -1;
   }
 
   void AnswerDate(int day, int hour, int minute) {
@@ -79,6 +107,132 @@ TEST_F(Economy, BoostsAndTheirUnlocksOutliveANewGame) {
   EXPECT_EQ(GetHimituValue(game, boost::kAttackPower), 2);
   EXPECT_EQ(GetHimituButtonText(game, boost::kAttackPower), u"+2");
   EXPECT_EQ(GetHimituPoint(game, HimituMenuData::HIMITU_QUE_HIHOU), 0);
+}
+
+TEST_F(Economy, ABoostBoughtInTheSecretRoomRaisesTheShownPowerInANewGameToo) {
+  int card = 0;
+  while (!IsAttackCard(card) || RowOf(card).power == 0) ++card;
+  game.card_list_mode = CardMenuData::LIST_MODE_ZUKAN;
+  const auto shown_power = [&] {
+    return GetCardPowText(game, GetZukanCardData(game, card, false));
+  };
+  const std::u16string plain = shown_power();
+  const std::u16string raised = u"威力：" + ToText(RowOf(card).power + 1);
+
+  app.scr_hensu[var::kChartsShown] = -1;
+  kakin_dat_set(game, 1'500, true);
+  menu_himitu_init(game);
+  game.scrollData.idx = HimituMenuData::HIMITU_ATK_UP;
+  app.selPos = HimituMenuData::POS_OPEN;
+  Select(menu_himitu_ctrl);
+  ASSERT_EQ(app.selGrp, HimituMenuData::GROUP_COUNT);
+  Select(menu_himitu_ctrl);
+  EXPECT_EQ(app.diaStr, u"項目を交換しました。");
+  EXPECT_EQ(kakin_dat_get(game), 0);
+  EXPECT_EQ(shown_power(), raised);
+
+  Restart(true);
+  EXPECT_EQ(GetHimituLv(game, HimituMenuData::HIMITU_ATK_UP), 1);
+  EXPECT_EQ(shown_power(), raised);
+
+  // The value column switches it off again, and the level stays.
+  menu_himitu_init(game);
+  game.scrollData.idx = HimituMenuData::HIMITU_ATK_UP;
+  Select(menu_himitu_ctrl);
+  EXPECT_EQ(GetHimituButtonText(game, HimituMenuData::HIMITU_ATK_UP), u"OFF");
+  EXPECT_EQ(shown_power(), plain);
+  EXPECT_EQ(GetHimituLv(game, HimituMenuData::HIMITU_ATK_UP), 1);
+}
+
+TEST_F(Economy, TheSecretRoomRefusesWhatItCannotSell) {
+  struct Case {
+    int id;
+    int level;
+    int balance;
+    std::u16string_view message;
+  };
+  const Case cases[] = {
+      {HimituMenuData::HIMITU_TICKET_IDX, 99, 9'999, u"この項目は既に交換済みです。"},
+      {HimituMenuData::HIMITU_PACK02, 0, 9'999,
+       u"この項目は、テーマ③のzuzガチャが解放されてから交換することができます。"},
+      {HimituMenuData::HIMITU_N_CARD, 0, 299, u"交換するための邪光石が足りません。"},
+  };
+  app.scr_hensu[var::kChartsShown] = -1;
+  for (const Case& c : cases) {
+    SetHimituLv(game, c.id, c.level);
+    kakin_dat_set(game, c.balance, false);
+    menu_himitu_init(game);
+    game.scrollData.idx = c.id;
+    app.selPos = HimituMenuData::POS_OPEN;
+    Select(menu_himitu_ctrl);
+    EXPECT_EQ(app.selGrp, HimituMenuData::GROUP_OK) << c.id;
+    EXPECT_EQ(app.diaStr, c.message) << c.id;
+    EXPECT_EQ(kakin_dat_get(game), c.balance) << c.id;
+    EXPECT_EQ(GetHimituLv(game, c.id), c.level) << c.id;
+  }
+  EXPECT_EQ(GetHimituBuyText(game, HimituMenuData::HIMITU_PACK02), u"交換不可");
+  EXPECT_EQ(GetHimituBuyText(game, HimituMenuData::HIMITU_PACK00), u"1480");
+}
+
+TEST_F(Economy, AnAchievementPaysOnce) {
+  constexpr int kOptionScreenSeen = 1;
+  app.scr_hensu[var::kChartsShown] = -1;
+  PanelMissionCounterAdd(game, kOptionScreenSeen, 1);
+  menu_jisseki_init(game);
+  ASSERT_EQ(GetJissekiNo(game, game.scrollData.idx), kOptionScreenSeen);
+  Select(menu_jisseki_ctrl);
+  Select(menu_jisseki_ctrl);  // cuts the effect short
+  menu_jisseki_ctrl(game);
+  EXPECT_EQ(app.diaStr, u"200ゾルコインを受け取りました。");
+  Select(menu_jisseki_ctrl);
+  EXPECT_EQ(hen_coin_get(game), 200);
+  EXPECT_FALSE(jissekiAllChk(game));
+
+  Restart();
+  EXPECT_EQ(hen_coin_get(game), 200);
+  menu_jisseki_init(game);
+  game.scrollData.idx = game.listData.length - 1;
+  ASSERT_EQ(GetJissekiNo(game, game.scrollData.idx), kOptionScreenSeen);
+  Select(menu_jisseki_ctrl);
+  EXPECT_EQ(app.diaStr, u"既に報酬受け取り済みです。");
+  Select(menu_jisseki_ctrl);
+  EXPECT_EQ(app.selGrp, 0);
+  EXPECT_EQ(hen_coin_get(game), 200);
+}
+
+TEST_F(Economy, ANewDayGivesThreeSpinsWhosePrizesAreSavedBeforeTheWheelStops) {
+  app.scr_hensu[var::kChartsShown] = -1;
+  AnswerDate(2, 12, 0);
+  for (int spin = 0; spin < 3; ++spin) {
+    RouletteInit(game);
+    for (int frame = 0; frame < 20; ++frame) RouletteCtrl(game);
+    const int coins = hen_coin_get(game);
+    const int premium = kakin_dat_get(game);
+    Select(RouletteCtrl);
+    ASSERT_TRUE(app.MoveRouletteFlg);
+    const auto& prize = GDAT::rouletteItemTbl[app.RouletteGetItemNum];
+    const bool in_coins = prize.item == item::kCoins;
+    Restart();
+    EXPECT_EQ(app.sys_save[sys::kRouletteSpins], 2 - spin);
+    EXPECT_EQ(hen_coin_get(game), coins + (in_coins ? prize.amount : 0));
+    EXPECT_EQ(kakin_dat_get(game), premium + (in_coins ? 0 : prize.amount));
+    EXPECT_EQ(GetJissekiData(game, mission::kRouletteSpins), spin + 1);
+  }
+  for (const bool restarted : {false, true}) {
+    if (restarted) Restart();
+    AnswerDate(2, 23, 59);
+    RouletteInit(game);
+    for (int frame = 0; frame < 20; ++frame) RouletteCtrl(game);
+    const int coins = hen_coin_get(game);
+    const int premium = kakin_dat_get(game);
+    Select(RouletteCtrl);
+    EXPECT_FALSE(app.MoveRouletteFlg) << restarted;
+    EXPECT_EQ(app.diaStr, u"本日のルーレットは終了しました。") << restarted;
+    EXPECT_EQ(hen_coin_get(game), coins);
+    EXPECT_EQ(kakin_dat_get(game), premium);
+  }
+  AnswerDate(3, 0, 0);
+  EXPECT_EQ(app.sys_save[sys::kRouletteSpins], 3);
 }
 
 TEST_F(Economy, AClaimMovesItsRowToTheEndAndShowsItsSuccessor) {

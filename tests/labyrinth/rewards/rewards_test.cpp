@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/relics/relic_effects.h"
+#include "battle/cards/relics/relic_state.h"
+#include "battle/cards/relics/relics.h"
+#include "data/labyrinth_tables.h"
 #include "data/relic_tables.h"
 #include "economy/currencies.h"
+#include "labyrinth/events/operations.h"
 #include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/reward_pick.h"
 #include "labyrinth/rewards/run_deck.h"
+#include "labyrinth/services/shop.h"
 #include "shell/party/parameters.h"
 #include "support/labyrinth_fixture.h"
 
@@ -131,6 +137,101 @@ TEST_F(Rewards, OnlyAMarkOutlastsTheRebuildingOfTheRelicList) {
     hihou_icon_list_init(game);
     EXPECT_EQ(GetBtlHihouData(game, relic::kBetterRest), kept);
   }
+}
+
+TEST_F(Rewards, RelicGiftsComeWithTheGainAndStayAfterTheLoss) {
+  hen_gold_add(game, 1000 - GetGold(game));
+  const int points = vars[var::kPartySp];
+  std::array<int, 3> max_hp{};
+  for (int member = 0; member < 3; ++member)
+    max_hp[member] = chr_para_get(game, member, party_parameter::kMaxHp);
+  const auto& shops = GDAT::shopHensuTbl;
+  vars[shops[0] + 7] = 5;
+  vars[shops[1] + 7] = kNoCard;
+  vars[shops[2] + 7] = 7;
+  const int total = vars[var::kRunRelicTotal];
+
+  const int rich = GainRelicWith(relic::kGoldPercent);
+  EXPECT_EQ(GetGold(game), 1000 + 1000 * HihouKoukaChk(game, rich, relic::kGoldPercent, false) / 100);
+  GainRelicWith(relic::kTwoRemovalBoxes);
+  EXPECT_EQ(vars[shops[0] + 7], kRemovalBox);
+  EXPECT_EQ(vars[shops[1] + 7], kNoCard);
+  EXPECT_EQ(vars[shops[2] + 7], kRemovalBox);
+  const int wise = GainRelicWith(relic::kSkillPoints);
+  EXPECT_EQ(vars[var::kPartySp], points + HihouKoukaChk(game, wise, relic::kSkillPoints, false));
+
+  // At full hit points the loss is a share of them, and the hit points follow the maximum down.
+  const int frail = GainRelicWith(relic::kMaxHpLoss);
+  const int percent = HihouKoukaChk(game, frail, relic::kMaxHpLoss, false);
+  for (int member = 0; member < 3; ++member) {
+    const int lowered = max_hp[member] - max_hp[member] * percent / 100;
+    EXPECT_EQ(chr_para_get(game, member, party_parameter::kMaxHp), lowered);
+    EXPECT_EQ(chr_para_get(game, member, party_parameter::kHp), lowered);
+  }
+  const int gold = GetGold(game);
+  for (const int lost : {rich, frail, wise}) AddDungeonHihou(game, lost, -1);
+  EXPECT_EQ(GetGold(game), gold);
+  EXPECT_EQ(chr_para_get(game, 0, party_parameter::kMaxHp),
+            max_hp[0] - max_hp[0] * percent / 100);
+  EXPECT_EQ(vars[var::kRunRelicTotal], total + 1);
+
+  AddDungeonHihou(game, frail, -1);  // not held any more
+  EXPECT_EQ(vars[var::kRunRelicCounts + frail], 0);
+  EXPECT_EQ(vars[var::kRunRelicTotal], total + 1);
+}
+
+TEST_F(Rewards, HeldRelicsAnswerByCountCounterAndLowestId) {
+  // Two relics that share an effect which does not count: the lower id answers, both are set.
+  int effect = 0, lower = -1, higher = -1;
+  for (effect = 1; higher < 0; ++effect) {
+    lower = higher = -1;
+    for (int relic_id = 0; relic_id < kRelicCount; ++relic_id) {
+      const auto& effects = GDAT::hihouDataTbl[relic_id].effects;
+      if ((effects[0].id != effect && effects[1].id != effect) || IsKoukaDataDrawHihou(relic_id))
+        continue;
+      (lower < 0 ? lower : higher) = relic_id;
+      if (higher >= 0) break;
+    }
+  }
+  --effect;
+  AddDungeonHihou(game, lower, 1);
+  AddDungeonHihou(game, higher, 1);
+  AddDungeonHihou(game, higher, 1);
+  EXPECT_EQ(GetBtlHihouData(game, effect), 1);
+  BtlHihouDataUpdate(game, effect, relic_mark::kSpentForBattle);
+  for (int row = 0; row < 2; ++row) EXPECT_EQ(HeldRelicValue(game, row), relic_mark::kSpentForBattle);
+  EXPECT_EQ(vars[var::kRunRelicStates + higher], relic_mark::kSpentForBattle);
+
+  // The icon says how many are held; the effect counts no more copies than the relic's limit.
+  vars[var::kRunRelicStates + higher] = vars[var::kRunRelicStates + lower] = 0;
+  hihou_icon_list_init(game);
+  EXPECT_EQ(HeldRelicValue(game, 1), 2);
+  const auto counted_value = [&](int relic_id, int held) {
+    return HihouKoukaChk(game, relic_id, effect, false) *
+           std::min<int>(held, GDAT::hihouDataTbl[relic_id].limit);
+  };
+  EXPECT_EQ(HihouKoukaChk(game, effect), counted_value(lower, 1) + counted_value(higher, 2));
+
+  // A relic that keeps a counter answers with it, from 0, and keeps it over a rebuild.
+  const int counted = GainRelicWith(GDAT::hihouDataSetFlgList[0].id);
+  EXPECT_TRUE(IsKoukaDataDrawHihou(counted));
+  EXPECT_EQ(GetBtlHihouData(game, GDAT::hihouDataSetFlgList[0].id), 0);
+  BtlHihouDataUpdate(game, GDAT::hihouDataSetFlgList[0].id, 3);
+  hihou_icon_list_init(game);
+  EXPECT_EQ(GetBtlHihouData(game, GDAT::hihouDataSetFlgList[0].id), 3);
+  EXPECT_EQ(vars[var::kRelicCounters + counted], 3);
+}
+
+TEST_F(Rewards, QueuedRelicActsOnTheFrameItLands) {
+  const int max_hp = chr_para_get(game, 0, party_parameter::kMaxHp);
+  int sturdy = 0;
+  while (GDAT::hihouDataTbl[sturdy].effects[0].id != relic::kMaxHp) ++sturdy;
+  HihouAddReq(game, sturdy, 2);
+  for (int frame = 0; frame < 2; ++frame) CardDeckAddReqCtrl(game);
+  EXPECT_EQ(vars[var::kRunRelicCounts + sturdy], 0);
+  CardDeckAddReqCtrl(game);
+  EXPECT_EQ(vars[var::kRunRelicCounts + sturdy], 1);
+  EXPECT_GT(chr_para_get(game, 0, party_parameter::kMaxHp), max_hp);
 }
 
 TEST_F(Rewards, FlyingCardBouncesTheDeckIconWhenItArrives) {

@@ -152,7 +152,8 @@ TEST_F(Rewards, RelicGiftsComeWithTheGainAndStayAfterTheLoss) {
   const int total = vars[var::kRunRelicTotal];
 
   const int rich = GainRelicWith(relic::kGoldPercent);
-  EXPECT_EQ(GetGold(game), 1000 + 1000 * HihouKoukaChk(game, rich, relic::kGoldPercent, false) / 100);
+  EXPECT_EQ(GetGold(game),
+            1000 + 1000 * HihouKoukaChk(game, rich, relic::kGoldPercent, false) / 100);
   GainRelicWith(relic::kTwoRemovalBoxes);
   EXPECT_EQ(vars[shops[0] + 7], kRemovalBox);
   EXPECT_EQ(vars[shops[1] + 7], kNoCard);
@@ -171,8 +172,7 @@ TEST_F(Rewards, RelicGiftsComeWithTheGainAndStayAfterTheLoss) {
   const int gold = GetGold(game);
   for (const int lost : {rich, frail, wise}) AddDungeonHihou(game, lost, -1);
   EXPECT_EQ(GetGold(game), gold);
-  EXPECT_EQ(chr_para_get(game, 0, party_parameter::kMaxHp),
-            max_hp[0] - max_hp[0] * percent / 100);
+  EXPECT_EQ(chr_para_get(game, 0, party_parameter::kMaxHp), max_hp[0] - max_hp[0] * percent / 100);
   EXPECT_EQ(vars[var::kRunRelicTotal], total + 1);
 
   AddDungeonHihou(game, frail, -1);  // not held any more
@@ -199,7 +199,8 @@ TEST_F(Rewards, HeldRelicsAnswerByCountCounterAndLowestId) {
   AddDungeonHihou(game, higher, 1);
   EXPECT_EQ(GetBtlHihouData(game, effect), 1);
   BtlHihouDataUpdate(game, effect, relic_mark::kSpentForBattle);
-  for (int row = 0; row < 2; ++row) EXPECT_EQ(HeldRelicValue(game, row), relic_mark::kSpentForBattle);
+  for (int row = 0; row < 2; ++row)
+    EXPECT_EQ(HeldRelicValue(game, row), relic_mark::kSpentForBattle);
   EXPECT_EQ(vars[var::kRunRelicStates + higher], relic_mark::kSpentForBattle);
 
   // The icon says how many are held; the effect counts no more copies than the relic's limit.

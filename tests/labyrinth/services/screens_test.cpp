@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/cards/card_model.h"
+#include "battle/flow/battle_steps.h"
+#include "battle/flow/tutorial.h"
 #include "economy/currencies.h"
 #include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/reachability.h"
@@ -62,12 +64,12 @@ class ServiceScreens : public testing::Test {
     player.Step(30);
   }
 
-  void Visit(int kind, LabyrinthStep step) {
+  void Visit(int kind, LabyrinthStep step, int content = 0) {
     const int column = vars[var::kLabyrinthColumn];
     int row = 0;
     while (!IsLineConnect(game, column, vars[var::kLabyrinthRow], row)) ++row;
     SquareAt(game, column, row).kind = kind;
-    SquareAt(game, column, row).content = 0;
+    SquareAt(game, column, row).content = content;
     Press(KEY_DIR_0);
     Await(step);
   }
@@ -185,6 +187,36 @@ TEST_F(ServiceScreens, FormationSwapsTwoMembersAndOpensAgain) {
   Press(KEY_DIR_4);
   player.Step(60);
   EXPECT_EQ(app.dungeonPha, kFormation);
+}
+
+TEST_F(ServiceScreens, EventAsksForACardAndTakesTheMarkedOne) {
+  constexpr int kTwoPedestals = 21;
+  StartRun();
+  Visit(square::kEvent, kEvent, kTwoPedestals);
+  EXPECT_TRUE(Shows(u"閉じた扉に", "event_page"));
+  for (int page = 0; page < 8 && !player.Shows(u"右の台座にカードを入れてみる"); ++page)
+    Press(KEY_DIR_0);
+  EXPECT_TRUE(Shows(u"右の台座にカードを入れてみる", "event_choice"));
+  Press(KEY_DIR_0);
+  EXPECT_TRUE(Shows(u"挿入するカードを選択して下さい。(0/1)", "event_removal_list"));
+  const int deck = RunDeckSize(game);
+  Press(KEY_DIR_0);
+  EXPECT_TRUE(Shows(u"選択したカードを挿入しますか？", "event_removal_question"));
+  Press(KEY_DIR_21);
+  EXPECT_EQ(RunDeckSize(game), deck - 1);
+}
+
+TEST_F(ServiceScreens, BattleHeaderShowsTheRunAboveTheFight) {
+  StartRun();
+  for (int relic_id = 20; relic_id < 26; ++relic_id) AddDungeonHihou(game, relic_id, 1);
+  vars[var::kBattleKey] = key_guide::kTargeting + 1;  // both ways of playing were chosen before
+  const int column = vars[var::kLabyrinthColumn];
+  int row = 0;
+  while (!IsLineConnect(game, column, vars[var::kLabyrinthRow], row)) ++row;
+  SquareAt(game, column, row).kind = square::kBattle;
+  Press(KEY_DIR_0);
+  Await([&] { return app.gamPha == Phase::kBattle && app.btl_pha == BattleStep::kCommand; });
+  EXPECT_TRUE(Shows(u"ダメージを与える", "battle_header"));
 }
 
 TEST_F(ServiceScreens, TreasureGivesARelicThatTheViewerLists) {

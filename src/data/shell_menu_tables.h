@@ -93,6 +93,9 @@ inline constexpr std::array<int8_t, 0> map_escape_ex_idx_tbl = {};
 // Escape exits that depend on the world-map point.
 inline constexpr std::array<WarpArrival, 0> map_escape_ex_tbl = {};
 
+// For each warp point, 1 when its vehicles are parked at the first destination's cells instead.
+inline constexpr std::array<int8_t, 23> mapKaisouTbl = {};
+
 // Warp restrictions: no destination is redirected.
 inline constexpr std::array<List<int16_t>, 0> rura_seigen_tbl = {};
 

@@ -5,6 +5,7 @@
 
 #include "data/event_tables.h"
 #include "data/name_texts.h"
+#include "data/shell_field_tables.h"
 #include "data/shell_menu_tables.h"
 #include "data/table_types.h"
 #include "economy/secret_room.h"
@@ -124,6 +125,16 @@ void BringVehicles(gameSystem& game, int destination) {
   ParkVehicle(game, kAirshipVehicle, air_ship_jump_pos_tbl[destination], flying);
 }
 
+// An entrance that the story has moved keeps the usual facing.
+void MoveToChangedEntrance(gameSystem& game, int map) {
+  const int row = MapEscapeChgChk(game, map);
+  if (row == -1) return;
+  auto& app = game.gameLibWork;
+  app.worpPosX = map_escape_change_tbl[row][1] * kWarpCell;
+  app.worpPosY = map_escape_change_tbl[row][2] * kWarpCell;
+  app.worpMuki = kFacingDown;
+}
+
 }  // namespace
 
 void menu_warp(gameSystem& game, int mapIdx, bool isDungeon) {
@@ -143,7 +154,8 @@ void menu_warp(gameSystem& game, int mapIdx, bool isDungeon) {
   }
 
   RequestWarp(game, arrival, mapIdx);
-  BringVehicles(game, destination);
+  MoveToChangedEntrance(game, arrival.map);
+  BringVehicles(game, mapKaisouTbl[mapIdx] == 1 ? 0 : destination);
   if (IsNowKyotenMap(game)) app.scr_hensu[var::kHomeBaseOpen] = 1;
   if (IsNowDungeonMap(game)) {
     app.scr_hensu[var::kLabyrinthOpen] = 1;

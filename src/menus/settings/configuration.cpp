@@ -182,16 +182,16 @@ void menu_config_top_draw(gameSystem& game) {
   paint::Window(game, x, y, width, height, window_style::kGeneral);
   paint::Font(game, 24, color::kWhite);
   paint::TextRight(game, config.dungeonFlag ? u"ラビリンスタイム" : u"総プレイ時間",
-                   x + layout.time_str.x, y + layout.time_str.y);
+                   x + layout.time_str_x(), y + layout.time_str_y());
   const int seconds = ShownPlaySeconds(game);
-  menu_time_draw(game, x + layout.time_pos.x, y + layout.time_pos.y, seconds / 3600,
-                 seconds / 60 % 60, seconds % 60);
-  paint::Divider(game, x + width / 2, y + layout.line.y, layout.line.w);
+  menu_time_draw(game, x + layout.time_x(), y + layout.time_y(), seconds / 3600, seconds / 60 % 60,
+                 seconds % 60);
+  paint::Divider(game, x + width / 2, y + layout.line_y(), layout.line_w());
 
   for (int i = 0; i < ConfigMenuData::DISP_MAX; ++i) {
     const bool usable = i != ConfigMenuData::POS_BACK || config.backFlag;
     config_button_draw(game, ConfigMenuData::GetButtonIcon(i), config.GetButtonName(i),
-                       {x + layout.btn_pos.x, y + layout.btn_pos.y + i * layout.margin.y,
+                       {x + layout.btn_x(), y + layout.btn_y() + i * layout.margin_y(),
                         app.sys_save[sys::kKeyCursor] != 0 && i == config.selPos, KEY_DIR_0 + i,
                         usable ? kFullBrightness : kGreyedOut});
   }
@@ -199,7 +199,7 @@ void menu_config_top_draw(gameSystem& game) {
   const int quest = get_now_quest(app.scr_flg, 0);
   if (quest == -1) return;
   game.scrollData.idx = quest;
-  quest_description_draw(game, quest, layout.quest_ofs.x, layout.quest_ofs.y);
+  quest_description_draw(game, quest, layout.quest_ofs_x(), layout.quest_ofs_y());
 }
 
 void menu_config_back_init(gameSystem& game) {

@@ -49,10 +49,13 @@ class Rewards : public LabyrinthTest {
   }
 };
 
-TEST_F(Rewards, MixedDeckTakesSixCardsOfEachTheme) {
+TEST_F(Rewards, StartingDeckTakesEightCardsOfOneThemeOrSixOfEachOfTwo) {
+  vars[var::kRunDeckSize] = 0;
+  DefaultDeckSet(game, 0, -1);
+  EXPECT_EQ(DeckIds(), (std::vector{0, 0, 0, 3, 3, 3, 1, 2}));
   vars[var::kRunDeckSize] = 0;
   DefaultDeckSet(game, 0, 2);
-  EXPECT_EQ(DeckIds(), (std::vector{0, 0, 1, 1, 2, 3, 140, 140, 141, 141, 142, 143}));
+  EXPECT_EQ(DeckIds(), (std::vector{0, 0, 3, 3, 1, 2, 140, 140, 141, 141, 142, 143}));
 }
 
 TEST_F(Rewards, GrowingCardFollowsItsPositionAndLeavesNothingToAnObstacle) {

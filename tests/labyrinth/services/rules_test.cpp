@@ -61,7 +61,7 @@ TEST_F(ServiceRules, RandomUpgradesTakeDifferentCardsUntilNoneIsLeft) {
   for (int round = 0; round < 20; ++round) HihouRanCardUpGrade(game, 4);
   EXPECT_EQ(game.saidan_efe_card_idx, -1);
   EXPECT_EQ(CreateKajiyaList(game).length, 0);
-  EXPECT_EQ(vars[var::kRunDeck + 7], 560);
+  EXPECT_EQ(vars[var::kRunDeck + 3], 560);
 }
 
 TEST_F(ServiceRules, ExperienceGivesLevelsUpToTheTop) {

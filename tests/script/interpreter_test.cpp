@@ -3,12 +3,17 @@
 #include <random>
 
 #include "economy/currencies.h"
+#include "field/characters/character_bits.h"
+#include "field/characters/facing.h"
+#include "field/characters/record.h"
 #include "script/field/made_objects.h"
 #include "script/field/triggers.h"
 #include "script/interpreter/conditions.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "script/interpreter/script_store.h"
 #include "script/interpreter/treasure.h"
+#include "script/messages/message_reset.h"
+#include "script/messages/message_text.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -176,6 +181,193 @@ TEST_F(InterpreterTest, ABoxPaysUpToTheCapAndOneWithNoRowIsEmpty) {
   app.makParDat[0] = 1;
   OpenTreasureBox(game, kData);
   EXPECT_EQ(app.code_put_work_str[0], u"");
+}
+
+TEST_F(InterpreterTest, TheLastMarkerOfALabelWinsAndTheStoreEndHidesOne) {
+  Put(0, {0xFF, 0xFC, 0, 0, 0xFF, 0xFC, 5, 0, 0xFF, 0xFC, 5, 0, 0xFF, 0xFC, 6});
+  scr_init(game, 15);
+  EXPECT_EQ(app.scr_idx, 3);
+  EXPECT_EQ(app.scr_label[5], 11);
+  EXPECT_EQ(app.scr_label[6], 0) << "a marker in the last three bytes is not scanned";
+  EXPECT_EQ(get_scr_code(game, 0, Fetch::kOpcode), 255);
+  Put(kData, {0xFC, 5, 0x34, 0x12});
+  set_scr_work(game, 11, 70000);
+  EXPECT_EQ(get_byte_code(game, 11), 0x70);
+  EXPECT_EQ(get_byte_code(game, 12), 0x11);
+  EXPECT_EQ(get_scr_code(game, kData, Fetch::kValue), 0x1170);
+  EXPECT_EQ(get_scr_code(game, kData + 2, Fetch::kValue), 4660);
+  EXPECT_EQ(get_scr_code(game, kData + 2, Fetch::kAddress), -1);
+}
+
+TEST_F(InterpreterTest, TheLaterStageOfAMapScriptWins) {
+  app.scr_hensu[var::kMap] = 2;
+  EXPECT_EQ(GetScrChgIdx(game), -1);
+  app.scr_hensu[3] = 25;
+  EXPECT_EQ(GetScrChgIdx(game), 0);
+  app.scr_hensu[5] = 7;
+  EXPECT_EQ(GetScrChgIdx(game), 2);
+  app.scr_hensu[var::kMap] = 4;
+  EXPECT_EQ(GetScrChgIdx(game), -1);
+  EXPECT_EQ(GetScrFileNum(-1), 0);
+  EXPECT_EQ(GetScrFileNum(500), 0);
+
+  app.scr_msg_cnt_add = 7;
+  app.sys_save[sys::kMessageSpeed] = message_speed::kAtOnce;
+  txt_spd_chg(game);
+  EXPECT_EQ(app.scr_msg_cnt_add, 7);
+}
+
+TEST_F(InterpreterTest, ACommandTextIsReadOnePairAtATime) {
+  const std::string text = ",G=3,P=1)\\";
+  std::vector<int8_t> bytes(text.begin(), text.end());
+  EXPECT_EQ(cmd_dat_get(game, bytes, 0, 0), 0);
+  EXPECT_EQ(app.get_cmd, u"G");
+  EXPECT_EQ(app.get_dat, 3);
+  EXPECT_EQ(app.str_num_idx, 4);
+  EXPECT_EQ(cmd_dat_get(game, bytes, app.str_num_idx, 0), 1);
+  EXPECT_EQ(app.get_cmd, u"P");
+  EXPECT_EQ(app.get_dat, 1);
+  EXPECT_EQ(app.str_num_idx, 9);
+}
+
+TEST_F(InterpreterTest, FlagAndVariableInstructionsFollowTheirRules) {
+  constexpr int kUnrecorded = flag::kEventsSeen + 112;
+  app.eve_chr_num = 10;
+  app.gchr_muki[10] = facing::kRight;
+  app.makParDat[0] = 5;
+  Load({23,
+        1,
+        0,
+        9,
+        0,  // the event's character turns
+        23,
+        kUnrecorded & 0xFF,
+        kUnrecorded >> 8,
+        1,
+        0,
+        24,
+        7,
+        1,
+        7,
+        0,  // var 263 with an unknown request
+        24,
+        0x6F,
+        0x17,
+        3,
+        0,  // var 5999, plainly
+        0});
+  app.scr_hensu[var::kComputedValue] = 4;
+  scr_go_sub(game, 0);
+  EXPECT_EQ(app.scr_flg[flag::kMessageState], 9);
+  EXPECT_EQ(app.gchr_muki[10], facing::kDown);
+  EXPECT_EQ(app.scr_flg[kUnrecorded], 0);
+  EXPECT_TRUE(app.chrMakChk);
+  EXPECT_EQ(app.scr_hensu[var::kComputedValue], 0);
+  EXPECT_EQ(app.scr_hensu[var::kExtraStepRequest], 3);
+
+  Load({24, 7, 1, 14, 0, 23, kUnrecorded & 0xFF, kUnrecorded >> 8, 0, 0, 0});
+  app.scr_flg[kUnrecorded] = 1;
+  scr_go_sub(game, 0);
+  EXPECT_EQ(app.scr_hensu[var::kComputedValue], 30005);
+  EXPECT_EQ(app.scr_flg[kUnrecorded], 0) << "clearing an unrecorded event's flag is allowed";
+}
+
+TEST_F(InterpreterTest, AWarpToASpecialExitKeepsTheMap) {
+  app.gchr_hp[app.plyIdx] = 1;
+  app.worpMap = 12;
+  Load({33, 99, 0, 0});
+  app.makParCnt = 1;
+  app.makParDat[0] = 194;
+  scr_go_sub(game, 0);
+  EXPECT_EQ(app.worpFlg, 3);
+  EXPECT_EQ(app.scr_hensu[var::kEventEndCode], event_end::kSpecialExit);
+  EXPECT_EQ(app.worpMap, 12);
+}
+
+TEST_F(InterpreterTest, GuardedWritesActOnTheWorldAndThePartyWork) {
+  app.scr_hensu[var::kMap] = 0;
+  scr_flg_set(game, flag::kAirshipLaunch, 2);
+  EXPECT_EQ(app.scr_flg[flag::kAirshipLaunch], 0);
+  EXPECT_EQ(app.scr_flg[flag::kRide], ride::kAirship);
+  EXPECT_EQ(app.air_ship_ofy, 96);
+  app.scr_hensu[var::kMap] = 5;
+  scr_flg_set(game, flag::kAirshipLaunch, 2);
+  EXPECT_EQ(app.scr_flg[flag::kAirshipLaunch], 2);
+
+  app.not_flip_cnt = 5;
+  scr_hensu_set(game, var::kExtraStepRequest, 3);
+  EXPECT_EQ(app.not_flip_cnt, 5);
+  EXPECT_EQ(app.scr_hensu[var::kExtraStepRequest], 0);
+  app.scr_hensu[var::kPartyWorkSelector] = 4;
+  scr_hensu_set(game, var::kPartyWorkSelector, 99);
+  EXPECT_EQ(app.scr_hensu[var::kPartyWorkSelector], 4);
+  EXPECT_EQ(app.scr_hensu[var::kPartyWorkPlace], 99);
+  app.scr_hensu[var::kHomeBaseOpen] = 0;
+  scr_hensu_set(game, var::kStoryProgress + 2, 1);
+  EXPECT_EQ(app.scr_hensu[var::kStoryProgress + 2], 1);
+  EXPECT_EQ(app.scr_hensu[var::kHomeBaseOpen], 1);
+
+  EXPECT_EQ(hensu_min_max_chk(22, 150), 100);
+  EXPECT_EQ(hensu_min_max_chk(24, 150), 150);
+  EXPECT_EQ(chk_flg(game, 100, 0, 239), 0);
+  EXPECT_EQ(chk_flg(game, 100, 0, block_item::kVariableUnequal), 0);
+  app.scr_hensu[200] = 1234;
+  EXPECT_TRUE(chk_hensu(game, 200, 0, block_item::kDigitEqual));
+}
+
+TEST_F(InterpreterTest, AQuestionAboutAnEventStartsNothing) {
+  constexpr int kVillager = 10;
+  Put(kData, {255, event_kind::kTalk, 254});
+  app.scr_hensu[var::kEventListAddress] = kData;
+  app.scr_hensu[var::kEventActor] = kNoEventCharacter;
+  app.gchr_object_x[app.plyIdx] = 120;
+  app.eve_chr_num = -1;
+  EXPECT_TRUE(Scr_event_go_chk_sub(game, kVillager, 1));
+  EXPECT_EQ(app.scr_flg[flag::kEventRunning], 0);
+  EXPECT_EQ(app.scr_hensu[var::kEventKind], event_kind::kNone);
+  EXPECT_EQ(app.eve_chr_num, -1);
+  EXPECT_EQ(app.scr_hensu[var::kEventTarget], kVillager);
+  EXPECT_EQ(app.scr_hensu[var::kSavedPlayerX], 120);
+
+  EXPECT_TRUE(Scr_event_go_chk_sub(game, kVillager, 0));
+  EXPECT_EQ(app.scr_flg[flag::kEventRunning], 1);
+  EXPECT_EQ(app.scr_hensu[var::kEventKind], event_kind::kTalk);
+  EXPECT_EQ(app.scr_hensu[var::kEventRequest], event_request::kCharacter);
+  EXPECT_FALSE(Scr_event_go_chk_sub(game, kVillager, 0)) << "one event at a time";
+
+  app.scr_flg[flag::kEventRunning] = 0;
+  app.scr_hensu[var::kEventKind] = 0;
+  app.gchr_image_num[kVillager] = 53;
+  app.gchr_para1[kVillager] = 4;
+  app.scr_hensu[var::kEventListAddress] = 0;
+  EXPECT_TRUE(Scr_event_go_chk_sub(game, kVillager, 0));
+  EXPECT_EQ(app.scr_hensu[var::kEventKind], event_kind::kTreasure);
+  EXPECT_EQ(app.makParDat[0], 4);
+}
+
+TEST_F(InterpreterTest, ACharacterWhoseBlockFailsIsRemoved) {
+  constexpr int kGuard = 100;
+  // The player's block, then a lift that is there while flag kGuard is 0.
+  Bytes list(20);
+  list[0] = 255;
+  list.insert(list.end(), {255, 5, 3, 0x05, 4, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0});
+  list.insert(list.end(), {241, kGuard, 0, 254});
+  Put(kData, list);
+  app.plyIdx = 0;
+  MakeObjectsOfList(game, kData);
+  ASSERT_TRUE(app.gchr_flg[1] & chr_bit::kExists);
+  EXPECT_EQ(app.gchr_x[1], 240);
+  EXPECT_EQ(app.gchr_y[1], 360);
+  kotei_flo_init(game);
+  app.kotei_flo_num[3] = 1;
+  app.kotei_flo_cnt = 2;
+
+  app.scr_flg[kGuard] = 1;
+  MakeObjectsOfList(game, kData);
+  EXPECT_EQ(app.gchr_flg[1], 0);
+  EXPECT_EQ(app.kotei_flo_num[3], -1);
+  EXPECT_EQ(app.kotei_flo_cnt, 1);
+  EXPECT_TRUE(app.gchr_flg[0] & chr_bit::kExists);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/chart_tables.h"
 #include "platform/files/save_slots.h"
+#include "platform/sound/sound_ids.h"
+#include "platform/sound/sound_state.h"
 #include "shell/party/new_game.h"
 #include "support/widget_fixture.h"
 #include "ui/banners.h"
@@ -57,6 +60,39 @@ TEST_F(Dialogs, AQuestionReturnsItsAnswer) {
   EXPECT_EQ(answer, 1);
   Tap(30, 30);
   EXPECT_EQ(answer, kCancelled);
+}
+
+TEST_F(Dialogs, TheSystemDialogIgnoresTheSelectKeyWhileItFadesIn) {
+  app.gamPha = Phase::kOptions;
+  int frames = 0;
+  screen = [&] {
+    app.joyTrg |= _KEY_DIR_SELECT;
+    DialogCtrl(game);
+    if (app.dialogFlg != 0) ++frames;
+  };
+  dialog(game, u"持ちきれません。");
+  Frames(kDialogFadeFrames);
+  EXPECT_EQ(frames, kDialogFadeFrames - 1);
+  EXPECT_EQ(app.dialogFlg, 0);
+}
+
+TEST_F(Dialogs, AKeyedAnswerCanCountOneFrameLateAndThenAlwaysSounds) {
+  constexpr int64_t kAnswerKeys = _KEY_DIR_2 | _KEY_DIR_3;
+  int64_t keys = _KEY_DIR_SELECT;
+  std::optional<bool> decided;
+  screen = [&] {
+    app.joyTrg = std::exchange(keys, 0);
+    decided = dialog_ctrl(game, kAnswerKeys, 2, 7, false, true);
+  };
+  app.selAsk = 1;
+  Frames();
+  EXPECT_EQ(decided, false);
+  game.plyKeepSe = kNoSound;
+  game.plyKeepSeTime = 0;
+  Frames();
+  EXPECT_EQ(decided, true);
+  EXPECT_EQ(game.plyKeepSe, sound::kDecide);
+  EXPECT_EQ(app.selAsk, 1);
 }
 
 TEST_F(Dialogs, AChartShowsOnceAndNotAgainAfterSavingAndLoading) {

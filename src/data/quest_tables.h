@@ -72,4 +72,7 @@ struct FloorGoal {
 // The floor goals that quests ask for.
 extern const std::array<FloorGoal, 16> areaClearDataSet;
 
+// Areas that daily quests leave out; -50 stands for none of the labyrinth's.
+inline constexpr std::array<int16_t, 1> dailyQuestExclusionTbl = {-50};
+
 }  // namespace cathedrion::GDAT

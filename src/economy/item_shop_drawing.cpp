@@ -57,7 +57,11 @@ int ShopRowKind(gameSystem& game) {
 }
 
 void DrawShopRows(gameSystem& game) {
-  const auto [x, y, width, height] = LayoutData::Get().m_itemMenuData.list_win;
+  const auto& list = LayoutData::Get().m_itemMenuData;
+  const int x = list.list_win_x();
+  const int y = list.list_win_y();
+  const int width = list.list_win_w();
+  const int height = list.list_win_h();
   const bool covered = game.gameLibWork.selGrp != basket_step::kList;
   if (game.scroll_length > 0)
     return scroll_list_draw(game, ShopRowKind(game), x, y, width, height, true,
@@ -120,9 +124,9 @@ void menu_shop_draw(gameSystem& game) {
   if (!IsShopSoubi(game))
     MenuItemSetumeiDraw(game, app.itemIdx < app.mnuMax ? app.shop_item_list[app.itemIdx] : -1);
   app.hikakuDrawFlg = false;
-  shop_gold_win_draw(game, GetShopGold(game), layout.gold_win.x, layout.gold_win.y);
-  shop_buy_button_draw(game, StringUtils::Format(u"{0}する", GetShopStr(game)), layout.buy_btn.x,
-                       layout.buy_btn.y, app.selGrp == basket_step::kList ? KEY_DIR_18 : 0,
+  shop_gold_win_draw(game, GetShopGold(game), layout.gold_win_x(), layout.gold_win_y());
+  shop_buy_button_draw(game, StringUtils::Format(u"{0}する", GetShopStr(game)), layout.buy_btn_x(),
+                       layout.buy_btn_y(), app.selGrp == basket_step::kList ? KEY_DIR_18 : 0,
                        app.shop_all_price != 0 ? kFullBrightness : kGreyedOut);
   if (app.selGrp == basket_step::kMessage) menu_dialog_draw(game, KEY_DIR_22, color::kWhite);
   if (app.selGrp == basket_step::kQuestion) DrawShopQuestion(game);
@@ -131,8 +135,8 @@ void menu_shop_draw(gameSystem& game) {
 
 void shop_gold_win_draw(gameSystem& game, int balance, int x, int y) {
   const auto& layout = LayoutData::Get().m_shopMenuData;
-  const int middle = y + layout.gold_win.h / 2;
-  paint::Window(game, x, y, layout.gold_win.w, layout.gold_win.h, window_style::kPanel);
+  const int middle = y + layout.gold_win_h() / 2;
+  paint::Window(game, x, y, layout.gold_win_w(), layout.gold_win_h(), window_style::kPanel);
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
   const int text_y = paint::TextTop(game, middle);
   paint::TextLeft(game, u"所持", x + layout.gold_str_x, text_y);
@@ -146,18 +150,22 @@ void shop_gold_win_draw(gameSystem& game, int balance, int x, int y) {
 
 void shop_buy_button_draw(gameSystem& game, std::u16string_view text, int x, int y, int keyID,
                           int rgb) {
-  const LayoutRect& size = LayoutData::Get().m_shopMenuData.buy_btn;
+  const auto& layout = LayoutData::Get().m_shopMenuData;
+  const int width = layout.buy_btn_w();
+  const int height = layout.buy_btn_h();
   paint::FontSize(game, 24);
-  const int press = button_draw(game, size.w, size.h, window_style::kDimTab,
+  const int press = button_draw(game, width, height, window_style::kDimTab,
                                 {x, y, false, keyID, rgb}, color::kWhite);
-  paint::TextCentred(game, text, x + press + size.w / 2,
-                     paint::TextTop(game, y + press + size.h / 2));
+  paint::TextCentred(game, text, x + press + width / 2, paint::TextTop(game, y + press + height / 2));
 }
 
 void shop_count_dialog_draw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const auto& layout = LayoutData::Get().m_shopMenuData;
-  const auto [x, y, width, height] = layout.count_dialog;
+  const int x = layout.count_dialog_x();
+  const int y = layout.count_dialog_y();
+  const int width = layout.count_dialog_w();
+  const int height = layout.count_dialog_h();
   const int row = app.itemIdx;
   const int goods = app.shop_item_list[row];
   back_mesh_draw(game, paint::kHalfDim);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "battle/cards/card_model.h"
 #include "battle/cards/card_texts.h"
 #include "data/item_tables.h"
@@ -62,15 +66,28 @@ class Economy : public GameTest {
   }
 };
 
+// The rows of the copies, sorted, so that two sets of copies can be compared.
+std::vector<int> RowsOf(const std::vector<GatyaItemData>& copies) {
+  std::vector<int> rows;
+  for (const GatyaItemData& copy : copies) rows.push_back(copy.idx);
+  std::ranges::sort(rows);
+  return rows;
+}
+
 TEST_F(Economy, TheFirstBoxYieldsItsListedCopiesAndThenNothing) {
+  std::vector<GatyaItemData> listed = GetGatyaList(game, 0, kCardAndRelicPool);
+  std::ranges::copy(GetGatyaList(game, 0, kStickerPool), std::back_inserter(listed));
+  ASSERT_EQ(listed.size(), 180u);
+  ASSERT_EQ(GetGatyaBoxLeftNum(game, 0), 180);
+
   hen_coin_set(game, 18'000);
-  size_t drawn = 0;
+  std::vector<GatyaItemData> drawn;
   for (int request = 0; request < 18; ++request) {
     Draw(10);
-    drawn += game.gatya_result_list.size();
+    std::ranges::copy(game.gatya_result_list, std::back_inserter(drawn));
     ASSERT_EQ(GetGatyaBoxLeftNum(game, 0), 170 - 10 * request);
   }
-  EXPECT_EQ(drawn, 180u);
+  EXPECT_EQ(RowsOf(drawn), RowsOf(listed));
   EXPECT_EQ(hen_coin_get(game), 0);
   EXPECT_TRUE(GetGatyaResult(game, 0, 3).empty());
 }
@@ -80,8 +97,12 @@ TEST_F(Economy, ATenDrawIsPaidAndSavedAtOnce) {
   kakin_dat_set(game, 300, true);
   EXPECT_EQ(GetGatyaPoint(game, 1), 100);
   Draw(10);
+  EXPECT_EQ(game.gatya_result_list.size(), 10u);
+  EXPECT_EQ(GetGatyaBoxLeftNum(game, 0), 170);
+  EXPECT_EQ(kakin_dat_get(game), 100);
 
   game_data_init(game);
+  ASSERT_EQ(GetGatyaBoxLeftNum(game, 0), 180);
   kakin_dat_init(game);
   kakin_dat_read(game);
   ASSERT_TRUE(game_load(game, kAutoSaveSlot));
@@ -92,10 +113,16 @@ TEST_F(Economy, ATenDrawIsPaidAndSavedAtOnce) {
 }
 
 TEST_F(Economy, TheTutorialDrawIsFreeAndGivesItsCard) {
+  hen_coin_set(game, 500);
+  kakin_dat_set(game, 300, false);
+  ASSERT_FALSE(GetCardFlag(game, 64));
   app.isGachaEvent = true;
   Draw(1);
+  ASSERT_EQ(game.gatya_result_list.size(), 1u);
   EXPECT_TRUE(GetCardFlag(game, 64));
   EXPECT_EQ(GetGatyaBoxLeftNum(game, 0), 179);
+  EXPECT_EQ(hen_coin_get(game), 500);
+  EXPECT_EQ(kakin_dat_get(game), 300);
 }
 
 TEST_F(Economy, BoostsAndTheirUnlocksOutliveANewGame) {

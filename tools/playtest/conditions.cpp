@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/system/files.h"
+#include "economy/gacha/boxes.h"
 #include "shell/game_system.h"
 
 namespace playtest {
@@ -23,6 +24,14 @@ Quantity FileSizeOf(const Driver& driver, const std::string& file) {
   return {"file " + file, [path = driver.data_directory() + "/" + file] {
             return static_cast<int>(engine::FileSize(path).value_or(-1));
           }};
+}
+
+// 1 when the player owns the card; read only.
+Quantity CardOwned(cathedrion::gameSystem& game, int card) {
+  constexpr int kCardBits = 800;  // the owned-card bit set
+  if (card < 0 || card >= kCardBits) throw Failure(fmt::format("there is no card {}", card));
+  return {fmt::format("card {}", card),
+          [&game, card] { return cathedrion::GetCardFlag(game, card) ? 1 : 0; }};
 }
 
 // Setting them fills the battler's bar.
@@ -64,6 +73,7 @@ Quantity ReadQuantity(Driver& driver, Words& words) {
   if (kind == "var") return ElementOf(kind, app.scr_hensu, words.Number());
   if (kind == "flag") return ElementOf(kind, app.scr_flg, words.Number());
   if (kind == "sys") return ElementOf(kind, app.sys_save, words.Number());
+  if (kind == "card") return CardOwned(driver.game(), words.Number());
   if (kind == "x") return ElementOf(kind, app.gchr_x, words.Number());
   if (kind == "y") return ElementOf(kind, app.gchr_y, words.Number());
   if (kind == "follower-y") return ElementOf(kind, app.fairy_y, words.Number());

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <vector>
-#include "data/quest_tables.h"
-
+#include <algorithm>
 #include <cstdint>
-
 #include <span>
-
-#include "ui/button_data.h"
-
 #include <string_view>
+#include <vector>
+
+#include "data/quest_tables.h"
+#include "ui/button_data.h"
 
 namespace cathedrion {
 
@@ -104,8 +102,11 @@ int get_quest_no_end_num(gameSystem& game, int now_csr, bool vec);
 // Its first row with an active quest, else a cleared one, else a rewarded one, else -1.
 int get_top_quest_no(gameSystem& game);
 
-// There are no daily quests: one marker is excluded from them, and nothing is reset.
-constexpr bool dailyQuestExclusionChk(int areaNo) { return areaNo == -50; }
+// Whether daily quests leave an area out. There are no daily quests, so nothing is reset.
+constexpr bool dailyQuestExclusionChk(int areaNo) {
+  return std::ranges::find(GDAT::dailyQuestExclusionTbl, areaNo) !=
+         GDAT::dailyQuestExclusionTbl.end();
+}
 inline void day_quest_reset() {}
 
 }  // namespace cathedrion

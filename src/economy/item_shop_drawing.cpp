@@ -156,7 +156,8 @@ void shop_buy_button_draw(gameSystem& game, std::u16string_view text, int x, int
   paint::FontSize(game, 24);
   const int press = button_draw(game, width, height, window_style::kDimTab,
                                 {x, y, false, keyID, rgb}, color::kWhite);
-  paint::TextCentred(game, text, x + press + width / 2, paint::TextTop(game, y + press + height / 2));
+  paint::TextCentred(game, text, x + press + width / 2,
+                     paint::TextTop(game, y + press + height / 2));
 }
 
 void shop_count_dialog_draw(gameSystem& game) {

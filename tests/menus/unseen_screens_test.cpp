@@ -7,10 +7,14 @@
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/screens.h"
 #include "economy/item_shop.h"
+#include "menus/items/descriptions.h"
+#include "menus/items/equipment.h"
+#include "menus/menu_layers.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "script/messages/game_calls.h"
 #include "shell/game_system.h"
+#include "ui/menu_stack.h"
 
 namespace cathedrion {
 namespace {
@@ -41,6 +45,19 @@ wait 30
 key menu
 until phase 13
 wait 30
+)";
+
+// From the base into the shop hub's top page.
+constexpr std::string_view kToTheHub = R"(
+set var 408 1
+until text "ラビリンスゲートへ"
+wait 40
+press 15
+until text "ＯＫ"
+wait 20
+press 14
+until text "新たなカード"
+wait 20
 )";
 
 // Screens that no button of the game opens, opened by storing their phase or by their call.
@@ -93,6 +110,35 @@ TEST_F(UnseenScreens, TheItemShopSellsAndClosesToTheField) {
   EXPECT_TRUE(driver.Shows(u"売却したい品を選択し、個数を入力して下さい。"));
   Run("key back\nuntil var 462 0\nexpect phase 13");
   EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kFinished);
+}
+
+// No screen of the game shows these windows together: a stacked screen of the test draws them.
+TEST_F(UnseenScreens, TheShopsDescriptionWindowsOfItemsAndEquipment) {
+  AddItem(game, 0, 3);
+  Run(kToTheHub);
+  const auto keep_stacked = [](gameSystem& game) { game.gameLibWork.cptDrw |= layer::kStacked; };
+  add_menu(
+      game, keep_stacked,
+      [](gameSystem& game) {
+        auto& app = game.gameLibWork;
+        app.cptDrw |= layer::kStacked;
+        MenuItemSetumeiDraw(game, 40, 70, 0, 100, true, true);
+        app.shousaiDrawFlg = true;
+        MenuItemSetumeiDraw(game, 40, 260, 0, 100, false, true);
+        app.shousaiDrawFlg = false;
+        app.hikakuDrawFlg = true;
+        WeaponDescriptionDraw(game, 620, 70, GetShopWeaponData(-1, 0));
+        ArmorDescriptionDraw(game, 620, 260, GetShopArmorData(-1, 0));
+        app.hikakuDrawFlg = false;
+        ArmorDescriptionDraw(game, 620, 450, GetShopArmorData(-1, 0));
+      },
+      keep_stacked);
+  keep_stacked(game);
+  driver.Step(20);
+  EXPECT_TRUE(driver.Shows(u"詳　細"));
+  EXPECT_TRUE(driver.Shows(u"ATK"));
+  EXPECT_TRUE(driver.Shows(u"DEF"));
+  Shot("descriptions_shop");
 }
 
 // The capsules of a ten-draw: the box opens, then a capsule comes every seventh frame.

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "economy/gacha/boxes.h"
 #include "engine/base/text.h"
 #include "engine/system/files.h"
-#include "economy/gacha/boxes.h"
 #include "shell/game_system.h"
 
 namespace playtest {

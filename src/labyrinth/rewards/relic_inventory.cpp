@@ -140,9 +140,9 @@ int GetKoukaDataDrawHihou(int hihouID) {
   return GetKoukaDataDrawHihouSub(effects[0].id, effects[1].id);
 }
 
-int GetKoukaDataDrawHihouSub(int relic_effect, int other_effect) {
+int GetKoukaDataDrawHihouSub(int koukaFlg, int koukaFlg2) {
   for (const auto& counted : GDAT::hihouDataSetFlgList) {
-    if (counted.id == relic_effect || counted.id == other_effect) return counted.reset;
+    if (counted.id == koukaFlg || counted.id == koukaFlg2) return counted.reset;
   }
   return 0;
 }
@@ -153,20 +153,20 @@ int HeldRelicValue(gameSystem& game, int row) {
                                         : game.hihouListData.shop_item_list[row];
 }
 
-int GetBtlHihouData(gameSystem& game, int relic_effect) {
+int GetBtlHihouData(gameSystem& game, int koukaID) {
   for (int row = 0; row < game.hihouListData.length; ++row) {
-    if (RelicHasEffect(game.hihouListData.have_item_list[row], relic_effect))
+    if (RelicHasEffect(game.hihouListData.have_item_list[row], koukaID))
       return HeldRelicValue(game, row);
   }
   return 0;
 }
 
-void BtlHihouDataUpdate(gameSystem& game, int relic_effect, int value) {
+void BtlHihouDataUpdate(gameSystem& game, int koukaID, int value) {
   auto& vars = game.gameLibWork.scr_hensu;
   ListData& held = game.hihouListData;
   for (int row = 0; row < held.length; ++row) {
     const int relic_id = held.have_item_list[row];
-    if (!RelicHasEffect(relic_id, relic_effect)) continue;
+    if (!RelicHasEffect(relic_id, koukaID)) continue;
     if (IsKoukaDataDrawHihou(relic_id)) {
       vars[var::kRelicCounters + relic_id] = value;
     } else {

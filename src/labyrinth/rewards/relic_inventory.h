@@ -21,16 +21,16 @@ bool IsKoukaDataDrawHihou(int hihouID);
 int GetKoukaDataDrawHihou(int hihouID);
 
 // The value from which the counter of either effect starts.
-int GetKoukaDataDrawHihouSub(int relic_effect, int other_effect);
+int GetKoukaDataDrawHihouSub(int koukaFlg, int koukaFlg2);
 
 // The counter of a row of the held relics, or else its count or `relic_mark`.
 int HeldRelicValue(gameSystem& game, int row);
 
 // That value of the first held relic with an effect; 0 without one.
-int GetBtlHihouData(gameSystem& game, int relic_effect);
+int GetBtlHihouData(gameSystem& game, int koukaID);
 
 // Sets it for every held relic with the effect. A mark outlasts the rebuilding of the list.
-void BtlHihouDataUpdate(gameSystem& game, int relic_effect, int value);
+void BtlHihouDataUpdate(gameSystem& game, int koukaID, int value);
 
 // The held relics by id, each with its count, or with the mark of one that has had its one use.
 ListData GetDungeonHihouList(gameSystem& game);

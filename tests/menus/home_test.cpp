@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "labyrinth/result/records.h"
+#include "labyrinth/services/karma.h"
+#include "labyrinth/services/theme_choice.h"
+#include "menus/collections/stickers.h"
 #include "menus/home/quests.h"
 #include "menus/home/save_load.h"
 #include "menus/home/warp_menu.h"
@@ -64,6 +68,20 @@ TEST_F(Home, ASavedRowIsSummarisedAndLoaded) {
   app.scr_hensu[var::kStoryProgress] = 0;
   menu_game_load(game, 4);
   EXPECT_EQ(app.scr_hensu[var::kStoryProgress], 90);
+}
+
+TEST_F(Home, StickerThemeAndKarmaTextsAreReadByNumber) {
+  EXPECT_EQ(GetStickerName(game, 30), u"Ｎｏ.００６カード強化＋１");
+  EXPECT_EQ(GetStickerName(game, 24), u"予備");
+  EXPECT_EQ(GetStickerName(game, -1), u"");
+  ASSERT_FALSE(ChkDeckUnLock(game, 1));
+  const auto locked = GetDeckFlavorText(game, 1);
+  ASSERT_EQ(locked.size(), 4u);
+  EXPECT_EQ(locked[0], u"ラビリンス｢？？｣をクリアすると解放されます。");
+  for (const auto line : locked.subspan(1)) EXPECT_EQ(line, u"");
+  EXPECT_EQ(GetDeckName(game, 1), u"テーマ②：－－－－－");
+  EXPECT_EQ(GetKarmaName(1), u"敵ＨＰ上昇･小");
+  EXPECT_EQ(GetKarmaKouka(1), u"通常バトルの敵のＨＰが１０％アップ");
 }
 
 TEST_F(Home, ItemsBeyondTheTablesReadAsNothing) {

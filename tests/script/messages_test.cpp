@@ -31,6 +31,23 @@ TEST_F(MessageTest, FirstTapCompletesThePageAndSecondTurnsIt) {
   EXPECT_FALSE(IsMessageOpen(game));
 }
 
+TEST_F(MessageTest, ATapAsTheWindowOpensIsHiddenFromTheMessage) {
+  Open(u"むかしむかし、あるところに\n深い深い迷宮がありました。\\K\nおしまい。\\E");
+  Frames(1);
+  TapWindow();
+  EXPECT_LT(app.scr_msg_put_cnt, app.scr_msg_cnt_max) << "the tap would have completed the page";
+
+  app.joyTrg = app.joyCnt = _KEY_DIR_SELECT;
+  app.spc_key_zero_cnt_time = 3;
+  scr_go(game, 0);
+  EXPECT_EQ(app.joyTrg, _KEY_DIR_SELECT) << "the keys are the game's again after the step";
+  EXPECT_EQ(app.joyCnt, _KEY_DIR_SELECT);
+  app.joyTrg = app.joyCnt = 0;
+  Frames(20);
+  TapWindow();
+  EXPECT_EQ(app.scr_msg_put_cnt, app.scr_msg_cnt_max) << "a later tap is taken";
+}
+
 TEST_F(MessageTest, AnOptionLeadsToItsAnswer) {
   const std::u16string_view choice =
       u"どれ？\\K\n%c(SEL_MSG=1)%%G0%\\P剣\\P\n%G0%\\P杖\\P\n%G0%\\P盾\\P\\U\n"

@@ -37,6 +37,30 @@ TEST_F(MenuDriver, TheBackKeyClosesTheHomeMenuForGood) {
   EXPECT_FALSE(app.isKyotenMenuOpen);
 }
 
+TEST_F(MenuDriver, AStuckSlideIsCutAfterFiftyFramesAndTheCloseEndsWithIt) {
+  app.mnuFlg = layer::kHomeMenu;
+  MenuActTimeSet(game, 1, 18, 0, 0, 2, kMenuTimers);  // steps past 18 and never meets it
+  app.menuBackFadeTime = -8;
+  int frames = 0;
+  for (; app.mnuFlg != 0 && frames < 80; ++frames) menu_ctrl(game);
+  EXPECT_EQ(frames, 51);
+  EXPECT_EQ(app.menuBackFadeTime, 0);
+}
+
+TEST_F(MenuDriver, TheBackKeyFirstClosesASubTab) {
+  app.mnuFlg = layer::kHomeMenu;
+  app.isSubTabDraw = true;
+  app.selMnuKeep = 2;
+  PressBack();
+  EXPECT_EQ(app.subTabCloseTime, 6);
+  EXPECT_EQ(app.selMnu, 2);
+  for (int frame = 0; frame < 5; ++frame) menu_ctrl(game);
+  EXPECT_TRUE(app.isSubTabDraw);
+  menu_ctrl(game);
+  EXPECT_FALSE(app.isSubTabDraw);
+  EXPECT_EQ(app.mnuFlg, layer::kHomeMenu);
+}
+
 TEST_F(MenuDriver, APopUpClosesBeforeItsScreenAndTheScreenBeforeTheHomeMenu) {
   app.mnuFlg = layer::kHomeMenu | layer::kPopUp;
   PushScreen();

@@ -5,6 +5,9 @@
 
 #include "battle/cards/card_model.h"
 #include "battle/flow/battle_steps.h"
+#include "battle/flow/battlers/battlers.h"
+#include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/state_machine.h"
 #include "battle/flow/tutorial.h"
 #include "economy/currencies.h"
 #include "labyrinth/floor/grid.h"
@@ -217,6 +220,22 @@ TEST_F(ServiceScreens, BattleHeaderShowsTheRunAboveTheFight) {
   Press(KEY_DIR_0);
   Await([&] { return app.gamPha == Phase::kBattle && app.btl_pha == BattleStep::kCommand; });
   EXPECT_TRUE(Shows(u"ダメージを与える", "battle_header"));
+
+  // The won battle's reward pick keeps the header, with what the battle brought in place of its
+  // buttons, and a card taken there joins the run's deck.
+  for (int battler = 0; battler < app.btl_chr_max; ++battler)
+    if (IsEnemy(game, battler)) BtlDeathSet(game, battler, knock_out::kOrdinary);
+  EndAction(game);
+  Await([&] { return app.btl_pha == BattleStep::kRewardPick && app.housyuuWakuAnime == 10; });
+  std::ranges::copy(std::array{10, 30, 65}, CurrentOffers(game).begin());
+  player.Step(120);
+  EXPECT_TRUE(Shows(u"獲得ＥＸＰ：", "battle_reward"));
+  const int deck = RunDeckSize(game);
+  Press(KEY_DIR_1);
+  Press(KEY_DIR_1);
+  Await([&] { return app.gamPha == Phase::kField && app.dungeonPha == kSquareChoice; });
+  EXPECT_EQ(RunDeckSize(game), deck + 1);
+  EXPECT_EQ(vars[var::kRunDeck + deck], 30);
 }
 
 TEST_F(ServiceScreens, TreasureGivesARelicThatTheViewerLists) {

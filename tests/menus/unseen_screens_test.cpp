@@ -6,7 +6,9 @@
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/screens.h"
+#include "economy/inventory.h"
 #include "economy/item_shop.h"
+#include "menus/home/shop_hub.h"
 #include "menus/items/descriptions.h"
 #include "menus/items/equipment.h"
 #include "menus/menu_layers.h"
@@ -110,6 +112,34 @@ TEST_F(UnseenScreens, TheItemShopSellsAndClosesToTheField) {
   EXPECT_TRUE(driver.Shows(u"売却したい品を選択し、個数を入力して下さい。"));
   Run("key back\nuntil var 462 0\nexpect phase 13");
   EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kFinished);
+}
+
+TEST_F(UnseenScreens, TheExchangeCountsAsksAndSettles) {
+  // The shop hub shows it as one of its pages.
+  Run(kToTheHub);
+  kakin_dat_set(game, 2'000, false);
+  menu_shop_init(game, shop_request::kExchange);
+  app.selKakin = hub_page::kItemShop;
+  driver.Step(30);
+  EXPECT_TRUE(driver.Shows(u"交換したい品を選択し、個数を入力して下さい。"));
+  Shot("item_shop_exchange");
+
+  // The first tap on a row moves the cursor there, the second chooses it.
+  Run("press 17\nwait 5\npress 17\nwait 20");
+  EXPECT_EQ(app.selGrp, basket_step::kCount);
+  Run("press 30\nwait 20");
+  EXPECT_EQ(app.shop_buy_num_list[3], 2);
+  EXPECT_TRUE(driver.Shows(u"いくつ交換しますか？"));
+  Shot("item_shop_count");
+  Run("press 36\nwait 20");
+  Shot("item_shop_basket");
+  Run("press 32\nwait 20");
+  EXPECT_TRUE(driver.Shows(u"こちらの内容で交換します。"));
+  Shot("item_shop_question");
+  Run("press 35\nwait 20");
+  EXPECT_TRUE(driver.Shows(u"交換しました。"));
+  EXPECT_EQ(kakin_dat_get(game), 2'000 - 2 * 10);
+  EXPECT_EQ(item_get(game, 0, false), 2);
 }
 
 // No screen of the game shows these windows together: a stacked screen of the test draws them.

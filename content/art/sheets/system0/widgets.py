@@ -53,6 +53,8 @@ pattern(426, "kDashIcon", 66, 66, emblem("wingfoot", AZURE))
 pattern(427, "kMenuIcon", 66, 66, emblem("book-cover", BRASS))
 pattern(428, "kActionButton", 128, 128, inset(8, icon("pointing", BRASS)))
 
+# The icon of every ordinary item, as small as its place on the sheet.
+pattern(0, "kItemIcon", 20, 20, icon("knapsack", BRASS))
 pattern(186, "kGoldIcon", 60, 60, emblem("swap-bag", GOLD))
 pattern(187, "kCoinIcon", 60, 60, emblem("two-coins", SILVER))
 pattern(188, "kPremiumIcon", 60, 60, emblem("crystal-growth", VIOLET))

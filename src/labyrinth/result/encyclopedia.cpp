@@ -18,6 +18,7 @@
 #include "labyrinth/services/service_parts.h"
 #include "labyrinth/services/service_state.h"
 #include "labyrinth/services/theme_choice.h"
+#include "menus/home/quest_screen.h"
 #include "menus/home/warp_menu.h"
 #include "pictures/labyrinth_services.h"
 #include "pictures/run_setup.h"
@@ -59,13 +60,19 @@ void ShowThemeKarma(gameSystem& game, int theme) {
 
 void StepLabyrinthList(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const int result =
-      item_list_ctrl(game, game.listData, game.scrollData, app.selTab, 0, Zukan::GetKeyData());
+  constexpr int kListTabs = 2;
+  const int result = item_list_ctrl(game, game.listData, game.scrollData, app.selTab, kListTabs,
+                                    QuestMenuData::GetKeyData());
+  const bool confirmed = result == ListData::RESULT_ON_SELECT ||
+                         result == ListData::RESULT_ON_SOFT ||
+                         OnTap(game, Zukan::BTN_KEY, kKarmaDetailsPadButton);
   if (result == ListData::RESULT_ON_CANCEL) {
     PlayDecideSound(game);
     menu_dungeon_zukan_ret(game);
-  } else if (game.listData.length > 0 && (result == ListData::RESULT_ON_SELECT ||
-                                          OnTap(game, Zukan::BTN_KEY, kKarmaDetailsPadButton))) {
+  } else if (result == ListData::RESULT_ON_TAB) {
+    // Both tabs list the same labyrinths; a change only starts the list again from the top.
+    set_dungeon_zukan_list(game);
+  } else if (game.listData.length > 0 && confirmed) {
     PlayDecideSound(game);
     LoadSystemSheet(game, kThemeSheet);
     app.karmaIdx = 0;

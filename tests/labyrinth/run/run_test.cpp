@@ -2,7 +2,9 @@
 
 #include "battle/cards/piles/pile.h"
 #include "data/labyrinth_tables.h"
+#include "economy/currencies.h"
 #include "economy/secret_room.h"
+#include "field/player/forced_save.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/result/run_end.h"
@@ -203,7 +205,15 @@ TEST_F(RunTest, AClearPaysTheSameWhetherOrNotTheGameWasClosedOnItsResult) {
       EXPECT_EQ(vars[count + kLabyrinth], 1 + is_closed);
     EXPECT_EQ(vars[var::kKarmaUnlocked + kLabyrinth], 1);
     EXPECT_EQ(vars[var::kLabyrinthResumed], 0);
-    EXPECT_TRUE(game.game_housyuu_set);
+    EXPECT_EQ(vars[var::kHomeBaseOpen], 1);
+
+    // Back home, the field's saves pay the run's rewards once.
+    const int coins = hen_coin_get(game);
+    const int premium = kakin_dat_get(game);
+    for (int save = 0; save < 2; ++save) ForcedSave(game);
+    EXPECT_EQ(hen_coin_get(game), coins + 66 + 101);
+    EXPECT_EQ(kakin_dat_get(game), premium + 2 + 4);
+    EXPECT_EQ(GetPendingReward(game, PendingReward::kCoins), 0);
   }
 }
 

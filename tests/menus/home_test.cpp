@@ -70,6 +70,38 @@ TEST_F(Home, ASavedRowIsSummarisedAndLoaded) {
   EXPECT_EQ(app.scr_hensu[var::kStoryProgress], 90);
 }
 
+TEST_F(Home, ASlotNameShowsOneMarkAndAnOldSlotIsOnePlayedTenMinutesLess) {
+  auto& header = app.sav_tmp_dat[0];
+  const std::pair<int, std::u16string_view> names[] = {{1, u"データ.１"},
+                                                       {1 + 2, u"◆ データ.１"},
+                                                       {1 + 4, u"◆◆ データ.１"},
+                                                       {1 + 2 + 4, u"◆ データ.１"}};
+  for (const auto& [marks, name] : names) {
+    header[slot_summary::kPresent] = static_cast<int16_t>(marks);
+    EXPECT_EQ(GetSaveFileName(game, 0), name) << marks;
+  }
+
+  header[slot_summary::kHours] = 1;
+  header[slot_summary::kMinutes] = 55 * 256 + 59;
+  app.auto_save_hour = 2;
+  for (const auto& [minutes, old] : {std::pair{4, false}, {5, true}}) {
+    app.auto_save_minutes = static_cast<int16_t>(minutes * 256);
+    EXPECT_EQ(IsOldSaveData(game, 0), old) << minutes;
+  }
+}
+
+TEST_F(Home, TheSlotListOpensOnTheLastRowUsedAndWrapsRoundItsEnds) {
+  app.sys_save[sys::kLastSlotRow] = 7;
+  menu_load_init(game);
+  EXPECT_EQ(app.itemIdx, 0);
+  app.joyCnt = _KEY_DIR_UP;
+  menu_load_ctrl(game);
+  EXPECT_EQ(app.itemIdx, 4);
+  app.joyCnt = _KEY_DIR_DOWN;
+  menu_load_ctrl(game);
+  EXPECT_EQ(app.itemIdx, 0);
+}
+
 TEST_F(Home, StickerThemeAndKarmaTextsAreReadByNumber) {
   EXPECT_EQ(GetStickerName(game, 30), u"Ｎｏ.００６カード強化＋１");
   EXPECT_EQ(GetStickerName(game, 24), u"予備");

@@ -312,7 +312,14 @@ void RouletteDatInit(gameSystem& game) { game.gameLibWork.roulette_hensu = {}; }
 
 void RouletteInit(gameSystem& game) {
   auto& app = game.gameLibWork;
+  // The last prize stays on record.
+  const int prize = app.RouletteGetItemNum;
+  const int prize_item = app.RouletteGetItemId;
+  const bool prize_refused = app.GetItemMaxChk;
   static_cast<RouletteState&>(app) = {};
+  app.RouletteGetItemNum = prize;
+  app.RouletteGetItemId = prize_item;
+  app.GetItemMaxChk = prize_refused;
   app.PushRouletteButtonFlg = true;
   app.sftKeyChg = soft_key_label::kBack;
   app.sftKeyChg2 = soft_key_label::kEmpty;

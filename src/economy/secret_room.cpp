@@ -43,8 +43,9 @@ int BoostDiscount(gameSystem& game, int himituID) {
 void UnlockRarePrizes(gameSystem& game, int box) {
   for (int row = 0; row < std::ssize(GDAT::gatya_box_table[box]); ++row) {
     if (GetGatyaItemRank(box, row) < GatyaItemData::RANK_HR) continue;
-    const bool is_card = GetGatyaItemType(box, row) == GatyaItemData::TYPE_CARD;
-    (is_card ? SetCardFlag : SetHihouFlag)(game, GetGatyaItemID(box, row), true);
+    const int type = GetGatyaItemType(box, row);
+    if (type == GatyaItemData::TYPE_CARD) SetCardFlag(game, GetGatyaItemID(box, row), true);
+    if (type == GatyaItemData::TYPE_HIHOU) SetHihouFlag(game, GetGatyaItemID(box, row), true);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/card_texts.h"
 #include "data/item_tables.h"
+#include "data/shell_menu_tables.h"
 #include "economy/achievement_screen.h"
 #include "economy/achievements.h"
 #include "economy/currencies.h"
@@ -199,6 +200,37 @@ TEST_F(Economy, TheSecretRoomRefusesWhatItCannotSell) {
   }
   EXPECT_EQ(GetHimituBuyText(game, HimituMenuData::HIMITU_PACK02), u"交換不可");
   EXPECT_EQ(GetHimituBuyText(game, HimituMenuData::HIMITU_PACK00), u"1480");
+}
+
+TEST_F(Economy, TheSecretRoomCountsOnlyWhatTheBalancePaysFor) {
+  app.scr_hensu[var::kChartsShown] = -1;
+  kakin_dat_set(game, 750, false);
+  for (const auto& [level, counts] :
+       {std::pair{1, std::array{2, 1, 2}}, {3, std::array{1, 1, 1}}}) {
+    SetHimituLv(game, HimituMenuData::HIMITU_N_CARD, level);
+    menu_himitu_init(game);
+    app.selPos = HimituMenuData::POS_OPEN;
+    Select(menu_himitu_ctrl);
+    ASSERT_EQ(app.selGrp, HimituMenuData::GROUP_COUNT);
+    for (const int count : counts) {
+      app.joyCnt = _KEY_DIR_RIGHT;
+      menu_himitu_ctrl(game);
+      EXPECT_EQ(app.selEqu, count) << level;
+    }
+  }
+  Select(menu_himitu_ctrl);
+  EXPECT_EQ(kakin_dat_get(game), 450);
+  EXPECT_EQ(GetHimituLv(game, HimituMenuData::HIMITU_N_CARD), 4);
+  EXPECT_EQ(GetHimituButtonText(game, HimituMenuData::HIMITU_N_CARD), u"-20%");
+}
+
+TEST_F(Economy, OpenLabyrinthsCostLessForEveryPointThatPlayHasOpened) {
+  constexpr int kOpenAll = HimituMenuData::HIMITU_DUNGEON_OPEN;
+  for (int point = 0; point < 5; ++point) MapBitSet(game, himitu_map_bit_tbl[point]);
+  EXPECT_EQ(GetHimituPoint(game, kOpenAll), 320);
+  for (const int point : himitu_map_bit_tbl) MapBitSet(game, point);
+  EXPECT_EQ(GetHimituPoint(game, kOpenAll), 0);
+  EXPECT_EQ(GetHimituBuyText(game, kOpenAll), u"交換終了");
 }
 
 TEST_F(Economy, AnAchievementPaysOnce) {

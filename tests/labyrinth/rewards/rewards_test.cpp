@@ -238,6 +238,22 @@ TEST_F(Rewards, QueuedRelicActsOnTheFrameItLands) {
   EXPECT_GT(chr_para_get(game, 0, party_parameter::kMaxHp), max_hp);
 }
 
+TEST_F(Rewards, ThreeLossesStandSideBySideAndAFourthIsDropped) {
+  for (const int card : {10, 11, 12, 13}) DungeonDeleteItemEffectReq(game, card, 0, card == 11);
+  const auto& shown = app.deleteItemEfeReqTbl;
+  EXPECT_EQ(shown[0].id, 10);
+  EXPECT_EQ(shown[1].id, 1011);
+  EXPECT_EQ(shown[2].id, 12);
+  EXPECT_EQ(shown[1].x - shown[0].x, -150);
+  EXPECT_EQ(shown[2].x - shown[0].x, 150);
+  EXPECT_EQ(shown[0].x + 320 - shown[0].y, 568) << "centred, a quarter of the card up and left";
+
+  // Each stands for 30 frames, fades over 20 and then leaves its place free.
+  for (int frame = 0; frame < 50; ++frame) DungeonDeleteItemDraw(game);
+  EXPECT_EQ(shown[0].id, kNoItem);
+  EXPECT_EQ(shown[2].id, kNoItem);
+}
+
 TEST_F(Rewards, FlyingCardBouncesTheDeckIconWhenItArrives) {
   app.deckEfeCounter = 1;
   CardDrawReq(game, CardData{}, 0, 0, 5, kDeckIconX, 0, 10, flight::kEaseIn, true, false);

@@ -5,9 +5,11 @@
 #include "economy/currencies.h"
 #include "economy/secret_room.h"
 #include "field/player/forced_save.h"
+#include "labyrinth/events/event_state.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/result/run_end.h"
+#include "labyrinth/run/battle_header.h"
 #include "labyrinth/run/sheep_cards.h"
 #include "shell/party/parameters.h"
 #include "support/labyrinth_fixture.h"
@@ -249,6 +251,43 @@ TEST_F(RunTest, ASaveWithAnImpossibleSquareIsRefused) {
   StartRun();
   SquareAt(game, 2, 0).kind = 22;
   EXPECT_EQ(WriteSlot(game, kAutoSaveSlot), -1);
+}
+
+TEST_F(RunTest, AHeaderButtonKeepsItsKeyOnlyWhileItsOwnListCoversTheBattle) {
+  using enum BattleStep;
+  struct Case {
+    BattleStep step;
+    BattleStep own_list;
+    bool withheld;
+  };
+  for (const Case& state :
+       {Case{kCommand, kDeckViewer, false}, Case{kGraveyardViewer, kGraveyardViewer, false},
+        Case{kGraveyardViewer, kDeckViewer, true}, Case{kGraveyardViewer, kStatusList, true},
+        Case{kSheepCardDialog, kSheepCardDialog, true}, Case{kRelicPick, kDeckViewer, true}}) {
+    app.btl_pha = state.step;
+    EXPECT_EQ(IsBtlListDraw(game, state.own_list), state.withheld) << static_cast<int>(state.step);
+  }
+  app.btl_pha = kCommand;
+  app.isTargetSelectionMode = true;
+  EXPECT_TRUE(IsBtlListDraw(game, kDeckViewer));
+  app.isTargetSelectionMode = false;
+  app.dialogFlg = 1;
+  EXPECT_TRUE(IsBtlListDraw(game, kGraveyardViewer));
+}
+
+TEST_F(RunTest, TheDeckButtonRestsWhereTheDeckIsBeingChanged) {
+  using enum LabyrinthStep;
+  for (const LabyrinthStep step :
+       {kShop, kFormation, kResult, kLeaving, kDeckViewer, kBlacksmith}) {
+    app.dungeonPha = step;
+    EXPECT_FALSE(IsAllowedToDeckButtonDraw(game)) << static_cast<int>(step);
+  }
+  app.dungeonPha = kSquareChoice;
+  EXPECT_TRUE(IsAllowedToDeckButtonDraw(game));
+  app.dungeonPha = kEvent;
+  EXPECT_TRUE(IsAllowedToDeckButtonDraw(game));
+  app.dEventType = event_step::kCardRemoval;
+  EXPECT_FALSE(IsAllowedToDeckButtonDraw(game));
 }
 
 }  // namespace

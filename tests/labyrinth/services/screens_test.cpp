@@ -12,10 +12,14 @@
 #include "economy/currencies.h"
 #include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/reachability.h"
+#include "labyrinth/floor/square_choice.h"
+#include "labyrinth/floor/squares.h"
 #include "labyrinth/result/encyclopedia.h"
+#include "labyrinth/result/records.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/reward_pick.h"
 #include "labyrinth/rewards/run_deck.h"
+#include "labyrinth/run/run_values.h"
 #include "labyrinth/run/state_machine.h"
 #include "labyrinth/services/boons.h"
 #include "labyrinth/services/karma.h"
@@ -169,6 +173,7 @@ TEST_F(ServiceScreens, AltarSpendsItsPointsAndClosesWhenNothingIsAffordable) {
   EXPECT_TRUE(player.Shows(u"ＳＰが足りません。"));
   Press(KEY_DIR_21);
   Press(KEY_DIR_2);
+  EXPECT_TRUE(Shows(u"ライト", "altar_removal"));
   player.Hit(engine::Key::kLeft);  // the first key only shows the cursor
   player.Step(10);
   player.Hit(engine::Key::kReturn);
@@ -286,6 +291,20 @@ TEST_F(ServiceScreens, ThemeAndKarmaShapeTheRunAndItsResult) {
   EXPECT_TRUE(Shows(u"(カルマLV2 + ", "result"));
   Press(KEY_DIR_20);
   EXPECT_TRUE(Shows(u"レア度", "result_list"));
+}
+
+TEST_F(ServiceScreens, AClearedRunShowsItsRewardsWithTheKarmaShare) {
+  StartRun();
+  const int labyrinth = vars[var::kMap] - kFirstLabyrinthMap;
+  vars[var::kKarmaLevel + labyrinth] = 1;
+  vars[var::kKarmaChoices] = karma::kEnemyHp1;
+  vars[var::kLabyrinthFloor] = GetDungeonKaisouMax(game, labyrinth, false) - 1;
+  vars[var::kLabyrinthColumn] = kBossColumn;
+  DungeonAdvanceCell(game);
+  app.dungeonPha = kRunEnd;  // as the last boss's battle leaves it
+  Await(kResult);
+  EXPECT_TRUE(Shows(u"獲得コイン：167枚 + (カルマLV1 + 16枚) = 183枚", "result_cleared"));
+  EXPECT_TRUE(player.Shows(u"獲得邪光石：6個 + (カルマLV1 + 0個) = 6個"));
 }
 
 }  // namespace

@@ -41,6 +41,19 @@ TEST_F(Home, AWipeOutDoesNotEarnTheSceneOfAClear) {
   }
 }
 
+TEST_F(Home, OfTheSceneRowsThatHoldForALabyrinthTheLastDecides) {
+  app.isBtlZenmetu = false;
+  app.scr_hensu[var::kStoryProgress2] = 170;
+  for (const auto& [later_row_holds, cell_y] : {std::pair{false, 14}, {true, 13}}) {
+    app.scr_hensu[var::kStoryProgress3] = later_row_holds ? 10 : 0;
+    app.scr_hensu[var::kLabyrinthStory] = 3;
+    app.scr_hensu[var::kMap] = 9;
+    menu_warp(game, warp_point::kFirstBase, true);
+    EXPECT_EQ(app.worpMap, 9 * 4);
+    EXPECT_EQ(app.worpPosY, 60 * cell_y) << later_row_holds;
+  }
+}
+
 TEST_F(Home, AGateOpenedByAScriptAsksToBeDrawnAndEndsTheCall) {
   app.scr_hensu[var::kFunctionResult] = 3;
   menu_warp_init(game);

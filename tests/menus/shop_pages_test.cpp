@@ -8,39 +8,18 @@
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
+#include "support/play_openings.h"
 
 namespace cathedrion {
 namespace {
 
-// A new story at the first base, with the tutorial charts seen and the top menu open.
-constexpr std::string_view kToTheTopMenu = R"(
-until phase 7
-wait 160
-tap 568 320
-until text "ニューゲーム"
-press 14
-until phase 57
-wait 10
-key up
-key up
-until text "この設定でストーリーを始めます。"
-key decide
-until phase 12
-set var 460 1
-set var 1 80
-set flag 401 1
-set var 18 -1
-set var 19 -1
-set flag 530 1
-set var 473 48
-until text "ラビリンスゲートへ"
-wait 30
-)";
-
 // The secret room, the achievements and the roulette, played through their buttons and pictured.
 class ShopPages : public testing::Test {
  protected:
-  ShopPages() { playtest::RunScript(driver, kToTheTopMenu, "base"); }
+  ShopPages() {
+    playtest::RunScript(driver, kNewStory, "new story");
+    playtest::RunScript(driver, kAtTheFirstBase, "base");
+  }
 
   void Run(std::string_view script) { playtest::RunScript(driver, script, "page"); }
 
@@ -53,12 +32,11 @@ class ShopPages : public testing::Test {
 
 TEST_F(ShopPages, TheSecretRoomSellsABoostAndExplainsItself) {
   kakin_dat_set(game, 3'000, false);
-  Run("press 15\nuntil text \"ＯＫ\"\nwait 20\npress 14\nuntil text \"新たなカード\"\nwait "
-      "20\npress 16\npress 16\n"
-      "until text \"秘密のお部屋\"\nwait 20\n"
-      "key down\nwait 5\nkey down\nwait 5\nkey down\nwait 5\nkey down\nwait 5\nkey down\nwait "
-      "5\nkey right\nwait 5\n"
-      "key decide\nuntil text \"いくつ交換しますか？\"\nkey right\nwait 20");
+  Run(kToTheHub);
+  // The first key press only brings the cursor back; the fifth reaches the attack boost.
+  Run("press 16\npress 16\nuntil text \"秘密のお部屋\"\nwait 20");
+  for (int row = 0; row < 5; ++row) Run("key down\nwait 5");
+  Run("key right\nwait 5\nkey decide\nuntil text \"いくつ交換しますか？\"\nkey right\nwait 20");
   Shot("secret_room_count");
   EXPECT_TRUE(driver.Shows(u"3000"));  // two levels, at 1500 each
   Run("key decide\nuntil text \"項目を交換しました。\"\nwait 20");
@@ -91,9 +69,9 @@ TEST_F(ShopPages, AnAchievementIsClaimedOnItsScreen) {
 }
 
 TEST_F(ShopPages, TheRouletteRefusesASpinOnceTheDayIsOver) {
-  Run("set sys 260 0\npress 15\nuntil text \"ＯＫ\"\nwait 20\npress 14\nuntil text "
-      "\"新たなカード\"\nwait 20\npress 17\npress 17\n"
-      "until text \"本日のルーレットは終了しました\"\nwait 30");
+  Run("set sys 260 0");
+  Run(kToTheHub);
+  Run("press 17\npress 17\nuntil text \"本日のルーレットは終了しました\"\nwait 30");
   Shot("roulette_day_over");
   Run("press 14\nuntil text \"次回の更新時間は、午前０時です。\"\nwait 20");
   Shot("roulette_refused");

@@ -16,56 +16,20 @@
 #include "playtest/script.h"
 #include "script/messages/game_calls.h"
 #include "shell/game_system.h"
+#include "support/play_openings.h"
 #include "ui/menu_stack.h"
 
 namespace cathedrion {
 namespace {
 
-// A new story at the first base, past the free gacha draw, with the top menu closed.
-constexpr std::string_view kToTheBase = R"(
-until phase 7
-wait 160
-tap 568 320
-until text "ニューゲーム"
-press 14
-until phase 57
-wait 10
-key up
-key up
-until text "この設定でストーリーを始めます。"
-key decide
-until phase 12
-set var 460 1
-set var 1 80
-set flag 401 1
-set var 18 -1
-set var 19 -1
-set flag 530 1
-set var 473 48
-until text "ラビリンスゲートへ"
-wait 30
-key menu
-until phase 13
-wait 30
-)";
-
-// From the base into the shop hub's top page.
-constexpr std::string_view kToTheHub = R"(
-set var 408 1
-until text "ラビリンスゲートへ"
-wait 40
-press 15
-until text "ＯＫ"
-wait 20
-press 14
-until text "新たなカード"
-wait 20
-)";
-
 // Screens that no button of the game opens, opened by storing their phase or by their call.
 class UnseenScreens : public testing::Test {
  protected:
-  UnseenScreens() { playtest::RunScript(driver, kToTheBase, "base"); }
+  UnseenScreens() {
+    playtest::RunScript(driver, kNewStory, "new story");
+    playtest::RunScript(driver, kAtTheFirstBase, "base");
+    Run("key menu\nuntil phase 13\nwait 30");
+  }
 
   void Run(std::string_view script) { playtest::RunScript(driver, script, "screen"); }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+namespace cathedrion {
+
+// Play-script openings shared by the tests that play whole screens.
+
+// From start-up to the first frame of a new story on the field.
+inline constexpr std::string_view kNewStory = R"(
+until phase 7
+wait 160
+tap 568 320
+until text "ニューゲーム"
+press 14
+until phase 57
+wait 10
+key up
+key up
+until text "この設定でストーリーを始めます。"
+key decide
+until phase 12
+)";
+
+// Then on to the first base past the free gacha draw, with the tutorial charts seen and the top
+// menu open.
+inline constexpr std::string_view kAtTheFirstBase = R"(
+set var 460 1
+set var 1 80
+set flag 401 1
+set var 18 -1
+set var 19 -1
+set flag 530 1
+set var 473 48
+until text "ラビリンスゲートへ"
+wait 30
+)";
+
+// From the first base, its top menu open or closed, into the shop hub's top page.
+inline constexpr std::string_view kToTheHub = R"(
+set var 408 1
+until text "ラビリンスゲートへ"
+wait 40
+press 15
+until text "ＯＫ"
+wait 20
+press 14
+until text "新たなカード"
+wait 20
+)";
+
+}  // namespace cathedrion

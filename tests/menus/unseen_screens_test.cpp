@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
+#include "economy/gacha/prize.h"
 #include "economy/gacha/screens.h"
 #include "economy/inventory.h"
 #include "economy/item_shop.h"
@@ -133,6 +136,48 @@ TEST_F(UnseenScreens, TheShopsDescriptionWindowsOfItemsAndEquipment) {
   EXPECT_TRUE(driver.Shows(u"ATK"));
   EXPECT_TRUE(driver.Shows(u"DEF"));
   Shot("descriptions_shop");
+}
+
+// Late in a box, a ten-draw gives cards, relics and stickers, and turns second copies of cards
+// into their stickers.
+TEST_F(UnseenScreens, ATenDrawListsItsPrizesByKind) {
+  Run(kToTheHub);
+  Run("press 14\nuntil text \"残りzuzガチャ内容\"\nwait 20");
+  hen_coin_set(game, 18'000);
+  for (int request = 0; request < 12; ++request) {
+    app.gatya_count = 10;
+    app.gatya_point = GetGatyaPoint(game, 10);
+    PerformGachaRequest(game);
+  }
+  Run("press 15\nuntil text \"回引きます。\"\nwait 20");
+  Shot("gacha_ten_question");
+  Run("press 35\nuntil softkey 14\nwait 30\npress 14\nuntil softkey 34\nwait 20");
+  ASSERT_EQ(game.gatya_result_list.size(), 10u);
+  const bool converted = std::ranges::any_of(
+      game.gatya_result_list, [](const GatyaItemData& prize) { return prize.stickerFlag; });
+  Shot("gacha_result_first_tab");
+  for (int tab = 1; tab < std::ssize(game.gatya_tab_tbl); ++tab) {
+    Run(fmt::format("press {}\nwait 20", 34 + tab));
+    ASSERT_EQ(app.selTab, tab);
+    const bool stickers = game.gatya_tab_tbl[tab] == GatyaItemData::TYPE_STICKER;
+    if (stickers && converted) {
+      // The converted ones come with their note.
+      for (int row = 0; row < game.listData.length; ++row) {
+        if (game.listData.shop_buy_num_list[row] == 0) continue;
+        game.scrollData.idx = row;
+        break;
+      }
+      driver.Step(5);
+      EXPECT_TRUE(driver.Shows(u"強化ステッカーに置換されました。"));
+    }
+    Shot(fmt::format("gacha_result_tab{}", tab + 1));
+  }
+  EXPECT_TRUE(converted);
+
+  // Leaving the list offers the same draw again.
+  Run("key back\nuntil text \"続けて、\"\nwait 20");
+  Shot("gacha_again");
+  Run("press 34\nuntil text \"残りzuzガチャ内容\"");
 }
 
 // The capsules of a ten-draw: the box opens, then a capsule comes every seventh frame.

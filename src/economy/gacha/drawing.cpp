@@ -102,7 +102,7 @@ void DrawPrizes(gameSystem& game, bool in_box) {
   const auto& cards = LayoutData::Get().cardMenuData.listData;
   const int row = game.scrollData.idx;
   menu_tab_draw(game, game.tabData, game.gameLibWork.selTab, KEY_DIR_20, cards.main.x,
-                PrizeListLayout(type).main.y + cards.tab_y);
+                cards.main.y + cards.tab_y);
   gatya_list_draw(game, type, in_box);
   if (type == GatyaItemData::TYPE_CARD)
     return card_description_draw(game, game.listData.have_item_list[row], 0, 0);
@@ -278,9 +278,9 @@ void gatya_rank_win_draw(gameSystem& game, std::u16string_view text, int ofs_y) 
   const auto [x, y, width, height] = LayoutData::Get().m_gatyaBoxMenuData.rank_win;
   paint::Window(game, x, y + ofs_y, width, height, window_style::kGeneral);
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
-  paint::TextCentred(game, text, x + width / 2, paint::TextTop(game, y + ofs_y + height / 3));
+  paint::TextCentred(game, text, x + width / 2, paint::TextTop(game, y + ofs_y + height / 4));
   paint::TextCentred(game, u"(小数第四位以下切り捨てで表示)", x + width / 2,
-                     paint::TextTop(game, y + ofs_y + 2 * height / 3));
+                     paint::TextTop(game, y + ofs_y + 3 * height / 4));
 }
 
 void gatya_num_win_draw(gameSystem& game, int drawn, int copies, int ofs_y) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/cards/card_model.h"
+#include "battle/cards/piles/pile.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relic_state.h"
 #include "battle/cards/relics/relics.h"
@@ -15,6 +16,7 @@
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/reward_pick.h"
 #include "labyrinth/rewards/run_deck.h"
+#include "labyrinth/run/run_values.h"
 #include "labyrinth/services/shop.h"
 #include "shell/party/parameters.h"
 #include "support/labyrinth_fixture.h"
@@ -56,6 +58,44 @@ TEST_F(Rewards, StartingDeckTakesEightCardsOfOneThemeOrSixOfEachOfTwo) {
   vars[var::kRunDeckSize] = 0;
   DefaultDeckSet(game, 0, 2);
   EXPECT_EQ(DeckIds(), (std::vector{0, 0, 3, 3, 1, 2, 140, 140, 141, 141, 142, 143}));
+}
+
+TEST_F(Rewards, RemovingACardClosesItsGapAndTheBattleDeckFollowsTheRunDeck) {
+  for (const int card : {10, 11}) CardDeckAdd(game, card);
+  const std::vector<int> before = DeckIds();
+  CardDeckDelete(game, 3);
+  std::vector<int> after = before;
+  after.erase(after.begin() + 3);
+  EXPECT_EQ(DeckIds(), after);
+  EXPECT_EQ(vars[var::kRunDeck + 9], before[9]);
+
+  // The first labyrinth deals its first battle in deck order; a rebuild keeps the cards but
+  // shuffles.
+  vars[var::kMap] = kBeginnerMap;
+  BtlDrawCardInit(game);
+  std::vector<int> dealt;
+  for (int position = 0; position < vars[var::kBattleDeckSize]; ++position)
+    dealt.push_back(Deck(game)[position].id);
+  EXPECT_EQ(dealt, after);
+  BtlEndDeckReset(game);
+  std::vector<int> rebuilt;
+  for (int position = 0; position < vars[var::kBattleDeckSize]; ++position)
+    rebuilt.push_back(Deck(game)[position].id);
+  EXPECT_NE(rebuilt, after);
+  std::ranges::sort(rebuilt);
+  std::ranges::sort(after);
+  EXPECT_EQ(rebuilt, after);
+}
+
+TEST_F(Rewards, AFullDeckTakesNoMoreCardsButASheepCardStillFindsItsSlot) {
+  while (!IsRunDeckFull(game)) CardDeckAdd(game, 10);
+  for (const int card : {10, card_id::kFirstSpecial, card_id::kFirstUpgraded}) {
+    CardDeckAdd(game, card);
+    EXPECT_EQ(RunDeckSize(game), kRunDeckLimit) << card;
+    EXPECT_EQ(vars[var::kRunDeck + kRunDeckLimit], kNoCard) << card;
+  }
+  CardDeckAdd(game, card_id::kFirstSheep);
+  EXPECT_EQ(vars[var::kSheepCards], card_id::kFirstSheep);
 }
 
 TEST_F(Rewards, GrowingCardFollowsItsPositionAndLeavesNothingToAnObstacle) {

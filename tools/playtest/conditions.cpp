@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "data/chart_tables.h"
 #include "economy/gacha/boxes.h"
 #include "engine/base/text.h"
 #include "engine/system/files.h"
+#include "menus/driver.h"
 #include "shell/game_system.h"
 
 namespace playtest {
@@ -41,6 +43,14 @@ Quantity HitPointsOf(cathedrion::GameLib& app, int battler) {
     app.btl_chr_hp[battler] = app.btl_chr_hp_write[battler] = app.btl_chr_hp_max[battler] = value;
   };
   return hp;
+}
+
+// 1 once tutorial chart `mode` has been shown in this save.
+Quantity ChartShown(Driver& driver, int mode) {
+  if (mode < 0 || mode >= std::ssize(cathedrion::GDAT::MenuChart))
+    throw Failure(fmt::format("there is no chart {}", mode));
+  return {fmt::format("chart-shown {}", mode),
+          [&driver, mode] { return cathedrion::menu_chart_check(driver.game(), mode) ? 0 : 1; }};
 }
 
 Condition TextCondition(const Driver& driver, const std::string& part) {
@@ -81,6 +91,9 @@ Quantity ReadQuantity(Driver& driver, Words& words) {
   if (kind == "hand") return ElementOf(kind, app.btl_ply_tefuda_card, words.Number());
   if (kind == "graveyard") return {kind, [&app] { return app.btl_ply_bochi_num; }};
   if (kind == "battle-step") return {kind, [&app] { return static_cast<int>(app.btl_pha); }};
+  if (kind == "labyrinth-step") return {kind, [&app] { return static_cast<int>(app.dungeonPha); }};
+  if (kind == "chart") return {kind, [&app] { return app.menu_chart_mode; }};
+  if (kind == "chart-shown") return ChartShown(driver, words.Number());
   if (kind == "mana")
     return {kind, [&app] {
               return app.btl_ply_mana[app.btl_act_que_tbl[0] % cathedrion::kPartySideSlots];

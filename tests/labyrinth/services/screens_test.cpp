@@ -293,6 +293,18 @@ TEST_F(ServiceScreens, ThemeAndKarmaShapeTheRunAndItsResult) {
   EXPECT_TRUE(Shows(u"レア度", "result_list"));
 }
 
+TEST_F(ServiceScreens, ALabyrinthOfOneThemeSaysWhichThemeOpensTheChoice) {
+  vars[var::kMap] = 7;
+  vars[var::kStoryProgress2] = 110;
+  Enter();
+  Await(kTheme);
+  EXPECT_EQ(vars[var::kRunTheme], 1);
+  Press(KEY_DIR_0);
+  EXPECT_TRUE(Shows(u"このラビリンスでは、テーマ②でクリアすると", "theme_refused"));
+  EXPECT_TRUE(player.Shows(u"別テーマを選択できるようになります。"));
+  EXPECT_EQ(vars[var::kRunTheme], 1);
+}
+
 TEST_F(ServiceScreens, AClearedRunShowsItsRewardsWithTheKarmaShare) {
   StartRun();
   const int labyrinth = vars[var::kMap] - kFirstLabyrinthMap;

@@ -13,6 +13,7 @@
 #include "data/table_types.h"
 #include "draw2d/fills.h"
 #include "draw2d/image_slots.h"
+#include "draw2d/layout_items.h"
 #include "draw2d/numbers.h"
 #include "draw2d/patterns.h"
 #include "draw2d/sprites.h"
@@ -416,8 +417,14 @@ void RouletteSaveFirst(gameSystem& game) {
 
 void Roulette_chk_ctrl(gameSystem& game) {
   if (game.gameLibWork.sys_save[sys::kShopHubIntroduced] == 0) return;
+  setupSaveChar(game);
   RouletteSave(game);
   game.shared_data.key_spr_not_draw = 1;
+}
+
+void setupSaveChar(gameSystem& game) {
+  changeSaveCharMsg(game);
+  changeSaveCharHyo(game);
 }
 
 void RouletteSave(gameSystem& game) {

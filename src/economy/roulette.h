@@ -30,7 +30,7 @@ void Roulette_chk_ctrl(gameSystem& game);
 // Opens the save screen.
 void RouletteSave(gameSystem& game);
 
-// The save screen has no attendant to set up.
-inline void setupSaveChar() {}
+// Gives the shopkeeper the next line and another expression.
+void setupSaveChar(gameSystem& game);
 
 }  // namespace cathedrion

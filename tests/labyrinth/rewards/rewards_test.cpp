@@ -18,6 +18,7 @@
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/shop.h"
+#include "shell/packed_values.h"
 #include "shell/party/parameters.h"
 #include "support/labyrinth_fixture.h"
 
@@ -161,13 +162,17 @@ TEST_F(Rewards, FillersEndOnAPoolOfOneCard) {
 
 TEST_F(Rewards, LosingARelicTakesBackItsStatsButNotItsGifts) {
   const int max_hp = chr_para_get(game, 1, party_parameter::kMaxHp);
+  sint_set2(vars, var::kHpLow + 2, var::kHpHigh + 2, 5);
   const int sturdy = GainRelicWith(relic::kMaxHp);
   const int rich = GainRelicWith(relic::kGold);
   const int gold = GetGold(game);
-  EXPECT_GT(chr_para_get(game, 1, party_parameter::kHp), max_hp);
+  const int added = HihouKoukaChk(game, sturdy, relic::kMaxHp, false);
+  EXPECT_EQ(chr_para_get(game, 1, party_parameter::kHp), max_hp + added);
+  EXPECT_EQ(chr_para_get(game, 2, party_parameter::kHp), 5 + added);
   for (const int lost : {sturdy, sturdy, rich}) AddDungeonHihou(game, lost, -1);
   EXPECT_EQ(chr_para_get(game, 1, party_parameter::kMaxHp), max_hp);
   EXPECT_EQ(chr_para_get(game, 1, party_parameter::kHp), max_hp);
+  EXPECT_EQ(chr_para_get(game, 2, party_parameter::kHp), 5 + added) << "still below its maximum";
   EXPECT_EQ(GetGold(game), gold);
 }
 

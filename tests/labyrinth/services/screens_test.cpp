@@ -195,6 +195,15 @@ TEST_F(ServiceScreens, FormationSwapsTwoMembersAndOpensAgain) {
   Press(KEY_DIR_4);
   player.Step(60);
   EXPECT_EQ(app.dungeonPha, kFormation);
+
+  // A key shows the cursor: the member under it glows and is pointed at. Left walks to the back.
+  player.Hit(engine::Key::kLeft);  // the first key only shows the cursor
+  player.Step(10);
+  EXPECT_NE(app.sys_save[sys::kKeyCursor], 0);
+  player.Hit(engine::Key::kLeft);
+  player.Step(10);
+  EXPECT_EQ(app.tairetutCurIdx, 1);
+  EXPECT_TRUE(Shows(u"隊列変更", "formation_key_cursor"));
 }
 
 TEST_F(ServiceScreens, EventAsksForACardAndTakesTheMarkedOne) {

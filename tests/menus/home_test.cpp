@@ -6,6 +6,7 @@
 #include "menus/collections/stickers.h"
 #include "menus/home/quests.h"
 #include "menus/home/save_load.h"
+#include "menus/home/shop_hub.h"
 #include "menus/home/warp_menu.h"
 #include "menus/items/descriptions.h"
 #include "menus/items/equipment.h"
@@ -113,6 +114,17 @@ TEST_F(Home, TheSlotListOpensOnTheLastRowUsedAndWrapsRoundItsEnds) {
   app.joyCnt = _KEY_DIR_DOWN;
   menu_load_ctrl(game);
   EXPECT_EQ(app.itemIdx, 0);
+}
+
+TEST_F(Home, TheShopsAutosaveShowsItsNoticeOnlyWhenItWasWritten) {
+  app.scr_hensu[var::kFunctionResult] = 3;
+  app.scr_hensu[var::kPlace] = 4;  // a save that would not load is refused
+  requestSaveKakinShop(game, false);
+  EXPECT_EQ(game.timerNotifySaveNow, 0);
+  app.scr_hensu[var::kPlace] = 0;
+  requestSaveKakinShop(game, false);
+  EXPECT_GT(game.timerNotifySaveNow, 0);
+  EXPECT_EQ(app.scr_hensu[var::kFunctionResult], 3);
 }
 
 TEST_F(Home, StickerThemeAndKarmaTextsAreReadByNumber) {

@@ -136,6 +136,24 @@ TEST_F(UnseenScreens, TheShopsDescriptionWindowsOfItemsAndEquipment) {
   EXPECT_TRUE(driver.Shows(u"ATK"));
   EXPECT_TRUE(driver.Shows(u"DEF"));
   Shot("descriptions_shop");
+  kill_menu(game);
+
+  add_menu(
+      game, keep_stacked,
+      [](gameSystem& game) {
+        game.gameLibWork.cptDrw |= layer::kStacked;
+        wep_button_draw(game, 0, {62, 80, false, 0});
+        amr_button_draw(game, 0, {62, 140, false, 0});
+        wep_skill_draw(game, 9, 80, 210, kFullBrightness);
+        wep_skill_draw(game, -1, 80, 240, kGreyedOut);
+        ItemDescriptionDraw(game, 0, 0, 0);
+        SkillDescriptionDraw(game, 9, 0, 308);
+      },
+      keep_stacked);
+  driver.Step(20);
+  EXPECT_TRUE(driver.Shows(GetSkillName(9)));
+  EXPECT_TRUE(driver.Shows(u"なし"));
+  Shot("descriptions_item_and_skill");
 }
 
 // Late in a box, a ten-draw gives cards, relics and stickers, and turns second copies of cards

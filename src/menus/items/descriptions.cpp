@@ -53,9 +53,10 @@ void DrawShopWindow(gameSystem& game, int x, int y, int height, int alpha) {
 }
 
 void DrawOwnedHeading(gameSystem& game, int itemID, int x, int y) {
+  paint::FontSize(game, 14);
   const int half_name = get_str_width(game, GetItemName(itemID)) / 2;
-  if (const int icon = get_item_icon(itemID); icon != 0)
-    paint::Picture(game, icon, x + 165 - half_name, y + 10, 40);
+  paint::FontSize(game, 16);
+  paint::Picture(game, get_item_icon(itemID), x + 165 - half_name, y + 10, 40);
   paint::Picture(game, ptn::kTimesSign, x + 232 + half_name, y + 18);
   paint::TextLeft(game, ToText(item_get(game, itemID, false)), x + 248 + half_name, y + 17);
 }
@@ -79,13 +80,19 @@ int DrawTitledWindow(gameSystem& game, const Layout& layout, int ofs_x, int ofs_
   return x + ofs_x + width / 2;
 }
 
+// Only the armour row follows the press.
 int DrawEquipmentRow(gameSystem& game, int value, bool armour, const ButtonData& data) {
   const auto& layout = LayoutData::Get().m_itemButton;
   const int press =
       button_draw(game, layout.win.w, layout.wep_win_h, window_style::kKeyCap, data, color::kWhite);
-  item_name_draw(game, GetItemName(0), data.win_x + press, data.win_y + press);
-  item_atk_draw(game, value, 0, data.win_x + press + layout.atk_win.x,
-                data.win_y + press + layout.atk_win.y, data.rgb, armour, false);
+  const int x = data.win_x + (armour ? press : 0);
+  const int y = data.win_y + (armour ? press : 0);
+  paint::Picture(game, get_item_icon(0), x + layout.icon_win.x, y + layout.icon_win.y,
+                 layout.m_icon_scale, 100, data.rgb);
+  item_name_draw(game, GetItemName(0), x + layout.wep_name_pos.x, y + layout.wep_name_pos.y);
+  item_atk_draw(game, value, 0, x + layout.atk_win.x, y + layout.atk_win.y, data.rgb, armour,
+                false);
+  draw_ptn_sub2(game, ptn::kDivider, x, y + (armour ? 44 : 46), 180, 100, 0, 100, data.rgb);
   return press;
 }
 
@@ -174,6 +181,8 @@ void SkillDescriptionDraw(gameSystem& game, int skillID, int ofs_x, int ofs_y) {
   const int middle = DrawTitledWindow(game, layout, ofs_x, ofs_y);
   const int x = layout.win.x + ofs_x;
   const int y = layout.win.y + ofs_y;
+  paint::Picture(game, get_skill_icon_mini(skillID), x + layout.icon_pos.x, y + layout.icon_pos.y,
+                 layout.icon_scale);
   paint::Divider(game, middle, y + layout.line_y2, layout.line_w);
   paint::Lines(game, GetSkillDescription(game, skillID), x + layout.str_pos.x, y + layout.str_pos.y,
                layout.str_margin_y);
@@ -216,7 +225,7 @@ void item_atk_draw(gameSystem& game, int num, int add, int win_x, int win_y, int
                    bool addColBlue) {
   const int colour = paint::LabelColour(color::kWhite, false, rgb == kGreyedOut);
   paint::Font(game, paint::kUsualFontSize, colour);
-  paint::TextLeft(game, defFlag ? u"DEF" : u"ATK", win_x, win_y - 1);
+  paint::TextLeft(game, defFlag ? u"DEF" : u"ATK", win_x, win_y - (defFlag ? 2 : 1));
   paint::TextRight(game, ToText(num), win_x + 63, win_y - 1);
   if (add < 1) return;
   if (addColBlue) __setColor(game, kBonusBlue);

@@ -251,6 +251,7 @@ void efe_kill(gameSystem& game, int buff_no) {
 void efe_all_reset(gameSystem& game) {
   for (int slot = 0; slot < kEffectSlots; ++slot) efe_init(game, slot);
   game.shared_data.effect_req_cnt = 0;
+  game.shared_data.efe_req_idx_start = 0;
 }
 
 void effect_work_init(gameSystem& game) { efe_all_reset(game); }

@@ -183,9 +183,12 @@ void drag_area_set(gameSystem& game, int drag_id, int x, int y, int wh, int ht, 
                     key_area_addy);
 }
 
+void drag_area_set(gameSystem& game, int drag_id, int x, int y, int wh, int ht) {
+  drag_area_set(game, drag_id, x, y, wh, ht, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
 void flick_draw(gameSystem& game) {
-  drag_area_set(game, 0, -game.screen_ofx, -game.screen_ofy, game.screen_width, game.screen_height,
-                0, 0, 0, 0, 0, 0, 0, 0);
+  drag_area_set(game, 0, -game.screen_ofx, -game.screen_ofy, game.screen_width, game.screen_height);
 }
 
 DragReport TrackDrag(gameSystem& game, int drag_id, bool flick_on, int flick_time, int dist) {

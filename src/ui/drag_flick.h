@@ -50,6 +50,8 @@ void drag_area_set_sub(gameSystem& game, int drag_id, int x, int y, int wh, int 
 void drag_area_set(gameSystem& game, int drag_id, int x, int y, int wh, int ht, int key_area_ofx,
                    int key_area_ofy, int key_area_max, int key_area_xlen, int key_area_width,
                    int key_area_height, int key_area_addx, int key_area_addy);
+// The same with no areas to tap.
+void drag_area_set(gameSystem& game, int drag_id, int x, int y, int wh, int ht);
 // Registers slot 0 over the whole screen.
 void flick_draw(gameSystem& game);
 

@@ -116,6 +116,26 @@ TEST_F(Home, TheSlotListOpensOnTheLastRowUsedAndWrapsRoundItsEnds) {
   EXPECT_EQ(app.itemIdx, 0);
 }
 
+TEST_F(Home, TheHubCursorWrapsByColumnAndAFirstTapOnlyMovesIt) {
+  app.sys_save[sys::kShopHubIntroduced] = 1;
+  app.scr_hensu[var::kStoryProgress] = 90;
+  menu_kakin_init(game);
+  const auto step = [&](int64_t held, int64_t tapped) {
+    app.joyCnt = held;
+    app.joyOldOffTrg = tapped;
+    kakin_top_ctrl(game);
+    return app.selPos;
+  };
+  EXPECT_EQ(step(_KEY_DIR_LEFT, 0), KakinMenuData::POS_HIMITU);
+  EXPECT_EQ(step(_KEY_DIR_DOWN, 0), KakinMenuData::POS_ROULETTE);
+  EXPECT_EQ(step(_KEY_DIR_RIGHT, 0), KakinMenuData::POS_GATYA);
+  EXPECT_EQ(step(_KEY_DIR_UP, 0), KakinMenuData::POS_GATYA);
+  EXPECT_EQ(step(0, _KEY_DIR_3), KakinMenuData::POS_ROULETTE);
+  EXPECT_EQ(app.selKakin, hub_page::kTop);
+  step(0, _KEY_DIR_3);
+  EXPECT_EQ(app.selKakin, hub_page::kRoulette);
+}
+
 TEST_F(Home, TheShopsAutosaveShowsItsNoticeOnlyWhenItWasWritten) {
   app.scr_hensu[var::kFunctionResult] = 3;
   app.scr_hensu[var::kPlace] = 4;  // a save that would not load is refused

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/card_tables.h"
 #include "economy/currencies.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/rewards/run_deck.h"
@@ -53,6 +54,30 @@ TEST_F(ServiceRules, PricesAndRefusals) {
   vars[var::kRunDeckSize] = kRunDeckLimit;
   EXPECT_EQ(ShopBuyChk(game, 0), purchase_check::kDeckFull);
   EXPECT_EQ(ShopBuyChk(game, -1), purchase_check::kSold);
+}
+
+// A direction held while buying does not move the purchase onto another slot, here a sold one.
+TEST_F(ServiceRules, TheShopSellsTheSlotThatItPriced) {
+  hen_gold_add(game, 1000 - GetGold(game));
+  app.actionPieceID = square::kShop;
+  app.actionPieceData = 0;
+  DungeonShopInit(game);
+  ShopStock(game, 0) = 40;
+  ShopStock(game, 1) = kNoCard;
+  for (int frame = 0; frame < 10; ++frame) DungeonShopCtrl(game);
+  const int deck = RunDeckSize(game);
+  app.joyTrg = app.joyOldOffTrg = _KEY_DIR_SELECT;
+  app.joyCnt = _KEY_DIR_RIGHT;
+  DungeonShopCtrl(game);
+  app.joyTrg = app.joyOldOffTrg = app.joyCnt = 0;
+  EXPECT_EQ(app.shopSel, 0);
+  ASSERT_EQ(app.shopGrp, shop_step::kAccepted);
+  for (int frame = 0; frame < 40 && app.shopGrp != shop_step::kBought; ++frame)
+    DungeonShopCtrl(game);
+  EXPECT_EQ(RunDeckSize(game), deck + 1);
+  EXPECT_EQ(vars[var::kRunDeck + deck], 40);
+  EXPECT_EQ(ShopStock(game, 0), kNoCard);
+  EXPECT_EQ(GetGold(game), 1000 - GetCardPrice(game, 40));
 }
 
 TEST_F(ServiceRules, RandomUpgradesTakeDifferentCardsUntilNoneIsLeft) {

@@ -11,6 +11,7 @@
 #include "economy/gacha/screens.h"
 #include "economy/inventory.h"
 #include "economy/item_shop.h"
+#include "menus/home/quests.h"
 #include "menus/home/shop_hub.h"
 #include "menus/items/descriptions.h"
 #include "menus/items/equipment.h"
@@ -154,6 +155,24 @@ TEST_F(UnseenScreens, TheShopsDescriptionWindowsOfItemsAndEquipment) {
   EXPECT_TRUE(driver.Shows(GetSkillName(9)));
   EXPECT_TRUE(driver.Shows(u"なし"));
   Shot("descriptions_item_and_skill");
+}
+
+// What a message shows beside a question about a side quest.
+TEST_F(UnseenScreens, TheQuestWindowBesideAQuestion) {
+  Run(kToTheHub);
+  map_set_quest_list(game, 130);
+  const auto keep_stacked = [](gameSystem& game) { game.gameLibWork.cptDrw |= layer::kStacked; };
+  add_menu(
+      game, keep_stacked,
+      [](gameSystem& game) {
+        game.gameLibWork.cptDrw |= layer::kStacked;
+        map_quest_draw(game, 130, 1, 0);
+      },
+      keep_stacked);
+  driver.Step(20);
+  EXPECT_TRUE(driver.Shows(u"依頼人"));
+  EXPECT_TRUE(driver.Shows(GetQuestName(game, 130)));
+  Shot("quest_beside_question");
 }
 
 // Late in a box, a ten-draw gives cards, relics and stickers, and turns second copies of cards

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <regex>
 #include <set>
 
+#include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/outcome/battle_end.h"
 #include "data/labyrinth_scripts.h"
+#include "data/relic_tables.h"
 #include "data/table_types.h"
 #include "draw2d/image_groups.h"
 #include "economy/currencies.h"
@@ -277,6 +281,44 @@ TEST_F(EventTest, TheMarkedCardsLeaveBothDecks) {
   ReadEventLine(game, u"%DELC(9)%");
   EXPECT_EQ(vars[var::kRunDeckSize], 0);
   EXPECT_EQ(vars[var::kBattleDeckSize], 0);
+}
+
+TEST_F(EventTest, AWardAgainstEventDamageKeepsEveryMemberWhole) {
+  int warding = 0;
+  while (GDAT::hihouDataTbl[warding].effects[0].id != relic::kNoEventDamage &&
+         GDAT::hihouDataTbl[warding].effects[1].id != relic::kNoEventDamage)
+    ++warding;
+  AddDungeonHihou(game, warding, 1);
+  const std::array<int, 3> before = {Hp(0), Hp(1), Hp(2)};
+  ReadEventLine(game, u"%DSET(3,7)%");
+  EXPECT_EQ((std::array{Hp(0), Hp(1), Hp(2)}), before);
+}
+
+TEST_F(EventTest, AMarkIsTakenBackByMarkingAgainAndCancellingClearsThemAll) {
+  ReadEventLine(game, u"%SELDC(2)%");
+  const auto step = [&](int64_t keys) {
+    app.joyTrg = app.joyOldOffTrg = keys;
+    DEventCardDeleteCtrl(game);
+  };
+  for (int frame = 0; frame < 15; ++frame) step(0);
+  const auto mark = [&](int row) {
+    game.scrollData.idx = row;
+    step(_KEY_DIR_SELECT);
+  };
+  mark(0);
+  mark(0);
+  EXPECT_EQ(game.dev_del.count, 0);
+  EXPECT_EQ(game.listData.shop_buy_num_list[0], 0);
+  mark(0);
+  mark(3);
+  EXPECT_EQ(game.dev_del.selGrp, DEventCardDeleteMenuData::GROUP_DIALOG);
+  const int deck = vars[var::kRunDeckSize];
+  step(_KEY_DIR_20);  // the first answer, "キャンセル"
+  EXPECT_EQ(game.dev_del.selGrp, DEventCardDeleteMenuData::GROUP_LIST);
+  EXPECT_EQ(game.dev_del.count, 0);
+  for (int row = 0; row < game.listData.length; ++row)
+    EXPECT_EQ(game.listData.shop_buy_num_list[row], 0) << row;
+  EXPECT_EQ(vars[var::kRunDeckSize], deck);
 }
 
 }  // namespace

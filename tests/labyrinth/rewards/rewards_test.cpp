@@ -141,6 +141,17 @@ TEST_F(Rewards, EmptySlotCannotBeTakenAndSkippingPaysForEachPickLeft) {
   EXPECT_EQ(app.dungeonPha, LabyrinthStep::kTreasureClose);
 }
 
+TEST_F(Rewards, SkippingAChestOfRelicsPaysForOnePickWhateverTheExtraPicks) {
+  GainRelicWith(relic::kExtraRewardPicks);
+  OpenChest({1002, 1003, 1005});
+  const int gold = GetGold(game);
+  const int deck = RunDeckSize(game);
+  Frame(_KEY_DIR_SOFT1);
+  EXPECT_EQ(GetGold(game), gold + 20);
+  EXPECT_EQ(RunDeckSize(game), deck);
+  EXPECT_EQ(vars[var::kRunRelicCounts + 2], 0);
+}
+
 TEST_F(Rewards, FullDeckRefusesThePick) {
   for (int copy = 0; copy < 100; ++copy) CardDeckAdd(game, 0);
   EXPECT_EQ(RunDeckSize(game), kRunDeckLimit);

@@ -330,6 +330,35 @@ TEST_F(Economy, SpinsComeBackAtMidnightInJapanOnly) {
   EXPECT_EQ(spins, 3);
 }
 
+TEST_F(Economy, CountdownsAndTheHarvestTimeFollowTheTrustedClock) {
+  const int64_t trusted = engine::ToUnixMilliseconds({2020, 1, 2, 12, 0});
+  game.keepUtcLocalTime = engine::UnixMilliseconds();
+  game.keepUtcTime = trusted;
+  const auto store_start = [&](int64_t start) {
+    const engine::DateTime time = engine::ToDateTime(start);
+    const std::array fields = {time.year, time.month,  time.day,
+                               time.hour, time.minute, time.second};
+    std::ranges::copy(fields, app.scr_hensu.begin() + var::kStoredTime);
+  };
+  app.scr_hensu[var::kStoredDuration] = 90;
+  store_start(trusted - (25 * 60 + 10) * 1000);
+  EXPECT_EQ(RouletteTimeGet(game, 0), 1);
+  EXPECT_EQ(RouletteTimeGet(game, 1), 5);
+  EXPECT_EQ(RouletteTimeGet(game, 2), 50);
+  store_start(trusted - 24 * 60 * 60 * 1000);
+  EXPECT_EQ(RouletteTimeGet(game, 0), 0);
+
+  // A harvest time more than 50 minutes ahead means that the clock was set back.
+  for (const auto& [ahead, kept] : {std::pair{30, true}, {51, false}}) {
+    const engine::DateTime harvest = engine::ToDateTime(trusted + ahead * 60 * 1000);
+    const std::array fields = {harvest.year, harvest.month, harvest.day, harvest.hour,
+                               harvest.minute};
+    for (int i = 0; i < 5; ++i) bdat_set(app.sys_save, sys::kDate + 2 * i, fields[i], 2);
+    syuukaku_time_err_chk(game);
+    EXPECT_EQ(bdat_get(app.sys_save, sys::kDate + 8, 2), kept ? harvest.minute : 0) << ahead;
+  }
+}
+
 TEST_F(Economy, TheArrowComesToRestOnEveryPrize) {
   constexpr std::array kStops = {0, 27, 90, 152, 180, 205, 270, 335};
   app.scr_hensu[var::kChartsShown] = -1;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "economy/daily_bonus.h"
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
 #include "platform/device/services.h"
@@ -9,6 +10,7 @@
 #include "platform/files/version_file.h"
 #include "platform/game_time.h"
 #include "shell/game_system.h"
+#include "shell/packed_values.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
 
@@ -189,6 +191,28 @@ TEST_F(NetworkTest, TheTrustedTimeIsTheServicesOrElseCarriedByTheUpTime) {
   EXPECT_FALSE(game.keepSuspendUtcTimeSaveFlg);
   EXPECT_EQ(server_.requests().back(),
             "/link/get_date.php?pname=morquel&lang=ja&device=A%20B&dbg=0&ver=100g");
+}
+
+// Only a whole answer of the date service starts a new day; the device's clock never does.
+TEST_F(NetworkTest, TheDailyResetTakesTheServicesDateOnly) {
+  auto& save = game.gameLibWork.sys_save;
+  bdat_set(save, sys::kDailyResetDate + 1, 2020, 2);
+  save[sys::kDailyResetDate + 3] = 1;
+  save[sys::kDailyResetDate + 4] = 1;
+  for (const char* reply : {"", "2020-01-02 00:0", "2020-01-01 23:59"}) {
+    save[sys::kRouletteSpins] = 0;
+    Offer("get_date.php", LoopbackServer::Ok(reply));
+    reward_daily_bonus_chk(game);
+    EXPECT_EQ(game.reward_daily_bonus_err, std::string_view(reply).size() < 16) << reply;
+    EXPECT_EQ(save[sys::kRouletteSpins], 0) << reply;
+    EXPECT_EQ(save[sys::kDailyResetDate + 4], 1) << reply;
+  }
+  Offer("get_date.php", LoopbackServer::Ok("2020-01-02 00:05 and more"));
+  reward_daily_bonus_chk(game);
+  EXPECT_FALSE(game.reward_daily_bonus_err);
+  EXPECT_EQ(save[sys::kRouletteSpins], 3);
+  EXPECT_EQ(save[sys::kDailyResetDate + 4], 2);
+  EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).day, 1);  // 15:05 in UTC
 }
 
 TEST_F(NetworkTest, TheDevelopersTransferWritesWhatArrives) {

@@ -82,6 +82,10 @@ TEST_F(Home, ASavedRowIsSummarisedAndLoaded) {
   app.scr_hensu[var::kStoryProgress] = 0;
   menu_game_load(game, 4);
   EXPECT_EQ(app.scr_hensu[var::kStoryProgress], 90);
+
+  app.scr_flg[flag::kQuests + 2] = quest_state::kHidden;
+  app.scr_hensu[var::kSavedQuest] = GDAT::kQuestCount;  // a quest that no table has
+  EXPECT_EQ(AutoSave(game), -1);
 }
 
 TEST_F(Home, ASlotNameShowsOneMarkAndAnOldSlotIsOnePlayedTenMinutesLess) {

@@ -58,6 +58,7 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kMap, 1, 0, 63},
     {var::kPlace, 1, 0, 3},
     {var::kFormationRow, kMemberPlaces, -1, 2},
+    {var::kSavedQuest, 1, -1, GDAT::kQuestCount - 1},
     {var::kGuestMember, 1, -1, kMemberPlaces - 1},
     {var::kFormation, kPartySlots, -1, kMemberPlaces - 1},
     {var::kRunDeckLevels, kRunDeckLimit, 0, 99},

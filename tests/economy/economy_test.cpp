@@ -102,11 +102,7 @@ TEST_F(Economy, ATenDrawIsPaidAndSavedAtOnce) {
   EXPECT_EQ(GetGatyaBoxLeftNum(game, 0), 170);
   EXPECT_EQ(kakin_dat_get(game), 100);
 
-  game_data_init(game);
-  ASSERT_EQ(GetGatyaBoxLeftNum(game, 0), 180);
-  kakin_dat_init(game);
-  kakin_dat_read(game);
-  ASSERT_TRUE(game_load(game, kAutoSaveSlot));
+  Restart();
   EXPECT_EQ(kakin_dat_get(game), 100);
   EXPECT_EQ(hen_coin_get(game), 150);
   EXPECT_EQ(GetGatyaBoxLeftNum(game, 0), 170);

@@ -155,6 +155,20 @@ TEST_F(UnseenScreens, TheShopsDescriptionWindowsOfItemsAndEquipment) {
   EXPECT_TRUE(driver.Shows(GetSkillName(9)));
   EXPECT_TRUE(driver.Shows(u"なし"));
   Shot("descriptions_item_and_skill");
+  kill_menu(game);
+
+  add_menu(
+      game, keep_stacked,
+      [](gameSystem& game) {
+        game.gameLibWork.cptDrw |= layer::kStacked;
+        NoneDescriptionDraw(game, u"アイテムを持っていません。", 0, 0);
+        NoneSkillDescriptionDraw(game, 0, 308);
+      },
+      keep_stacked);
+  driver.Step(20);
+  EXPECT_TRUE(driver.Shows(u"アイテムを持っていません。"));
+  EXPECT_TRUE(driver.Shows(u"使用可能なスキルがありません。"));
+  Shot("descriptions_none");
 }
 
 // What a message shows beside a question about a side quest.

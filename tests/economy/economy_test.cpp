@@ -7,6 +7,7 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/card_texts.h"
 #include "data/item_tables.h"
+#include "data/menu_tables.h"
 #include "data/shell_menu_tables.h"
 #include "economy/achievement_screen.h"
 #include "economy/achievements.h"
@@ -353,6 +354,47 @@ TEST_F(Economy, CountdownsAndTheHarvestTimeFollowTheTrustedClock) {
     syuukaku_time_err_chk(game);
     EXPECT_EQ(bdat_get(app.sys_save, sys::kDate + 8, 2), kept ? harvest.minute : 0) << ahead;
   }
+}
+
+TEST_F(Economy, APrizeBeyondItsCapIsAnnouncedButNotPaid) {
+  kakin_dat_set(game, 99'949, false);
+  EXPECT_FALSE(RouletteGetItemMaxChk(game, item::kPremium, 50));
+  kakin_dat_set(game, 99'980, false);
+  EXPECT_TRUE(RouletteGetItemMaxChk(game, item::kPremium, 50));
+  hen_coin_set(game, 999'000);
+  EXPECT_FALSE(RouletteGetItemMaxChk(game, item::kCoins, 999));
+  EXPECT_TRUE(RouletteGetItemMaxChk(game, item::kCoins, 1'000));
+  EXPECT_TRUE(RouletteGetItemMaxChk(game, -1, 1'000));
+
+  app.scr_hensu[var::kChartsShown] = -1;
+  RouletteInit(game);
+  app.menuFadeTime = app.menuFadeTime2 = 0;
+  app.RouletteGetItemNum = 1;
+  app.GetItemMaxChk = true;
+  RouletteGetItem(game, item::kPremium, app.GetItemMaxChk);
+  app.tubo_efe_set = true;
+  RouletteCtrl(game);
+  EXPECT_EQ(app.diaStr, u"邪光石は所持限界数を超えるため受け取れませんでした。");
+  EXPECT_EQ(kakin_dat_get(game), 99'980);
+}
+
+TEST_F(Economy, TheBackKeyStopsTheWheelOnThePrizeAtOnce) {
+  app.scr_hensu[var::kChartsShown] = -1;
+  AnswerDate(2, 12, 0);
+  RouletteInit(game);
+  app.menuFadeTime = app.menuFadeTime2 = 0;
+  Select(RouletteCtrl);
+  for (int frame = 0; frame < 100; ++frame) RouletteCtrl(game);
+  ASSERT_TRUE(app.MoveRouletteFlg);
+  app.joyOldOffTrg = _KEY_DIR_SOFT1;
+  RouletteCtrl(game);
+  app.joyOldOffTrg = 0;
+  RouletteCtrl(game);
+  EXPECT_FALSE(app.MoveRouletteFlg);
+  EXPECT_EQ(app.RouletteArrowRot, GDAT::rlt_stop_arrow_tbl[app.RouletteGetItemNum].stop);
+  EXPECT_TRUE(app.diaStr.ends_with(u"が当たりました！！"));
+  EXPECT_EQ(game.req_efe_idx, 0);
+  EXPECT_EQ(app.menuFadeTime, 0);  // the page stays open
 }
 
 TEST_F(Economy, TheArrowComesToRestOnEveryPrize) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/currencies.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/services/karma.h"
 #include "labyrinth/services/theme_choice.h"
@@ -10,6 +11,7 @@
 #include "menus/home/warp_menu.h"
 #include "menus/items/descriptions.h"
 #include "menus/items/equipment.h"
+#include "menus/settings/configuration.h"
 #include "platform/files/save_slots.h"
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
@@ -149,6 +151,32 @@ TEST_F(Home, TheShopsAutosaveShowsItsNoticeOnlyWhenItWasWritten) {
   requestSaveKakinShop(game, false);
   EXPECT_GT(game.timerNotifySaveNow, 0);
   EXPECT_EQ(app.scr_hensu[var::kFunctionResult], 3);
+}
+
+TEST_F(Home, TheFirstLabyrinthRefusesARetirementThatTheOthersOffer) {
+  for (const auto& [map, usable] : {std::pair{4, false}, {5, true}}) {
+    app.scr_hensu[var::kMap] = static_cast<int16_t>(map);
+    app.diaStr.clear();
+    menu_config_init(game, true);
+    EXPECT_EQ(game.config.GetButtonName(ConfigMenuData::POS_BACK), u"リタイア");
+    game.config.selPos = ConfigMenuData::POS_BACK;
+    app.joyTrg = _KEY_DIR_SELECT;
+    menu_config_ctrl(game);
+    app.joyTrg = 0;
+    EXPECT_EQ(game.config.selView, ConfigMenuData::VIEW_BACK);
+    EXPECT_EQ(app.diaStr == u"このラビリンスでは使用できません", !usable) << map;
+    EXPECT_EQ(game.delegate_idx, 0);
+  }
+}
+
+TEST_F(Home, GoingBackToTheTitleAppliesABattlesPremiumChangeOnce) {
+  const int before = kakin_dat_get(game);
+  app.btl_shouhi_agp_num = 30;
+  OnTitleBack(game);
+  OnTitleBack(game);
+  EXPECT_EQ(kakin_dat_get(game), before + 30);
+  EXPECT_EQ(app.btl_shouhi_agp_num, 0);
+  EXPECT_EQ(app.gamPha, Phase::kTitleSetUp);
 }
 
 TEST_F(Home, StickerThemeAndKarmaTextsAreReadByNumber) {

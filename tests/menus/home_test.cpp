@@ -122,6 +122,22 @@ TEST_F(Home, TheSlotListOpensOnTheLastRowUsedAndWrapsRoundItsEnds) {
   EXPECT_EQ(app.itemIdx, 0);
 }
 
+TEST_F(Home, TheHubsIntroductionStaysUnseenUntilItsOkButton) {
+  menu_kakin_init(game);
+  EXPECT_EQ(app.selKakin, hub_page::kIntroduction);
+  app.joyOldOffTrg = _KEY_DIR_SOFT1;
+  menu_kakin_ctrl(game);
+  EXPECT_EQ(game.delegate_idx, 0);
+  EXPECT_EQ(app.sys_save[sys::kShopHubIntroduced], 0);
+
+  menu_kakin_init(game);
+  EXPECT_EQ(app.selKakin, hub_page::kIntroduction);
+  app.joyOldOffTrg = _KEY_DIR_0;
+  menu_kakin_ctrl(game);
+  EXPECT_EQ(app.selKakin, hub_page::kTop);
+  EXPECT_EQ(app.sys_save[sys::kShopHubIntroduced], 1);
+}
+
 TEST_F(Home, TheHubCursorWrapsByColumnAndAFirstTapOnlyMovesIt) {
   app.sys_save[sys::kShopHubIntroduced] = 1;
   app.scr_hensu[var::kStoryProgress] = 90;

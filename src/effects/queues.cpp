@@ -55,6 +55,11 @@ void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, in
           {efe_no, x, y, z + kNearestDepth, wait, mo_flg != 0, moveX, moveY, moveTime, moveWait});
 }
 
+void draw_2d_req_2(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
+                   int moveX, int moveY, int moveTime, int moveWait) {
+  draw_2d_req(game, efe_no, x, y, z, wait, mo_flg, moveX, moveY, moveTime, moveWait);
+}
+
 void Draw2D(gameSystem& game, int efe_no, int x, int y, int wait) {
   draw_2d_req(game, efe_no, x, y, 0, wait, true);
 }

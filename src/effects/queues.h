@@ -16,6 +16,9 @@ void DrawInit2D(gameSystem& game);
 void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
                  int moveX = 0, int moveY = 0, int moveTime = 0, int moveWait = 0);
 void Draw2D(gameSystem& game, int efe_no, int x, int y, int wait);
+// The full form, which the reward screens use.
+void draw_2d_req_2(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
+                   int moveX, int moveY, int moveTime, int moveWait);
 
 // Steps the 2D queue; its effects appear on that render layer.
 void draw_2d_req_draw_sub(gameSystem& game, int layer, int name_set_mode = 0);

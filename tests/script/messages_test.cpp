@@ -48,6 +48,25 @@ TEST_F(MessageTest, ATapAsTheWindowOpensIsHiddenFromTheMessage) {
   EXPECT_EQ(app.scr_msg_put_cnt, app.scr_msg_cnt_max) << "a later tap is taken";
 }
 
+// A last page whose end code stands right before the end of the area closes the event when it is
+// turned, as one that ends its line does.
+TEST_F(MessageTest, TurningThePageBeforeTheEndOfTheAreaEndsTheEvent) {
+  for (const bool line_ends : {true, false}) {
+    Open(u"さようなら。\\K");
+    if (!line_ends) {
+      auto code = std::ranges::find(app.scr_data.begin() + kArea, app.scr_data.end(), 'K');
+      std::ranges::copy(std::array<int8_t, 2>{-1, -4}, code + 1);
+    }
+    app.scr_hensu[var::kEventTarget] = 5;
+    Frames(120);
+    ASSERT_EQ(app.scr_msg_wait, msg_wait::kKey);
+    TapWindow();
+    Frames(10);
+    EXPECT_FALSE(IsMessageOpen(game)) << line_ends;
+    EXPECT_EQ(app.scr_hensu[var::kEventTarget], -1) << line_ends;
+  }
+}
+
 TEST_F(MessageTest, AnOptionLeadsToItsAnswer) {
   const std::u16string_view choice =
       u"どれ？\\K\n%c(SEL_MSG=1)%%G0%\\P剣\\P\n%G0%\\P杖\\P\n%G0%\\P盾\\P\\U\n"

@@ -98,14 +98,17 @@ void EvePtnCtrl::Setting(ChrCtrlDat& dat, int tno, int idx, bool recursion) {
     return Complain("Setting IdxNum Over : TblNum = {0}, IdxNum = {1}", tno, idx);
   }
   const auto& row = ptnCtrlTbl[tno][idx];
-  if (row.ctrl == Draw) {
-    dat.cnt = row.cnt * dat.spd;
-  } else if (row.ctrl == Loop && !recursion) {
-    dat.idx = row.image;
-    Setting(dat, tno, dat.idx, true);
-  } else {
-    if (row.ctrl == Loop) Complain("Loop Error : TblNum = {0}, IdxNum = {1}", tno, idx);
-    dat.Clear();
+  switch (row.ctrl) {
+    case Draw: dat.cnt = row.cnt * dat.spd; return;
+    case Loop:
+      if (!recursion) {
+        dat.idx = row.image;
+        return Setting(dat, tno, dat.idx, true);
+      }
+      Complain("Loop Error : TblNum = {0}, IdxNum = {1}", tno, idx);
+      return dat.Clear();
+    case Stop: return dat.Clear();
+    default: return;
   }
 }
 

@@ -16,6 +16,7 @@ namespace cathedrion::markup {
 namespace {
 
 constexpr int kMiddle = kScreenWidth / 2;
+constexpr int kWindowTop = 494;  // of the message window
 constexpr int kEventItemColour = 4;
 constexpr int kItemColour = 7;
 constexpr int kRestOfLine = 1980;   // as a typewriter count
@@ -122,7 +123,7 @@ void InsertWord(Walk& walk) {
   const bool shifted = walk.Digit() < kUnshiftedWords;
   walk.run += StrKeta(app.code_put_work_str[walk.Digit() - (shifted ? 0 : kUnshiftedWords)], 0);
   if (shifted) walk.x -= str_getWidth(walk.game, walk.run) / 2;
-  if (app.scr_hensu[var::kTreasureMessageMode] != 0) walk.colour = app.item_col_idx;
+  if (walk.Draws() && app.scr_hensu[var::kTreasureMessageMode] != 0) walk.colour = app.item_col_idx;
 }
 
 void InsertCurrencyIcon(Walk& walk) {
@@ -146,8 +147,11 @@ void PlaceMessage(Walk& walk) {
   const int x = walk.Number();
   const int y = walk.Number();
   if (walk.Draws()) return;
+  gameSystem& game = walk.game;
   walk.app.scr_msg_user_x = x;
   walk.app.scr_msg_user_y = y;
+  walk.x = x - game.screen_ofx;
+  walk.y = y + game.screen_ofy + kWindowTop - (IsIPhoneXMode(game) ? 9 : 0);
 }
 
 }  // namespace

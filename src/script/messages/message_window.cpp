@@ -112,8 +112,10 @@ void DrawLines(gameSystem& game, int x, int y, int pitch) {
   int left = app.scr_msg_put_cnt / kRevealUnits;
   bool all_shown = true;
   app.uin_cnt = 0;
+  // A line drawn at the usual size, or among options, keeps the spread of the line before.
+  int extra = 0;
   for (int line = 0; line < LinesOfPage(app) && (line == 0 || left > 0); ++line) {
-    const int extra = app.scr_msg_wait == msg_wait::kChoice ? 0 : ExtraPitch(game);
+    if (ExtraPitch(game) != 0 && app.scr_msg_wait != msg_wait::kChoice) extra = ExtraPitch(game);
     const int shown = std::min(app.scr_msg_cnt[line], left);
     app.scr_keep_msg_idx2 = line + 1;
     app.quest_gray_flg = line == 0 && IsShownQuestLocked(game);

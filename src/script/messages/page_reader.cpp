@@ -313,13 +313,19 @@ bool ReadPage(gameSystem& game, bool at_once) {
   auto& app = game.gameLibWork;
   PageReader reader(game);
   bool has_read = false;
-  while (app.scr_msg_idx != -1 && app.scr_msg_wait == msg_wait::kReading) {
+  // The end of the area closes the message even while its last page waits, so that turning
+  // that page ends the event.
+  while (app.scr_msg_idx != -1) {
     if (reader.AtEndOfArea()) {
-      if (app.old_scr_msg_wait == 0) app.scr_msg_wait = msg_wait::kKey;
-      app.scr_msg_wait_mode = 0;
+      const bool was_reading = app.scr_msg_wait == msg_wait::kReading;
+      if (app.old_scr_msg_wait == 0) {
+        app.scr_msg_wait = msg_wait::kKey;
+        app.scr_msg_wait_mode = 0;
+      }
       EndReading(game);
-      return true;
+      return has_read || was_reading;
     }
+    if (app.scr_msg_wait != msg_wait::kReading) break;
     if (app.scr_msg_wait_cnt != 0) --app.scr_msg_wait_cnt;
     reader.ReadItem();
     has_read = true;

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/home/quest_screen.h"
+#include "menus/home/quests.h"
+#include "pictures/widgets.h"
+#include "shell/game_system.h"
+#include "shell/party/new_game.h"
+#include "support/game_fixture.h"
+#include "ui/lists/list_records.h"
+
+namespace cathedrion {
+namespace {
+
+constexpr int kFirstOffer = 136;
+constexpr int kFirstOrdinary = 130;
+
+class Quests : public GameTest {
+ protected:
+  Quests() { game_data_init(game); }
+
+  void SetState(int quest, int state) {
+    app.scr_flg[flag::kQuests + quest] = static_cast<int8_t>(state);
+  }
+};
+
+TEST_F(Quests, TheCurrentQuestFallsBackToTheLastTwoCleared) {
+  EXPECT_EQ(get_now_quest(app.scr_flg, 0), -1);
+  SetState(33, quest_state::kCleared);
+  EXPECT_EQ(get_now_quest(app.scr_flg, 0), 33);
+  SetState(120, quest_state::kCleared);  // in no list, yet it is the answer
+  EXPECT_EQ(get_now_quest(app.scr_flg, 0), 120);
+  SetState(5, quest_state::kActive);
+  EXPECT_EQ(get_now_quest(app.scr_flg, 0), 5);
+  SetState(kFirstOrdinary, quest_state::kActive);
+  EXPECT_EQ(get_now_quest(app.scr_flg, 1), kFirstOrdinary);
+}
+
+TEST_F(Quests, EachTabListsItsOwnKnownQuestsAndStartsOnTheFirstOpenOne) {
+  for (const int tab : {0, 1, 2, 3}) EXPECT_EQ(GetQuestListData(game, tab).length, 0) << tab;
+
+  SetState(0, quest_state::kRewarded);
+  SetState(1, quest_state::kCleared);
+  SetState(2, quest_state::kActive);
+  SetState(kFirstOrdinary, quest_state::kActive);
+  SetState(kFirstOffer, quest_state::kActive);
+  menu_set_quest_list(game, QuestMenuData::TAB_MAIN);
+  EXPECT_EQ(game.listData.length, 3);
+  EXPECT_EQ(game.scrollData.idx, 2);
+  SetState(2, quest_state::kCleared);
+  EXPECT_EQ(GetNowQuestIndex(game), 0);  // all cleared
+
+  const ListData quests = GetQuestListData(game, QuestMenuData::TAB_SUB);
+  const ListData offers = GetQuestListData(game, QuestMenuData::TAB_OFFER);
+  ASSERT_EQ(quests.length, 1);
+  ASSERT_EQ(offers.length, 1);
+  EXPECT_EQ(quests.have_item_list[0], kFirstOrdinary);
+  EXPECT_EQ(offers.have_item_list[0], kFirstOffer);
+}
+
+TEST_F(Quests, NamesAndTextsFollowTheState) {
+  EXPECT_EQ(GetQuestName(game, -1), u"？？？");
+  EXPECT_EQ(GetQuestDescription(game, -1), TextLines(3));
+  EXPECT_EQ(GetSubQuestNo(164), 9);
+  EXPECT_EQ(GetQuestName(game, 137).substr(0, 3), u"０７.");
+  for (const auto& [state, text] : {std::pair{0, u"(未達成)"},
+                                    {1, u"(未達成)"},
+                                    {2, u"(報酬受け取り可)"},
+                                    {3, u"(達成済み)"}}) {
+    SetState(kFirstOrdinary, state);
+    EXPECT_EQ(GetSubQuestText(game, kFirstOrdinary), text) << state;
+  }
+  SetState(kFirstOrdinary, quest_state::kCleared);
+  EXPECT_EQ(GetQuestClearIcon(game, kFirstOrdinary), ptn::kHalfStar);
+  SetState(1, quest_state::kCleared);
+  EXPECT_EQ(GetQuestClearIcon(game, 1), ptn::kFullStar);
+}
+
+TEST_F(Quests, ConditionsCountFinishedQuestsAndMarkOnlyTheRowsAfterTheMainOnes) {
+  app.scr_hensu[var::kSubQuestProgress] = 99;
+  app.scr_hensu[var::kSubQuestProgress + 1] = 98;
+  EXPECT_EQ(get_quest_clear_num(game), 1);
+
+  // Side quest 0 holds at 30 of its counter; of its two flags only the row after the main
+  // quests moves.
+  app.scr_hensu[var::kSubQuestProgress] = 30;
+  SetState(35, quest_state::kActive);
+  SetState(kFirstOrdinary, quest_state::kActive);
+  UpdateSubQuestClearFlag(game);
+  EXPECT_EQ(app.scr_flg[flag::kQuests + 35], quest_state::kCleared);
+  EXPECT_EQ(app.scr_flg[flag::kQuests + kFirstOrdinary], quest_state::kActive);
+
+  const GDAT::SubQuestCondition unknown[] = {{7, 0, 0}};
+  EXPECT_FALSE(GetSubQuestValue(game, unknown));
+}
+
+TEST_F(Quests, ASixthStoryNoticeInAFrameIsLost) {
+  for (int i = 0; i < 6; ++i) story_notify_req(game, u"題", std::u16string(1, u'0' + i));
+  EXPECT_EQ(game.story_notify_cnt, 5);
+  EXPECT_EQ(game.story_notify_msg[4], u"4");
+}
+
+TEST_F(Quests, TheDailyExclusionListHoldsOnlyItsMarker) {
+  EXPECT_TRUE(dailyQuestExclusionChk(-50));
+  EXPECT_FALSE(dailyQuestExclusionChk(0));
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "battle/flow/battlers/battlers.h"
+#include "battle/flow/enemy/enemy_state.h"
 #include "playtest/auto_play.h"
 #include "playtest/prepared_run.h"
 #include "shell/game_system.h"
@@ -37,6 +39,45 @@ TEST(Bot, TwoRunsInOneProcessEndInTheSameState) {
   };
   const auto first = play();
   EXPECT_TRUE(play() == first);
+}
+
+// Plays the beginners' cave up to its hero's first command.
+Driver& ToFirstCommand(Driver& driver) {
+  EnterPreparedRun(driver, {.labyrinth = 0});
+  const auto& app = driver.game().gameLibWork;
+  PlayRun(driver, {.stop = [&] {
+            return app.gamPha == Phase::kBattle && app.btl_pha == BattleStep::kCommand &&
+                   !IsEnemy(driver.game(), ActingBattler(driver.game()));
+          }});
+  return driver;
+}
+
+void PlayHeroTurn(Driver& driver) {
+  PlayRun(driver, {.stop = [&] { return IsEnemy(driver.game(), ActingBattler(driver.game())); }});
+}
+
+// A hand of one guard and four slashes against an enemy that will not fall this turn: the bot
+// spends all its mana, and covers the member in front only when a heavy blow is shown.
+TEST(Bot, SpendsItsManaAndShieldsAgainstAShownAttack) {
+  constexpr int16_t kGuard = 6;  // gives the member in front a shield of 7
+  constexpr int16_t kSlash = 0;
+  for (const int shown_damage : {0, 12}) {
+    SCOPED_TRACE(testing::Message() << "an attack of " << shown_damage << " shown");
+    Driver driver({.seed = 1});
+    gameSystem& game = ToFirstCommand(driver).game();
+    auto& app = game.gameLibWork;
+    ASSERT_EQ(app.btl_ply_mana[0], 3);
+    app.btl_ply_tefuda_card = {kGuard, kSlash, kSlash, kSlash, kSlash};
+    const int enemy = app.btl_ply_max;
+    app.btl_chr_hp[enemy] = app.btl_chr_hp_write[enemy] = app.btl_chr_hp_max[enemy] = 999;
+    auto& plan = app.btl_emy_act_keep[EnemyOf(game, enemy)];
+    plan[enemy_plan::kDamage] = shown_damage;
+    plan[enemy_plan::kHits] = 1;
+
+    PlayHeroTurn(driver);
+    EXPECT_EQ(app.btl_ply_mana[0], 0);
+    EXPECT_EQ(app.btl_chr_shield[0] > 0, shown_damage > 0);
+  }
 }
 
 TEST(Bot, ReportsADefeatAndLeavesItsScreens) {

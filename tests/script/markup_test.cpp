@@ -176,6 +176,36 @@ TEST_F(MarkupTest, ATintFadesOutAndSwitchesOff) {
   EXPECT_EQ(app.scr_flg[flag::kScreenTint], 0);
 }
 
+TEST_F(MarkupTest, TheViewCommandActsInEveryPassWhenTheViewChanges) {
+  const auto view = [&] {
+    return std::array{app.scr_hensu[var::kViewMode], app.scr_hensu[var::kViewCharacter],
+                      app.scr_hensu[var::kViewCharacter + 1]};
+  };
+  Walk(u"%X1(3)", markup_pass::kWhole);
+  EXPECT_EQ(view()[0], 0);
+  EXPECT_EQ(view()[1], 3);
+  EXPECT_EQ(app.map_rewrite_flg, 1);
+  app.map_rewrite_flg = 0;
+  Walk(u"%X1(3)", markup_pass::kWhole);
+  EXPECT_EQ(app.map_rewrite_flg, 0) << "the view follows that character already";
+
+  Walk(u"%X0(3,4)", markup_pass::kCommands);
+  EXPECT_EQ(view(), (std::array<int16_t, 3>{1, 3, 4}));
+  Walk(u"%X1(9999)", markup_pass::kWhole);
+  EXPECT_EQ(view(), (std::array<int16_t, 3>{1, 3, 4})) << "there is no such character";
+}
+
+TEST_F(MarkupTest, FontSizesAndTheTitleCommandActInDrawingPasses) {
+  Walk(u"%O(30)%O(999)", markup_pass::kWhole);
+  EXPECT_EQ(game.font_size, 30);
+  Walk(u"%O(-4)", markup_pass::kWhole);
+  EXPECT_EQ(game.font_size, 26);
+  Walk(u"%O(40)", markup_pass::kCommands);
+  EXPECT_EQ(game.font_size, 26);
+  Walk(u"%d", markup_pass::kWhole);
+  EXPECT_EQ(app.gamPha, Phase::kTitleSetUp);
+}
+
 TEST_F(MarkupTest, RandomMarkupNeverCrashesOrHangs) {
   const std::vector<std::u16string_view> openings = {
       u"%m5(",        u"%m232(",     u"%m255(",    u"%m212(",

@@ -8,6 +8,7 @@
 #include "battle/flow/battlers/character_queries.h"
 #include "data/card_tables.h"
 #include "data/item_tables.h"
+#include "draw2d/image_groups.h"
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
 #include "economy/inventory.h"
@@ -38,6 +39,7 @@ constexpr int kOpenGoods = 17;  // rows of the exchange before the story is fini
 constexpr int kPassiveKind = 14;
 constexpr int kSettleScreenButton = 1;
 constexpr int kNextTabScreenButton = 101;
+constexpr int kDigitSheet = 1;  // the digits of the owned counts on the rows
 
 void AddShopRow(GameLib& app, int item_no, int price) {
   app.shop_item_list[app.mnuMax] = static_cast<int16_t>(item_no);
@@ -175,7 +177,10 @@ void menu_shop_init(gameSystem& game, int mode) {
   app.selPha = app.selTab = app.itemIdx = app.itemIdxSta = app.itemIdxStaKeep = app.mnuMax = 0;
   app.scr_hensu[var::kShopRequest] = static_cast<int16_t>(mode);
   game.shop_tab_list = {0};
-  if (mode != shop_request::kNone) app.menuBupLoadFlg = true;
+  if (mode != shop_request::kNone) {
+    app.menuBupLoadFlg = true;
+    LoadSystemSheet(game, kDigitSheet);
+  }
   StockShop(game, mode);
   app.shop_all_price = 0;
   app.have_item_list_max = app.mnuMax;

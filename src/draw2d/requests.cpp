@@ -181,7 +181,11 @@ void req_init(gameSystem& game) {
   if (quit_dialog == QuitDialog::kClosing) quit_dialog = QuitDialog::kClosed;
 }
 
-void g2d_req_init(gameSystem& game, float zoom) {
+namespace {
+
+// Opens the current layer, aiming its camera again through `aim` when `up_to_date` is false.
+template <typename Aim>
+void OpenLayer(gameSystem& game, float zoom, bool up_to_date, Aim aim) {
   const int layer = game.cam_layer;
   if (!game.isGcamLoad[layer]) return;
   if (game.last_layer_shared) ReportLimit(game, DrawLimit::kLayers);
@@ -189,8 +193,8 @@ void g2d_req_init(gameSystem& game, float zoom) {
   game.gcamComp = game.gcamtblComp[layer];
   game.gcamCompTrans = &game.gcam->transform();
   game.gobj2d = game.gobj2d_tbl[layer];
-  if (!IsCameraUpToDate(game, zoom)) {
-    g2d_camera_init(game, zoom);
+  if (!up_to_date) {
+    aim();
     game.gcam_zomm_keep[layer] = zoom;
     game.gcam_orthographic_mode[layer] = true;
     game.gobj2d->layer = layer;
@@ -198,6 +202,28 @@ void g2d_req_init(gameSystem& game, float zoom) {
   game.gcam->SetActive(true);
   game.gobj2d->SetActive(true);
   if (layer == 1) game.mapZoomValue = zoom;
+}
+
+}  // namespace
+
+void g2d_req_init(gameSystem& game, float zoom) {
+  OpenLayer(game, zoom, IsCameraUpToDate(game, zoom), [&] { g2d_camera_init(game, zoom); });
+}
+
+void g2d_req_init(gameSystem& game, float zoom, int x, int y, int w, int h, int cx, int cy) {
+  const int layer = game.cam_layer;
+  const bool up_to_date = zoom == game.gcam_zomm_keep[layer] &&
+                          game.gcam_orthographic_mode[layer] &&
+                          game.gcam_keepCamPosX[layer] == static_cast<float>(cx) &&
+                          game.gcam_keepCamPosY[layer] == static_cast<float>(cy);
+  OpenLayer(game, zoom, up_to_date, [&] {
+    const float scale = game.view_scale;
+    g2d_camera_init(game, zoom, game.view_x + scale * static_cast<float>(x),
+                    game.view_y + static_cast<float>(kScreenHeight - (y + h)) * scale,
+                    scale * static_cast<float>(w), scale * static_cast<float>(h),
+                    static_cast<float>(w), static_cast<float>(h), static_cast<float>(cx),
+                    static_cast<float>(cy));
+  });
 }
 
 void req_flush(gameSystem& game, int /*mode*/, bool isForceFlush) {

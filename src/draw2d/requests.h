@@ -34,6 +34,8 @@ void g2d_init(gameSystem& game, int w, int h);
 void req_init(gameSystem& game);
 // Opens layer `cam_layer`.
 void g2d_req_init(gameSystem& game, float zoom);
+// Opens it as a view of the logical rectangle `x`, `y`, `w`, `h`, looking at (`cx`, `cy`).
+void g2d_req_init(gameSystem& game, float zoom, int x, int y, int w, int h, int cx, int cy);
 // Builds the layer's mesh and, if it was used or `isForceFlush` is set, moves on to the next.
 void req_flush(gameSystem& game, int mode = 1, bool isForceFlush = false);
 // Ends the frame.

@@ -92,6 +92,22 @@ TEST_F(RendererTest, LaterLayersCoverEarlierOnesUntilTheyAreLeftOut) {
   EXPECT_EQ(Show().RgbAt(50, 50), kRed);
 }
 
+TEST_F(RendererTest, AViewedLayerShowsOnlyItsRectangle) {
+  req_flush(game, 1, true);
+  g2d_req_init(game, 1, 200, 100, 200, 100, 100, 50);
+  EXPECT_EQ(game.gcam_keepCamPosX[game.cam_layer], 100);
+  fillRectRGB(game, 0, 0, kScreenWidth, kScreenHeight, Argb(kRed, 255));
+  const engine::Image screen = Show();
+  const auto at = [&](int x, int y) {
+    return screen.RgbAt(static_cast<int>(game.view_x + x * game.view_scale),
+                        static_cast<int>(game.view_y + y * game.view_scale));
+  };
+  EXPECT_EQ(at(300, 150), kRed);
+  EXPECT_EQ(at(190, 150), color::kBlack);
+  EXPECT_EQ(at(300, 90), color::kBlack);
+  EXPECT_EQ(at(300, 210), color::kBlack);
+}
+
 TEST_F(RendererTest, BlendsByAlphaAndByAdding) {
   fillRectRGB(game, 0, 0, 200, 100, Argb(kRed, 255));
   fillRectRGB(game, 0, 0, 100, 100, Argb(kBlue, 128));

@@ -93,10 +93,10 @@ void DrawShopPage(gameSystem& game, int first, int left, int top, int key) {
     const int row = first + cell;
     const int x = left + cell % 2 * 426;
     const int y = top + cell / 2 * (height + 4);
-    paint::Window(game, x + kPressDepth, y + kPressDepth, 410, height, window_style::kPanel, 100,
+    paint::Window(game, x + kPressDepth, y + kPressDepth, 410, height, window_style::kMessage, 100,
                   50);
     if (row >= app.mnuMax) {
-      paint::Window(game, x, y, 410, height, window_style::kPanel);
+      paint::Window(game, x, y, 410, height, window_style::kMessage);
       continue;
     }
     const bool active = IsShopActiveFlag(game, row);
@@ -228,8 +228,8 @@ void shop_item_draw(gameSystem& game, int row, int x, int y, int w, int h, bool 
   const int rgb = GetShopItemColor(game, row);
   const int goods = app.shop_item_list[row];
   const int price_y = y + (IsShopWeaponMode(game) ? 79 : 42);
-  paint::Window(game, x, y, w, h, window_style::kPanel | (active ? window_style::kHighlighted : 0),
-                100, rgb);
+  paint::Window(game, x, y, w, h,
+                window_style::kMessage | (active ? window_style::kHighlighted : 0), 100, rgb);
   item_icon_draw(game, get_item_icon(goods), x + 10, y + h / 2 - 29, rgb,
                  GetItemHaveNum(game, goods, false), false);
   paint::Font(game, paint::kUsualFontSize,
@@ -245,7 +245,7 @@ void shop_gold_draw(gameSystem& game, int icon_ptn, int gold_num, int sum_num, i
                     int sub_y) {
   for (const int x : {sub_x + 231, sub_x + 527}) {
     draw_win_line(game, x, sub_y + 42, 204, kFullBrightness);
-    paint::Picture(game, icon_ptn, x + 7, sub_y + 18, 40);
+    paint::Picture(game, icon_ptn, x + 7, sub_y + 18, 80);
   }
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
   paint::TextRight(game, ToText(gold_num), sub_x + 418, sub_y + 21);

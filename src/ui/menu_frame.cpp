@@ -205,7 +205,7 @@ void menu_bup_draw(gameSystem& game, int x, int y, int chr, int hyoujyou, bool t
   const FacePosition& face = face_pos_tbl[chr];
   const auto draw_part = [&](int part, int part_x, int part_y) {
     if (part < std::ssize(face_ptn_ofs_tbl))
-      paint::Picture(game, body + face_ptn_ofs_tbl[part], x + part_x, y + part_y);
+      paint::Picture(game, body + face_ptn_ofs_tbl[part], x + part_x, y + part_y, 100, alpha);
   };
   if (tere || eyes != 0)
     draw_part(eyes + (tere ? kBlushingEyeParts : kEyeParts), face.eye_x, face.eye_y);

@@ -19,8 +19,20 @@ std::u16string uGUIObjectUtility::Em(int number) {
 }
 
 void SceneObjectActiveSetter::SetSceneObjectActive(bool japan) {
-  if (JPN) JPN->SetActive(japan);
-  if (ENG) ENG->SetActive(!japan);
+  if (game_.japan || japan) {
+    SetJPN();
+  } else {
+    SetENG();
+  }
+}
+
+void SceneObjectActiveSetter::SetJPN() { ShowVariant(true); }
+
+void SceneObjectActiveSetter::SetENG() { ShowVariant(false); }
+
+void SceneObjectActiveSetter::ShowVariant(bool japanese) {
+  if (JPN) JPN->SetActive(japanese);
+  if (ENG) ENG->SetActive(!japanese);
 }
 
 void SceneObjectActiveSetter::Read(const engine::Data& settings) {
@@ -32,6 +44,6 @@ void SceneObjectActiveSetter::Read(const engine::Data& settings) {
   ENG = find("ENG");
 }
 
-void SceneObjectActiveSetter::OnStart() { SetSceneObjectActive(game_.japan); }
+void SceneObjectActiveSetter::OnStart() { SetSceneObjectActive(false); }
 
 }  // namespace cathedrion

@@ -44,9 +44,10 @@ class SceneObjectActiveSetter : public engine::Component {
  public:
   explicit SceneObjectActiveSetter(const gameSystem& game) : game_(game) {}
 
+  // Shows the Japanese variant while the game runs in Japanese, or when `japan` asks for it.
   void SetSceneObjectActive(bool japan);
-  void SetJPN() { SetSceneObjectActive(true); }
-  void SetENG() { SetSceneObjectActive(false); }
+  void SetJPN();
+  void SetENG();
 
   void Read(const engine::Data& settings) override;
   void OnStart() override;
@@ -55,6 +56,8 @@ class SceneObjectActiveSetter : public engine::Component {
   engine::Handle<engine::SceneObject> ENG;  // the English one
 
  private:
+  void ShowVariant(bool japanese);
+
   const gameSystem& game_;
 };
 

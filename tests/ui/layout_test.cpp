@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "playtest/driver.h"
+#include "playtest/script.h"
 #include "support/engine_fixture.h"
 #include "ui/layout/layout_file.h"
 
@@ -80,6 +82,40 @@ TEST_F(ShippedLayout, EveryListFillsItsBandWithinItsScreensKeys) {
     EXPECT_GE(list.DISP_MAX, rows * list.X_MAX) << name;
     EXPECT_LE(list.DISP_MAX, keys) << name;
   }
+}
+
+// A card that takes a card back from the graveyard opens its list; the button below the
+// description chooses the row under the cursor.
+TEST(LayoutInPlay, TheDecideButtonOfAPileListCanBeTapped) {
+  constexpr std::string_view kPickFromTheGraveyard = R"(
+prepare 1
+set var 18 -1
+set var 19 -1
+set var 3736 0
+auto until battle-step 2
+until softkey 14
+wait 60
+set hp 6 200
+set hp 7 200
+set hand 0 0
+drag 195 540 800 300 10
+until graveyard 1
+until battle-step 2
+wait 60
+set sys 302 1
+set hand 2 44
+tap 407 540
+wait 10
+tap 407 540
+until battle-step 27
+wait 40
+expect text "決定"
+tap 899 332
+until battle-step 2
+expect graveyard 0
+)";
+  playtest::Driver driver;
+  playtest::RunScript(driver, kPickFromTheGraveyard, "pick");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void DrawCounters(gameSystem& game, int options) {
     draw_win_cur_area(game, paint::kMiddleX - 480, y - 10, 960, 48,
                       window_style::kDimPanel | (lit ? window_style::kHighlighted : 0),
                       KEY_DIR_0 + row, false);
-    __setColor(game, lit ? color::kYellow : color::kWhite);
+    __setColor(game, row == app.sel_idx ? color::kYellow : color::kWhite);
     drawString_sub_key(game, CounterCaption(app, row), paint::kMiddleX, y,
                        text_style::kOutline | text_style::kCentred, KEY_DIR_0 + row);
   }

@@ -89,6 +89,26 @@ TEST_F(MessageTest, AnOptionLeadsToItsAnswer) {
   EXPECT_EQ(app.a_msg[0], u"守る");
 }
 
+TEST_F(MessageTest, AMissingAnswerOrJumpTargetEndsTheEvent) {
+  const auto ends_event = [&](std::u16string_view text, bool chooses) {
+    SCOPED_TRACE(chooses ? "a missing answer" : "a missing jump target");
+    Open(text);
+    app.scr_hensu[var::kEventTarget] = 5;
+    app.name_win_cod = 3;
+    ReadOn();
+    if (chooses) {
+      EXPECT_EQ(app.scr_msg_wait, msg_wait::kChoice);
+      Tap(568, 315);
+    }
+    Frames(40);
+    EXPECT_FALSE(IsMessageOpen(game));
+    EXPECT_EQ(app.scr_hensu[var::kEventTarget], -1);
+    EXPECT_EQ(app.name_win_cod, kNoNamePlate);
+  };
+  ends_event(u"%c(SEL_MSG=1)%%G0%\\P剣\\P\n%G0%\\P杖\\P\\U\n\\99000\n斬る\\E", true);
+  ends_event(u"行くよ。\\K\n%J(7)%\\K\n\\8\n違う\\E", false);
+}
+
 TEST_F(MessageTest, ShuffledOptionsKeepTheirAnswers) {
   for (int round = 0; round < 8; ++round) {
     Open(u"\\P0\\P\n\\P1\\P\n\\P2\\P\\R\\U\n\\99000\n0\\E\n\\99001\n1\\E\n\\99002\n2\\E");

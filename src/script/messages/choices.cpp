@@ -13,6 +13,7 @@
 #include "platform/sound/sound_requests.h"
 #include "script/field/triggers.h"
 #include "script/messages/message_reset.h"
+#include "script/messages/message_step.h"
 #include "script/messages/message_text.h"
 #include "script/messages/message_window.h"
 #include "script/messages/portraits.h"
@@ -71,6 +72,7 @@ void Answer(gameSystem& game, int option) {
   if (app.scr_hensu[var::kMenuReturn] == 0 || (app.mnuFlg & layer::kPopUp)) app.map_rewrite_flg = 1;
   if (app.mnuFlg & layer::kPopUp) app.cptDrw &= ~layer::kPopUp;
   app.mnuFlg &= ~layer::kPopUp;
+  if (app.scr_msg_idx == -1) CloseMissingMessage(game);
 }
 
 void AnswerHighlighted(gameSystem& game) {

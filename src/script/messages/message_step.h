@@ -22,6 +22,9 @@ bool AreMovesPending(gameSystem& game);
 // Turns the page. After the last one it closes the message and the event.
 void next_msg_set(gameSystem& game);
 
+// Ends the event of a message that a choice or a jump has looked for in vain, as its end would.
+void CloseMissingMessage(gameSystem& game);
+
 // Carries out the jump that the page has asked for, if any.
 void msg_jmp_chk(gameSystem& game);
 

@@ -145,7 +145,9 @@ int FindJumpTarget(gameSystem& game, int kind) {
 
 void JumpWithinMap(gameSystem& game, int kind) {
   auto& app = game.gameLibWork;
+  const bool was_open = app.scr_msg_idx != -1;
   app.scr_msg_idx = FindJumpTarget(game, kind);
+  if (was_open && app.scr_msg_idx == -1) CloseMissingMessage(game);
   if (app.msg_jmp_x >= 0) {
     chara_worp(game, app.msg_jmp_x * kCellSize, app.msg_jmp_y * kCellSize, app.msg_jmp_muki & 7);
     app.msg_jmp_x = -1;
@@ -233,6 +235,12 @@ void next_msg_set(gameSystem& game) {
   mes_worp_chk(game);
   msg_jmp_chk(game);
   app.scr_now_chk_msg = -1;
+}
+
+void CloseMissingMessage(gameSystem& game) {
+  engine::LogError("A message that a page asks for is missing, and its event ends");
+  game.gameLibWork.scr_msg_wait = msg_wait::kKey;
+  next_msg_set(game);
 }
 
 void msg_jmp_chk(gameSystem& game) {

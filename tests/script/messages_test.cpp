@@ -67,6 +67,35 @@ TEST_F(MessageTest, TurningThePageBeforeTheEndOfTheAreaEndsTheEvent) {
   }
 }
 
+TEST_F(MessageTest, TheTextSpeedPacesTheReveal) {
+  // Characters that each speed shows in four frames.
+  for (const auto& [speed, shown] : {std::pair(0, 1), std::pair(1, 2), std::pair(2, 10)}) {
+    app.sys_save[sys::kMessageSpeed] = static_cast<int8_t>(speed);
+    txt_spd_chg(game);
+    Open(u"あいうえおかきくけこ\\E");
+    Frames(8);
+    const int before = app.scr_msg_put_cnt;
+    Frames(4);
+    EXPECT_EQ(app.scr_msg_put_cnt - (speed == 2 ? 0 : before), shown * kRevealUnits) << speed;
+  }
+}
+
+// A page takes ten lines; blank lines take none, and the text beyond the tenth waits for the next
+// page, of which the eleventh line itself is lost.
+TEST_F(MessageTest, APageHoldsTenLinesAndBlankOnesTakeNone) {
+  Open(u"一\n\n二\\K\n三\\E");
+  Frames();
+  EXPECT_EQ(std::vector(app.a_msg.begin(), app.a_msg.begin() + 3), (Texts{u"一", u"二", u""}));
+
+  Open(u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\\E");
+  Frames();
+  EXPECT_EQ(app.scr_msg_wait, msg_wait::kKey);
+  EXPECT_EQ(app.a_msg[9], u"10");
+  EXPECT_EQ(app.scr_msg_cnt_max, 11 * kRevealUnits);
+  ReadOn();
+  EXPECT_EQ(app.a_msg[0], u"12");
+}
+
 TEST_F(MessageTest, AnOptionLeadsToItsAnswer) {
   const std::u16string_view choice =
       u"どれ？\\K\n%c(SEL_MSG=1)%%G0%\\P剣\\P\n%G0%\\P杖\\P\n%G0%\\P盾\\P\\U\n"

@@ -4,6 +4,7 @@
 #include "draw2d/text.h"
 #include "shell/game_system.h"
 #include "support/widget_fixture.h"
+#include "ui/field_hud.h"
 
 namespace cathedrion {
 namespace {
@@ -54,6 +55,24 @@ TEST_F(Buttons, AShortItemPageFillsItsLastSlotsWithoutKeys) {
   EXPECT_EQ(tapped, 0);
   Tap(54 + 396 + 100, 77 + 40);  // the second
   EXPECT_EQ(tapped, KeyBit(KEY_DIR_1));
+}
+
+TEST_F(Buttons, TheSoftKeyBarShowsWhatItsLabelAsksFor) {
+  Show([&] {
+    SoftKeyDraw(game);
+    return 0;
+  });
+  app.c_menu_return[0] = soft_key_label::kCancel;
+  Frames();
+  Tap(1093, 589);  // the back button stands at the bottom right, whatever asks for it
+  EXPECT_EQ(tapped, _KEY_DIR_SOFT1);
+
+  tapped = 0;
+  app.c_menu_return[0] = soft_key_label::kSkip;
+  Frames();
+  Tap(1093, 589);
+  EXPECT_EQ(tapped, 0);
+  EXPECT_EQ(game.double_touch_chk_flg, 1);
 }
 
 }  // namespace

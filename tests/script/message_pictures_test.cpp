@@ -91,5 +91,19 @@ TEST_F(MessagePictureTest, ATopMessageStandsOverTheScreen) {
   Save("message_top.png");
 }
 
+TEST_F(MessagePictureTest, ATopMessageThatKeepsTheFontSizeHasABandOfOneLine) {
+  app.scr_flg[flag::kTopMessageBand] = 1;
+  const auto shade = [](int y) {
+    const engine::Image picture = engine::CaptureScreen();
+    return picture.RgbAt(20 * picture.width / kScreenWidth, y * picture.height / kScreenHeight);
+  };
+  Frames();
+  const int ground = shade(300);
+  Open(u"%T(568,120,0,1,1,0,120,999)%迷宮の扉が開いた\\K\\E");
+  Frames(30);
+  EXPECT_NE(shade(130), ground);
+  EXPECT_EQ(shade(300), ground);
+}
+
 }  // namespace
 }  // namespace cathedrion

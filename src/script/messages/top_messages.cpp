@@ -38,16 +38,17 @@ int Dimmed(int colour, int percent) {
 void DrawTopMessage(gameSystem& game, const TopMessage& message) {
   const auto& app = game.gameLibWork;
   const Fade fade = FadeOf(message);
+  // A size of 999 keeps the size before, and a negative one is taken from it.
+  paint::FontSize(game, message.font_size != 0 ? message.font_size : kUsualTopFontSize);
   if (app.scr_flg[flag::kTopMessageBand] == 1) {
     const int margin = game.screen_ofx != 0 ? game.screen_ofx + 5 : 0;
     fillRectRGB(game, -margin, message.y - 7, kScreenWidth + 2 * margin,
-                message.font_size != 0 ? message.font_size + 20 : 44,
+                message.font_size != 0 ? game.font_size + 20 : 44,
                 Argb(color::kBlack, fade.band_alpha));
   }
   const bool has_colour = message.colour >= 0 && message.colour < std::ssize(top_msg_col_tbl);
   paint::BlackOutline(game);
-  paint::Font(game, message.font_size != 0 ? message.font_size : kUsualTopFontSize,
-              Dimmed(top_msg_col_tbl[has_colour ? message.colour : 0], fade.brightness));
+  __setColor(game, Dimmed(top_msg_col_tbl[has_colour ? message.colour : 0], fade.brightness));
   const int style = (message.style & kNoOutlineBit ? 0 : text_style::kOutline) |
                     (message.style & kCentredBit ? text_style::kCentred : 0);
   drawString_sub(game, get_pname_chg(game, app.top_msg[message.text]), message.x, message.y, style);

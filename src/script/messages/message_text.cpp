@@ -63,9 +63,9 @@ std::pair<int, float> ParseCommandValue(std::u16string_view text) {
   if (point == kNowhere) return {int_Parse(text), 0.f};
   const std::u16string_view digits = text.substr(point + 1, kFractionDigits);
   const int fraction = int_Parse(digits);
-  if (text.starts_with(u'-') || fraction <= 0) return {0, 0.f};
-  return {int_Parse(text.substr(0, point)),
-          static_cast<float>(fraction) / static_cast<float>(Power(10, digits.size()))};
+  const std::optional<int> whole = ParseDecimal(text.substr(0, point));
+  if (!whole || text.starts_with(u'-') || fraction <= 0) return {0, 0.f};
+  return {*whole, static_cast<float>(fraction) / static_cast<float>(Power(10, digits.size()))};
 }
 
 // The first position from `idx` on with one of `stops`; a zero byte ends the search too.
@@ -100,7 +100,7 @@ std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, i
                                int length) {
   std::u16string text;
   const int size = static_cast<int>(buff.size());
-  for (int at = std::max(start, 0); at < std::min(start + length, size); ++at) {
+  for (int at = start; at >= 0 && at < std::min(start + length, size); ++at) {
     int code = static_cast<uint8_t>(buff[at]);
     if (IsLeadByte(code)) code = code << 8 | (++at < size ? static_cast<uint8_t>(buff[at]) : 0);
     if (const auto found = game.uni.find(code); found != game.uni.end()) text += found->second;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/cards/relics/relic_effects.h"
+#include "battle/cards/relics/relic_texts.h"
 #include "battle/flow/outcome/battle_end.h"
 #include "data/labyrinth_scripts.h"
 #include "data/relic_tables.h"
@@ -23,6 +24,8 @@
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "menus/collections/hub.h"
+#include "menus/items/descriptions.h"
+#include "script/interpreter/flags_and_variables.h"
 #include "script/messages/names.h"
 #include "shell/party/parameters.h"
 #include "support/labyrinth_fixture.h"
@@ -106,6 +109,63 @@ struct Stake {
   std::string lost = "$^";
 };
 
+// What a hint announces for each of the three members in front: HP lost or regained, maximum HP
+// and speed changed. "全員" is all three, "%P0・%P1" two of them; an effect that names nobody
+// falls on those that the effect before it named.
+struct MemberChanges {
+  std::array<int, 3> hp{}, max_hp{}, speed{};
+};
+
+MemberChanges AnnouncedForMembers(const std::string& hint) {
+  MemberChanges changes;
+  const std::regex effect(
+      "((?:%P[0-2](?:・|と)?)+|全員)?(?:の)?(最大HP|HP|SPD)([-+]?)([0-9]+)(回復)?");
+  std::string members;
+  const std::string items = hint.substr(1, hint.size() - 2);
+  for (size_t start = 0; start <= items.size();) {
+    const size_t comma = std::min(items.find("、", start), items.size());
+    const std::string item = items.substr(start, comma - start);
+    start = comma + std::string("、").size();
+    std::smatch found;
+    if (!std::regex_match(item, found, effect)) continue;
+    if (found.length(1) > 0) members = found[1];
+    const int amount = std::stoi(found[4]) * (found[3] == "-" ? -1 : 1);
+    for (int member = 0; member < 3; ++member) {
+      if (members != "全員" && members.find("%P" + std::to_string(member)) == std::string::npos)
+        continue;
+      if (found[2] == "HP" && (found.length(5) > 0 || found[3] == "-"))
+        changes.hp[member] += amount;
+      if (found[2] == "SPD") changes.speed[member] += amount;
+      if (found[2] == "最大HP") {
+        changes.max_hp[member] += amount;
+        changes.hp[member] += amount;
+      }
+    }
+  }
+  return changes;
+}
+
+// The names that a hint gives: relics in 【】, and the cards that it presses on the party.
+std::vector<std::string> NamedIn(const std::string& hint, const std::string& pattern) {
+  std::vector<std::string> names;
+  const std::regex wording(pattern);
+  for (std::sregex_iterator found(hint.begin(), hint.end(), wording), end; found != end; ++found)
+    names.push_back((*found)[1]);
+  return names;
+}
+
+// The story bits that a choice sets or clears, which place its sequel on later floors. A choice
+// of -1 stands for every choice: the event sets the bit before its question.
+struct StoryBit {
+  int event, choice, bit;
+  bool on;
+};
+constexpr std::array kStoryBits = {StoryBit{0, -1, 51, true},  StoryBit{20, 0, 52, true},
+                                   StoryBit{29, 0, 53, true},  StoryBit{54, 0, 54, true},
+                                   StoryBit{61, 1, 55, true},  StoryBit{75, 1, 56, true},
+                                   StoryBit{76, 0, 56, false}, StoryBit{85, 0, 57, true}};
+constexpr int kFirstStoryBit = 51, kLastStoryBit = 60;
+
 TEST_F(EventTest, EveryChoiceOfEveryEventEndsAndKeepsTheWordOfItsHint) {
   const std::vector<Stake> stakes = {
       {"gold", [&] { return RunGold(game); }, "([0-9]+)GOLDゲット", "([0-9]+)GOLDロスト"},
@@ -130,7 +190,18 @@ TEST_F(EventTest, EveryChoiceOfEveryEventEndsAndKeepsTheWordOfItsHint) {
       app.hihouListMax = 0;  // leaves the spare relics, which give no gold
       std::vector<int> before;
       for (const Stake& stake : stakes) before.push_back(stake.amount());
-      const int hp = Hp(0);
+      std::array<int, 3> hp, max_hp, speed;
+      for (int member = 0; member < 3; ++member) {
+        DungeonDamageChrHp(game, member, -15);  // leaves room for what heals
+        hp[member] = Hp(member);
+        max_hp[member] = chr_para_get(game, member, party_parameter::kMaxHp);
+        speed[member] = chr_para_get(game, member, party_parameter::kSpd);
+      }
+      const int sp = vars[var::kPartySp], level = vars[var::kPartyLevel];
+      for (int bit = kFirstStoryBit; bit <= kLastStoryBit; ++bit) HenBitOff(game, bit);
+      if (event == 76) HenBitOn(game, 56);
+      const auto relics = std::vector(vars.begin() + var::kRunRelicCounts,
+                                      vars.begin() + var::kRunRelicCounts + kRelicCount);
       opened.clear();
       OpenEvent(square::kEvent, event);
       ASSERT_TRUE(PlayOut(choice));
@@ -147,9 +218,46 @@ TEST_F(EventTest, EveryChoiceOfEveryEventEndsAndKeepsTheWordOfItsHint) {
       }
       EXPECT_EQ(IsListed(opened, event_step::kBattle), Announced(hint, "戦闘") > 0);
       EXPECT_EQ(IsListed(opened, event_step::kTreasure), Announced(hint, "宝箱") > 0);
-      const int damage = Announced(hint, "(?:%P0|全員)のHP-([0-9]+)");
-      if (damage > 0 && Announced(hint, "最大HP|レベル") == 0) {
-        EXPECT_EQ(Hp(0), std::max(hp - damage, 1));
+      const int levels = Announced(hint, "([0-9]+)レベルアップ");
+      EXPECT_EQ(vars[var::kPartyLevel] - level, levels);
+      // A level brings SP and HP of its own, and a relic may raise the maximum HP.
+      const bool gains_relics = Announced(hint, stakes[4].gained) > 0;
+      if (levels == 0) {
+        EXPECT_EQ(vars[var::kPartySp] - sp, Announced(hint, "SP\\+([0-9]+)"));
+      }
+      const MemberChanges changes = AnnouncedForMembers(hint);
+      for (int member = 0; member < 3 && levels == 0; ++member) {
+        SCOPED_TRACE(testing::Message() << "member " << member);
+        const int max_after = chr_para_get(game, member, party_parameter::kMaxHp);
+        EXPECT_EQ(chr_para_get(game, member, party_parameter::kSpd) - speed[member],
+                  changes.speed[member]);
+        const int by_relics =
+            gains_relics ? max_after - max_hp[member] - changes.max_hp[member] : 0;
+        EXPECT_EQ(max_after - max_hp[member], changes.max_hp[member] + by_relics);
+        EXPECT_EQ(Hp(member),
+                  std::clamp(hp[member] + changes.hp[member] + by_relics, 1, max_after));
+      }
+
+      for (const std::string& name : NamedIn(hint, "【([^】]+)】")) {
+        int relic = 0;
+        while (relic < kRelicCount && engine::ToUtf8(GetHihouName(relic)) != name) ++relic;
+        ASSERT_LT(relic, kRelicCount) << name;
+        EXPECT_EQ(vars[var::kRunRelicCounts + relic] - relics[relic], 1) << name;
+      }
+      for (const std::string& name : NamedIn(hint, "%n0(.+?)カードゲット")) {
+        const auto deck = std::span(vars).subspan(var::kRunDeck, vars[var::kRunDeckSize]);
+        EXPECT_TRUE(std::ranges::any_of(deck, [&](int card) {
+          return engine::ToUtf8(GetSkillName(card)) == name;
+        })) << name;
+      }
+      for (int bit = kFirstStoryBit; bit <= kLastStoryBit; ++bit) {
+        bool on = event == 76 && bit == 56;
+        for (const StoryBit& story : kStoryBits) {
+          if (story.event == event && (story.choice == choice || story.choice < 0) &&
+              story.bit == bit)
+            on = story.on;
+        }
+        EXPECT_EQ(IsHenBitOn(game, bit), on) << "story bit " << bit;
       }
     }
   }

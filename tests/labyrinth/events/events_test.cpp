@@ -18,7 +18,9 @@
 #include "labyrinth/events/language.h"
 #include "labyrinth/events/motions.h"
 #include "labyrinth/events/operations.h"
+#include "labyrinth/events/presentation.h"
 #include "labyrinth/events/removal_list.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/rewards/relic_inventory.h"
@@ -286,6 +288,120 @@ TEST_F(EventTest, AChoiceThatCannotBePaidForStaysOpen) {
   ASSERT_TRUE(RunUntil([&] { return app.dialogFlg != 0; }, _KEY_DIR_0));
   EXPECT_EQ(app.dEventType, event_step::kChoice);
   EXPECT_FALSE(IsDEventSelectSaved(game, 9, 0));
+}
+
+// What a guard asks the party to hold, and what the party holds instead.
+enum class Holding { kGold, kCards, kRelics };
+
+TEST_F(EventTest, AGuardedChoiceIsRefusedUntilItsGuardIsMetAndAnUnguardedOneIsTakenAnyway) {
+  const struct {
+    int event, choice;
+    Holding what;
+    int needed;  // at least this much, or no guard when 0
+    int held;    // what the party holds when it asks
+    bool taken;
+    int gold_after = -1;  // -1: not checked
+  } cases[] = {
+      {3, 2, Holding::kCards, 6, 5, false},       {3, 2, Holding::kCards, 6, 6, true},
+      {9, 0, Holding::kGold, 25, 24, false},      {9, 0, Holding::kGold, 25, 25, true, 0},
+      {11, 0, Holding::kGold, 100, 99, false},    {11, 0, Holding::kGold, 100, 100, true, 0},
+      {13, 0, Holding::kRelics, 1, 0, false},     {13, 0, Holding::kRelics, 1, 1, true},
+      {21, 0, Holding::kCards, 6, 5, false},      {21, 1, Holding::kCards, 6, 5, false},
+      {21, 1, Holding::kCards, 6, 6, true},       {33, 0, Holding::kCards, 6, 5, false},
+      {33, 0, Holding::kCards, 6, 6, true},       {33, 1, Holding::kGold, 200, 199, false},
+      {33, 1, Holding::kGold, 200, 200, true, 0}, {37, 0, Holding::kGold, 100, 99, false},
+      {37, 0, Holding::kGold, 100, 100, true, 0}, {41, 1, Holding::kGold, 0, 29, true, 0},
+      {12, 0, Holding::kGold, 0, 9, true, 0},     {9, 1, Holding::kGold, 0, 0, true, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << "event " << test.event << ", choice " << test.choice
+                                    << ", holding " << test.held);
+    StartRun();
+    app.dialogFlg = 0;
+    sint_set(vars, var::kGold, test.what == Holding::kGold ? test.held : 1000);
+    if (test.what == Holding::kCards) vars[var::kRunDeckSize] = test.held;
+    if (test.what == Holding::kRelics) {
+      std::fill_n(vars.begin() + var::kRunRelicCounts, kRelicCount, 0);
+      vars[var::kRunRelicCounts + 3] = test.held;
+    }
+    OpenEvent(square::kEvent, test.event);
+    ASSERT_TRUE(RunUntil([&] { return app.dEventType == event_step::kChoice; }, _KEY_DIR_SELECT));
+    EXPECT_EQ(IsAllowedToDEventSelectOption(game, test.event, test.choice), test.taken);
+
+    ASSERT_TRUE(
+        RunUntil([&] { return app.dialogFlg != 0 || app.dEventType != event_step::kChoice; },
+                 KeyBit(KEY_DIR_0 + test.choice)));
+    if (!test.taken) {
+      EXPECT_NE(app.dialogFlg, 0);
+      EXPECT_EQ(app.diaStr, u"選択条件が満たされていないため選択できません。");
+      EXPECT_EQ(app.dEventType, event_step::kChoice) << "the question stays open";
+      EXPECT_FALSE(IsDEventSelectSaved(game, test.event, test.choice));
+      continue;
+    }
+    EXPECT_EQ(app.dialogFlg, 0);
+    ASSERT_TRUE(PlayOut(test.choice));
+    EXPECT_TRUE(IsDEventSelectSaved(game, test.event, test.choice));
+    if (test.gold_after >= 0) {
+      EXPECT_EQ(RunGold(game), test.gold_after);
+    }
+  }
+}
+
+TEST_F(EventTest, AChoiceTakenOnceShowsItsHintUnderItsLabelTheNextTime) {
+  const auto drawn_choices = [&] {
+    StartRun();
+    OpenEvent(square::kEvent, 4);
+    EXPECT_TRUE(RunUntil([&] { return app.dEventType == event_step::kChoice; }, _KEY_DIR_SELECT));
+    Step();
+    DungeonEventSelectDraw(game);
+    return engine_->drawn_text();
+  };
+  std::u16string shown = drawn_choices();
+  EXPECT_NE(shown.find(u"受け取る"), std::u16string::npos);
+  EXPECT_NE(shown.find(u"断る"), std::u16string::npos);
+  EXPECT_EQ(shown.find(u"ＥＸＰ＋１０"), std::u16string::npos);
+  ASSERT_TRUE(PlayOut(1));
+
+  shown = drawn_choices();
+  EXPECT_NE(shown.find(u"ＥＸＰ＋１０"), std::u16string::npos);
+  EXPECT_EQ(shown.find(u"５０ＧＯＬＤゲット"), std::u16string::npos) << "never taken";
+}
+
+TEST_F(EventTest, ASequelIsPlacedOnTheNextFloorOnlyOnceItsEarlierChoiceIsTaken) {
+  const struct {
+    int event, choice, sequel;
+    bool placed;
+  } cases[] = {{0, 1, 6, true},
+               {20, 0, 28, true},
+               {20, 1, 28, false},
+               {29, 0, 31, true},
+               {29, 1, 31, false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << "event " << test.event << ", choice " << test.choice);
+    vars[var::kStoryProgress2] = 110;  // events 20 to 59 come later in the story
+    StartRun();
+    EXPECT_FALSE(IsAllowedToPopEvent(game, test.sequel));
+    OpenEvent(square::kEvent, test.event);
+    ASSERT_TRUE(PlayOut(test.choice));
+    ASSERT_TRUE(RunUntil(LabyrinthStep::kSquareChoice));
+    EXPECT_EQ(IsAllowedToPopEvent(game, test.sequel), test.placed);
+
+    // The sequel takes the first event square of the next floor that has one.
+    bool placed = false, has_events = false;
+    for (int floor = 0; floor < 10 && !has_events; ++floor) {
+      DungeonKaisouAdd(game);
+      for (int column = 0; column < kFloorColumns; ++column) {
+        for (int row = 0; row < kFloorRows; ++row) {
+          const SquareRef square = SquareAt(game, column, row);
+          if (square.kind != square::kEvent || IsSimpleEventID(square.content)) continue;
+          has_events = true;
+          placed |= square.content == test.sequel;
+        }
+      }
+    }
+    ASSERT_TRUE(has_events);
+    EXPECT_EQ(placed, test.placed);
+  }
 }
 
 TEST_F(EventTest, GivingUpTwoRelicsNeedsTwoKinds) {

@@ -35,9 +35,15 @@ class CardRecordsTest(unittest.TestCase):
                              ('name: "ながすぎるなまえ"', "characters"),
                              ('text: "{colour}"', "names no number"),
                              ('text: "%0除外" "あと"', "out of place"),
-                             ("like: 9", "earlier card")):
+                             ("like: 9", "earlier card"),
+                             ("param1: 150", "param1 150 is not one of"),
+                             ("cost: 4", "cost 4 is not one of"),
+                             ('name: "Ａ"', "Japanese"),
+                             ("effects: kStrength", "aimed at an ally"),
+                             ("kind: kSupport\neffects: kSlow", "aimed at a foe"),
+                             ('name: "パワー" "アップ"', "already names card 3")):
             with self.subTest(line), self.assertRaisesRegex(ContentError, rf"test.tables:\d+: .*{reason}"):
-                read(f"[card 5]\n{line}\n")
+                read(f'[card 3]\nname: "パワー" "アップ"\nkind: kSupport\n[card 5]\n{line}\n')
 
 
 if __name__ == "__main__":

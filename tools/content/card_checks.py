@@ -15,12 +15,36 @@ KINDS_OF_PATH = {
 RANK_ENDS = (19, 36, 51, 63, 70)  # places in a theme
 
 
+# The values that each column may hold, by block of ids; the rules of the game assume no others.
+THEMES, SPECIAL, SHEEP, UPGRADED, ENEMY = (range(0, 350), range(350, 360), range(360, 380),
+                                           range(560, 660), range(660, 872))
+COLUMN_RANGES = {
+    "rank": range(0, 5), "cost": (0, 1, 2, 3, 5, 6, 7, 20), "magic": (0,), "hits": range(0, 7),
+    "target": (0, 2, 3, 4, 5, 21, 22), "param1": range(-1, 101), "param2": range(-6, 251),
+    "param3": range(0, 288),
+}
+BLOCK_RANGES = (
+    (THEMES, {"levels": (2, 3), "kind": (0, 3, 4, 11, 12, 13), "power_per_level": range(0, 11),
+              "power": range(0, 101)}),
+    ((*SPECIAL, *SHEEP), {"levels": (0, 1, 2), "kind": (0, 3, 4, 11, 12, 13), "power_per_level": (0,),
+                         "power": range(0, 101)}),
+    (UPGRADED, {"levels": (2,), "kind": (0, 3, 4, 11, 12, 13), "power_per_level": (0,),
+                "power": range(0, 101)}),
+    (ENEMY, {"rank": (4,), "cost": (2,), "levels": (0,), "kind": (0, 3, 7, 8, 11, 13),
+             "power_per_level": (0,), "power": range(0, 301)}),
+)
+FOE_KINDS = {*ATTACKS, HINDRANCE}
+# Japanese text and the few marks that a name may hold.
+NAME_CHARACTERS = re.compile(r"[\u3041-\u3096\u30a1-\u30fa\u30fc\u3005\u4e00-\u9fff！？＆『』。]*")
+
+
 @dataclasses.dataclass(frozen=True)
 class EffectKind:
     name: str
     path: str
     column: str
     user: str
+    aim: str
     fields: dict  # field -> what the effect makes of it
 
     def fields_needed(self, column):
@@ -32,10 +56,26 @@ class EffectKind:
 
 @functools.cache
 def effect_kinds():
-    entry = re.compile(r"//   path: (\S+), column: (\w+), user: (\w+), aim: \w+\n((?://   .*\n)*)"
+    entry = re.compile(r"//   path: (\S+), column: (\w+), user: (\w+), aim: (\w+)\n((?://   .*\n)*)"
                        r"constexpr int (k\w+) = (\d+);")
-    return {int(number): EffectKind(name, path, column, user, dict(re.findall(r"//   (\w+): (.*)", fields)))
-            for path, column, user, fields, name, number in entry.findall(EFFECT_KINDS.read_text())}
+    return {int(number): EffectKind(name, path, column, user, aim,
+                                    dict(re.findall(r"//   (\w+): (.*)", fields)))
+            for path, column, user, aim, fields, name, number in entry.findall(EFFECT_KINDS.read_text())}
+
+
+def check_columns(number, card):
+    """Each column holds one of the values that its block of ids allows."""
+    allowed = dict(COLUMN_RANGES)
+    for block, ranges in BLOCK_RANGES:
+        if number in block:
+            allowed.update(ranges)
+    for field, values in allowed.items():
+        if card[field] not in values:
+            card["place"].fail(f"{field} {card[field]} is not one of {format_values(values)}")
+
+
+def format_values(values):
+    return f"{values.start} to {values.stop - 1}" if isinstance(values, range) else ", ".join(map(str, values))
 
 
 def check_effects(card, is_enemy_skill):
@@ -51,6 +91,8 @@ def check_effects(card, is_enemy_skill):
             fail(f"{effect.name} has to stand in column {effect.column}")
         if effect.user == ("party" if is_enemy_skill else "enemies"):
             fail(f"{effect.name} only serves the {effect.user}")
+        if effect.aim != "any" and (card["kind"] in FOE_KINDS) != (effect.aim == "foe"):
+            fail(f"{effect.name} is meant for a card aimed at {'a foe' if effect.aim == 'foe' else 'an ally'}")
         if shared := taken & effect.fields_needed(column):
             fail(f"both effects read {shared.pop()}")
         taken |= effect.fields_needed(column)
@@ -67,3 +109,21 @@ def check_theme(cards):
             if mark in seen:
                 card["place"].fail(f"another card of the theme already has '{mark}'")
             seen.add(mark)
+
+
+def check_names(cards):
+    """Names are Japanese, split only where they are long, and no two cards share one, but for an
+    upgraded card and its base."""
+    owner = {}
+    for number, card in enumerate(cards):
+        parts, fail = card["name"], card["place"].fail
+        if any(not NAME_CHARACTERS.fullmatch(part) for part in parts):
+            fail("a name holds only Japanese letters and ！？＆『』。")
+        if parts and not parts[0]:
+            fail("a name has no second part without a first")
+        joined = "".join(parts)
+        if not joined or joined == "予備":
+            continue
+        base = card["base"]
+        if owner.setdefault(joined, (base, parts)) != (base, parts):
+            fail(f"'{joined}' already names card {owner[joined][0]}, or is split otherwise there")

@@ -5,7 +5,7 @@ import functools
 import pathlib
 import re
 
-from card_checks import check_effects, check_theme
+from card_checks import check_columns, check_effects, check_names, check_theme
 from content_files import Place, placed, read_constants, read_sections
 from cpp_tables import check_width, pad
 
@@ -152,8 +152,11 @@ def read_cards(content=ROOT / "content"):
         drafts.append(section.record(constants, card) if section else card)
         cards.append(_finish_card(number, drafts[-1], section.place if section else Place("cards", 0)))
         cards[-1]["written"] = section is not None
+        cards[-1]["base"] = model if number in UPGRADES and model in THEME_CARDS else number
         _check_card_texts(number, cards[-1])
+        check_columns(number, cards[-1])
         check_effects(cards[-1], number in ENEMY_SKILLS)
+    check_names(cards)
     return cards
 
 

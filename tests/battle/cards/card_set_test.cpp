@@ -1,22 +1,36 @@
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "battle/cards/card_fixture.h"
+#include "battle/cards/card_model.h"
 #include "battle/cards/card_texts.h"
 #include "battle/cards/piles/checks.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/character_queries.h"
+#include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/status/buffs.h"
+#include "battle/skills/action/stat_changes.h"
 #include "battle/skills/effect_kinds.h"
+#include "battle/skills/triggers/card_draw.h"
 #include "economy/currencies.h"
 
 namespace cathedrion {
 namespace {
 
-// Plays the cards as they are written, from the hand, in a battle that meets most conditions.
+// Plays the cards as they are written, from the hand, in a battle that meets most conditions;
+// a card that asks for more finds it arranged for it.
 class CardSetTest : public BattleTest {
  protected:
   static constexpr int kEnemyHp = 900, kMemberHp = 30;
+  static constexpr int kDash = 10;      // draws one card
+  static constexpr int kDearCard = 56;  // costs 20
+  static constexpr int kUnplayable = 289;
+  static constexpr int kKeptCard = 317;  // stays in the hand
 
   CardSetTest() {
     StartBattle({{.agility = 30}, {}, {}}, std::vector<Foe>(3, {.hp = kEnemyHp, .gold = 40}));
@@ -31,16 +45,29 @@ class CardSetTest : public BattleTest {
     *start_ = app;
   }
 
-  // Returns false if the card cannot be used here.
-  bool Play(int base_card, int level) {
+  // Returns false if the card cannot be used here. A card that can never be used is drawn by
+  // another, which is when it acts.
+  bool Play(int base_card, int level, const std::function<void(int)>& before_use = {}) {
     app = *start_;
-    const int card = GetCardID(base_card, level);
+    int card = GetCardID(base_card, level);
     SetHand({card, kSlash, card_id::kChainWhip, kSweep});
+    if (RowOf(card).effect_b == effect::kUnplayable) {
+      Deck(game).Insert(0, {.id = card, .level = level});
+      SetHand({kDash, kSlash, card_id::kChainWhip, kSweep});
+      card = kDash, level = 0;
+    }
+    if (const auto arrange = arrangements_.find(base_card); arrange != arrangements_.end()) {
+      arrange->second(card);
+    }
     app.btl_ply_tefuda_card_lv_sub[0] = level;
+    if (HasAnyEffect(card, {effect::kStrengthWhileHeld, effect::kBeastWhileHeld}))
+      BtlDrawCardKoukaChk(game, card, 0, false);  // which is when it gives its strength
     app.btl_cash_area_idx = app.btl_chr_area[kFoe];
     app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+    app.tefuda_card_no_tbl = GetTefudaCardNo(game);
     if (!IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false))
       return false;
+    if (before_use) before_use(card);
     EXPECT_TRUE(QueueAutomaticUse(game, 0));
     int frame = 0;
     bool has_acted = false;
@@ -62,6 +89,59 @@ class CardSetTest : public BattleTest {
       app.joyTrg = app.joyOldOffTrg = _KEY_DIR_20;
   }
 
+  void EmptyHandBut(int kept) {
+    for (int slot = 0; slot < kHandSlots; ++slot) {
+      if (slot != kept) Hand(game).Take(slot);
+    }
+  }
+
+  // The card in slot 0 and others after it.
+  std::function<void(int)> HandWith(std::vector<PileCard> others) {
+    return [this, others](int card) {
+      SetHand({card});
+      for (int slot = 1; const PileCard& other : others) Hand(game).Put(slot++, other);
+    };
+  }
+
+  // What each card that asks more of the battle finds; it is in hand slot 0.
+  const std::map<int, std::function<void(int)>> arrangements_ = {
+      {kDearCard, [&](int) { app.btl_ply_mana[0] = 30; }},
+      {100, [&](int) { app.keep_use_hp_num = 5; }},
+      {124, [&](int) { app.btl_chr_hp[0] = app.btl_chr_hp_write[0] = 10; }},
+      {126, [&](int) { app.oldSelectSkillIdx = card_id::kChainWhip; }},
+      {127, HandWith({{kSlash}, {kSlash}, {kSlash}})},
+      {128, [&](int) { app.turn_use_card_num = 3; }},
+      {135, [&](int card) { SetHand(std::vector(kHandSlots, card)); }},
+      {153, [&](int) { app.btl_chr_pos[0] = battle_row::kMiddle; }},
+      {169, HandWith({{kSlash}, {kDearCard}})},
+      {178, [&](int) { ExilePile(game).Append({kSlash}); }},
+      {180, HandWith({{.id = kSlash, .cost_delta = 1}})},
+      {182, [&](int) { app.turn_jyogai_card_num = 2; }},
+      {188, [&](int) { Inflict(kFoe, param_change::kStrengthDown, 2); }},
+      {192, [&](int) { Inflict(kFoe, param_change::kSpeedDown, 2); }},
+      {203, HandWith({{kAllMana}, {kAllMana}})},
+      {205, HandWith({{.id = kSlash, .power_delta = -8}})},
+      {233, [&](int) { app.btl_chr_pos[0] = battle_row::kMiddle; }},
+      {248, [&](int) { Inflict(kFoe, param_change::kPoison, 3); }},
+      {253, [&](int) { Inflict(0, param_change::kPoison, 4); }},
+      {263, [&](int) { app.btl_chr_hp[1] = app.btl_chr_hp_write[1] = 1; }},
+      {267, [&](int) { BtlDeathSet(game, 2, knock_out::kOrdinary); }},
+      {269, [&](int) { app.keep_bochi_add_card_idx = Graveyard(game).size() - 1; }},
+      {285, HandWith({{card_id::kPairFirst}, {card_id::kPairSecond}})},
+      {296, HandWith({{kUnplayable}, {kSlash}})},
+      {309, [&](int) { BtlShieldAdd(game, 0, 5); }},
+      {316, HandWith({{.id = kKeptCard, .flags = card_flg::kKept}})},
+      {318, HandWith({{kPowerUp}})},
+      {319, HandWith({{kSlash}, {kSlash}, {kSlash}})},
+      {322, [&](int) { app.use_skill_awa_num = 2; }},
+      {327, [&](int) { app.btl_chr_hp[kFoe] = app.btl_chr_hp_write[kFoe] = 20; }},
+      {328, [&](int) { app.btl_ply_mana[0] = 30; }},
+      {333, [&](int) { app.skl_combo_num = 7; }},
+      {340, [&](int) { ChangeParameter(game, kFoe, param_change::kStrengthUp, 2, 0); }},
+      {343, HandWith({{kUnplayable}, {kSlash}})},
+      {376, [&](int) { BtlDeathSet(game, 2, knock_out::kOrdinary); }},
+  };
+
   template <typename Check>
   void ForEveryCard(Check check) {
     for (int card = 0; card <= card_id::kLastSheep; ++card) {
@@ -76,40 +156,90 @@ class CardSetTest : public BattleTest {
   std::unique_ptr<GameLib> start_ = std::make_unique<GameLib>();
 };
 
-TEST_F(CardSetTest, EveryCardEndsItsAction) {
+TEST_F(CardSetTest, EveryCardIsPlayedAndEndsItsAction) {
   ForEveryCard([&](int card, int level) {
-    Play(card, level);
+    EXPECT_TRUE(Play(card, level)) << "its condition is not met";
     EXPECT_LE(GetBtlAllCardNum(game), kPileSize);
   });
 }
 
-// For the cards that do nothing else that could change it.
-TEST_F(CardSetTest, ThePowerShownIsThePowerApplied) {
+// The number that the battle panel writes for "%D", read from the line that holds it.
+std::optional<int> ShownPower(gameSystem& game, int card, int level) {
+  for (int line = 0; line < ISTR::kCardTextLines; ++line) {
+    const std::u16string_view written = ISTR::skill_setumei_tbl[ISTR::kCardTextLines * card + line];
+    const size_t at = written.find(u"%D");
+    if (at == std::u16string_view::npos) continue;
+    const std::u16string shown =
+        GetBtlCardSetumei(game, card, line, level, GetCharaID(game, 0), 0, 0);
+    int number = 0, sign = 1;
+    for (size_t i = at; i < shown.size(); ++i) {
+      if (shown[i] == u'－' && i == at) {
+        sign = -1;
+      } else if (shown[i] >= u'０' && shown[i] <= u'９') {
+        number = number * 10 + (shown[i] - u'０');
+      } else {
+        break;
+      }
+    }
+    return sign * number;
+  }
+  return std::nullopt;
+}
+
+// In the battle's plain state, before anything has changed the numbers. The cards that grow by what
+// they find as they act find nothing.
+TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
+  const std::map<int, std::function<void()>> finding_nothing = {
+      {52, [&] { EmptyHandBut(0); }},
+      {117, [&] { Deck(game).Clear(), Graveyard(game).Clear(); }},
+      {196, [&] { EmptyHandBut(0), Hand(game).Put(1, {.id = kSlash, .power_delta = -8}); }},
+  };
   int checked = 0;
-  ForEveryCard([&](int card, int level) {
-    const GDAT::CardRow& row = RowOf(GetCardID(card, level));
-    const auto is_neutral = [](int kind) {
-      using namespace effect;
-      return std::ranges::count(std::array{kNone, kExile, kKeep, kDraw, kSlow, kWeaken, kSelfShield,
-                                           kShield, kRecoil, kReturnsToDeck},
-                                kind) != 0;
-    };
-    if (!is_neutral(row.effect_a) || !is_neutral(row.effect_b) ||
-        row.kind == card_kind::kRandomHits || !Play(card, level))
-      return;
-    const int power = row.power + level * row.power_per_level;
-    if (IsAttackCard(card)) {
-      EXPECT_EQ(kEnemyHp - app.btl_chr_hp[kFoe], power * row.hits);
+  ForEveryCard([&](int base_card, int level) {
+    const int card = GetCardID(base_card, level);
+    const GDAT::CardRow& row = RowOf(card);
+    const bool shields = row.effect_a == effect::kShield || row.effect_a == effect::kSelfShield;
+    if (!IsAttackCard(card) && row.kind != card_kind::kHeal && !shields) return;
+    if (HasEffect(card, effect::kSlayWeaker)) return;  // it kills outright
+    std::optional<int> shown;
+    int hits = 0;
+    std::array<int, kFoe + 3> hp_before{};
+    Play(base_card, level, [&](int played) {
+      if (const auto empty = finding_nothing.find(base_card); empty != finding_nothing.end()) {
+        empty->second();
+        app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+      }
+      shown = ShownPower(game, played, level);
+      hits = SklKougekiKaisuuGet(game, played, 0, 0, level, true, true, 0, false);
+      for (int battler = 0; battler < std::ssize(hp_before); ++battler)
+        hp_before[battler] = app.btl_chr_hp[battler];
+    });
+    if (shown && IsAttackCard(card)) {
+      int dealt = 0, most = 0;
+      for (int foe = kFoe; foe < kFoe + 3; ++foe) {
+        dealt += hp_before[foe] - app.btl_chr_hp[foe];
+        most = std::max(most, hp_before[foe] - app.btl_chr_hp[foe]);
+      }
+      // A won gamble sets the hits.
+      if (HasEffect(card, effect::kGambleHits) && most != *shown * hits) hits = row.param1;
+      if (row.kind == card_kind::kRandomHits || row.kind == card_kind::kRandomMagicHits) {
+        EXPECT_EQ(dealt, *shown * hits);
+      } else {
+        EXPECT_EQ(most, *shown * hits);
+      }
     }
-    if (row.kind == card_kind::kHeal) {
-      EXPECT_EQ(app.btl_chr_hp[0] - kMemberHp, power);
+    if (shown && row.kind == card_kind::kHeal) {
+      int most = 0;
+      for (int member = 0; member < 3; ++member)
+        most = std::max(most, app.btl_chr_hp[member] - hp_before[member]);
+      EXPECT_EQ(most, *shown);
     }
-    if (row.effect_a == effect::kShield) {
-      EXPECT_EQ(app.btl_chr_shield[0], row.param1);
+    if (shields) {
+      EXPECT_EQ(app.btl_chr_shield[0], row.param1) << "shown in the text as written";
     }
     ++checked;
   });
-  EXPECT_GT(checked, 100);
+  EXPECT_GT(checked, 200);
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ int CardAddition(gameSystem& game, const Blow& blow) {
     return bound == card_mark::kVariantA ? 2 * speed : speed;
   }
   if (blow.Has(effect::kPowerPerCoinCard)) {
-    return each * GetBochiCardNum(game, GraveyardCount::kCoin);
+    // Once in use, a coin card lies in the graveyard itself, where it was not counted on its face.
+    const bool counts_itself = blow.in_use() && IsListed(GDAT::skillZeniNoTbl, blow.card);
+    return each * (GetBochiCardNum(game, GraveyardCount::kCoin) - (counts_itself ? 1 : 0));
   }
   if (blow.Has(effect::kPowerPerComboHit)) return each * combo;
   if (blow.Has(effect::kPowerFromCombo)) return SafeDiv(combo, each);

@@ -91,8 +91,12 @@ def check_effects(card, is_enemy_skill):
             fail(f"{effect.name} has to stand in column {effect.column}")
         if effect.user == ("party" if is_enemy_skill else "enemies"):
             fail(f"{effect.name} only serves the {effect.user}")
-        if effect.aim != "any" and (card["kind"] in FOE_KINDS) != (effect.aim == "foe"):
-            fail(f"{effect.name} is meant for a card aimed at {'a foe' if effect.aim == 'foe' else 'an ally'}")
+        aimed_at_foe = card["kind"] in FOE_KINDS
+        if effect.aim == "foe" and not aimed_at_foe:
+            fail(f"{effect.name} is meant for a card aimed at a foe")
+        # An effect that works only on the foes' path reaches its ally through the user.
+        if effect.aim == "ally" and aimed_at_foe and KINDS_OF_PATH[effect.path] - FOE_KINDS:
+            fail(f"{effect.name} is meant for a card aimed at an ally")
         if shared := taken & effect.fields_needed(column):
             fail(f"both effects read {shared.pop()}")
         taken |= effect.fields_needed(column)

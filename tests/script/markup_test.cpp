@@ -4,6 +4,7 @@
 #include "field/characters/character_bits.h"
 #include "message_fixture.h"
 #include "platform/files/save_slots.h"
+#include "script/field/triggers.h"
 #include "script/messages/message_text.h"
 #include "shell/packed_values.h"
 
@@ -93,6 +94,38 @@ TEST_F(MarkupTest, OnlyThePagesFirstWarpIsRequested) {
             std::tuple(210, 600, 3, 31));
 }
 
+TEST_F(MarkupTest, AWarpKeepsTheCellOrTakesTheSavedPlace) {
+  MakeCharacter(app.plyIdx, 130, 250);
+  app.gchr_muki[app.plyIdx] = 3;
+  app.scr_hensu[var::kSavedWarpX] = 700;
+  app.scr_hensu[var::kSavedWarpY] = 800;
+  app.scr_hensu[var::kSavedWarpFacing] = 0x105;
+  struct Case {
+    std::u16string_view line;
+    int flag;  // set before the command
+    std::tuple<int, int, int, int> request;
+    int escape;  // the escape flag afterwards
+  };
+  const std::vector<Case> cases = {
+      {u"%t(RU)", 0, {120, 240, 4, kSameMap}, 0},
+      {u"%t()", 0, {120, 240, 3, kSameMap}, 0},
+      {u"%t(LD,X2,0x09)", flag::kWarpToSavedPosition, {700, 800, 5, 9}, 0},
+      {u"%t(X2)", flag::kAirshipLaunch, {120, 240, 3, kSameMap}, 3},
+  };
+  for (const auto& [line, set, request, escape] : cases) {
+    app.mes_worp_flg = 0;
+    app.scr_flg[flag::kFirstStoryFlag] = 0;
+    app.scr_flg[flag::kWarpToSavedPosition] = app.scr_flg[flag::kAirshipLaunch] = 0;
+    if (set != 0) app.scr_flg[set] = 1;
+    Walk(line);
+    EXPECT_EQ(std::tuple(app.worpPosX, app.worpPosY, int{app.worpMuki}, app.worpMap), request)
+        << std::string(line.begin(), line.end());
+    EXPECT_EQ(app.worpFlg, 2);
+    EXPECT_EQ(app.scr_flg[flag::kFirstStoryFlag], escape);
+    EXPECT_EQ(app.scr_flg[flag::kWarpToSavedPosition], 0);
+  }
+}
+
 TEST_F(MarkupTest, AnEscapeLeadsToTheEntranceOfTheArea) {
   constexpr int kEscapeAsked = 1;
   constexpr int kEscaping = 2;
@@ -129,6 +162,17 @@ TEST_F(MarkupTest, AMoveIsCompiledIntoItsSlot) {
   EXPECT_EQ(app.move_muki[0][3], 3 + move_facing::kGradually);
   EXPECT_EQ(app.move_alpha[0][3], 100);
   EXPECT_EQ(app.move_lop_chr, 5);
+}
+
+TEST_F(MarkupTest, AViewThatIsPlacedTellsTheFieldItJumped) {
+  MakeCharacter(5, 60, 60);
+  Walk(u"%m5(X3,J)");
+  EXPECT_EQ(app.map_jamp_flg, 0);
+  app.MoveChr.fill(-1);
+  Walk(u"%m230(X3,Y4,J)");
+  EXPECT_EQ(app.map_jamp_flg, 1);
+  ASSERT_EQ(app.MoveChr[0], 230);
+  EXPECT_EQ(app.move_jmp[0][0], 1);
 }
 
 TEST_F(MarkupTest, OffsetsAndLaterPassesRegisterNoMove) {

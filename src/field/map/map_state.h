@@ -89,8 +89,9 @@ struct MapViewState {
   int32_t scr_put_size_x = 0, scr_put_size_y = 0;
   int32_t scr_put_dot_size_x = 0, scr_put_dot_size_y = 0;
   int32_t scr_ofs_x = 0, scr_ofs_y = 0;
-  int32_t scr_now_x = 0, scr_now_y = 0;  // the corner that it is heading for
-  int32_t v2_scr_chr = 0;                // the character that it follows
+  int32_t scr_now_x = 0, scr_now_y = 0;    // the corner that it is heading for
+  int32_t mini_scr_x = 0, mini_scr_y = 0;  // corner of the mini map's view, kept with the scroll's
+  int32_t v2_scr_chr = 0;                  // the character that it follows
 
   // Room kept for each view that nothing fills: the corner of its mini map, the mini map's size in
   // cells and in pixels, the corner that the view heads for, its last step and the corner drawn
@@ -115,6 +116,7 @@ struct MapViewState {
   int32_t view_spd = 0;                          // pixels in a frame
   int32_t view_start_x = 0, view_start_y = 0;    // where an eased step began
   int32_t view_time = 0, view_count = 0;         // its frames, and those gone by
+  int32_t map_jamp_flg = 0;                      // a script put the view in place without scrolling
 
   int32_t movTim = 0;                       // clock of the bobbing tiles
   std::array<int32_t, 3> pingPongValue{};   // their offset in each phase

@@ -321,6 +321,8 @@ void scroll_base_pos_get(gameSystem& game, int xpos, int ypos) {
   auto& app = game.gameLibWork;
   app.scr_x = PulledDrawnCorner(Across(app), app.scr_x, xpos);
   app.scr_y = PulledDrawnCorner(Down(app), app.scr_y, ypos);
+  app.mini_scr_x = app.scr_x;
+  app.mini_scr_y = app.scr_y;
 }
 
 int scroll_base_x_get(gameSystem& game, int pos, int siz) {

@@ -51,6 +51,8 @@ void FollowCharacter(gameSystem& game, int num, const Values& values) {
   scroll_base_pos_get(game, app.gchr_x[num], app.gchr_y[num]);
   app.v2_scr_x[view] = app.scr_x;
   app.v2_scr_y[view] = app.scr_y;
+  app.v2_mini_scr_x[view] = app.mini_scr_x;
+  app.v2_mini_scr_y[view] = app.mini_scr_y;
   app.scr_hensu[var::kViewCharacter + view] = static_cast<int16_t>(num);
   v2_scr_stop_set(game, 0, app.scr_min_x, app.scr_min_y, app.scr_max_x, app.scr_max_y);
   if (!IsViewScroll(game)) return;

@@ -137,6 +137,12 @@ void Appear(Move& move) {
   TakeTerminator(move.walk);
 }
 
+// A view that is placed, not moved, tells the field that it jumped.
+void Jump(Move& move) {
+  Appear(move);
+  if (move.IsView()) move.walk.app.map_jamp_flg = 1;
+}
+
 void AppearAt(Move& move, int x, int y, int facing) {
   PlaceStep(move, x, y);
   Put(move, move.walk.app.wk_move_muki, facing);
@@ -339,10 +345,12 @@ constexpr auto kStepItems = std::to_array<StepItem>({
     {u"R", [](Move& m, GameLib&) { ReadDirection(m); }},
     {u"S", [](Move& m, GameLib&) { ReadSpeed(m); }},
     {u"W", [](Move& m, GameLib&) { ReadWait(m); }},
-    {u"J", [](Move& m, GameLib&) { Appear(m); }},
+    {u"J", [](Move& m, GameLib&) { Jump(m); }},
     {u"F", [](Move& m, GameLib& app) {
        const auto& saved = app.scr_hensu;
-       AppearAt(m, saved[var::kMadeX], saved[var::kMadeY], saved[var::kMadeCharacter]); }},
+       PlaceStep(m, saved[var::kMadeX], saved[var::kMadeY]);
+       Put(m, app.wk_move_muki, saved[var::kMadeCharacter]);
+       Jump(m); }},
     {u"PO", [](Move& m, GameLib& app) {
        AppearAt(m, app.gchr_x[app.plyIdx], app.gchr_y[app.plyIdx], app.gchr_muki[app.plyIdx]); }},
     {u"PC", [](Move& m, GameLib& app) { JoinCharacter(m, app.plyIdx); }},

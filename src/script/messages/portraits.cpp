@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -286,8 +287,11 @@ void set_name_bust_up(gameSystem& game, int name_no) {
 
 void HoseiBupNameEnN(gameSystem& game) {
   auto& app = game.gameLibWork;
+  const auto read = std::span(app.scr_msg)
+                        .first(static_cast<size_t>(std::clamp(
+                            app.scr_msg_line + 1, 0, static_cast<int>(app.scr_msg.size()))));
   const bool moves_start_a_transition = std::ranges::any_of(
-      app.scr_msg, [](const std::u16string& line) { return line.find(u"*E(") != line.npos; });
+      read, [](const std::u16string& line) { return line.find(u"*E(") != line.npos; });
   if (game.m_IsBupKeep && !moves_start_a_transition) {
     app.bup_not_clr = true;
   } else {

@@ -51,6 +51,23 @@ class ScenesTest(unittest.TestCase):
             with self.subTest(source), self.assertRaisesRegex(SceneError, f"^a.scene:2: .*{reason}"):
                 compile_event(source)
 
+    def test_a_lone_choice_may_take_the_narration_plate_on_a_line_of_its_own(self):
+        lines, _ = compile_event("""
+            show hero:centre
+            hero: 振り向く？
+            plate-apart
+            choice 振り向く
+              hint (戦闘)
+              wait 20
+        """)
+        self.assertEqual(lines[3:6], ["%N999%%BUPALLGRY%", r"\P振り向く\K", r"\ANS000"])
+        self.assertEqual(lines[-1], r"%MOVE_C(W20)%\E", "a pause goes to a slot that holds someone")
+
+    def test_a_flash_colour_may_carry_a_digit_above_its_low_24_bits_but_no_more(self):
+        self.assertEqual(compile_event("%EFE(17,6,200,0xFEE82EE,0)%")[0], [r"%EFE(17,6,200,0xFEE82EE,0)%\E"])
+        with self.assertRaisesRegex(SceneError, "unknown or malformed tag"):
+            compile_event("%EFE(17,6,200,0xFFEE82EE,0)%")
+
     def test_the_tag_that_does_nothing_is_allowed(self):
         self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])
 

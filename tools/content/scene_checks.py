@@ -23,7 +23,7 @@ KNOWN_TAG = re.compile("|".join([
     r"(R?[LC]SET|DEL[CHR]|ADD[LEP]|BGM|SND|JING|VIBSET)\(\d+\)|[GS]SET\(-?\d+\)",
     r"(ISET|IDEL|HBSET)\(\d+,\d+\)|[HF](SET|ADD)\(\d+,-?\d+\)",
     r"(DSET|HEAL)\([0-3],\d+\)|ADD[HS]\([0-3],-?\d+\)",
-    r"EFE\(17,\d+,\d+,0x[0-9A-F]{6},\d+\)|EFE\((?!17,)\d+,\d+\)",
+    r"EFE\(17,\d+,\d+,0x[0-9A-F]{6,7},\d+\)|EFE\((?!17,)\d+,\d+\)",
     r"JMP\(LAB\d+\)|IF\([A-Z]+=\d+(,\d+){0,2}:LAB\d+\)",
 ]))
 TAG = re.compile(r"%([^%]*)%")

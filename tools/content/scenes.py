@@ -149,8 +149,10 @@ class Stage:
         return self._move(name, "(MR1)+(W25)+(MR0)")
 
     def wait(self, frames):
-        # Any motion makes its portrait opaque, so the pause is given to one that already is.
-        place = next(place for place in PLACE_X if place not in self.faded)
+        # Any motion makes its portrait opaque, so the pause is given to one that already is,
+        # standing where someone is if anyone is.
+        seen = [place for place in PLACE_X if place not in self.faded]
+        place = next((place for place in seen if place in self.places.values()), seen[0])
         return f"%MOVE_{place}(W{frames})%"
 
     def clear(self):
@@ -185,6 +187,7 @@ class Script:
         self.block = self.opening
         self.choices = []  # (label line, hints, lines)
         self.keeps_question = True
+        self.plate_apart = False
         self.centred = False
         self.at_question = None
         self.place = ""
@@ -210,6 +213,8 @@ class Script:
             self.centred = True
         elif word == "clear-question":
             self.keeps_question = False
+        elif word == "plate-apart":
+            self.plate_apart = True
         elif word == "move-on":
             self.move_on()
         elif statement in IDIOMS:
@@ -295,8 +300,11 @@ class Script:
         if self.keeps_question:
             lines[-1].text = lines[-1].text[:-2] + "\\N"
         labels = [label for label, _, _ in self.choices]
-        labels[0].text = "%N999%%BUPALLGRY%" + labels[0].text
         labels[-1].text += "\\K"
+        if self.plate_apart:
+            labels.insert(0, Line("%N999%%BUPALLGRY%", labels[0].place))
+        else:
+            labels[0].text = "%N999%%BUPALLGRY%" + labels[0].text
         lines += labels
         all_hints = []
         for number, (label, hints, block) in enumerate(self.choices):

@@ -31,6 +31,7 @@
 #include "script/messages/names.h"
 #include "shell/party/parameters.h"
 #include "support/labyrinth_fixture.h"
+#include "ui/dialogs.h"
 
 namespace cathedrion {
 namespace {
@@ -543,6 +544,141 @@ TEST_F(EventTest, AMarkIsTakenBackByMarkingAgainAndCancellingClearsThemAll) {
   for (int row = 0; row < game.listData.length; ++row)
     EXPECT_EQ(game.listData.shop_buy_num_list[row], 0) << row;
   EXPECT_EQ(vars[var::kRunDeckSize], deck);
+}
+
+// What the party holds when it meets a guarded choice.
+struct Holdings {
+  int gold = 1000, cards = 10, relics = 3;
+};
+
+class GuardTest : public EventTest {
+ protected:
+  void Hold(const Holdings& holdings) {
+    sint_set(vars, var::kGold, holdings.gold);
+    for (int card = 0; card < holdings.cards; ++card) vars[var::kRunDeck + card] = card;
+    vars[var::kRunDeckSize] = vars[var::kBattleDeckSize] = holdings.cards;
+    std::fill_n(vars.begin() + var::kRunRelicCounts, kRelicCount, 0);
+    for (int relic = 0; relic < holdings.relics; ++relic) vars[var::kRunRelicCounts + relic] = 1;
+  }
+
+  void OpenAtQuestion(int event) {
+    OpenEvent(square::kEvent, event);
+    ASSERT_TRUE(RunUntil([&] { return app.dEventType == event_step::kChoice; }, _KEY_DIR_SELECT));
+    ASSERT_TRUE(RunUntil([&] { return app.dEventSelectAlpha >= 100; }));
+  }
+
+  // Presses a choice's key; false when the event refuses it and keeps the question open.
+  bool Press(int event, int choice) {
+    const bool known = IsDEventSelectSaved(game, event, choice);
+    RunUntil([&] { return app.dialogFlg != 0 || app.dEventType != event_step::kChoice; },
+             KeyBit(KEY_DIR_0 + choice));
+    if (app.dEventType != event_step::kChoice) return true;
+    EXPECT_EQ(app.diaStr, u"選択条件が満たされていないため選択できません。");
+    EXPECT_EQ(IsDEventSelectSaved(game, event, choice), known) << "a refusal is no pick";
+    for (int frame = 0; frame < 60 && app.dialogFlg != 0; ++frame) {
+      app.joyTrg = _KEY_DIR_SELECT;
+      DialogCtrl(game);  // the frame loop runs the dialog before the labyrinth
+    }
+    EXPECT_EQ(app.dialogFlg, 0);
+    return false;
+  }
+};
+
+TEST_F(GuardTest, AGuardedChoiceIsRefusedUntilItsNeedIsJustMetAndThenPaysIt) {
+  const struct {
+    int event, choice, open_choice;
+    Holdings short_of, just_enough, after;
+  } cases[] = {
+      {42, 0, 1, {.relics = 0}, {.relics = 1}, {.relics = 0}},
+      {56, 0, 1, {.relics = 0}, {.relics = 1}, {.relics = 0}},
+      {63, 0, 1, {.cards = 5}, {.cards = 6}, {.cards = 5}},
+      {72, 1, 0, {.cards = 5, .relics = 1}, {.cards = 6, .relics = 1}, {.cards = 5, .relics = 0}},
+      {72, 1, 0, {.cards = 6, .relics = 0}, {.cards = 6, .relics = 1}, {.cards = 5, .relics = 0}},
+      {75, 1, 0, {.gold = 69}, {.gold = 70}, {.gold = 0}},
+      {82, 0, 2, {.relics = 0}, {.relics = 1}, {.relics = 0}},
+      {82, 1, 2, {.relics = 1}, {.relics = 2}, {.relics = 0}},
+  };
+  for (const auto& [event, choice, open_choice, short_of, just_enough, after] : cases) {
+    SCOPED_TRACE(testing::Message() << "event " << event << ", choice " << choice);
+    StartRun();
+    Hold(short_of);
+    EXPECT_FALSE(IsAllowedToDEventSelectOption(game, event, choice));
+    EXPECT_TRUE(IsAllowedToDEventSelectOption(game, event, open_choice));
+    OpenAtQuestion(event);
+    EXPECT_FALSE(Press(event, choice));
+    EXPECT_EQ(app.dEventType, event_step::kChoice);
+
+    StartRun();
+    Hold(just_enough);
+    EXPECT_TRUE(IsAllowedToDEventSelectOption(game, event, choice));
+    opened.clear();
+    OpenAtQuestion(event);
+    ASSERT_TRUE(Press(event, choice));
+    ASSERT_TRUE(PlayOut(choice));
+    EXPECT_TRUE(IsDEventSelectSaved(game, event, choice));
+    EXPECT_EQ(RunGold(game), after.gold);
+    EXPECT_EQ(vars[var::kRunDeckSize], after.cards);
+    EXPECT_EQ(GetNowHaveTotalHihouValue(game), after.relics);
+  }
+}
+
+TEST_F(GuardTest, AnUnguardedPriceIsPaidWithWhatThereIsAndTheGoldEndsAtNothing) {
+  StartRun();
+  Hold({.gold = 30});
+  const int exp = vars[var::kPartyExp];
+  OpenAtQuestion(66);
+  ASSERT_TRUE(Press(66, 0));
+  ASSERT_TRUE(PlayOut(0));
+  EXPECT_EQ(RunGold(game), 0);
+  EXPECT_EQ(vars[var::kPartyExp] - exp, 50);
+}
+
+TEST_F(GuardTest, AChoiceTakenOnceShowsItsHintUnderItsLabelFromThenOn) {
+  const auto shown = [&] {
+    Step();  // forgets what was drawn before
+    DungeonEventSelectDraw(game);
+    return engine_->drawn_text();
+  };
+  StartRun();
+  OpenAtQuestion(44);
+  EXPECT_NE(shown().find(u"傘でつつく"), std::u16string::npos);
+  EXPECT_EQ(shown().find(u"ＥＸＰ＋１０"), std::u16string::npos);
+  ASSERT_TRUE(Press(44, 0));
+  ASSERT_TRUE(PlayOut(0));
+
+  StartRun();
+  OpenAtQuestion(44);
+  EXPECT_NE(shown().find(u"ＥＸＰ＋１０"), std::u16string::npos);
+  EXPECT_EQ(shown().find(u"ＨＰ９回復"), std::u16string::npos) << "the other is still unknown";
+}
+
+TEST_F(EventTest, AnEventThatSetsAStoryBitPutsItsSequelInTheNextFloorsPool) {
+  const struct {
+    int event, choice, sequel;
+  } cases[] = {{54, 0, 55}, {61, 1, 62}, {75, 1, 76}, {85, 0, 89}};
+  for (const auto& [event, choice, sequel] : cases) {
+    SCOPED_TRACE(testing::Message() << "event " << event << ", choice " << choice);
+    StartRun();
+    vars[var::kStoryProgress2] = 110;  // every twenty events are open
+    vars[var::kStoryProgress3] = 50;
+    vars[var::kStoryProgress4] = 100;
+    sint_set(vars, var::kGold, 1000);
+    const auto pooled = [&] {
+      DungeonPopEventInit(game, true);
+      return std::ranges::count(std::span(app.eventList).first(app.eventListMax), sequel) == 1;
+    };
+    EXPECT_FALSE(pooled());
+    OpenEvent(square::kEvent, event);
+    ASSERT_TRUE(PlayOut(choice));
+    EXPECT_TRUE(pooled());
+    for (int other = 0; other < GetDungeonEventLength(event); ++other) {
+      if (other == choice) continue;
+      StartRun();
+      OpenEvent(square::kEvent, event);
+      ASSERT_TRUE(PlayOut(other));
+      EXPECT_FALSE(pooled()) << "choice " << other;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "effects/transitions.h"
 
+#include <vector>
+
+#include "draw2d/draw_fixture.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -43,6 +46,91 @@ TEST_F(TransitionTest, SkippingMessagesEndsATransitionAtOnce) {
   efe_set(game, transition::kFadeOut, 60, 0, 0, 0);
   EXPECT_EQ(StepsToEnd(), 1);
   EXPECT_EQ(app.scr_flg[flag::kScreenCover], screen_cover::kBlack);
+}
+
+TEST_F(TransitionTest, AnOverlayThatOutlivesTheMainOneTakesItsPlace) {
+  efe_set(game, transition::kFlash, 1, 1, 2, 0);
+  efe_set(game, transition::kFadeOut, 5, 0, 200, 0);
+  EXPECT_EQ(app.efe_draw_next_bg, 2);
+  EXPECT_FALSE(disp_efe_ctrl(game));
+  EXPECT_TRUE(disp_efe_ctrl(game));
+  EXPECT_EQ(app.efe_draw_flg, transition::kFadeOut);
+  EXPECT_EQ(app.efe_fade_draw_flg, transition::kNone);
+  EXPECT_EQ(app.efe_draw_next_bg, 200) << "the fade keeps the height it was asked for";
+}
+
+TEST_F(TransitionTest, TheZoomEndsOnTheRequestedScale) {
+  game.layer_zoom[1] = 2.0f;
+  efe_set(game, transition::kZoom, 3, 100, 0, 0);
+  for (int step = 0; step < 3; ++step) disp_efe_ctrl(game);
+  efe_draw(game);
+  EXPECT_NEAR(game.layer_zoom[1], 1.5f, 0.001f);
+  EXPECT_EQ(StepsToEnd(), 3);
+  EXPECT_FLOAT_EQ(game.layer_zoom[1], 1.0f);
+  EXPECT_EQ(game.zoom_normal_flg, 1);
+}
+
+class TransitionDrawingTest : public DrawTest {
+ protected:
+  // The rectangles that a transition draws after `steps` of its steps.
+  std::vector<RectInt> Drawn(int kind, int time, int spd, int bg, int steps) {
+    efe_set(game, kind, time, spd, bg, 0);
+    for (int step = 0; step < steps; ++step) disp_efe_ctrl(game);
+    StartFrame();
+    efe_draw(game);
+    std::vector<RectInt> drawn;
+    for (int request = 0; request < game.req_cnt; ++request) drawn.push_back(AreaOf(request));
+    app.efe_draw_flg = transition::kNone;
+    return drawn;
+  }
+};
+
+TEST_F(TransitionDrawingTest, BarsFramesAndTheIrisCoverTheirShare) {
+  using transition::kAtScreenCentre;
+  struct Case {
+    int kind, time, spd, bg, steps;
+    std::vector<RectInt> drawn;
+  };
+  const std::vector<Case> cases = {
+      {transition::kBarsOpen, 5, 0, 0, 0, {{0, 0, 1136, 320}, {0, 320, 1136, 320}}},
+      {transition::kBarsClose, 5, 0, 100, 3, {{0, 0, 1136, 100}, {0, 540, 1136, 100}}},
+      {transition::kFrameClose,
+       5,
+       0,
+       0,
+       5,
+       {{0, 0, 1136, 60}, {0, 580, 1136, 60}, {0, 60, 60, 520}, {1076, 60, 60, 520}}},
+      {transition::kFrameOpen, 5, 0, 0, 10, {}},  // it has ended
+      {transition::kIrisClose,
+       4,
+       kAtScreenCentre,
+       kAtScreenCentre,
+       7,
+       {{0, 0, 1136, 320}, {0, 320, 1136, 320}, {0, 0, 568, 640}, {568, 0, 568, 640}}},
+      {transition::kIrisOpen,
+       4,
+       200,
+       100,
+       7,
+       {{0, 0, 1136, 25}, {0, 505, 1136, 135}, {0, 0, 50, 640}, {902, 0, 234, 640}}},
+      {transition::kFadeOut, 5, 0, 300, 5, {{0, 0, 1136, 300}}},
+  };
+  for (const auto& [kind, time, spd, bg, steps, drawn] : cases) {
+    EXPECT_EQ(Drawn(kind, time, spd, bg, steps), drawn) << kind;
+  }
+}
+
+TEST_F(TransitionDrawingTest, AWhiteFadeOfMoreThan255StepsShowsNoWhite) {
+  for (const auto& [time, alpha] : {std::pair(100, 100), std::pair(200, 0)}) {
+    ASSERT_EQ(Drawn(transition::kWhiteOut, time, 0, 0, 100).size(), 1u);
+    EXPECT_NEAR(game.req_col[0][0].a * 255, alpha, 1) << time;
+  }
+}
+
+TEST_F(TransitionDrawingTest, TheArrowWipeKeepsToTheTopOfTheScreen) {
+  const std::vector<RectInt> drawn = Drawn(transition::kArrowsOpen, 10, 0, 0, 5);
+  ASSERT_FALSE(drawn.empty());
+  for (const RectInt& area : drawn) EXPECT_LE(area.y + area.height, 256);
 }
 
 }  // namespace

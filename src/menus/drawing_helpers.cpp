@@ -83,14 +83,17 @@ void MenuYesNoDraw(gameSystem& game, std::u16string_view str, int cursor, int al
   paint::TextCentred(game, str, paint::kMiddleX, 276);
 
   paint::FontSize(game, paint::kUsualFontSize);
+  // The answers stand inside the band, below its divider.
+  constexpr int kAnswerTop = 330;
   for (int answer = 0; answer < 2; ++answer) {
     const int middle = 438 + 260 * answer;
     const int style = answer == cursor ? window_style::kDimPanel | window_style::kHighlighted
                                        : window_style::kDimPanel;
-    const int offset = draw_win_cur_area(game, middle - 100, 398, 200, 48, style, back_fill::kOnce,
-                                         kFullBrightness, alpha, key + answer, false);
+    const int offset =
+        draw_win_cur_area(game, middle - 100, kAnswerTop, 200, 48, style, back_fill::kOnce,
+                          kFullBrightness, alpha, key + answer, false);
     paint::TextCentred(game, GDAT::menu_sel_ans_str_tbl[kYesNoAnswers][answer], middle + offset,
-                       413 + offset);
+                       kAnswerTop + 15 + offset);
   }
 }
 

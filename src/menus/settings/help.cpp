@@ -20,7 +20,9 @@
 #include "script/messages/history.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
+#include "shell/maths.h"
 #include "shell/packed_values.h"
+#include "shell/text_util.h"
 #include "ui/buttons.h"
 #include "ui/drag_flick.h"
 #include "ui/layout/layout_data.h"
@@ -44,6 +46,12 @@ constexpr int kTitleHelpButton = 4;
 constexpr int kJyouhouRow = 44;
 constexpr int kJyouhouLastPos = 132;
 constexpr int kBandAlpha = 0x99;
+// The states of the help screen of its own, in `GameLib::selGrp`.
+constexpr int kHelpTopics = 0;
+constexpr int kHelpPage = 1;
+constexpr int kHelpMessage = 2;
+constexpr int kPhaseHelpPitch = 30;
+constexpr int kHelpTextX = 463;
 
 void DrawJyouhouRow(gameSystem& game, int idx, int x, int y) {
   const auto& layout = LayoutData::Get().m_jyouhouMenuData;
@@ -103,6 +111,19 @@ void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int
   paint::TextLeft(game, get_pname_chg(game, line), x, y);
 }
 
+void LoadHelpSheets(gameSystem& game, int topic) {
+  for (const int sheet : {0, 1}) {
+    if (const int number = GDAT::help_img_tbl[topic][sheet]; number >= 0)
+      image_ptn_set_name_png(game, "set", image_slot::kHelp + sheet, help_ptn,
+                             GDAT::help_ptn_tbl[0].pattern + sheet * kHelpStrips, number);
+  }
+}
+
+void DeleteHelpSheets(gameSystem& game) {
+  image_delete(game, image_slot::kHelp);
+  image_delete(game, image_slot::kHelp + 1);
+}
+
 // Keys move the first line by one or by `skip`; otherwise the text follows the finger.
 void ScrollConfigText(gameSystem& game, int lines_shown, int skip) {
   ScrollData& scroll = game.config.scrollData;
@@ -120,8 +141,7 @@ void StepHelpPage(gameSystem& game) {
                             Help::SKIP_NUM);
   OnSoundOK(game);
   game.config.selGrp = Help::GROUP_TOP;
-  image_delete(game, image_slot::kHelp);
-  image_delete(game, image_slot::kHelp + 1);
+  DeleteHelpSheets(game);
 }
 
 // Answers whether the player wants to leave the help.
@@ -148,6 +168,88 @@ bool StepHelpView(gameSystem& game) {
       on_other ? tapped : GetCursorMove(game, cursor, Help::X_MAX, Help::Y_MAX, Help::DISP_MAX);
   if (std::exchange(cursor, moved) != moved) OnSoundCur(game);
   return false;
+}
+
+// Left and right change the column; up and down change the row, round the ends.
+int PhaseHelpCursorMove(gameSystem& game, int pos) {
+  constexpr int kRows = Help::Y_MAX * Help::X_MAX;
+  if (OnHoldLeftKey(game) || OnHoldRightKey(game)) return pos ^ 1;
+  if (OnHoldUpKey(game)) return (pos - Help::X_MAX + kRows) % kRows;
+  if (OnHoldDownKey(game)) return (pos + Help::X_MAX) % kRows;
+  return pos;
+}
+
+void StepPhaseHelpTopics(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  int tapped = -1;
+  const bool on_other =
+      get_tap_key(game, Help::LIST_KEY, Help::LIST_KEY_OFFSET, tapped) && tapped != app.selPos;
+  if (on_other) {
+    OnSoundCur(game);
+    app.selPos = static_cast<int16_t>(tapped);
+    return;
+  }
+  if (OnCancel(game)) {
+    OnSoundOK(game);
+    return menu_help_ret(game);
+  }
+  if (OnSelect(game, tapped)) {
+    OnSoundOK(game);
+    app.selGrp = kHelpPage;
+    app.selPha = 1;
+    return set_help_list(game, app.selPos);
+  }
+  const int moved = PhaseHelpCursorMove(game, app.selPos);
+  if (moved == app.selPos) return;
+  OnSoundCur(game);
+  app.selPos = static_cast<int16_t>(moved);
+}
+
+void StepPhaseHelpPage(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (OnCancel(game)) {
+    OnSoundOK(game);
+    app.selGrp = kHelpTopics;
+    app.selPha = 0;
+    return DeleteHelpSheets(game);
+  }
+  const int pitch = game.scroll_btn_margin_y;
+  const int shown = SafeDiv(game.scroll_clip_size + pitch - 1, pitch);
+  const int first = SafeDiv(game.scroll_pos_y, pitch);
+  const int moved = GetScrollListKeyMove(
+      game, first, 0, std::max(0, app.have_item_list_max - shown), Help::SKIP_NUM);
+  if (moved == first) return UpdateScrollPos(game);
+  game.scroll_pos_y = moved * pitch;
+  game.scroll_pos_y_bk = 0;
+  game.scroll_spd_y = 0;
+  game.scroll_sta_y = -1;
+}
+
+void StepPhaseHelpMessage(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (!get_ok_key(game, _KEY_DIR_22)) return;
+  OnSoundOK(game);
+  app.selGrp = app.selPha == 1 ? kHelpPage : kHelpTopics;
+}
+
+void DrawPhaseHelpTopics(gameSystem& game) {
+  const auto& app = game.gameLibWork;
+  const auto& layout = LayoutData::Get().m_helpMenuData;
+  const int y = layout.help_main.y;
+  const bool live = app.selGrp == kHelpTopics;
+  paint::Font(game, 16, color::kWhite);
+  paint::Lines(game, GetHelpDescription(game, app.selPos), paint::kMiddleX,
+               y + layout.description_pos.y, 26, true);
+  draw_win_line(game, layout.line_pos.x, y + layout.line_pos.y, layout.line_len, kFullBrightness);
+  paint::FontSize(game, paint::kUsualFontSize);
+  const LayoutRect& button = layout.help_btn;
+  for (int i = 0; i < Help::DISP_MAX; ++i) {
+    text_button_draw(game, GetHelpButtonText(game, i),
+                     button.x + (i % 2) * layout.help_btn_margin.x,
+                     y + button.y + layout.help_btn_margin.y * (i / 2), button.w, button.h,
+                     i == app.selPos, live ? KEY_DIR_0 + i : 0, kFullBrightness);
+  }
+  if (app.selGrp == kHelpMessage) menu_dialog_draw(game, KEY_DIR_22, color::kWhite);
 }
 
 }  // namespace
@@ -178,7 +280,8 @@ void menu_config_help_ctrl(gameSystem& game) {
 
 void menu_config_help_draw(gameSystem& game) {
   MenuHeaderDraw(game, u"ヘルプ", ptn::kHelpIcon);
-  (game.config.selGrp == Help::GROUP_LIST ? help_list_draw : help_top_draw)(game);
+  if (game.config.selGrp == Help::GROUP_LIST) return help_list_draw(game);
+  help_top_draw(game);
 }
 
 void set_help_list(gameSystem& game) {
@@ -188,11 +291,7 @@ void set_help_list(gameSystem& game) {
   config.listData.length = lines;
   config.scrollData =
       CreateScrollData(0, config.listData, LayoutData::Get().m_helpMenuData.listData, 1);
-  for (const int sheet : {0, 1}) {
-    if (const int number = GDAT::help_img_tbl[config.selPos][sheet]; number >= 0)
-      image_ptn_set_name_png(game, "set", image_slot::kHelp + sheet, help_ptn,
-                             GDAT::help_ptn_tbl[0].pattern + sheet * kHelpStrips, number);
-  }
+  LoadHelpSheets(game, config.selPos);
 }
 
 void help_top_draw(gameSystem& game) {
@@ -233,22 +332,79 @@ void help_list_draw(gameSystem& game) {
 
 void menu_help_init(gameSystem& game) {
   auto& app = game.gameLibWork;
-  app.sftKeyChg = soft_key_label::kBack;
   app.sftKeyChg2 = soft_key_label::kEmpty;
+  app.help_idx = app.help_sub_idx = app.help_idx_sta = 0;
+  app.sftKeyChg = soft_key_label::kBack;
   game.res_unload_req_flg = true;
-  menu_config_help_init(game);
   if (app.title_jump) {
     app.gamPha = Phase::kHelp;
   } else {
     add_menu(game, menu_help_ctrl, menu_help_draw, menu_help_ctrl);
+    PanelMissionCounterAdd(game, mission::kHelpOpened, 1);
   }
+  app.genCnt = 0;
+  app.selGrp = kHelpTopics;
+  app.selPha = 0;
+  app.selPos = 0;
 }
 
 void menu_help_ctrl(gameSystem& game) {
-  if (StepHelpView(game)) menu_help_ret(game);
+  switch (game.gameLibWork.selGrp) {
+    case kHelpTopics: return StepPhaseHelpTopics(game);
+    case kHelpPage: return StepPhaseHelpPage(game);
+    default: return StepPhaseHelpMessage(game);
+  }
 }
 
-void menu_help_draw(gameSystem& game) { menu_config_help_draw(game); }
+void menu_help_draw(gameSystem& game) {
+  const auto& app = game.gameLibWork;
+  const auto& layout = LayoutData::Get().m_helpMenuData;
+  const bool on_page = app.selPha == 1;
+  const std::u16string caption = GetHelpButtonText(game, app.selPos);
+  const std::u16string description = on_page ? StringUtils::Format(u"{0}の説明。", caption)
+                                             : std::u16string(u"項目を選択して下さい。");
+  // Over the home base the band alone would leave the page hard to read.
+  if (!app.title_jump) draw_menu_back(game, kCurrentBackFade);
+  MenuHeaderDraw(game, u"ヘルプ", description, ptn::kHelpIcon, false);
+  const LayoutRect& main = layout.help_main;
+  fillRectRGB(game, -game.screen_ofx, main.y, kScreenWidth + 2 * game.screen_ofx, main.h,
+              Argb(color::kBlack, kBandAlpha));
+  if (on_page) return help_list_draw(game, 0, main.y, 0, main.h);
+  DrawPhaseHelpTopics(game);
+}
+
+void set_help_list(gameSystem& game, int idx) {
+  auto& app = game.gameLibWork;
+  const auto& layout = LayoutData::Get().m_helpMenuData;
+  app.have_item_list_max = static_cast<int16_t>(std::ssize(GDAT::help[idx]));
+  LoadHelpSheets(game, idx);
+  InitScrollPos(game, 0, kPhaseHelpPitch, kPhaseHelpPitch, layout.help_drag_area.w,
+                layout.help_drag_area.h, 0, app.have_item_list_max);
+}
+
+void help_list_draw(gameSystem& game, int main_x, int main_y, int /*main_w*/, int main_h) {
+  auto& app = game.gameLibWork;
+  const auto& layout = LayoutData::Get().m_helpMenuData;
+  const auto page = GDAT::help[app.selPos];
+  const int pitch = game.scroll_btn_margin_y;
+  app.itemIdxSta = static_cast<int16_t>(std::max(0, SafeDiv(game.scroll_pos_y, pitch)));
+  const LayoutRect& drag = layout.help_drag_area;
+  if (app.selGrp == kHelpPage)
+    drag_area_set(game, 0, -game.screen_ofx, main_y + drag.y - 10,
+                  kScreenWidth + 2 * game.screen_ofx, drag.h + 20);
+  setClipPush(game);
+  setClip(game, -game.screen_ofx, main_y + drag.y, kScreenWidth + 2 * game.screen_ofx, main_h);
+  const int shown = SafeDiv(game.scroll_clip_size + pitch - 1, pitch) + 2;
+  const int last = std::min<int>(std::ssize(page), app.itemIdxSta + shown);
+  for (int line = app.itemIdxSta; line < last; ++line)
+    DrawHelpLine(game, page[line], 0, kHelpTextX,
+                 layout.help_str_start_y + pitch * line - game.scroll_pos_y);
+  setClipPop(game);
+  paint::FontSize(game, paint::kUsualFontSize);
+  const LayoutRect& bar = layout.help_bar_pos;
+  DrawScrollListBar(game, main_x + bar.x, main_y + bar.y, bar.h, game.scroll_pos_y,
+                    game.scroll_clip_size, game.scroll_list_size);
+}
 
 void menu_help_ret(gameSystem& game) {
   auto& app = game.gameLibWork;
@@ -256,7 +412,6 @@ void menu_help_ret(gameSystem& game) {
   if (!app.title_jump) return kill_menu(game);
   ReturnToTitleMenu(game, kTitleHelpButton);
   app.sys_menu_pha = 0;
-  game.config.openFlag = false;
   game.res_unload_req_flg = true;
 }
 

@@ -64,6 +64,10 @@ void set_help_list(gameSystem& game);
 // Draw the topics, and the open page.
 void help_top_draw(gameSystem& game);
 void help_list_draw(gameSystem& game);
+// The help screen's own page of topic `idx`, on the shared scroll of 30-pixel lines.
+void set_help_list(gameSystem& game, int idx);
+// Draws that page in the band from `main_y`, `main_h` high; `main_x` moves its scroll bar.
+void help_list_draw(gameSystem& game, int main_x, int main_y, int main_w, int main_h);
 // One row for each play statistic.
 ListData GetInfoList();
 // Makes the statistics the configuration screen's view.

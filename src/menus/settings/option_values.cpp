@@ -67,7 +67,8 @@ int GetOptionVoluemType(int itemID) { return itemID == option::kEffectVolume ? 1
 
 ListData GetOptionListData() {
   ListData list(GDAT::opt_dat_idx.size());
-  for (const int id : GDAT::opt_dat_idx) list.Add(id, 0, 0);
+  for (const int id : GDAT::opt_dat_idx)
+    if (id != option::kVoiceVolume) list.Add(id, 0, 0);
   return list;
 }
 

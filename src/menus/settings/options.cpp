@@ -64,12 +64,6 @@ void BackToOptionList(gameSystem& game) {
   game.gameLibWork.titleBackDrawFlg = false;
 }
 
-void SetVolume(gameSystem& game, int id, int volume) {
-  SetOptionItemValue(game, id, volume);
-  snd_vol_chg_idx(game, id == option::kMusicVolume ? channel::kMusic : channel::kEffect,
-                  MixerVolume(volume));
-}
-
 void ApplyMoveKeyMode(gameSystem& game, int mode) {
   auto& sys_save = game.gameLibWork.sys_save;
   ply_next_pos_init(game);
@@ -79,14 +73,6 @@ void ApplyMoveKeyMode(gameSystem& game, int mode) {
   }
   sys_save[sys::kPadSize] = mode - kFirstPadMode;
   KeepPadInArea(game);
-}
-
-void CycleOption(gameSystem& game, int id) {
-  const int value = (GetOptionItemValue(game, id) + 1) % GDAT::opt_idx_cnt[id];
-  SetOptionItemValue(game, id, value);
-  if (id == option::kVibration) vib_time_set(game, value > 0 ? 3 : 99);
-  if (id == option::kMoveKeyMode) ApplyMoveKeyMode(game, value);
-  WriteSystemSave(game);
 }
 
 void ChooseOption(gameSystem& game, int id) {
@@ -110,7 +96,7 @@ void ChooseOption(gameSystem& game, int id) {
     case option::kQuality:
       game.qualitySettingValue = (game.qualitySettingValue + 1) % GDAT::opt_idx_cnt[id];
       return;
-    default: return CycleOption(game, id);
+    default: return CycleOptionValue(game, id);
   }
 }
 
@@ -127,10 +113,8 @@ void StepVolumeRow(gameSystem& game, int id) {
   const int volume = GetOptionItemValue(game, id);
   const bool is_effect = id == option::kEffectVolume;
   if (OnHoldLeftKey(game) || OnHoldRightKey(game)) {
-    const int step = app.genCnt = std::min(app.genCnt + 1, 20);
-    const int lower = volume == 0 ? kFullVolume : std::max(volume - step, 0);
-    const int higher = volume == kFullVolume ? 0 : std::min(volume + step, kFullVolume);
-    SetVolume(game, id, OnHoldLeftKey(game) ? lower : higher);
+    app.genCnt = std::min(app.genCnt + 1, 20);
+    SetOptionVolume(game, id, SteppedVolume(volume, app.genCnt, OnHoldLeftKey(game)));
     if (is_effect) OnSoundCur(game);
     return;
   }
@@ -138,7 +122,7 @@ void StepVolumeRow(gameSystem& game, int id) {
   const int row = game.config.scrollData.idx - game.config.scrollData.GetStartIdx();
   const bool touching = std::ranges::max(game.touch_pos_x) >= 0;  // the key outlasts the touch
   if (touching && row >= 0 && (app.joy & KeyBit(KEY_DIR_10 + row) & kOptionButtonKeys)) {
-    SetVolume(game, id, VolumeUnderFinger(game));
+    SetOptionVolume(game, id, VolumeUnderFinger(game));
     game.option_se_change_flag = is_effect;
   } else if (std::exchange(game.option_se_change_flag, false)) {
     OnSoundCur(game);
@@ -215,9 +199,7 @@ void StepOptionQuestion(gameSystem& game) {
   BackToOptionList(game);
   if (std::exchange(app.selAsk, 0) == 0) return;
   if (question == kResetQuestion) {
-    SetVolume(game, option::kMusicVolume, kUsualVolume);
-    SetVolume(game, option::kEffectVolume, kUsualVolume);
-    SetOptionItemValue(game, option::kVoiceVolume, 0);
+    ResetOptionVolumes(game);
   } else if (question == kNewGameQuestion) {
     game.config.selGrp = kNewGameLastQuestion;
   } else {
@@ -314,6 +296,31 @@ void menu_config_option_ret(gameSystem& game) {
                     kTitleButtons, 1, 1);
   game.config.openFlag = app.titleBackDrawFlg = game.news_flg = false;
   OnTitleBackQualityReset(game);
+}
+
+void SetOptionVolume(gameSystem& game, int id, int volume) {
+  SetOptionItemValue(game, id, volume);
+  snd_vol_chg_idx(game, id == option::kMusicVolume ? channel::kMusic : channel::kEffect,
+                  MixerVolume(volume));
+}
+
+int SteppedVolume(int volume, int step, bool down) {
+  if (down) return volume == 0 ? kFullVolume : std::max(volume - step, 0);
+  return volume == kFullVolume ? 0 : std::min(volume + step, kFullVolume);
+}
+
+void ResetOptionVolumes(gameSystem& game) {
+  SetOptionVolume(game, option::kMusicVolume, kUsualVolume);
+  SetOptionVolume(game, option::kEffectVolume, kUsualVolume);
+  SetOptionItemValue(game, option::kVoiceVolume, 0);
+}
+
+void CycleOptionValue(gameSystem& game, int id) {
+  const int value = (GetOptionItemValue(game, id) + 1) % GDAT::opt_idx_cnt[id];
+  SetOptionItemValue(game, id, value);
+  if (id == option::kVibration) vib_time_set(game, value > 0 ? 3 : 99);
+  if (id == option::kMoveKeyMode) ApplyMoveKeyMode(game, value);
+  WriteSystemSave(game);
 }
 
 void ReturnToTitleMenu(gameSystem& game, int button) {

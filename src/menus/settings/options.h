@@ -47,6 +47,31 @@ void OnChangeQualitySetting(gameSystem& game);
 // Forgets the map's materials, so that they are built again for the new quality.
 void RemoveNormalMapMaterial(gameSystem& game);
 
+// Stores a volume and gives it to the sound driver's channel of that option.
+void SetOptionVolume(gameSystem& game, int id, int volume);
+// A volume one step of `step` lower or higher; past either end it comes round to the other.
+int SteppedVolume(int volume, int step, bool down);
+// The volumes of a first start, given to the driver at once.
+void ResetOptionVolumes(gameSystem& game);
+// Moves an option to its next choice, after the last to the first, applies it and writes the
+// system save.
+void CycleOptionValue(gameSystem& game, int id);
+
+// The first form of the option screen, which no menu opens: its own page of rows under a band
+// that holds the description. From the title it hands over to the option phase.
+void menu_option_init(gameSystem& game);
+void menu_option_ctrl(gameSystem& game);
+void menu_option_draw(gameSystem& game);
+// Writes the settings, applies the message speed and a changed quality, and closes it.
+void menu_option_ret(gameSystem& game);
+// Its rows, into the shared item list: the list order without the hidden third volume.
+void set_option_list(gameSystem& game);
+// Its rows with their scroll bar; `live` gives them their keys.
+void option_list_draw(gameSystem& game, bool live);
+// A band across the top of the screen, of `colour` at `alpha` percent, with an icon and a title.
+void option_header_draw(gameSystem& game, std::u16string_view title, int colour, int alpha,
+                        int icon, bool isBackDouble);
+
 // Hands a screen that the title opened back to it, with the pad's cursor on `button`.
 void ReturnToTitleMenu(gameSystem& game, int button);
 

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/collections/event_items.h"
+#include "menus/collections/status.h"
+#include "menus/drawing_helpers.h"
+#include "menus/menu_layers.h"
+#include "menus/settings/configuration.h"
+#include "menus/settings/controller.h"
+#include "menus/settings/help.h"
+#include "menus/settings/options.h"
+#include "platform/input/key_ids.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "shell/game_system.h"
+#include "ui/menu_stack.h"
+
+namespace cathedrion {
+namespace {
+
+// A new story's home menu, with the party of three, one event item and two crystals, over which
+// each screen is opened by its own entry, on the design screen and on a wide one with a margin.
+class SettingsPictures : public testing::TestWithParam<engine::Size> {
+ protected:
+  SettingsPictures() : driver_({.device = {.screen = GetParam()}}) {
+    playtest::RunScript(driver_, R"(
+until phase 7
+wait 160
+tap 568 320
+press 14
+until phase 57
+wait 10
+tap 568 484
+tap 568 484
+until phase 13
+until text "魔界。"
+set var 1 200
+set var 431 1
+set var 432 2
+set var 1212 1
+set var 1213 2
+set flag 601 1
+set flag 653 1
+set flag 654 1
+set var 460 1
+set var 257 2
+until phase 12
+until phase 13
+wait 120
+key menu
+until text "名前の変更もここから行えます。"
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 60
+)",
+                        "home menu");
+    app.mnuFlg |= layer::kStacked;
+  }
+
+  void Shot(std::string_view name) {
+    driver_.Shot(std::string("shots/screen_") + std::string(name) + "_" +
+                 std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
+                 ".png");
+  }
+
+  playtest::Driver driver_;
+  gameSystem& game = driver_.game();
+  GameLib& app = game.gameLibWork;
+};
+
+TEST_P(SettingsPictures, TheStatusAndItemScreens) {
+  menu_stat_init(game, 1);
+  driver_.Step(10);
+  EXPECT_TRUE(driver_.Shows(u"ステータス"));
+  EXPECT_TRUE(driver_.Shows(u"好きなもの："));
+  Shot("status");
+  driver_.Press(KEY_DIR_10);
+  driver_.Step(10);
+  EXPECT_EQ(app.selPha, 3) << "the pen opens the name entry";
+  Shot("status_rename");
+  menu_exec(game, menu_handler::kReturn);
+  menu_exec(game, menu_handler::kReturn);
+  driver_.Step(5);
+
+  menu_event_item_init(game);
+  driver_.Step(5);
+  EXPECT_TRUE(driver_.Shows(u"アイテム図鑑"));
+  Shot("event_items");
+  kill_menu(game);
+}
+
+TEST_P(SettingsPictures, TheOptionHelpAndInformationViews) {
+  menu_config_init(game, false);
+  driver_.Step(10);
+  menu_config_option_init(game);
+  driver_.Step(10);
+  EXPECT_TRUE(driver_.Shows(u"ＢＧＭボリューム"));
+  Shot("options");
+  menu_setting_init(game);
+  driver_.Step(10);
+  EXPECT_TRUE(driver_.Shows(u"その他のボタンの透明度設定"));
+  Shot("pad_position");
+  menu_setting_ret(game);
+  driver_.Step(5);
+
+  menu_config_help_init(game);
+  driver_.Step(10);
+  EXPECT_TRUE(driver_.Shows(u"拠点について"));
+  Shot("help_topics");
+  driver_.Press(KEY_DIR_0);
+  driver_.Step(10);
+  EXPECT_EQ(game.config.selGrp, 1) << "a tap on the current topic opens its page";
+  Shot("help_page");
+  menu_config_info_init(game);
+  driver_.Step(10);
+  EXPECT_TRUE(driver_.Shows(u"敵の討伐数"));
+  Shot("information");
+}
+
+TEST_P(SettingsPictures, ThePhaseHelpAndTheOlderOptionScreen) {
+  menu_help_init(game);
+  driver_.Step(10);
+  EXPECT_TRUE(driver_.Shows(u"項目を選択して下さい。"));
+  Shot("help");
+  driver_.Press(KEY_DIR_0);
+  driver_.Step(10);
+  EXPECT_EQ(app.selPha, 1);
+  Shot("help_phase_page");
+  menu_exec(game, menu_handler::kReturn);
+  driver_.Step(5);
+  kill_menu(game);
+  driver_.Step(5);
+
+  menu_option_init(game);
+  driver_.Step(10);
+  EXPECT_TRUE(driver_.Shows(u"ゲーム中に流れるＢＧＭのボリュームを調整します。"));
+  Shot("older_options");
+}
+
+void DrawKitBoxes(gameSystem& game) {
+  MenuHanyouSetumeiDraw(game, u"所持しているカードの一覧です。");
+  MenuYesNoDraw(game, u"このカードを売却しますか？", 1, 100, KEY_DIR_20);
+}
+
+TEST_P(SettingsPictures, TheDescriptionAndQuestionBoxesOfTheMenuKit) {
+  add_menu(
+      game, [](gameSystem&) {}, DrawKitBoxes, [](gameSystem& game) { kill_menu(game); });
+  driver_.Step(5);
+  EXPECT_TRUE(driver_.Shows(u"このカードを売却しますか？"));
+  Shot("kit_boxes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsPictures,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{2160, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace cathedrion

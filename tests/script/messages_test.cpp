@@ -1,5 +1,6 @@
 #include <random>
 
+#include "menus/menu_layers.h"
 #include "message_fixture.h"
 #include "script/field/made_objects.h"
 #include "script/interpreter/conditions.h"
@@ -219,6 +220,43 @@ TEST_F(MessageTest, SpeakersTakeSidesAndReachTheHistoryOnce) {
   TapWindow();
   EXPECT_EQ(app.bupImg, PerPortrait<int8_t>{});
   EXPECT_EQ(app.name_win_cod, kNoNamePlate);
+}
+
+TEST_F(MessageTest, PortraitCodesPickASideAndRememberIt) {
+  clearUpdateBustupPosition(game);
+  const auto decode = [&](std::u16string_view code) {
+    int pos = 0;
+    int chr = 0;
+    changeBustupPosition(game, code, 0, pos, chr);
+    return std::pair(pos, chr);
+  };
+  EXPECT_EQ(decode(u"x01"), std::pair(2, 1)) << "the first comes in on the right";
+  EXPECT_EQ(decode(u"y01"), std::pair(6, 1)) << "and keeps that side, blushing";
+  EXPECT_EQ(decode(u"z02"), std::pair(8, 2)) << "the next one takes the left";
+  app.bupImg = {0, 5, 6};
+  EXPECT_EQ(decode(u"x03"), std::pair(2, 3)) << "with both taken, the first one's side";
+  app.bupImg = {0, 0, 1};
+  EXPECT_EQ(decode(u"w01"), std::pair(2, 0)) << "leaving empties the slot";
+  EXPECT_EQ(decode(u"w04"), std::pair(-1, 4)) << "nobody leaves who is not shown";
+  EXPECT_EQ(decode(u"1"), std::pair(-1, -1));
+}
+
+TEST_F(MessageTest, ASpeakerKeepsTheFirstPortraitRegisteredForThem) {
+  init_name_bust_up(game);
+  req_name_bust_up(game, 7, 3, portrait_slot::kLeft, 4, 5, 0, -2, 0);
+  req_name_bust_up(game, 7, 4, portrait_slot::kRight, 1, 1, 0, 0, 0);
+  set_name_bust_up(game, 7);
+  EXPECT_EQ(app.bupImg, (PerPortrait<int8_t>{0, 3, 0}));
+  EXPECT_EQ(std::tuple(app.face_type[1], app.mouth_type[1], app.face_sub_type[1]),
+            std::tuple(4, 5, 0));
+  EXPECT_EQ(app.bup_active_pos, portrait_slot::kLeft);
+
+  bup_set(game, 5, portrait_slot::kRight);
+  bup_set(game, kNoPortrait, portrait_slot::kLeft);
+  EXPECT_EQ(app.bupImg, (PerPortrait<int8_t>{0, 0, 5}));
+  EXPECT_NE(app.cptDrw & layer::kPortraits, 0);
+  bup_set(game, kNoPortrait, portrait_slot::kAll);
+  EXPECT_EQ(app.cptDrw & layer::kPortraits, 0);
 }
 
 TEST_F(MessageTest, SkippingRunsEveryPageUpToAChoice) {

@@ -68,6 +68,14 @@ class ScenesTest(unittest.TestCase):
         with self.assertRaisesRegex(SceneError, "unknown or malformed tag"):
             compile_event("%EFE(17,6,200,0xFFEE82EE,0)%")
 
+    def test_a_speaker_without_a_portrait_has_a_line_that_does_not_end_the_page(self):
+        cast = {**CAST, "keeper": Speaker(67)}
+        lines, _ = compile_sources(
+            {"a.scene": "event 0\nkeeper: 一 / 二 / 三\nmonster: 四"}, cast, {}, {})["event", 0]
+        self.assertEqual(lines, [
+            r"%N067%%BUPALLGRYS%\K", "一", "二", r"三\K", "%N010%%BUPALLGRY%", r"四\E",
+        ])
+
     def test_the_tag_that_does_nothing_is_allowed(self):
         self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])
 

@@ -27,6 +27,9 @@ PLACE_X = {"L": 220, "C": 570, "R": 926}
 MEMBERS = {"hero": 0, "doll": 1, "wolf": 2, "sheep": 3}
 TARGETS = {"hero": 0, "doll": 1, "wolf": 2, "all": 3}
 TEXT_COLOURS = {"-": 2, "+": 3, "^": 9}
+# Speakers without a portrait whose name stands on the first line of their words; every other one
+# has a speaker line of its own.
+PLATES_ON_THE_TEXT_LINE = {999, 10, 54, 55, 56, 57}
 FLASH_COLOURS = {
     "red": 0xFF0000, "wheat": 0xF5DEB3, "white": 0xFFFFFF, "black": 0x000000, "sky": 0x87CEFA,
     "blue": 0x0000CD, "purple": 0x9400D3, "violet": 0xEE82EE, "orchid": 0xBA55D3,
@@ -229,9 +232,12 @@ class Script:
             look = self.stage.face(name, mood or "neutral")
         elif mood:
             raise ValueError(f"{name} shows no face here")
-        else:
+        elif speaker.portrait or speaker.plate in PLATES_ON_THE_TEXT_LINE:
             look = "%BUPALLGRY%"
-        self.emit(f"%N{speaker.plate:03}%{look}" + "%CENTER%" * self.centred)
+        else:
+            # A speaker line, whose page goes on with the words on the lines after it.
+            look = "%BUPALLGRYS%\\K"
+        self.emit(f"%N{speaker.plate:03}%" + "%CENTER%" * self.centred + look)
         self.centred = False
         for line in text.split(" / "):
             self.emit(markup(line))

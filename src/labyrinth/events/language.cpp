@@ -42,8 +42,12 @@ class LineReader {
     if (cursor_.Accept(u'\\')) {
       ReadCode(cursor_.Take());
     } else if (cursor_.Accept(u'%')) {
-      ReadTag(cursor_.TakeUntil(u"%"));
+      const std::u16string_view tag = cursor_.TakeUntil(u"%");
+      ReadTag(tag);
       cursor_.Take();
+      // A speaker line: the speaker's words on the next lines join its page.
+      if (tag == u"BUPALLGRYS" && cursor_.Peek() == u'\\' && cursor_.Peek(1) == u'K')
+        cursor_.at += 2;
     } else {
       Append(std::u16string(1, cursor_.Take()));
     }

@@ -416,6 +416,8 @@ TEST_F(EventTest, GivingUpTwoRelicsNeedsTwoKinds) {
 
 TEST_F(EventTest, TextIsCutIntoRunsAndLines) {
   EXPECT_FALSE(ReadEventLine(game, u"%CENTER%%BUPALLGRYS%"));
+  EXPECT_FALSE(ReadEventLine(game, u"%N067%%BUPALLGRYS%\\K")) << "a speaker line joins the next";
+  EXPECT_EQ(app.dEventNameIdx, 67);
   EXPECT_FALSE(ReadEventLine(game, u"%C2%赤%C0%と%n01%"));
   EXPECT_FALSE(ReadEventLine(game, u"途中\\ANS000"));
   EXPECT_TRUE(ReadEventLine(game, u"終\\K%GSET(5)%"));

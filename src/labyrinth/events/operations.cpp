@@ -185,22 +185,20 @@ void DungeonDamageChrHp(gameSystem& game, int idx, int addHp) {
   draw_3d_req(game, fx::kEventDamage, character, 0, 0, 0, 0, true);
 }
 
+// A fall is cut short at 1, so that nobody is left with no maximum HP or speed.
 void ChangeMemberMaxHp(gameSystem& game, int idx, int change) {
   const int character = GetCharaID(game, idx);
   const int hp = HpOf(game, character);
+  change = std::max(change, 1 - chr_para_get(game, character, party_parameter::kMaxHp));
   stat_add_set(game, character, party_stat::kMaxHp, change, layer_change::kAdd);
-  if (chr_para_get(game, character, party_parameter::kMaxHp) < 1)
-    sint_set2(game.gameLibWork.scr_hensu, var::kBaseMaxHpLow + character,
-              var::kBaseMaxHpHigh + character, 1);
   SetHp(game, character, std::max(hp + change, 1));
   if (change > 0) ShowGrowth(game, idx, fx::kMaxHpGained);
 }
 
 void ChangeMemberSpeed(gameSystem& game, int idx, int change) {
   const int character = GetCharaID(game, idx);
+  change = std::max(change, 1 - chr_para_get(game, character, party_parameter::kSpd));
   stat_add_set(game, character, party_stat::kSpd, change, layer_change::kAdd);
-  if (chr_para_get(game, character, party_parameter::kSpd) < 1)
-    game.gameLibWork.scr_hensu[var::kBaseSpd + character] = 1;
   if (change > 0) ShowGrowth(game, idx, fx::kSpeedGained);
 }
 

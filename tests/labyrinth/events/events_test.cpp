@@ -683,5 +683,26 @@ TEST_F(EventTest, AnEventThatSetsAStoryBitPutsItsSequelInTheNextFloorsPool) {
   }
 }
 
+TEST_F(EventTest, LoweringTagsBottomOutAtOneAndAHealStopsAtTheLoweredMaximum) {
+  const auto max_hp = [&](int member) {
+    return chr_para_get(game, member, party_parameter::kMaxHp);
+  };
+  const auto speed = [&](int member) { return chr_para_get(game, member, party_parameter::kSpd); };
+  const int full = max_hp(0);
+  ReadEventLine(game, u"%ADDH(0,-3)%%HEAL(0,3)%");
+  EXPECT_EQ(max_hp(0), full - 3);
+  EXPECT_EQ(Hp(0), full - 3) << "the heal comes after the maximum fell";
+  ReadEventLine(game, u"%HEAL(0,20)%");
+  EXPECT_EQ(Hp(0), full - 3);
+
+  ReadEventLine(game, u"%ADDH(0,-9999)%%ADDS(2,-9999)%");
+  EXPECT_EQ(max_hp(0), 1);
+  EXPECT_EQ(Hp(0), 1);
+  EXPECT_EQ(speed(2), 1);
+  ReadEventLine(game, u"%ADDS(2,-2)%%DSET(0,5)%");
+  EXPECT_EQ(speed(2), 1);
+  EXPECT_EQ(Hp(0), 1);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -7,6 +7,7 @@
 #include "script/messages/game_calls.h"
 #include "script/messages/message_text.h"
 #include "script/messages/names.h"
+#include "shell/party/belongings.h"
 #include "ui/text_entry.h"
 
 namespace cathedrion {
@@ -299,6 +300,16 @@ TEST_F(MessageTest, NamesAreSubstitutedAndChecked) {
   for (const auto* refused : {u"", u"　 ", u"a//b", u"a&"})
     EXPECT_FALSE(CheckString(game, refused));
   EXPECT_TRUE(CheckString(game, u"a/b"));
+}
+
+// A name changed on the status screen is stored by the same two steps.
+TEST_F(MessageTest, ARenamedMemberIsCalledByTheNewNameInTheNextMessage) {
+  name_data_set(game, u"ゼノ", 0);
+  name_str_set(game, 0);
+  Open(u"%n0A%は拠点に戻った。\\E");
+  ReadOn();
+  Frames(60);
+  EXPECT_EQ(History(app), (Texts{u"ゼノは拠点に戻った。"}));
 }
 
 TEST_F(MessageTest, AScriptsNameEntryNamesItsCharacterWhateverTheOrder) {

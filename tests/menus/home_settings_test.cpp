@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/option_tables.h"
+#include "menus/collections/status.h"
+#include "menus/home/quests.h"
+#include "menus/menu_layers.h"
+#include "menus/settings/configuration.h"
+#include "menus/settings/options.h"
+#include "platform/files/save_slots.h"
+#include "platform/input/key_ids.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "script/messages/name_entry.h"
+#include "script/messages/names.h"
+#include "shell/game_system.h"
+#include "shell/title/title_screen.h"
+#include "ui/lists/list_data.h"
+#include "ui/menu_stack.h"
+#include "ui/text_entry.h"
+
+namespace cathedrion {
+namespace {
+
+constexpr std::string_view kToHomeMenu = R"(
+until phase 7
+wait 160
+tap 568 320
+press 14
+until phase 57
+wait 10
+tap 568 484
+tap 568 484
+until phase 13
+until text "魔界。"
+set var 1 200
+set var 460 1
+set var 257 2
+until phase 12
+until phase 13
+wait 120
+key menu
+until text "名前の変更もここから行えます。"
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 60
+)";
+
+// The home base of a new story, over which the option view of the configuration screen and the
+// status screen are opened, and worked through their keys.
+class HomeSettings : public testing::Test {
+ protected:
+  HomeSettings() {
+    playtest::RunScript(driver_, kToHomeMenu, "home menu");
+    app().mnuFlg |= layer::kStacked;
+  }
+
+  void OpenOptions() {
+    menu_config_init(game(), false);
+    driver_.Step(10);
+    menu_config_option_init(game());
+    driver_.Step(5);
+    driver_.Hit(engine::Key::kDown);  // the first key only wakes the cursor
+    driver_.Step(10);
+  }
+
+  gameSystem& game() { return driver_.game(); }
+  GameLib& app() { return game().gameLibWork; }
+
+  void PutCursorOn(int id) {
+    ConfigMenuData& config = game().config;
+    for (int row = 0; row < config.listData.length; ++row) {
+      if (config.listData.have_item_list[row] != id) continue;
+      config.selPos = config.scrollData.idx = row;
+      SetScrollPos(row, config.scrollData);
+      app().selEula = app().selNasu = false;
+      return;
+    }
+    FAIL() << "option " << id << " is not listed";
+  }
+
+  void Choose(int id) {
+    PutCursorOn(id);
+    driver_.Step(2);
+    driver_.Hit(engine::Key::kReturn);
+    driver_.Step(4);
+  }
+
+  void Close() {
+    driver_.Hit(engine::Key::kEscape);
+    driver_.Step(4);
+  }
+
+  // Element `element` of the system save as it stands in its record file.
+  int Stored(int element) {
+    std::ifstream file(std::filesystem::path(driver_.data_directory()) / "savedata0",
+                       std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    return element < std::ssize(bytes) ? static_cast<int8_t>(bytes[element]) : -999;
+  }
+
+  playtest::Driver driver_;
+};
+
+struct CycledOption {
+  int id;
+  int element;
+  int before;
+  int after;
+};
+
+// Each option that cycles through its choices is stored and written at once.
+TEST_F(HomeSettings, ACycledOptionTakesItsNextChoiceAndIsWrittenAtOnce) {
+  OpenOptions();
+  constexpr CycledOption kCycled[] = {
+      {option::kMoveKeyMode, sys::kMoveKeyMode, 2, 3},
+      {option::kEffectsShown, sys::kEffectsShown, 1, 0},
+      {option::kTapEffect, sys::kTapEffect, 1, 0},
+      {option::kMiniMapSteps, sys::kMiniMapSteps, 1, 2},
+      {option::kMessageSpeed, sys::kMessageSpeed, 1, 2},
+      {option::kBattleSelection, sys::kBattleSelection, 0, 1},
+      {option::kMiniMapOpacity, sys::kMiniMapOpacity, 6, 7},
+      {option::kCardUseMode, sys::kCardUseMode, 0, 1},
+      {option::kDifficulty, sys::kDifficulty, 1, 0},
+  };
+  for (const CycledOption& row : kCycled) {
+    SCOPED_TRACE(row.id);
+    EXPECT_EQ(app().sys_save[row.element], row.before);
+    Choose(row.id);
+    EXPECT_EQ(app().sys_save[row.element], row.after);
+    EXPECT_EQ(Stored(row.element), row.after);
+  }
+  EXPECT_EQ(app().sys_save[sys::kPadSize], 1) << "the large pad";
+  EXPECT_EQ(app().scr_flg[flag::kDifficulty], 1) << "the game's difficulty waits for the close";
+
+  const int camera = app().sys_save[sys::kCameraMode];
+  Choose(option::kCameraMode);
+  EXPECT_EQ(app().sys_save[sys::kCameraMode], 1 - camera);
+
+  PutCursorOn(option::kMiniMapOpacity);
+  for (int step = 0; step < 3; ++step) Choose(option::kMiniMapOpacity);
+  EXPECT_EQ(app().sys_save[sys::kMiniMapOpacity], 0) << "after the last choice comes the first";
+
+  Close();
+  EXPECT_EQ(app().scr_flg[flag::kDifficulty], 0) << "closing from the home base copies it";
+}
+
+TEST_F(HomeSettings, TheVolumesReachTheDriverAtOnceAndTheRecordWithTheNextWrite) {
+  OpenOptions();
+  Choose(option::kMusicVolume);  // a choice on a gauge does nothing
+  EXPECT_EQ(app().sys_save[sys::kMusicVolume], 50);
+  driver_.Hit(engine::Key::kRight, 3);
+  driver_.Step(2);
+  const int music = app().sys_save[sys::kMusicVolume];
+  EXPECT_GT(music, 50);
+  EXPECT_FLOAT_EQ(game().snd_drv.bgm_vol, (music * 24 / 50) / 100.f);
+  EXPECT_EQ(Stored(sys::kMusicVolume), 50) << "not written yet";
+
+  PutCursorOn(option::kEffectVolume);
+  driver_.Step(2);
+  driver_.Hit(engine::Key::kLeft, 2);
+  driver_.Step(2);
+  const int effects = app().sys_save[sys::kEffectVolume];
+  EXPECT_LT(effects, 50);
+  EXPECT_FLOAT_EQ(game().snd_drv.se_vol, (effects * 24 / 50) / 100.f);
+
+  Choose(option::kTapEffect);  // the next write of the record takes the volumes with it
+  EXPECT_EQ(Stored(sys::kMusicVolume), music);
+  EXPECT_EQ(Stored(sys::kEffectVolume), effects);
+  driver_.Restart();
+  driver_.StepUntil([&] { return app().gamPha == Phase::kTitle; });
+  EXPECT_EQ(app().sys_save[sys::kMusicVolume], music) << "kept over a restart";
+  EXPECT_EQ(app().sys_save[sys::kEffectVolume], effects);
+}
+
+TEST_F(HomeSettings, TheResetAnswerRestoresTheVolumesOfAFirstStart) {
+  OpenOptions();
+  app().sys_save[sys::kMusicVolume] = 7;
+  app().sys_save[sys::kEffectVolume] = 90;
+  app().sys_save[sys::kVoiceVolume] = 30;
+  Choose(option::kResetVolumes);
+  EXPECT_TRUE(driver_.Shows(u"初期化しますか？"));
+  driver_.Press(KEY_DIR_21);  // "初期化する"
+  driver_.Step(3);
+  EXPECT_EQ(app().sys_save[sys::kMusicVolume], 50);
+  EXPECT_EQ(app().sys_save[sys::kEffectVolume], 50);
+  EXPECT_EQ(app().sys_save[sys::kVoiceVolume], 0);
+  EXPECT_FLOAT_EQ(game().snd_drv.bgm_vol, 0.24f);
+}
+
+TEST_F(HomeSettings, ThePadPositionOpensItsScreenAndTheQualityWaitsForTheClose) {
+  OpenOptions();
+  Choose(option::kPadPosition);
+  driver_.Step(5);
+  EXPECT_TRUE(driver_.Shows(u"その他のボタンの透明度設定"));
+  Close();
+  driver_.Step(5);
+
+  const int quality = app().sys_save[sys::kQuality];
+  Choose(option::kQuality);
+  EXPECT_EQ(app().sys_save[sys::kQuality], quality) << "only shown until the screen closes";
+  EXPECT_EQ(game().qualitySettingValue, (quality + 1) % 3);
+  Close();
+  EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
+  EXPECT_EQ(Stored(sys::kQuality), (quality + 1) % 3);
+}
+
+// The difficulty lives in the game's flags, so it is kept by the save that follows the change.
+TEST_F(HomeSettings, TheDifficultyIsKeptOverARestartByTheNextAutoSave) {
+  OpenOptions();
+  Choose(option::kDifficulty);
+  Close();
+  ASSERT_EQ(app().scr_flg[flag::kDifficulty], 0);
+  AutoSave(game());
+  driver_.Restart();
+  driver_.StepUntil([&] { return app().gamPha == Phase::kTitle; });
+  LoadAutoSave(game());
+  driver_.Step(5);
+  EXPECT_EQ(app().scr_flg[flag::kDifficulty], 0);
+  EXPECT_EQ(app().sys_save[sys::kDifficulty], 0);
+}
+
+TEST_F(HomeSettings, ARenamedMemberHasTheNewNameInTheQuestTexts) {
+  menu_stat_init(game(), 0);
+  driver_.Step(10);
+  driver_.Press(KEY_DIR_10);  // the pen beside the name
+  driver_.Step(5);
+  ASSERT_EQ(app().selPha, 3);
+  TextInput::DefaultText(game(), u"ゼノ");
+  driver_.Press(name_key::kDecide);
+  driver_.Step(3);
+  driver_.Press(name_key::kDecide);
+  driver_.Step(3);
+  EXPECT_EQ(app().selPha, 0) << "back on the profile";
+  EXPECT_EQ(app().ply_name_tbl[0], u"ゼノ");
+  EXPECT_EQ(get_chr_name(game(), 0), u"ゼノ");
+  EXPECT_TRUE(driver_.Shows(u"ゼノ"));
+  EXPECT_EQ(GetQuestDescription(game(), 0)[1], u"アモンに連れられたゼノは、");
+}
+
+}  // namespace
+}  // namespace cathedrion

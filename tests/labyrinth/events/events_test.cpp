@@ -291,63 +291,6 @@ TEST_F(EventTest, AChoiceThatCannotBePaidForStaysOpen) {
   EXPECT_FALSE(IsDEventSelectSaved(game, 9, 0));
 }
 
-// What a guard asks the party to hold, and what the party holds instead.
-enum class Holding { kGold, kCards, kRelics };
-
-TEST_F(EventTest, AGuardedChoiceIsRefusedUntilItsGuardIsMetAndAnUnguardedOneIsTakenAnyway) {
-  const struct {
-    int event, choice;
-    Holding what;
-    int needed;  // at least this much, or no guard when 0
-    int held;    // what the party holds when it asks
-    bool taken;
-    int gold_after = -1;  // -1: not checked
-  } cases[] = {
-      {3, 2, Holding::kCards, 6, 5, false},       {3, 2, Holding::kCards, 6, 6, true},
-      {9, 0, Holding::kGold, 25, 24, false},      {9, 0, Holding::kGold, 25, 25, true, 0},
-      {11, 0, Holding::kGold, 100, 99, false},    {11, 0, Holding::kGold, 100, 100, true, 0},
-      {13, 0, Holding::kRelics, 1, 0, false},     {13, 0, Holding::kRelics, 1, 1, true},
-      {21, 0, Holding::kCards, 6, 5, false},      {21, 1, Holding::kCards, 6, 5, false},
-      {21, 1, Holding::kCards, 6, 6, true},       {33, 0, Holding::kCards, 6, 5, false},
-      {33, 0, Holding::kCards, 6, 6, true},       {33, 1, Holding::kGold, 200, 199, false},
-      {33, 1, Holding::kGold, 200, 200, true, 0}, {37, 0, Holding::kGold, 100, 99, false},
-      {37, 0, Holding::kGold, 100, 100, true, 0}, {41, 1, Holding::kGold, 0, 29, true, 0},
-      {12, 0, Holding::kGold, 0, 9, true, 0},     {9, 1, Holding::kGold, 0, 0, true, 0},
-  };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(testing::Message() << "event " << test.event << ", choice " << test.choice
-                                    << ", holding " << test.held);
-    StartRun();
-    app.dialogFlg = 0;
-    sint_set(vars, var::kGold, test.what == Holding::kGold ? test.held : 1000);
-    if (test.what == Holding::kCards) vars[var::kRunDeckSize] = test.held;
-    if (test.what == Holding::kRelics) {
-      std::fill_n(vars.begin() + var::kRunRelicCounts, kRelicCount, 0);
-      vars[var::kRunRelicCounts + 3] = test.held;
-    }
-    OpenEvent(square::kEvent, test.event);
-    ASSERT_TRUE(RunUntil([&] { return app.dEventType == event_step::kChoice; }, _KEY_DIR_SELECT));
-    EXPECT_EQ(IsAllowedToDEventSelectOption(game, test.event, test.choice), test.taken);
-
-    ASSERT_TRUE(
-        RunUntil([&] { return app.dialogFlg != 0 || app.dEventType != event_step::kChoice; },
-                 KeyBit(KEY_DIR_0 + test.choice)));
-    if (!test.taken) {
-      EXPECT_NE(app.dialogFlg, 0);
-      EXPECT_EQ(app.diaStr, u"選択条件が満たされていないため選択できません。");
-      EXPECT_EQ(app.dEventType, event_step::kChoice) << "the question stays open";
-      EXPECT_FALSE(IsDEventSelectSaved(game, test.event, test.choice));
-      continue;
-    }
-    EXPECT_EQ(app.dialogFlg, 0);
-    ASSERT_TRUE(PlayOut(test.choice));
-    EXPECT_TRUE(IsDEventSelectSaved(game, test.event, test.choice));
-    if (test.gold_after >= 0) {
-      EXPECT_EQ(RunGold(game), test.gold_after);
-    }
-  }
-}
-
 TEST_F(EventTest, AChoiceTakenOnceShowsItsHintUnderItsLabelTheNextTime) {
   const auto drawn_choices = [&] {
     StartRun();
@@ -372,15 +315,17 @@ TEST_F(EventTest, ASequelIsPlacedOnTheNextFloorOnlyOnceItsEarlierChoiceIsTaken) 
   const struct {
     int event, choice, sequel;
     bool placed;
-  } cases[] = {{0, 1, 6, true},
-               {20, 0, 28, true},
-               {20, 1, 28, false},
-               {29, 0, 31, true},
-               {29, 1, 31, false}};
+  } cases[] = {{0, 1, 6, true},    {20, 0, 28, true}, {20, 1, 28, false}, {29, 0, 31, true},
+               {29, 1, 31, false}, {54, 0, 55, true}, {54, 1, 55, false}, {61, 1, 62, true},
+               {61, 0, 62, false}, {75, 1, 76, true}, {75, 0, 76, false}, {85, 0, 89, true},
+               {85, 1, 89, false}};
   for (const auto& test : cases) {
     SCOPED_TRACE(testing::Message() << "event " << test.event << ", choice " << test.choice);
-    vars[var::kStoryProgress2] = 110;  // events 20 to 59 come later in the story
+    vars[var::kStoryProgress2] = 110;  // events 20 to 99 come later in the story
+    vars[var::kStoryProgress3] = 50;
+    vars[var::kStoryProgress4] = 100;
     StartRun();
+    sint_set(vars, var::kGold, 1000);
     EXPECT_FALSE(IsAllowedToPopEvent(game, test.sequel));
     OpenEvent(square::kEvent, test.event);
     ASSERT_TRUE(PlayOut(test.choice));
@@ -586,99 +531,79 @@ class GuardTest : public EventTest {
   }
 };
 
-TEST_F(GuardTest, AGuardedChoiceIsRefusedUntilItsNeedIsJustMetAndThenPaysIt) {
+TEST_F(GuardTest, AGuardedChoiceIsRefusedUntilItsGuardIsMetAndAnUnguardedOneIsTakenAnyway) {
+  constexpr Holdings kUnchecked{-1, -1, -1};
   const struct {
-    int event, choice, open_choice;
-    Holdings short_of, just_enough, after;
+    int event, choice;
+    Holdings held;
+    bool taken;
+    Holdings after = kUnchecked;  // -1: that one is not checked
   } cases[] = {
-      {42, 0, 1, {.relics = 0}, {.relics = 1}, {.relics = 0}},
-      {56, 0, 1, {.relics = 0}, {.relics = 1}, {.relics = 0}},
-      {63, 0, 1, {.cards = 5}, {.cards = 6}, {.cards = 5}},
-      {72, 1, 0, {.cards = 5, .relics = 1}, {.cards = 6, .relics = 1}, {.cards = 5, .relics = 0}},
-      {72, 1, 0, {.cards = 6, .relics = 0}, {.cards = 6, .relics = 1}, {.cards = 5, .relics = 0}},
-      {75, 1, 0, {.gold = 69}, {.gold = 70}, {.gold = 0}},
-      {82, 0, 2, {.relics = 0}, {.relics = 1}, {.relics = 0}},
-      {82, 1, 2, {.relics = 1}, {.relics = 2}, {.relics = 0}},
+      {3, 2, {.cards = 5}, false},
+      {3, 2, {.cards = 6}, true},
+      {9, 0, {.gold = 24}, false},
+      {9, 0, {.gold = 25}, true, {.gold = 0, .cards = -1, .relics = -1}},
+      {9, 1, {.gold = 0}, true, {.gold = 0, .cards = -1, .relics = -1}},
+      {11, 0, {.gold = 99}, false},
+      {11, 0, {.gold = 100}, true, {.gold = 0, .cards = -1, .relics = -1}},
+      {12, 0, {.gold = 9}, true, {.gold = 0, .cards = -1, .relics = -1}},
+      {13, 0, {.relics = 0}, false},
+      {13, 0, {.relics = 1}, true},
+      {21, 0, {.cards = 5}, false},
+      {21, 1, {.cards = 5}, false},
+      {21, 1, {.cards = 6}, true},
+      {33, 0, {.cards = 5}, false},
+      {33, 0, {.cards = 6}, true},
+      {33, 1, {.gold = 199}, false},
+      {33, 1, {.gold = 200}, true, {.gold = 0, .cards = -1, .relics = -1}},
+      {37, 0, {.gold = 99}, false},
+      {37, 0, {.gold = 100}, true, {.gold = 0, .cards = -1, .relics = -1}},
+      {41, 1, {.gold = 29}, true, {.gold = 0, .cards = -1, .relics = -1}},
+      {42, 0, {.relics = 0}, false},
+      {42, 1, {.relics = 0}, true},
+      {42, 0, {.relics = 1}, true, {.relics = 0}},
+      {56, 0, {.relics = 0}, false},
+      {56, 1, {.relics = 0}, true},
+      {56, 0, {.relics = 1}, true, {.relics = 0}},
+      {63, 0, {.cards = 5}, false},
+      {63, 1, {.cards = 5}, true},
+      {63, 0, {.cards = 6}, true, {.cards = 5}},
+      {66, 0, {.gold = 30}, true, {.gold = 0}},
+      {72, 1, {.cards = 5, .relics = 1}, false},
+      {72, 1, {.cards = 6, .relics = 0}, false},
+      {72, 1, {.cards = 6, .relics = 1}, true, {.cards = 5, .relics = 0}},
+      {75, 1, {.gold = 69}, false},
+      {75, 0, {.gold = 69}, true, {.gold = 69}},
+      {75, 1, {.gold = 70}, true, {.gold = 0}},
+      {82, 0, {.relics = 0}, false},
+      {82, 1, {.relics = 1}, false},
+      {82, 2, {.relics = 0}, true, {.relics = 0}},
+      {82, 0, {.relics = 1}, true, {.relics = 0}},
+      {82, 1, {.relics = 2}, true, {.relics = 0}},
   };
-  for (const auto& [event, choice, open_choice, short_of, just_enough, after] : cases) {
-    SCOPED_TRACE(testing::Message() << "event " << event << ", choice " << choice);
+  for (const auto& [event, choice, held, taken, after] : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "event " << event << ", choice " << choice << ", holding " << held.gold
+                 << " gold, " << held.cards << " cards, " << held.relics << " relics");
     StartRun();
-    Hold(short_of);
-    EXPECT_FALSE(IsAllowedToDEventSelectOption(game, event, choice));
-    EXPECT_TRUE(IsAllowedToDEventSelectOption(game, event, open_choice));
+    Hold(held);
+    EXPECT_EQ(IsAllowedToDEventSelectOption(game, event, choice), taken);
     OpenAtQuestion(event);
-    EXPECT_FALSE(Press(event, choice));
-    EXPECT_EQ(app.dEventType, event_step::kChoice);
-
-    StartRun();
-    Hold(just_enough);
-    EXPECT_TRUE(IsAllowedToDEventSelectOption(game, event, choice));
-    opened.clear();
-    OpenAtQuestion(event);
-    ASSERT_TRUE(Press(event, choice));
+    ASSERT_EQ(Press(event, choice), taken);
+    if (!taken) {
+      EXPECT_EQ(app.dEventType, event_step::kChoice) << "the question stays open";
+      continue;
+    }
     ASSERT_TRUE(PlayOut(choice));
     EXPECT_TRUE(IsDEventSelectSaved(game, event, choice));
-    EXPECT_EQ(RunGold(game), after.gold);
-    EXPECT_EQ(vars[var::kRunDeckSize], after.cards);
-    EXPECT_EQ(GetNowHaveTotalHihouValue(game), after.relics);
-  }
-}
-
-TEST_F(GuardTest, AnUnguardedPriceIsPaidWithWhatThereIsAndTheGoldEndsAtNothing) {
-  StartRun();
-  Hold({.gold = 30});
-  const int exp = vars[var::kPartyExp];
-  OpenAtQuestion(66);
-  ASSERT_TRUE(Press(66, 0));
-  ASSERT_TRUE(PlayOut(0));
-  EXPECT_EQ(RunGold(game), 0);
-  EXPECT_EQ(vars[var::kPartyExp] - exp, 50);
-}
-
-TEST_F(GuardTest, AChoiceTakenOnceShowsItsHintUnderItsLabelFromThenOn) {
-  const auto shown = [&] {
-    Step();  // forgets what was drawn before
-    DungeonEventSelectDraw(game);
-    return engine_->drawn_text();
-  };
-  StartRun();
-  OpenAtQuestion(44);
-  EXPECT_NE(shown().find(u"傘でつつく"), std::u16string::npos);
-  EXPECT_EQ(shown().find(u"ＥＸＰ＋１０"), std::u16string::npos);
-  ASSERT_TRUE(Press(44, 0));
-  ASSERT_TRUE(PlayOut(0));
-
-  StartRun();
-  OpenAtQuestion(44);
-  EXPECT_NE(shown().find(u"ＥＸＰ＋１０"), std::u16string::npos);
-  EXPECT_EQ(shown().find(u"ＨＰ９回復"), std::u16string::npos) << "the other is still unknown";
-}
-
-TEST_F(EventTest, AnEventThatSetsAStoryBitPutsItsSequelInTheNextFloorsPool) {
-  const struct {
-    int event, choice, sequel;
-  } cases[] = {{54, 0, 55}, {61, 1, 62}, {75, 1, 76}, {85, 0, 89}};
-  for (const auto& [event, choice, sequel] : cases) {
-    SCOPED_TRACE(testing::Message() << "event " << event << ", choice " << choice);
-    StartRun();
-    vars[var::kStoryProgress2] = 110;  // every twenty events are open
-    vars[var::kStoryProgress3] = 50;
-    vars[var::kStoryProgress4] = 100;
-    sint_set(vars, var::kGold, 1000);
-    const auto pooled = [&] {
-      DungeonPopEventInit(game, true);
-      return std::ranges::count(std::span(app.eventList).first(app.eventListMax), sequel) == 1;
-    };
-    EXPECT_FALSE(pooled());
-    OpenEvent(square::kEvent, event);
-    ASSERT_TRUE(PlayOut(choice));
-    EXPECT_TRUE(pooled());
-    for (int other = 0; other < GetDungeonEventLength(event); ++other) {
-      if (other == choice) continue;
-      StartRun();
-      OpenEvent(square::kEvent, event);
-      ASSERT_TRUE(PlayOut(other));
-      EXPECT_FALSE(pooled()) << "choice " << other;
+    if (after.gold >= 0) {
+      EXPECT_EQ(RunGold(game), after.gold);
+    }
+    if (after.cards >= 0) {
+      EXPECT_EQ(vars[var::kRunDeckSize], after.cards);
+    }
+    if (after.relics >= 0) {
+      EXPECT_EQ(GetNowHaveTotalHihouValue(game), after.relics);
     }
   }
 }

@@ -5,15 +5,19 @@
 #include "menus/collections/event_items.h"
 #include "menus/collections/status.h"
 #include "menus/drawing_helpers.h"
+#include "menus/home/save_load.h"
 #include "menus/menu_layers.h"
 #include "menus/settings/configuration.h"
 #include "menus/settings/controller.h"
 #include "menus/settings/help.h"
 #include "menus/settings/options.h"
+#include "platform/files/save_slots.h"
+#include "platform/game_time.h"
 #include "platform/input/key_ids.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
+#include "ui/layout/layout_data.h"
 #include "ui/menu_stack.h"
 
 namespace cathedrion {
@@ -62,6 +66,9 @@ wait 60
     app.mnuFlg |= layer::kStacked;
   }
 
+  // As the home menu does for the screens that take its place.
+  void GiveWay() { app.mnuFlg = (app.mnuFlg & ~layer::kHomeMenu) | layer::kStacked; }
+
   void Shot(std::string_view name) {
     driver_.Shot(std::string("shots/screen_") + std::string(name) + "_" +
                  std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
@@ -74,6 +81,7 @@ wait 60
 };
 
 TEST_P(SettingsPictures, TheStatusAndItemScreens) {
+  GiveWay();
   menu_stat_init(game, 1);
   driver_.Step(10);
   EXPECT_TRUE(driver_.Shows(u"ステータス"));
@@ -87,6 +95,7 @@ TEST_P(SettingsPictures, TheStatusAndItemScreens) {
   menu_exec(game, menu_handler::kReturn);
   driver_.Step(5);
 
+  GiveWay();
   menu_event_item_init(game);
   driver_.Step(5);
   EXPECT_TRUE(driver_.Shows(u"アイテム図鑑"));
@@ -123,6 +132,7 @@ TEST_P(SettingsPictures, TheOptionHelpAndInformationViews) {
 }
 
 TEST_P(SettingsPictures, ThePhaseHelpAndTheOlderOptionScreen) {
+  GiveWay();
   menu_help_init(game);
   driver_.Step(10);
   EXPECT_TRUE(driver_.Shows(u"項目を選択して下さい。"));
@@ -136,6 +146,7 @@ TEST_P(SettingsPictures, ThePhaseHelpAndTheOlderOptionScreen) {
   kill_menu(game);
   driver_.Step(5);
 
+  GiveWay();
   menu_option_init(game);
   driver_.Step(10);
   EXPECT_TRUE(driver_.Shows(u"ゲーム中に流れるＢＧＭのボリュームを調整します。"));
@@ -153,6 +164,19 @@ TEST_P(SettingsPictures, TheDescriptionAndQuestionBoxesOfTheMenuKit) {
   driver_.Step(5);
   EXPECT_TRUE(driver_.Shows(u"このカードを売却しますか？"));
   Shot("kit_boxes");
+}
+
+// The summary of the slot under the cursor stands in two windows, one above the other.
+TEST_P(SettingsPictures, TheLoadScreensTwoSummaryWindowsShareTheirEdges) {
+  const auto& layout = LayoutData::Get().m_saveMenuData;
+  EXPECT_EQ(layout.quest_win.x, layout.info_win.x);
+  EXPECT_EQ(layout.quest_win.w, layout.info_win.w);
+  game_save(game, now_get_game_time(game), 0);
+  GiveWay();
+  menu_load_init(game);
+  driver_.Step(20);
+  EXPECT_TRUE(driver_.Shows(u"現在のパーティー"));
+  Shot("load");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettingsPictures,

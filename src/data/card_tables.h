@@ -236,6 +236,11 @@ struct AreaOffset {
 // The patterns of areas that wide skills hit.
 extern const std::array<List<AreaOffset>, 15> skillTargetCheckAreaTbl;
 
+// Marks the user's own area in `targetRangeKijyunAreaIdxTbl`.
+constexpr int kUsersArea = 99;
+// The area from which the pattern of each target type is measured.
+extern const std::array<int16_t, 24> targetRangeKijyunAreaIdxTbl;
+
 // A bit of the status word, with its counter.
 struct StatusPair {
   int32_t bit;

@@ -16,6 +16,9 @@ struct ItemRow {
   int16_t effect;  // kind
 };
 
+// The bit of `ItemRow::flags` for an item that can be used from the menu.
+inline constexpr int kUsableFromMenu = 0x40;
+
 // The items, by number.
 extern const std::array<ItemRow, 506> item_dat_tbl;
 

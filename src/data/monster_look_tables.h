@@ -88,6 +88,13 @@ struct SectionGate {
   int16_t minimum;
 };
 
+// Kinds of `SectionGate`.
+namespace section_gate {
+constexpr int kVariable = 0;    // script variable `index` at least `minimum`
+constexpr int kFlag = 1;        // script flag `index` at least `minimum`
+constexpr int kWorldPoint = 2;  // world point `index` open
+}  // namespace section_gate
+
 // The gate of each section.
 extern const std::array<SectionGate, 57> mon_zukan_kaihou_tbl;
 

@@ -24,6 +24,7 @@ inline constexpr int kMemberChoice = 0x80000;
 inline constexpr int kScriptPanel = 0x200000;
 inline constexpr int kScriptScreen = 0x400000;  // hides the message
 inline constexpr int kWarpMap = 0x1000000;
+inline constexpr int kPagedListLock = 0x8000000;  // holds the keys of the paged item grid
 inline constexpr int kInputLocked = 0x10000000;
 inline constexpr int kGacha = 0x40000000;
 }  // namespace layer

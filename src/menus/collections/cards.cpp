@@ -166,9 +166,7 @@ void menu_card_collection_ctrl(gameSystem& game) {
       if (IsCardEncyclopedia(game)) StepSortAndShow(game);
       return;
     case ListData::RESULT_ON_CANCEL: OnSoundOK(game); return menu_card_collection_ret(game);
-    case ListData::RESULT_ON_TAB:
-      if (IsCardEncyclopedia(game)) RebuildCardTab(game);
-      return;
+    case ListData::RESULT_ON_TAB: return RebuildCardTab(game);
     case ListData::RESULT_ON_SOFT:
       OnSoundOK(game);
       if (IsCardEncyclopedia(game))

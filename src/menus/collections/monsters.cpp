@@ -14,6 +14,7 @@
 #include "data/name_texts.h"
 #include "data/shell_menu_tables.h"
 #include "draw2d/image_groups.h"
+#include "draw2d/image_slots.h"
 #include "draw2d/numbers.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
@@ -96,16 +97,29 @@ void JumpToNextArea(gameSystem& game) {
   UpdateScrollPos(game, scroll, ZukanMenuData::LIST_KEY | ZukanMenuData::DRAG_KEY);
 }
 
+// A model that the view tables do not list is shown as their last, which is shown as most are.
+template <typename Table>
+auto ViewOfModel(const Table& table, int model) {
+  return model < std::ssize(table) ? table[model] : table.back();
+}
+
+bool IdlesAsBox(const gameSystem& game, const MonsterRecord& record) {
+  constexpr int kFirstChestGroup = 999;
+  constexpr int kLastChestGroup = 1003;
+  const int group = game.gameLibWork.now_monster_group_tbl[0];
+  return (record[monster_column::kTraits] & monster_trait::kIdlesAsBox) ||
+         (group >= kFirstChestGroup && group <= kLastChestGroup);
+}
+
 void LoadShownModel(gameSystem& game) {
   const MonsterRecord& record = ShownMonster(game);
   const int model = record[monster_column::kModel] & 0xFF;
-  if (model >= std::ssize(GDAT::mon_zukan_scale_tbl)) return;
-  zukan_mon_img_get(game, record[monster_column::kModel], 0, GDAT::mon_zukan_scale_tbl[model].x,
-                    GDAT::mon_zukan_scale_tbl[model].y, 1);
-  game._cam.x = GDAT::zukan_mon_cam_tbl[model].x;
-  game._cam.y = GDAT::zukan_mon_cam_tbl[model].y;
-  if (record[monster_column::kTraits] & monster_trait::kIdlesAsBox)
-    BtlObjAnimationSet(game, kShownModelSlot, "Tbox");
+  const auto scale = ViewOfModel(GDAT::mon_zukan_scale_tbl, model);
+  const auto camera = ViewOfModel(GDAT::zukan_mon_cam_tbl, model);
+  zukan_mon_img_get(game, record[monster_column::kModel], 0, scale.x, scale.y, 1);
+  game._cam.x = camera.x;
+  game._cam.y = camera.y;
+  if (IdlesAsBox(game, record)) BtlObjAnimationSet(game, kShownModelSlot, "Tbox");
   game.gameLibWork.camLayerChgCount = kModelLoadFrames;
   game.zukanModelDrawFlag = true;
 }
@@ -309,6 +323,28 @@ void zukan_data_touroku(gameSystem& game) {
   const auto& layout = LayoutData::Get().m_zukanMenuLayoutData;
   InitScrollPos(game, 0, layout.list.h, layout.list_margin_y, layout.drag.w, layout.drag.h, 0,
                 app.have_item_list_max);
+}
+
+void menu_zukan_map_init(gameSystem& game) {
+  constexpr int kOpeningFrames = 3;
+  auto& app = game.gameLibWork;
+  menu_warp_init(game);
+  app.genFlg = 0;
+  app.selOpt = 0;
+  app.genCnt = kOpeningFrames;
+  app.not_flip_cnt = 1;
+  add_menu(game, menu_zukan_map_ctrl, menu_zukan_draw, menu_zukan_map_ret);
+}
+
+void menu_zukan_map_ctrl(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (app.genCnt > 0) --app.genCnt;
+}
+
+void menu_zukan_map_ret(gameSystem& game) {
+  image_delete(game, image_slot::kStoryBackdrop);
+  game.gameLibWork.zukan_jump_flg = 0;
+  kill_menu(game);
 }
 
 void q_save(gameSystem& /*game*/, int /*x*/, int /*y*/, int /*muki*/) {}

@@ -76,6 +76,11 @@ void zukan_map_button_draw(gameSystem& game, std::u16string_view name, int win_x
 // Fills the shared work lists with the encyclopedia: entries (-1 for a monster not yet seen),
 // names, and 1 in `shop_price_list` for an entry not yet opened; sets up the shared scroll.
 void zukan_data_touroku(gameSystem& game);
+// The older encyclopedia over the gate map: its opening, one frame and its closing; it is drawn
+// as the monster encyclopedia is.
+void menu_zukan_map_init(gameSystem& game);
+void menu_zukan_map_ctrl(gameSystem& game);
+void menu_zukan_map_ret(gameSystem& game);
 // Does nothing.
 void q_save(gameSystem& game, int x, int y, int muki);
 // The window with a monster's model, rewards and skills.

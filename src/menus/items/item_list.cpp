@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "battle/flow/battlers/character_queries.h"
+#include "battle/stage/model_loading.h"
 #include "data/behaviour_tables.h"
 #include "data/card_tables.h"
 #include "data/menu_tables.h"
@@ -118,6 +119,14 @@ void hard_key_data_init(gameSystem& game, int key_tbl_idx, int key) {
   }
   hard_key_init(game, key_tbl_idx, place.x, place.y, longest, rows.size());
 }
+
+int SkillTargetKijyunAreaGet(gameSystem& game, int targetRange, int chr) {
+  if (targetRange < 0 || targetRange >= std::ssize(GDAT::targetRangeKijyunAreaIdxTbl)) return 0;
+  const int area = GDAT::targetRangeKijyunAreaIdxTbl[targetRange];
+  return area == GDAT::kUsersArea ? game.gameLibWork.scr_hensu[var::kFormationSlot + chr] : area;
+}
+
+void otomon_img_del(gameSystem& game, int idx) { zukan_mon_img_del(game, idx); }
 
 bool tougijyou_monster_chk(int emy_no) {
   return std::ranges::count(GDAT::tougijyou_senyou_monster, emy_no) > 0;

@@ -30,7 +30,6 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kUsableFromMenu = 0x40;
 constexpr int kOrdinaryItemList = 3;
 constexpr int kEventItemList = 4;
 constexpr std::array item_grp_tbl = {0, 1, 2, 4, 5};
@@ -145,7 +144,7 @@ void menu_use_item(gameSystem& game, int itemID) {
   }
   if (item_get(game, itemID, false) == 0) return;
   const auto& row = GDAT::item_dat_tbl[itemID];
-  if (!(row.flags & kUsableFromMenu) && !app.isMenuKyouka) return;
+  if (!(row.flags & GDAT::kUsableFromMenu) && !app.isMenuKyouka) return;
 
   OnSoundOK(game);
   app.selPha = 0;

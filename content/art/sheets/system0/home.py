@@ -41,7 +41,8 @@ for number, (name, tone) in {
     452: ("ancient-ruins", BRASS), 453: ("spooky-house", VIOLET), 454: ("stone-path", TEAL),
     455: ("castle", CRIMSON), 457: ("cave-entrance", SILVER),
 }.items():
-    mark(number, None, name, tone)
+    # The peaks also stand for an area in the headings of the older item lists.
+    mark(number, "kAreaHeadingIcon" if number == 450 else None, name, tone)
 
 THEMES = [("sunrise", EMBER), ("moon", VIOLET), ("ice-shield", AZURE), ("poison-bottle", GREEN),
           ("black-hole-bolas", CRIMSON)]

@@ -38,6 +38,7 @@ CHECK_BOX = inset(4, box([INK, NIGHT], 10), frame(BRASS, 10, 4))
 pattern(333, "kChecked", 64, 64, CHECK_BOX, figure("check-mark", GREEN, 0.7))
 pattern(334, "kUnchecked", 64, 64, CHECK_BOX)
 pattern(17, "kNewBadge", 24, 24, oval(CRIMSON, INK, 2), label("!", 17))
+pattern(191, "kUnviewedMark", 44, 22, box(CRIMSON, 6, INK, 1), label("NEW", 14))
 pattern(31, "kNextDestination", 64, 64, emblem("position-marker", GOLD))
 pattern(258, "kRelicIcon", 64, 64, emblem("open-treasure-chest", GOLD))
 

@@ -3,6 +3,7 @@
 #include "battle/flow/battlers/monster_record.h"
 #include "data/monster_look_tables.h"
 #include "data/monster_tables.h"
+#include "menus/collections/hub.h"
 #include "menus/collections/monsters.h"
 #include "shell/text_util.h"
 #include "support/game_fixture.h"
@@ -52,6 +53,16 @@ TEST_F(Collections, TheOlderListHidesUnseenMonstersAndMarksUnopenedOnes) {
   EXPECT_EQ(app.have_item_list[row], monster);
   EXPECT_EQ(app.menu_one_page_data[row], GetZukanName(game, monster));
   EXPECT_EQ(app.shop_price_list[row], 1);
+}
+
+TEST_F(Collections, TheStickerRateKeepsItsDecimalsOutOfTheRunsRewards) {
+  constexpr int kRewardOfTheFifthColumn = var::kRewardBank + 53;
+  app.scr_hensu[kRewardOfTheFifthColumn] = 7;
+  app.scr_hensu[var::kStickerRateHundredths] = 55;
+  UpdateStickerCollectionRate(game);
+  EXPECT_EQ(app.scr_hensu[var::kStickerRateHundredths], 0);
+  EXPECT_EQ(app.scr_hensu[kRewardOfTheFifthColumn], 7);
+  EXPECT_EQ(GetCollectionRateText(game, CollectionMenuData::POS_STICKER), u"0％");
 }
 
 }  // namespace

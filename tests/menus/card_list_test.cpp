@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "battle/cards/card_model.h"
+#include "economy/gacha/boxes.h"
+#include "menus/collections/cards.h"
+#include "pictures/collections.h"
+#include "shell/game_system.h"
+#include "shell/party/new_game.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class CardList : public GameTest {
+ protected:
+  CardList() {
+    for (int card = 0; card < 70; ++card) SetCardFlag(game, card, false);
+    for (const int card : kOwned) SetCardFlag(game, card, true);
+    menu_card_collection_init(game);
+  }
+
+  // Releases a soft key and runs one frame of the list.
+  void Release(int64_t key) {
+    app.joyOldOffTrg = key;
+    menu_card_collection_ctrl(game);
+    app.joyOldOffTrg = 0;
+  }
+
+  std::vector<int> Rows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < game.listData.length; ++row)
+      rows.push_back(game.listData.have_item_list[row]);
+    return rows;
+  }
+
+  static constexpr std::array kOwned{3, 20, 41};
+};
+
+TEST_F(CardList, TheSortButtonCyclesNumberKindAndCostAndKeepsEqualCardsInOrder) {
+  EXPECT_EQ(GetCardSortText(game), ptn::kByNumberCaption);
+  game.scrollData.idx = 5;
+  Release(CardMenuData::SORT_KEY);
+  EXPECT_EQ(game.cardSortID, card_sort::kByKind);
+  EXPECT_EQ(GetCardSortText(game), ptn::kByKindCaption);
+  EXPECT_EQ(game.scrollData.idx, 5) << "a sort keeps the cursor's row";
+  const std::vector<int> by_kind = Rows();
+  ASSERT_EQ(std::ssize(by_kind), 70);
+  std::vector<int> by_number(70);
+  std::iota(by_number.begin(), by_number.end(), 0);
+  EXPECT_NE(by_kind, by_number) << "the theme has cards of more than one kind";
+  for (int row = 1; row < 70; ++row) {
+    const int before = GetCardTypeSortID(by_kind[row - 1]);
+    const int now = GetCardTypeSortID(by_kind[row]);
+    EXPECT_TRUE(before < now || (before == now && by_kind[row - 1] < by_kind[row])) << row;
+  }
+  for (int row = 0; row < 70; ++row)
+    EXPECT_EQ(game.listData.shop_item_list[row], GetCardFlag(game, by_kind[row]) ? 1 : 0);
+
+  Release(CardMenuData::SORT_KEY);
+  EXPECT_EQ(game.cardSortID, card_sort::kByCost);
+  const std::vector<int> by_cost = Rows();
+  EXPECT_NE(by_cost, by_kind);
+  for (int row = 1; row < 70; ++row) {
+    const int before = GetZukanCardData(game, by_cost[row - 1], false).cost;
+    const int now = GetZukanCardData(game, by_cost[row], false).cost;
+    EXPECT_LE(before, now) << row;
+    if (before == now) {  // equal costs keep the order by kind
+      EXPECT_LE(GetCardTypeSortID(by_cost[row - 1]), GetCardTypeSortID(by_cost[row])) << row;
+    }
+  }
+
+  Release(CardMenuData::SORT_KEY);
+  EXPECT_EQ(game.cardSortID, card_sort::kByNumber);
+  EXPECT_EQ(Rows(), by_number);
+}
+
+TEST_F(CardList, TheShowButtonHidesTheCardsNeverOwnedAndBringsThemBack) {
+  game.scrollData.idx = 9;
+  Release(CardMenuData::SHOW_KEY);
+  EXPECT_TRUE(game.cardShowFlag);
+  EXPECT_EQ(GetCardShowText(game), ptn::kOwnedCaption);
+  EXPECT_EQ(Rows(), std::vector<int>(kOwned.begin(), kOwned.end()));
+  EXPECT_EQ(game.scrollData.idx, 0);
+
+  Release(CardMenuData::SHOW_KEY);
+  EXPECT_FALSE(game.cardShowFlag);
+  EXPECT_EQ(std::ssize(Rows()), 70);
+  EXPECT_EQ(game.listData.shop_item_list[3], 1);
+  EXPECT_EQ(game.listData.shop_item_list[4], 0);
+}
+
+TEST_F(CardList, ABorrowedListIgnoresTheSortAndShowKeys) {
+  game.card_list_mode = CardMenuData::LIST_MODE_D_DECK;
+  ListData deck(3);
+  for (const int card : {12, 5, 30}) deck.Add(card, 2, 0);  // the second value is the level
+  game.listData = deck;
+  Release(CardMenuData::SORT_KEY);
+  Release(CardMenuData::SHOW_KEY);
+  EXPECT_EQ(Rows(), (std::vector<int>{12, 5, 30}));
+  EXPECT_EQ(game.listData.shop_item_list[0], 2);
+  EXPECT_EQ(game.cardSortID, card_sort::kByNumber);
+  EXPECT_FALSE(game.cardShowFlag);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -20,6 +20,7 @@
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/title/title_screen.h"
+#include "support/play_openings.h"
 #include "ui/lists/list_data.h"
 #include "ui/menu_stack.h"
 #include "ui/text_entry.h"
@@ -27,40 +28,12 @@
 namespace cathedrion {
 namespace {
 
-constexpr std::string_view kToHomeMenu = R"(
-until phase 7
-wait 160
-tap 568 320
-press 14
-until phase 57
-wait 10
-tap 568 484
-tap 568 484
-until phase 13
-until text "魔界。"
-set var 1 200
-set var 460 1
-set var 257 2
-until phase 12
-until phase 13
-wait 120
-key menu
-until text "名前の変更もここから行えます。"
-wait 30
-tap 568 320
-wait 30
-tap 568 320
-wait 30
-tap 568 320
-wait 60
-)";
-
 // The home base of a new story, over which the option view of the configuration screen and the
 // status screen are opened, and worked through their keys.
 class HomeSettings : public testing::Test {
  protected:
   HomeSettings() {
-    playtest::RunScript(driver_, kToHomeMenu, "home menu");
+    playtest::RunScript(driver_, kHomeMenuOfThree, "home menu");
     app().mnuFlg |= layer::kStacked;
   }
 
@@ -227,6 +200,45 @@ TEST_F(HomeSettings, TheDifficultyIsKeptOverARestartByTheNextAutoSave) {
   driver_.Step(5);
   EXPECT_EQ(app().scr_flg[flag::kDifficulty], 0);
   EXPECT_EQ(app().sys_save[sys::kDifficulty], 0);
+}
+
+// The first form of the option screen, which no menu opens, works on the same values.
+TEST_F(HomeSettings, TheOlderOptionScreenStepsOverHeadingsAndAppliesItsValuesOnClose) {
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_option_init(game());
+  driver_.Step(5);
+  EXPECT_EQ(app().have_item_list_max, 20) << "every row of the list order";
+  EXPECT_EQ(app().selPos, 1);
+  driver_.Hit(engine::Key::kDown);  // the first key only wakes the cursor
+  driver_.Step(10);
+  for (int press = 0; press < 3; ++press) {
+    driver_.Hit(engine::Key::kDown);
+    driver_.Step(10);
+  }
+  EXPECT_EQ(app().selPos, 5) << "the heading of the graphics is passed over";
+  EXPECT_EQ(app().have_item_list[app().selPos], option::kQuality);
+  EXPECT_TRUE(driver_.Shows(u"グラフィックのクオリティレベルを設定します。"));
+  const int quality = app().sys_save[sys::kQuality];
+  driver_.Hit(engine::Key::kReturn);  // stored only on close
+  driver_.Step(5);
+  EXPECT_EQ(app().sys_save[sys::kQuality], quality);
+
+  for (int press = 0; press < 4; ++press) {
+    driver_.Hit(engine::Key::kDown);
+    driver_.Step(10);
+  }
+  ASSERT_EQ(app().have_item_list[app().selPos], option::kDifficulty);
+  driver_.Hit(engine::Key::kReturn);
+  driver_.Step(5);
+  EXPECT_EQ(app().sys_save[sys::kDifficulty], 0);
+  EXPECT_EQ(app().scr_flg[flag::kDifficulty], 1);
+
+  driver_.Hit(engine::Key::kEscape);
+  driver_.Step(5);
+  EXPECT_EQ(app().scr_flg[flag::kDifficulty], 0);
+  EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
+  EXPECT_EQ(Stored(sys::kDifficulty), 0);
+  EXPECT_FALSE(driver_.Shows(u"グラフィックのクオリティレベルを設定します。"));
 }
 
 TEST_F(HomeSettings, ARenamedMemberHasTheNewNameInTheQuestTexts) {

@@ -12,7 +12,9 @@
 #include "menus/items/descriptions.h"
 #include "menus/items/equipment.h"
 #include "menus/settings/configuration.h"
+#include "menus/settings/options.h"
 #include "platform/files/save_slots.h"
+#include "script/messages/names.h"
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
 
@@ -210,10 +212,34 @@ TEST_F(Home, StickerThemeAndKarmaTextsAreReadByNumber) {
 }
 
 TEST_F(Home, ItemsBeyondTheTablesReadAsNothing) {
+  using Lines = std::vector<std::u16string>;
   EXPECT_EQ(GetItemDescription(game, 5), GetItemDescription(game, 405));
-  EXPECT_EQ(GetItemDescription(game, 399).size(), 1u);
+  EXPECT_EQ(GetItemFlavorText(game, 5), GetItemFlavorText(game, 405));
+  EXPECT_EQ(GetItemDescription(game, 495), (Lines{u"", u"", u""})) << "the last entry is blank";
+  EXPECT_EQ(GetItemFlavorText(game, 95).size(), 5u);
+  for (const int id : {-1, 96, 399, 496, 999}) {
+    EXPECT_EQ(GetItemDescription(game, id), Lines{u""}) << id;
+    EXPECT_EQ(GetItemFlavorText(game, id), Lines{u""}) << id;
+  }
+  EXPECT_EQ(GetItemFlavorText(game, 460),
+            (Lines{u"深海５０００ｍ付近に生息する、", u"", u"", u"", u""}));
+  app.ply_name_tbl[0] = u"abc";
+  EXPECT_EQ(GetItemFlavorText(game, 449)[0], u"名前：abc") << "the name is put in at each read";
   EXPECT_EQ(GetShopWeaponData(-1, 300).atk, 0);
   EXPECT_EQ(GetCharaWeaponData(game, -1, 0).itemID, -1);
+}
+
+TEST_F(Home, OptionAndMemberNumbersBeyondTheirTablesGiveTheDefaultOrEmptyText) {
+  for (const int id : {-1, option::kCount, 999}) {
+    EXPECT_EQ(GetOptionItemValue(game, id), 0) << id;
+    EXPECT_EQ(GetOptionButtonText(game, id), u"") << id;
+    for (const auto line : GetOptionDescription(id)) EXPECT_EQ(line, u"") << id;
+  }
+  EXPECT_EQ(GetOptionButtonText(game, option::kCardUseMode), u"スワイプ");
+  EXPECT_EQ(GetOptionItemValue(game, option::kResetVolumes), 0) << "a command has no value";
+  for (const int member : {-1, 241, 999}) EXPECT_EQ(get_chr_name(game, member), u"") << member;
+  EXPECT_EQ(get_chr_name(game, 10), u"モンスター");
+  EXPECT_EQ(shougouIdxGet(game, 9), 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
+#include "support/play_openings.h"
 #include "ui/layout/layout_data.h"
 #include "ui/menu_stack.h"
 
@@ -28,41 +29,8 @@ namespace {
 class SettingsPictures : public testing::TestWithParam<engine::Size> {
  protected:
   SettingsPictures() : driver_({.device = {.screen = GetParam()}}) {
-    playtest::RunScript(driver_, R"(
-until phase 7
-wait 160
-tap 568 320
-press 14
-until phase 57
-wait 10
-tap 568 484
-tap 568 484
-until phase 13
-until text "魔界。"
-set var 1 200
-set var 431 1
-set var 432 2
-set var 1212 1
-set var 1213 2
-set flag 601 1
-set flag 653 1
-set flag 654 1
-set var 460 1
-set var 257 2
-until phase 12
-until phase 13
-wait 120
-key menu
-until text "名前の変更もここから行えます。"
-wait 30
-tap 568 320
-wait 30
-tap 568 320
-wait 30
-tap 568 320
-wait 60
-)",
-                        "home menu");
+    playtest::RunScript(driver_, kHomeMenuOfThree, "home menu");
+    for (const int item : {601, 653, 654}) app.scr_flg[item] = 1;  // a memo and two crystals
     app.mnuFlg |= layer::kStacked;
   }
 

@@ -9,6 +9,7 @@
 #include "playtest/script.h"
 #include "shell/game_system.h"
 #include "shell/title/title_picture.h"
+#include "support/play_openings.h"
 
 namespace cathedrion {
 namespace {
@@ -57,36 +58,7 @@ TEST_P(SettingsScreens, TheControllerScreenStoresItsChoicesAndReturnsToTheOption
 
 // From a new story to the open home menu, over which the plainer statistics screen is pushed.
 TEST_P(SettingsScreens, TheOlderStatisticsScreenStepsByRowsRoundItsEnds) {
-  playtest::RunScript(driver_, R"(
-tap 568 320
-press 14
-until phase 57
-wait 10
-tap 568 484
-tap 568 484
-until phase 13
-until text "魔界。"
-set var 1 200
-set var 431 1
-set var 432 2
-set var 1212 1
-set var 1213 2
-set var 460 1
-set var 257 2
-until phase 12
-until phase 13
-wait 120
-key menu
-until text "名前の変更もここから行えます。"
-wait 30
-tap 568 320
-wait 30
-tap 568 320
-wait 30
-tap 568 320
-wait 60
-)",
-                      "home menu");
+  playtest::RunScript(driver_, kHomeMenuOfThree, "home menu");
   app.mnuFlg |= layer::kStacked;
   menu_jyouhou_init(game);
   driver_.Step(3);

@@ -49,4 +49,38 @@ until text "新たなカード"
 wait 20
 )";
 
+// From start-up through the opening of a new story to its home base with a party of three, the
+// top menu open after its three introductions.
+inline constexpr std::string_view kHomeMenuOfThree = R"(
+until phase 7
+wait 160
+tap 568 320
+press 14
+until phase 57
+wait 10
+tap 568 484
+tap 568 484
+until phase 13
+until text "魔界。"
+set var 1 200
+set var 431 1
+set var 432 2
+set var 1212 1
+set var 1213 2
+set var 460 1
+set var 257 2
+until phase 12
+until phase 13
+wait 120
+key menu
+until text "名前の変更もここから行えます。"
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 30
+tap 568 320
+wait 60
+)";
+
 }  // namespace cathedrion

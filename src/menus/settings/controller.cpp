@@ -94,7 +94,8 @@ void DrawOpacityButtons(gameSystem& game, int shift) {
   const auto [x, y, width, height] = layout.custom_win;
   const int middle = shift + x + width / 2;
   paint::Window(game, shift + x, y, width, height, window_style::kGeneral);
-  paint::Lines(game, kCaptions, middle, y + layout.custom_str.y, layout.custom_str_margin_y, true);
+  paint::Lines(game, kCaptions, middle, y + layout.custom_str_y(), layout.custom_str_margin_y,
+               true);
   paint::FontSize(game, 24);
   for (const int i : {0, 1}) {
     const bool active =

@@ -128,30 +128,17 @@ LayoutRect OlderGaugeArea(const gameSystem& game, int row) {
           layout.bar_actWin.h};
 }
 
-// Left and right step the volume under the cursor, faster while held; a finger on the gauge sets
-// it where it lies.
+// Left and right step the volume under the cursor; a finger on the gauge sets it where it lies.
 void StepOlderVolume(gameSystem& game, int id) {
   auto& app = game.gameLibWork;
-  const int volume = GetOptionItemValue(game, id);
-  const bool is_effect = id == option::kEffectVolume;
-  if (OnHoldLeftKey(game) || OnHoldRightKey(game)) {
-    app.genCnt = std::min(app.genCnt + 1, 20);
-    SetOptionVolume(game, id, SteppedVolume(volume, app.genCnt, OnHoldLeftKey(game)));
-    if (is_effect) OnSoundCur(game);
-    return;
-  }
-  app.genCnt = 0;
+  if (StepVolumeByKeys(game, id)) return;
   const int visible = app.selPos - game.scroll_pos_y / kOlderRowPitch;
   const bool touching = std::ranges::max(game.touch_pos_x) >= 0;
-  if (touching && visible >= 0 && visible < kOlderRowKeys &&
-      (app.joy & KeyBit(KEY_DIR_0 + visible))) {
-    const LayoutRect gauge = OlderGaugeArea(game, app.selPos);
-    const int value = std::clamp(GetTapPosValue(game, gauge.x, gauge.w, 100), 0, 100);
-    if (value != volume) SetOptionVolume(game, id, value);
-    game.option_se_change_flag = is_effect;
-  } else if (std::exchange(game.option_se_change_flag, false)) {
-    OnSoundCur(game);
-  }
+  const bool held = touching && visible >= 0 && visible < kOlderRowKeys &&
+                    (app.joy & KeyBit(KEY_DIR_0 + visible));
+  const LayoutRect gauge = OlderGaugeArea(game, app.selPos);
+  FollowVolumeFinger(game, id, held,
+                     std::clamp(GetTapPosValue(game, gauge.x, gauge.w, 100), 0, 100));
 }
 
 void StepOlderList(gameSystem& game) {

@@ -110,23 +110,12 @@ int VolumeUnderFinger(gameSystem& game) {
 
 void StepVolumeRow(gameSystem& game, int id) {
   auto& app = game.gameLibWork;
-  const int volume = GetOptionItemValue(game, id);
-  const bool is_effect = id == option::kEffectVolume;
-  if (OnHoldLeftKey(game) || OnHoldRightKey(game)) {
-    app.genCnt = std::min(app.genCnt + 1, 20);
-    SetOptionVolume(game, id, SteppedVolume(volume, app.genCnt, OnHoldLeftKey(game)));
-    if (is_effect) OnSoundCur(game);
-    return;
-  }
-  app.genCnt = 0;
+  if (StepVolumeByKeys(game, id)) return;
   const int row = game.config.scrollData.idx - game.config.scrollData.GetStartIdx();
   const bool touching = std::ranges::max(game.touch_pos_x) >= 0;  // the key outlasts the touch
-  if (touching && row >= 0 && (app.joy & KeyBit(KEY_DIR_10 + row) & kOptionButtonKeys)) {
-    SetOptionVolume(game, id, VolumeUnderFinger(game));
-    game.option_se_change_flag = is_effect;
-  } else if (std::exchange(game.option_se_change_flag, false)) {
-    OnSoundCur(game);
-  }
+  const bool held =
+      touching && row >= 0 && (app.joy & KeyBit(KEY_DIR_10 + row) & kOptionButtonKeys);
+  FollowVolumeFinger(game, id, held, held ? VolumeUnderFinger(game) : 0);
 }
 
 // The two places after the list's rows are the agreement and the licence button.
@@ -304,9 +293,28 @@ void SetOptionVolume(gameSystem& game, int id, int volume) {
                   MixerVolume(volume));
 }
 
-int SteppedVolume(int volume, int step, bool down) {
-  if (down) return volume == 0 ? kFullVolume : std::max(volume - step, 0);
-  return volume == kFullVolume ? 0 : std::min(volume + step, kFullVolume);
+bool StepVolumeByKeys(gameSystem& game, int id) {
+  auto& app = game.gameLibWork;
+  if (!OnHoldLeftKey(game) && !OnHoldRightKey(game)) {
+    app.genCnt = 0;
+    return false;
+  }
+  const int volume = GetOptionItemValue(game, id);
+  const int step = app.genCnt = std::min(app.genCnt + 1, 20);
+  const int lower = volume == 0 ? kFullVolume : std::max(volume - step, 0);
+  const int higher = volume == kFullVolume ? 0 : std::min(volume + step, kFullVolume);
+  SetOptionVolume(game, id, OnHoldLeftKey(game) ? lower : higher);
+  if (id == option::kEffectVolume) OnSoundCur(game);
+  return true;
+}
+
+void FollowVolumeFinger(gameSystem& game, int id, bool held, int value) {
+  if (held) {
+    if (value != GetOptionItemValue(game, id)) SetOptionVolume(game, id, value);
+    game.option_se_change_flag = id == option::kEffectVolume;
+  } else if (std::exchange(game.option_se_change_flag, false)) {
+    OnSoundCur(game);
+  }
 }
 
 void ResetOptionVolumes(gameSystem& game) {

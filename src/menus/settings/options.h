@@ -49,8 +49,12 @@ void RemoveNormalMapMaterial(gameSystem& game);
 
 // Stores a volume and gives it to the sound driver's channel of that option.
 void SetOptionVolume(gameSystem& game, int id, int volume);
-// A volume one step of `step` lower or higher; past either end it comes round to the other.
-int SteppedVolume(int volume, int step, bool down);
+// Left and right held step a volume, faster the longer they are held, and past either end round
+// to the other; the effect volume sounds at each step. False while neither is held.
+bool StepVolumeByKeys(gameSystem& game, int id);
+// While `held`, the volume takes `value` from the finger on its gauge; the effect volume sounds
+// once when the finger is lifted.
+void FollowVolumeFinger(gameSystem& game, int id, bool held, int value);
 // The volumes of a first start, given to the driver at once.
 void ResetOptionVolumes(gameSystem& game);
 // Moves an option to its next choice, after the last to the first, applies it and writes the

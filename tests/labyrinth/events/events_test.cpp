@@ -350,6 +350,20 @@ TEST_F(EventTest, ASequelIsPlacedOnTheNextFloorOnlyOnceItsEarlierChoiceIsTaken) 
   }
 }
 
+TEST_F(EventTest, AFullDeckTakesNoPressedCardAndTheAnswerRunsOn) {
+  constexpr int kFullDeck = 70;
+  StartRun();
+  std::fill_n(vars.begin() + var::kRunDeck, kFullDeck, 1);
+  vars[var::kRunDeckSize] = kFullDeck;
+  OpenEvent(square::kEvent, 29);
+  ASSERT_TRUE(PlayOut(0));
+  ASSERT_TRUE(RunUntil(LabyrinthStep::kSquareChoice));
+  EXPECT_EQ(vars[var::kRunDeckSize], kFullDeck);
+  EXPECT_EQ(std::count(vars.begin() + var::kRunDeck, vars.begin() + var::kRunDeck + kFullDeck, 352),
+            0);
+  EXPECT_TRUE(IsHenBitOn(game, 53)) << "the lines after the card still run";
+}
+
 TEST_F(EventTest, GivingUpTwoRelicsNeedsTwoKinds) {
   std::fill_n(vars.begin() + var::kRunRelicCounts, 165, 0);
   vars[var::kRunRelicCounts + 3] = 2;

@@ -88,6 +88,7 @@ int NextMonsterRow(const ListData& list, int row, int step) {
 }
 
 void JumpToNextArea(gameSystem& game) {
+  if (game.listData.length <= 1) return;
   ScrollData& scroll = game.scrollData;
   int row = scroll.idx;
   do row = (row + 1) % game.listData.length;

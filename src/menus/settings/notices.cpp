@@ -24,6 +24,7 @@ constexpr int kLicenceDrag = 1;
 constexpr int kLicencePitch = 22;
 constexpr int kLicenceLinesShown = 23;
 constexpr int kLicenceSpeedUnit = 65535;
+constexpr int kSelectOpensLicences = 2;  // a `genFlg` in which the select key opens them too
 
 List<Text> LicenceLines(const gameSystem& game) {
   return game.japan ? GDAT::NasuFontLicensesStr : GDAT::eNasuFontLicensesStr;
@@ -67,7 +68,12 @@ void ScrollLicences(gameSystem& game) {
   } else {
     ScrollLicencesByKey(game);
   }
-  app.help_idx_sta = std::clamp(app.help_idx_sta, 0, LicenceEnd(game));
+  const int within = std::clamp<int>(app.help_idx_sta, 0, LicenceEnd(game));
+  if (within == app.help_idx_sta) return;
+  // At an end a drag goes on from where the text stopped, so that moving back moves it at once.
+  app.help_idx_sta = app.help_idx_sta_bk = within;
+  app.help_idx_ana_spd = 0;
+  drag_ctrl_start_pos_set(game, kLicenceDrag, 0, 0);
 }
 
 void DrawLicences(gameSystem& game) {
@@ -152,7 +158,8 @@ void ctrlButtonNasuFont(gameSystem& game) {
   } else if (game.waitNasuFont > 0) {
     --game.waitNasuFont;
     app.joyTrg = 0;
-  } else if (app.joyTrg & KeyBit(game.keyButtonNasuFont)) {
+  } else if ((app.joyTrg & KeyBit(game.keyButtonNasuFont)) ||
+             (app.genFlg == kSelectOpensLicences && (app.joyTrg & _KEY_DIR_SELECT))) {
     OnSoundOK(game);
     OpenLicences(game);
   }

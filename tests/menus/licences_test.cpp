@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "data/system_texts.h"
+#include "menus/settings/notices.h"
+#include "platform/input/key_ids.h"
+#include "shell/game_system.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+constexpr int kPixel = 65535;  // of the flick speed
+
+class Licences : public GameTest {
+ protected:
+  Licences() {
+    game.japan = true;
+    initButtonNasuFont(game);
+  }
+
+  void Press(int64_t keys) {
+    app.joyTrg = keys;
+    ctrlButtonNasuFont(game);
+    app.joyTrg = 0;
+  }
+  void Open() { Press(KeyBit(game.keyButtonNasuFont)); }
+
+  static int End() { return (std::ssize(GDAT::NasuFontLicensesStr) - 23) * 22; }
+};
+
+TEST_F(Licences, TheButtonOrTheSelectKeyOpensTheWindowAndBlocksTheBackKey) {
+  Press(_KEY_DIR_SELECT);
+  EXPECT_FALSE(game.isDrawLicensesWin);
+  app.genFlg = 2;
+  Press(_KEY_DIR_SELECT);
+  EXPECT_TRUE(game.isDrawLicensesWin);
+  EXPECT_EQ(game.menu_ret_cancel_flg, 1);
+  EXPECT_EQ(app.help_idx_ana_y, -1);
+}
+
+TEST_F(Licences, HoldingDownScrollsFasterEachFrameAndWrapsAtTheEnd) {
+  Open();
+  app.joyCnt = _KEY_DIR_DOWN;
+  int expected = 0;
+  for (int step = 12; step <= 60; step += 12) {
+    ctrlButtonNasuFont(game);
+    expected += step;
+    EXPECT_EQ(app.help_idx_sta, expected);
+  }
+  for (int frame = 0; frame < 100 && app.help_idx_sta != End(); ++frame) ctrlButtonNasuFont(game);
+  ASSERT_EQ(app.help_idx_sta, End());
+  ctrlButtonNasuFont(game);
+  EXPECT_EQ(app.help_idx_sta, 0);
+  app.joyCnt = _KEY_DIR_UP;
+  ctrlButtonNasuFont(game);
+  EXPECT_EQ(app.help_idx_sta, End()) << "up at the top jumps to the end";
+  app.joyCnt = 0;
+  ctrlButtonNasuFont(game);
+  EXPECT_EQ(app.genCnt, 0);
+}
+
+TEST_F(Licences, AGlideSlowsToFortyPercentAndStopsAtAnEnd) {
+  Open();
+  app.help_idx_ana_spd = -20 * kPixel;
+  ctrlButtonNasuFont(game);
+  EXPECT_EQ(app.help_idx_sta, 20);
+  EXPECT_EQ(app.help_idx_ana_spd, -8 * kPixel);
+  ctrlButtonNasuFont(game);
+  EXPECT_EQ(app.help_idx_sta, 28);
+  EXPECT_EQ(app.help_idx_ana_spd, 0) << "under 15 pixels a frame the glide ends";
+
+  app.help_idx_sta = End() - 5;
+  app.help_idx_ana_spd = -35 * kPixel;
+  ctrlButtonNasuFont(game);
+  EXPECT_EQ(app.help_idx_sta, End());
+  EXPECT_EQ(app.help_idx_ana_spd, 0);
+}
+
+TEST_F(Licences, TheBackKeyClosesTheWindowAndFreesTheMenusBackKey) {
+  Open();
+  app.joyOldOffTrg = _KEY_DIR_SOFT1;
+  ctrlButtonNasuFont(game);
+  EXPECT_FALSE(game.isDrawLicensesWin);
+  EXPECT_EQ(game.menu_ret_cancel_flg, 0);
+  EXPECT_EQ(app.joyOldOffTrg, 0) << "the key words are cleared";
+}
+
+}  // namespace
+}  // namespace cathedrion

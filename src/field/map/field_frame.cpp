@@ -249,9 +249,12 @@ void checkMapInEveTyp(gameSystem& game, int mapNum) {
   if (mapNum < 0 || mapNum >= kMapCount) return;
   const auto type =
       static_cast<EMapInEveTyp>(std::exchange(app.scr_flg[flag::kMapEntryEvents + mapNum], 0));
-  if (type == EMapInEveTyp::Null) return;
-  setMapInEveTyp(game, type);
-  game.m_MapInEveTyp = type;
+  if (type != EMapInEveTyp::Null) {
+    setMapInEveTyp(game, type);
+    game.m_MapInEveTyp = type;
+  }
+  // Any entry that no type covered still comes in under black, so that an automatic event of
+  // the map can start before the map is seen.
   if (app.scr_flg[flag::kMapEntryFade] != 0) return;
   setMapInEveTyp(game, EMapInEveTyp::FadeOut);
   game.m_IsEnableAutoEveFadeOutStart = true;

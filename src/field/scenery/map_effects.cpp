@@ -62,6 +62,7 @@ void MapEffect::SetAlpha(float next) {
 }
 
 void MapEffect::SetColor(engine::Color next) {
+  if (next == color) return;
   color = next;
   ApplyColor();
 }
@@ -112,7 +113,10 @@ void RainManager::SetVisible(bool value) {
   engine::ParticleSystem& rain = battleFlag ? *battleRain : *mapRain;
   rain.object().SetActive(true);
   rain.Play();
-  if (rain.time() < START_TIME) rain.Simulate(START_TIME);
+  if (rain.time() >= START_TIME) return;
+  // It appears as if it had been raining for a while, in every layer of drops.
+  for (engine::ParticleSystem* drops : rain.object().GetAllInTree<engine::ParticleSystem>())
+    drops->Simulate(START_TIME);
 }
 
 void RainManager::OnBattleStart() {

@@ -1,4 +1,6 @@
+#include "draw2d/requests.h"
 #include "field/map/event_camera.h"
+#include "field/map/tile_drawing.h"
 #include "support/map_fixture.h"
 
 namespace cathedrion {
@@ -84,6 +86,85 @@ TEST_F(ViewTest, AMoveWithoutSpeedStillArrives) {
     StartPan(view_mover::kCorner, {200 + 100 * eased, 0}, 0);
     EXPECT_LE(FramesUntilStill(), 4);
     EXPECT_EQ(app.view_x, 200 + 100 * eased);
+  }
+}
+
+TEST_F(ViewTest, ASplitScreenFollowsOneCharacterInEachHalf) {
+  constexpr int kHalf = kScreenWidth / 2;
+  app.gchr_x[0] = 300, app.gchr_y[0] = 300;
+  app.gchr_x[1] = 4000, app.gchr_y[1] = 3000;
+  app.scr_flg[flag::kScreenCover] = 0;
+  app.map_size_x = app.map_size_y = 100;
+  v2_scr_cnt_set(game, 1);
+  for (int view = 0; view < 2; ++view) {
+    gctrl_v2_scr_data_set(game, view, view, view * kHalf, 0, CellsToCover(kHalf),
+                          CellsToCover(kScreenHeight), kHalf, kScreenHeight);
+    gctrl_v2_scr_stop_set(game, view, 0, 0, 6000, 6000);
+  }
+  ASSERT_EQ(LastView(game), 1);
+  const auto draw = [&] {
+    for (int frame = 0; frame < 120; ++frame) {
+      req_init(game);
+      g2d_req_init(game, 1);
+      gctrl_v2_ctrl_draw(game);
+    }
+  };
+  draw();
+  // Each half keeps its own corner, placed by the same rule round its own character.
+  EXPECT_EQ(app.v2_scr_x[1] - app.v2_scr_x[0], 4000 - 300);
+  EXPECT_EQ(app.v2_scr_y[1] - app.v2_scr_y[0], 3000 - 300);
+  const int left_x = app.v2_scr_x[0], right_x = app.v2_scr_x[1];
+  app.gchr_x[1] += 600;
+  draw();
+  EXPECT_EQ(app.v2_scr_x[0], left_x);
+  EXPECT_EQ(app.v2_scr_x[1], right_x + 600);
+
+  // The halves are parted by a white line.
+  bool parted = false;
+  for (int request = 0; request < game.req_cnt; ++request) {
+    const auto& corners = game.req_vert[request];
+    parted |= std::lround(corners[0].x) == kHalf - 1 && std::lround(corners[2].x) == kHalf + 1 &&
+              game.req_col[request][0] == engine::kWhite;
+  }
+  EXPECT_TRUE(parted);
+}
+
+TEST_F(ViewTest, ALoopingMapCarriesThePlayerRoundWhereTheViewWraps) {
+  // The view keeps six cells from either end of the 6,000 px map; beyond them it and the player
+  // jump by the width that lies between those bands.
+  constexpr int kJump = 6000 - kScreenWidth - 2 * 6 * kCellSize;
+  app.gchr_y[0] = 3000;
+  const struct {
+    int looping, corner, from, to;
+  } cases[] = {{0, 500, 400, 400},
+               {1, 500, 400, 400 + kJump},
+               {1, 4800, 5600, 5600 - kJump},
+               {1, 2000, 2600, 2600}};
+  for (const auto& each : cases) {
+    app.scr_loop_flg = each.looping;
+    app.gchr_x[0] = each.from;
+    app.scr_x = each.corner, app.scr_y = 2700;
+    app.scr_min_x = app.scr_min_y = 0;
+    app.scr_max_x = app.scr_max_y = 6000;
+    app.scr_put_dot_size_x = kScreenWidth, app.scr_put_dot_size_y = kScreenHeight;
+    scroll_map(game, app.gchr_x[0], app.gchr_y[0]);
+    EXPECT_EQ(app.gchr_x[0], each.to) << each.from;
+    EXPECT_EQ(app.gchr_y[0], 3000);
+  }
+}
+
+TEST_F(ViewTest, TheSmallMapShowsWhereOneCanWalk) {
+  LayMap({"..#", "#.."});
+  req_init(game);
+  g2d_req_init(game, 1);
+  map_write(game, 0, 0, 0, 3, 2, 100, 50, 1);
+  ASSERT_EQ(game.req_cnt, 6);
+  const std::array free = {true, true, false, false, true, true};
+  for (int cell = 0; cell < 6; ++cell) {
+    const auto& corners = game.req_vert[cell];
+    EXPECT_EQ(std::lround(corners[0].x), 100 + cell % 3 * kHalfCell) << cell;
+    EXPECT_EQ(std::lround(corners[0].y), 50 + cell / 3 * kHalfCell) << cell;
+    EXPECT_EQ(game.req_col[cell][0], free[cell] ? engine::kWhite : engine::kBlack) << cell;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "field/characters/record.h"
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
+#include "field/map/field_frame.h"
 #include "field/map/map_state.h"
 #include "field/player/actions.h"
 #include "field/player/arrival.h"
@@ -142,6 +143,32 @@ TEST_F(PlayerTest, TheWarpArrivedInStaysQuietWhenThePlayerStepsOffAndBack) {
   Wait(2);
   EXPECT_EQ(app.now_hit_worp_idx, 0);
   EXPECT_EQ(app.makParCnt, 0);
+}
+
+TEST_F(PlayerTest, AMapIsEnteredUnderBlackUnlessACoverIsAlreadyAsked) {
+  constexpr int kMap = 5;
+  const struct {
+    EMapInEveTyp type;
+    int8_t cover_asked;
+    bool waits_for_events;
+    EMapInEveTyp kept;
+  } cases[] = {
+      {EMapInEveTyp::Null, 0, true, EMapInEveTyp::Null},
+      {EMapInEveTyp::HidePlayer, 0, true, EMapInEveTyp::HidePlayer},
+      {EMapInEveTyp::FadeOut, 0, false, EMapInEveTyp::FadeOut},
+      {EMapInEveTyp::Null, 1, false, EMapInEveTyp::Null},
+  };
+  for (const auto& each : cases) {
+    game.m_MapInEveTyp = EMapInEveTyp::Null;
+    game.m_IsEnableAutoEveFadeOutStart = false;
+    app.scr_flg[flag::kMapEntryEvents + kMap] = static_cast<int8_t>(each.type);
+    app.scr_flg[flag::kMapEntryFade] = each.cover_asked;
+    checkMapInEveTyp(game, kMap);
+    EXPECT_EQ(app.scr_flg[flag::kMapEntryEvents + kMap], 0);
+    EXPECT_EQ(app.scr_flg[flag::kMapEntryFade], 1) << &each - cases;
+    EXPECT_EQ(game.m_IsEnableAutoEveFadeOutStart, each.waits_for_events) << &each - cases;
+    EXPECT_EQ(game.m_MapInEveTyp, each.kept) << &each - cases;
+  }
 }
 
 TEST_F(PlayerTest, WarpsBeyondTheLastAreaAreDropped) {

@@ -1,16 +1,44 @@
 #include "data/shell_field_tables.h"
+#include "draw2d/image_slots.h"
+#include "draw2d/image_tables.h"
+#include "draw2d/patterns.h"
+#include "draw2d/requests.h"
 #include "engine/graphics/mesh.h"
+#include "engine/stage/particles.h"
 #include "field/scenery/light_control.h"
 #include "field/scenery/lights.h"
 #include "field/scenery/map_effects.h"
 #include "field/scenery/top_objects.h"
 #include "field/scenery/treasure_boxes.h"
+#include "field/scenery/water.h"
 #include "support/map_fixture.h"
 
 namespace cathedrion {
 namespace {
 
-using SceneryTest = MapTest;
+// A map of the town, with a sheet of clouds loaded and a frame of drawing begun.
+class SceneryTest : public MapTest {
+ protected:
+  void LoadClouds() {
+    game.mem_path = CATHEDRION_DATA_DIR "/bundles/";
+    app.scr_hensu[var::kMap] = kTown;
+    map_top_obj_init(game);
+    // No map of the game is misty, so the sheet of the clouds is loaded by hand.
+    image_ptn_set_name_png(game, "set1", image_slot::kClouds, kumo02_ptn, 1983, 26);
+    req_init(game);
+    g2d_req_init(game, 1);
+  }
+
+  // The area of the last request, in pixels.
+  RectInt LastArea() const {
+    const auto& corners = game.req_vert[game.req_cnt - 1];
+    const auto whole = [](float value) { return static_cast<int32_t>(std::lround(value)); };
+    return {whole(corners[0].x), whole(corners[0].y), whole(corners[2].x - corners[0].x),
+            whole(corners[2].y - corners[0].y)};
+  }
+
+  static constexpr int kTown = 3;
+};
 
 TEST_F(SceneryTest, EachMapsBoxesStartAtAByteOfTheSave) {
   std::vector<int16_t> records;
@@ -96,6 +124,126 @@ TEST_F(SceneryTest, AMapEffectFadesOnlyWhileItsCharacterIsDrawn) {
   effect->OnUpdate();
   EXPECT_TRUE(effect->object().active());
   EXPECT_FLOAT_EQ(effect->alpha, 0.75f);
+}
+
+TEST_F(SceneryTest, ACloudSwellsAndFadesAlongItsPhase) {
+  LoadClouds();
+  constexpr int kCloud = 1983, kPhase = 2;
+  app.map_top_obj_on = 1;
+  app.map_top_obj_type = top_object::kCloud;
+  ASSERT_EQ(map_top_obj_make(game, top_object::kCloud, 400, 300, kCloud | kPhase << 24, 0, 0), 0);
+  const RectInt sheet{0, 0, get_ptn_width(game, kCloud), get_ptn_height(game, kCloud)};
+  ASSERT_GT(sheet.width, 0);
+
+  // Phase 2 swings its width from 120 % to 130 % and back over 320 frames, and its alpha from
+  // 20 % to 35 % over 330. It is taller than the screen, which cuts it.
+  const struct {
+    int frames, width;
+    float alpha;
+  } cases[] = {{1, 120, 0.20f}, {159, 130, 0.34f}, {160, 120, 0.21f}, {160, 130, 0.33f}};
+  for (const auto& each : cases) {
+    for (int frame = 0; frame < each.frames; ++frame) {
+      req_init(game);
+      g2d_req_init(game, 1);
+      map_top_obj_draw(game);
+    }
+    const int time = app.map_top_obj_time[0];
+    ASSERT_EQ(game.req_cnt, 1) << time;
+    const RectInt area = LastArea();
+    EXPECT_NEAR(area.width, sheet.width * each.width / 100, 1) << time;
+    EXPECT_NEAR(area.x + area.width / 2, 400, 1) << time;
+    EXPECT_EQ(area.height, kScreenHeight) << time;
+    EXPECT_NEAR(game.req_col[0][0].a, each.alpha, 0.001f) << time;
+  }
+}
+
+TEST_F(SceneryTest, AMadeCloudComesEveryTwentySecondsAndStillsUnderAMenu) {
+  LoadClouds();
+  app.map_top_obj_on = 1;
+  app.map_top_obj_type = top_object::kCloud;
+  for (int frame = 0; frame < 1200; ++frame) map_top_obj_draw(game);
+  ASSERT_EQ(std::ranges::count(app.map_top_obj_use, top_object::kCloud), 1);
+  EXPECT_EQ(app.map_top_obj_ptn[0] & 0xFFFFFF, 1983);
+  EXPECT_LT(app.map_top_obj_y[0], app.scr_y);
+
+  app.menuBackDrawFlg = 1;
+  const float x = app.map_top_obj_x[0];
+  for (int frame = 0; frame < 1200; ++frame) map_top_obj_draw(game);
+  EXPECT_EQ(app.map_top_obj_x[0], x);
+  EXPECT_EQ(app.map_top_obj_make_time, 1);
+}
+
+TEST_F(SceneryTest, AReflectionIsCutToItsWaterCell) {
+  LoadClouds();
+  constexpr int kSheet = image_slot::kClouds;
+  // A figure of 60 x 80 px drawn at (130, 170): the cell below its first one holds rows 60 to
+  // 120 of the cell grid, so 10 px are cut on the right and 10 at the top and the bottom.
+  const struct {
+    int clip, mirrored, turns;
+    RectInt area;
+  } cases[] = {
+      {0, 0, 0, {130, 180, 50, 60}},
+      {20, 0, 0, {130, 200, 50, 40}},  // the water begins 20 px down the cell
+      {0, 1, 0, {130, 180, 50, 60}},
+      {70, 0, 0, {}},  // the surface lies below the cell
+  };
+  for (const auto& each : cases) {
+    req_init(game);
+    g2d_req_init(game, 1);
+    game.shared_data.sprite_hanten_flg = each.mirrored;
+    app.trans_mode = each.turns;
+    water_ref_draw(game, kSheet, 130, 170, 0, 0, 120, 0.5f, 0.5f, 160, 0, 1, each.clip);
+    if (each.area.width == 0) {
+      EXPECT_EQ(game.req_cnt, 0) << each.clip;
+      continue;
+    }
+    ASSERT_EQ(game.req_cnt, 1) << each.clip;
+    EXPECT_EQ(LastArea(), each.area) << each.clip;
+    EXPECT_FLOAT_EQ(game.req_col[0][0].a, 0.5f);
+  }
+  game.shared_data.sprite_hanten_flg = 0;
+  app.trans_mode = 0;
+
+  // The shipped tile sets have neither water nor sinking tiles.
+  EXPECT_FALSE(CheckWaterChip(game, 1, 0, 0));
+  EXPECT_FALSE(CheckWaterChip(game, 1, -1, 0));
+  EXPECT_EQ(GetSinkID(1, 0), -1);
+  EXPECT_EQ(GetSinkID(99, 0), -1);
+}
+
+TEST_F(SceneryTest, RainFallsInTheFieldAndMovesToTheBattle) {
+  RainManager rain;
+  rain.Reset();
+  const auto find = [](const char* name) -> engine::SceneObject& {
+    const auto objects = engine::FindObjects(name, true);
+    EXPECT_EQ(objects.size(), 1u) << name;
+    return *objects.at(0);
+  };
+  const auto drops = [](engine::SceneObject& rain) {
+    int count = 0;
+    for (const auto* layer : rain.GetAllInTree<engine::ParticleSystem>())
+      count += layer->particle_count();
+    return count;
+  };
+  engine::SceneObject& field = find("ef1002");
+  engine::SceneObject& battle = find("ef1003");
+  EXPECT_FALSE(field.active());
+
+  rain.SetVisible(true);
+  EXPECT_TRUE(field.active());
+  EXPECT_GT(drops(field), 0);  // it has been raining for half a second already
+  EXPECT_FALSE(battle.active());
+
+  rain.OnBattleStart();
+  EXPECT_TRUE(battle.active());
+  EXPECT_GT(drops(battle), 0);
+  rain.SetVisible(false);
+  EXPECT_FALSE(field.active());
+  EXPECT_FALSE(battle.active());
+  EXPECT_EQ(drops(field), 0);
+  rain.OnBattleEnd();
+  EXPECT_TRUE(field.active());
+  EXPECT_FALSE(battle.active());
 }
 
 }  // namespace

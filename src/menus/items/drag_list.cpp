@@ -53,7 +53,8 @@ class DragList {
     if (code == gesture::kNone) return Settle(offset, kUsualSnapStep);
     if (code >= gesture::kTap) return;
     if (Show(offset)) return Flick(code, offset);
-    if (code == gesture::kDragging) Rebase(offset);
+    // The finger goes on from the end, so that moving back moves the list at once.
+    if (code == gesture::kDragging) Rebase(0);
   }
 
   void PullIntoView(int& cursor) const {

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "menus/items/drag_list.h"
+#include "support/widget_fixture.h"
+#include "ui/drag_flick.h"
+
+namespace cathedrion {
+namespace {
+
+// A list of items in the area (100, 100, 400, 300): a grid of two columns of cells 100 wide, with
+// four rows of 50 pixels shown, or a strip of four cells 100 wide.
+class DragList : public WidgetTest {
+ protected:
+  void Grid(int items = 30) { Set(1, items, 2, 100, 50); }
+  void Strip(int items = 30) { Set(0, items, 4, 100, 0); }
+
+  // Drags slowly by (dx, dy), holds still and lets go, so that no flick is seen; then lets the
+  // list settle.
+  void SlowDrag(int dx, int dy) {
+    Frames(8);
+    Press(300, 250);
+    for (int step = 1; step <= 10; ++step) MoveTo(300 + dx * step / 10, 250 + dy * step / 10);
+    Frames(12);
+    Lift(300 + dx, 250 + dy);
+    Frames(60);
+  }
+
+  int first = 0;
+  int cursor = 0;
+  int tapped = -1;
+
+ private:
+  // Four cells are shown; a grid has two columns of them.
+  void Set(int mode, int items, int columns, int add_x, int add_y) {
+    const int row = mode == 1 ? columns : 1;
+    drag_button_init(game, 0, mode, 100, 50, items, 4, row, 0);
+    screen = [=, this] {
+      const int cell = drag_button_ctrl(game, 0, first, cursor, true, 10);
+      if (cell >= 0) tapped = cell;
+      drag_area_set(game, 0, 100, 100, 400, 300, 0, 0, 4 * row, columns, 100, 50, add_x, add_y);
+    };
+  }
+};
+
+TEST_F(DragList, AGridCompletesTheRowThatTheDragReachedAndMovesWholeRowsExactly) {
+  struct Case {
+    int dy, first;
+  };
+  for (const Case& c : {Case{-51, 4}, Case{-100, 4}, Case{-101, 6}, Case{-20, 2}}) {
+    Grid();
+    first = 0;
+    SlowDrag(0, c.dy);
+    EXPECT_EQ(first, c.first) << c.dy;
+    EXPECT_EQ(game.drag_btn_hoseiy[0], 0) << "settled";
+  }
+}
+
+TEST_F(DragList, AStripGoesOnOnlyPastHalfACell) {
+  struct Case {
+    int dx, first;
+  };
+  for (const Case& c : {Case{-151, 2}, Case{-150, 1}, Case{-49, 0}}) {
+    Strip();
+    first = 0;
+    SlowDrag(c.dx, 0);
+    EXPECT_EQ(first, c.first) << c.dx;
+  }
+}
+
+TEST_F(DragList, StopsAtItsEnds) {
+  Grid(12);  // three rows past the four shown: the last first item is 4
+  SlowDrag(0, -140);
+  EXPECT_EQ(first, 4);
+  SlowDrag(0, 140);
+  EXPECT_EQ(first, 0);
+}
+
+TEST_F(DragList, AListThatFitsDoesNotMoveButAnswersTapsOnItsItemsAlone) {
+  Grid(5);
+  SlowDrag(0, -120);
+  EXPECT_EQ(first, 0);
+  Frames(8);
+  Tap(250, 160);  // the second cell of the second row
+  EXPECT_EQ(tapped, 3);
+  tapped = -1;
+  Tap(250, 210);  // the cell after the last item
+  EXPECT_EQ(tapped, -1);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -25,6 +25,7 @@
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
+#include "menus/collections/events.h"
 #include "menus/collections/hub.h"
 #include "menus/items/descriptions.h"
 #include "script/interpreter/flags_and_variables.h"
@@ -348,6 +349,40 @@ TEST_F(EventTest, ASequelIsPlacedOnTheNextFloorOnlyOnceItsEarlierChoiceIsTaken) 
     ASSERT_TRUE(has_events);
     EXPECT_EQ(placed, test.placed);
   }
+}
+
+// The encyclopedia finds each label and hint in the table and hides them until they are taken.
+TEST_F(EventTest, TheEncyclopediaReadsEveryLabelAndHintOnceItsChoiceIsTaken) {
+  for (int event = 0; event < DEVE::kEventCount; ++event) {
+    SCOPED_TRACE(event);
+    const int choices = GetDungeonEventLength(event);
+    EXPECT_EQ(choices == 0, IsSimpleEventID(event));
+    EXPECT_EQ(GetEventName(game, event), u"？？？？？？");
+    std::vector<std::u16string> labels;
+    for (std::u16string_view line : DEVE::eventSclipt[2 * event]) {
+      const size_t mark = line.find(u"\\P");
+      if (mark == line.npos) continue;
+      std::u16string_view label = line.substr(mark + 2);
+      if (label.ends_with(u"\\K")) label.remove_suffix(2);
+      labels.push_back(get_pname_chg(game, label));
+    }
+    ASSERT_EQ(std::ssize(labels), choices);
+    for (int choice = 0; choice < choices; ++choice) {
+      EXPECT_EQ(GetDungeonEventText(game, event, choice), u"？？？？？？？");
+      EXPECT_EQ(GetDungeonEventText2(game, event, choice, 0), u"？？？？？？？");
+      EXPECT_EQ(GetDungeonEventText2(game, event, choice, 1), u"");
+      DEventSelectSave(game, event, choice);
+      EXPECT_EQ(GetDungeonEventText(game, event, choice), labels[choice]);
+      EXPECT_EQ(GetDungeonEventText(game, event, choice).find(u'%'), std::u16string::npos);
+      EXPECT_TRUE(GetDungeonEventText2(game, event, choice, 0).starts_with(u"(") ||
+                  GetDungeonEventText2(game, event, choice, 0).starts_with(u"（"));
+    }
+    if (choices > 0) {
+      EXPECT_NE(GetEventName(game, event), u"？？？？？？");
+    }
+  }
+  EXPECT_EQ(GetEventName(game, 13), u"人質の" + get_chr_name(game, 1));
+  EXPECT_EQ(vars[var::kEventRate], 100);
 }
 
 TEST_F(EventTest, AFullDeckTakesNoPressedCardAndTheAnswerRunsOn) {

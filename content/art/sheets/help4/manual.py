@@ -7,11 +7,12 @@ TONES = (AZURE, EMBER, GREEN, VIOLET, GOLD, TEAL, ROSE)
 FIGURES = {
     4: ("winged-leg", "conversation", "cowled", "castle", "present", "open-book"),
     14: ("maze", "poker-hand", "tombstone", "card-draw", "open-treasure-chest", "card-exchange",
-         "shop", "anvil-impact", "scroll-unfurled", "sparkles"),
+         "shop", "anvil-impact", "scroll-unfurled", "sparkles", "campfire"),
     15: ("crossed-swords", "eye-target", "checked-shield", "aura", "hourglass", "three-friends",
          "cycle", "targeted", "sheep", "card-play", "stack", "card-burn", "card-pickup",
          "card-discard"),
-    16: ("scales", "spell-book", "trophy-cup", "tied-scroll", "quill-ink", "cartwheel", "laurels"),
+    16: ("scales", "spell-book", "trophy-cup", "tied-scroll", "quill-ink", "cartwheel", "laurels",
+         "cog"),
 }
 
 for number, figures in FIGURES.items():

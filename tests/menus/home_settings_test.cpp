@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/help_tables.h"
 #include "data/option_tables.h"
 #include "menus/collections/status.h"
 #include "menus/home/quests.h"
 #include "menus/menu_layers.h"
 #include "menus/settings/configuration.h"
+#include "menus/settings/help.h"
 #include "menus/settings/options.h"
 #include "platform/files/save_slots.h"
 #include "platform/input/key_ids.h"
@@ -239,6 +241,45 @@ TEST_F(HomeSettings, TheOlderOptionScreenStepsOverHeadingsAndAppliesItsValuesOnC
   EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
   EXPECT_EQ(Stored(sys::kDifficulty), 0);
   EXPECT_FALSE(driver_.Shows(u"グラフィックのクオリティレベルを設定します。"));
+}
+
+TEST_F(HomeSettings, TheHelpScreenGoesRoundItsTopicGridAndOpensAPageOnTheSecondTap) {
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_help_init(game());
+  driver_.Step(5);
+  driver_.Hit(engine::Key::kDown);  // the first key only wakes the cursor
+  driver_.Step(10);
+  const auto hit = [&](engine::Key key) {
+    driver_.Hit(key);
+    driver_.Step(10);
+    return app().selPos;
+  };
+  EXPECT_EQ(hit(engine::Key::kUp), 10) << "up from the first row goes to the last";
+  EXPECT_EQ(hit(engine::Key::kRight), 11);
+  EXPECT_EQ(hit(engine::Key::kDown), 1) << "down from the last row goes to the first";
+  EXPECT_EQ(hit(engine::Key::kLeft), 0);
+
+  driver_.Press(KEY_DIR_0 + 4);
+  driver_.Step(5);
+  EXPECT_EQ(app().selPos, 4);
+  EXPECT_EQ(app().selGrp, 0) << "the first tap only moves the cursor";
+  driver_.Press(KEY_DIR_0 + 4);
+  driver_.Step(5);
+  EXPECT_EQ(app().selGrp, 1);
+  EXPECT_TRUE(driver_.Shows(u"ラビリンス施設の説明。"));
+  EXPECT_TRUE(driver_.Shows(u"◆カード屋"));
+  EXPECT_EQ(app().have_item_list_max, std::ssize(GDAT::help[4]));
+
+  EXPECT_EQ(game().scroll_pos_y, 0);
+  driver_.Hit(engine::Key::kRight);  // after the taps, the first key again only wakes the cursor
+  driver_.Step(10);
+  driver_.Hit(engine::Key::kRight);
+  driver_.Step(5);
+  EXPECT_EQ(game().scroll_pos_y, 7 * 30) << "a page jump of seven lines";
+  driver_.Hit(engine::Key::kEscape);
+  driver_.Step(5);
+  EXPECT_EQ(app().selGrp, 0);
+  EXPECT_TRUE(driver_.Shows(u"項目を選択して下さい。"));
 }
 
 TEST_F(HomeSettings, ARenamedMemberHasTheNewNameInTheQuestTexts) {

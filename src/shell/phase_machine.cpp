@@ -304,7 +304,7 @@ void RunCommonTail(gameSystem& game) {
   if (app.gamPha != Phase::kBattle) {
     execImgCtrl(game);
     StepEventPatterns(game);
-    StepMapLights(game);
+    UpdateMapLightCtrl(game);
   }
   if (app.dialogFlg == 0) game.dialog_draw_out = 0;
   if (game.dialog_draw_out) drawDialog(game);

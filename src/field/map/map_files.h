@@ -28,6 +28,8 @@ constexpr int kCrossingUpper = 11;
 // Byte positions in a lights file: the count, then records of this size from byte 1, so that field
 // f of record k lies at byte f + k * DataSize.
 enum class MapLightIdx { Cnt = 0, Typ = 1, X = 2, Y = 3, W = 4, H = 5, DataSize = 5, Max = 6 };
+// What a record of a light file makes: a shadow caster, or above it the light of that preset.
+enum class MapLightTyp { Collider = 0 };
 // The same for a crossings file.
 enum class MLCDataIdx { Cnt = 0, X = 1, Y = 2, W = 3, H = 4, DataSize = 4, Max = 5 };
 

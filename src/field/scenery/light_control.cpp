@@ -95,8 +95,8 @@ void MapLightCtrl::Init() {
   m_Go2DDirectionalLight = engine::CreateObject("2DDirectionalLight");
   m_Go2DDirectionalLight->SetActive(false);
   m_Go2DDirectionalLight->Add<engine::Light>();
-  view_.reset();
-  m_OnDirectionalLight = false;
+  removeListCnt = 0;
+  m_IsMapDraw = m_OnDirectionalLight = false;
 }
 
 void MapLightCtrl::Clear() {
@@ -160,7 +160,9 @@ void MapLightCtrl::DrawLight(int key, int x, int y, int col, int alp, int radius
 
 void MapLightCtrl::SetScrlPointer(int sx, int sy, int dw, int dh, int stpX, int stpY, int stpW,
                                   int stpH) {
-  view_ = {{sx, sy, dw, dh}, {stpX, stpY, stpW - stpX, stpH - stpY}};
+  m_ScrlPointerX = sx, m_ScrlPointerY = sy, m_MapDrawW = dw, m_MapDrawH = dh;
+  m_ScrlStopX = stpX, m_ScrlStopY = stpY, m_ScrlStopW = stpW, m_ScrlStopH = stpH;
+  m_IsMapDraw = true;
 }
 
 void MapLightCtrl::ShineOnLayer(int layer) {
@@ -168,35 +170,40 @@ void MapLightCtrl::ShineOnLayer(int layer) {
 }
 
 void MapLightCtrl::Update(const GameLib& app) {
-  RemoveUndrawnLights();
-  for (CtrlDat& entry : listCtrlDat) {
+  removeListCnt = 0;
+  for (int index = 0; index < std::ssize(listCtrlDat); ++index) {
+    CtrlDat& entry = listCtrlDat[index];
     if (entry.ctrl == CtrlTyp::None) continue;
-    if (entry.isMap && view_) {
+    if (entry.isMap && m_IsMapDraw) {
       FollowView(app, entry);
-    } else if (entry.light && entry.isMap) {
-      entry.light->SetEnabled(false);
-    } else if (entry.light && std::exchange(entry.isDraw, false)) {
+    } else if (entry.isMap) {
+      if (entry.light) entry.light->SetEnabled(false);
+    } else if (!std::exchange(entry.isDraw, false)) {
+      QueueForRemoval(index);
+    } else if (entry.light) {
       PlaceFlat(*entry.object, {static_cast<float>(entry.box.x), static_cast<float>(entry.box.y)});
       entry.light->tint = entry.color;
       entry.light->radius = entry.radius;
       entry.light->SetEnabled(true);
     }
   }
+  RemoveQueued();
   ShapeLights();
   m_Go2DDirectionalLight->SetActive(std::exchange(m_OnDirectionalLight, false));
-  view_.reset();
+  m_IsMapDraw = false;
 }
 
-void MapLightCtrl::RemoveUndrawnLights() {
-  int removed = 0;
-  for (auto entry = listCtrlDat.begin(); entry != listCtrlDat.end() && removed < RemoveListMax;) {
-    if (entry->ctrl == CtrlTyp::None || entry->isMap || entry->isDraw) {
-      ++entry;
-      continue;
-    }
+// Beyond the tenth, a light waits for a later frame.
+void MapLightCtrl::QueueForRemoval(int index) {
+  if (removeListCnt < RemoveListMax) removeList[removeListCnt++] = index;
+}
+
+void MapLightCtrl::RemoveQueued() {
+  // From the back, so that the places still in the queue stay right.
+  for (int queued = removeListCnt - 1; queued >= 0; --queued) {
+    const auto entry = listCtrlDat.begin() + removeList[queued];
     entry->Clear();
-    entry = listCtrlDat.erase(entry);
-    ++removed;
+    listCtrlDat.erase(entry);
   }
 }
 
@@ -211,14 +218,15 @@ void MapLightCtrl::FollowView(const GameLib& app, CtrlDat& entry) const {
     entry.light->radius = std::max(app.gchr_scaleW[owner], app.gchr_scaleH[owner]) * entry.radius;
     entry.light->tint.a = entry.color.a * app.gchr_alpha[owner] / 100;
   }
-  const RectInt& drawn = view_->drawn;
-  const engine::Vec2 centre{box.width / 2.f + (box.x - drawn.x) + entry.offset.x,
-                            box.height / 2.f + (box.y - drawn.y) + entry.offset.y};
+  const engine::Vec2 centre{box.width / 2.f + (box.x - m_ScrlPointerX) + entry.offset.x,
+                            box.height / 2.f + (box.y - m_ScrlPointerY) + entry.offset.y};
   PlaceFlat(*entry.object, centre);
   if (!entry.light) return;
   entry.light->SetEnabled(placed && app.sys_save[sys::kQuality] != quality::kLow &&
-                          ReachesInto(centre, box, {0, 0, drawn.width, drawn.height}) &&
-                          ReachesInto(centre, box, view_->stop_area));
+                          ReachesInto(centre, box, {0, 0, m_MapDrawW, m_MapDrawH}) &&
+                          ReachesInto(centre, box,
+                                      {m_ScrlStopX, m_ScrlStopY, m_ScrlStopW - m_ScrlStopX,
+                                       m_ScrlStopH - m_ScrlStopY}));
 }
 
 void MapLightCtrl::ShapeLights() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -30,6 +30,7 @@ class PointLight2D : public engine::MeshRenderer {
 class MapLightCtrl {
  public:
   static constexpr int RemoveListMax = 10;  // screen lights removed in one frame
+  static constexpr int CellSize = kCellSize;
 
   enum class CtrlTyp { None, Light, Collider };
 
@@ -75,23 +76,26 @@ class MapLightCtrl {
   // One frame.
   void Update(const GameLib& app);
 
-  static constexpr int Cell2Dot(int pos) { return pos * kCellSize; }
+  static constexpr int Cell2Dot(int pos) { return pos * CellSize; }
 
   std::vector<CtrlDat> listCtrlDat;  // in the order of their creation
+  // The screen lights that were not given in this frame, by their place in that list.
+  std::array<int, RemoveListMax> removeList{};
+  int removeListCnt = 0;
 
  private:
-  struct ViewReport {
-    RectInt drawn;      // in map pixels
-    RectInt stop_area;  // from the corner of that
-  };
-
   CtrlDat& Add(CtrlTyp type, int key, RectInt box, bool isMap);
   void FollowView(const GameLib& app, CtrlDat& entry) const;
-  void RemoveUndrawnLights();
+  void QueueForRemoval(int index);
+  void RemoveQueued();
   void ShapeLights();
 
   engine::Handle<engine::SceneObject> m_GoMapLight, m_Go2DDirectionalLight;
-  std::optional<ViewReport> view_;
+  // What this frame draws of the map: its corner and size in map pixels, and the scroll limits
+  // (left, top, right, bottom) as seen from that corner.
+  int m_ScrlPointerX = 0, m_ScrlPointerY = 0, m_MapDrawW = 0, m_MapDrawH = 0;
+  int m_ScrlStopX = 0, m_ScrlStopY = 0, m_ScrlStopW = 0, m_ScrlStopH = 0;
+  bool m_IsMapDraw = false;  // that report came in this frame
   bool m_OnDirectionalLight = false;
 };
 

@@ -13,7 +13,6 @@ namespace {
 constexpr int kLightKeysPerMap = 1000;
 constexpr int kFirstCharacterLightKey = 200;
 constexpr int kLightRecordSize = static_cast<int>(MapLightIdx::DataSize);
-constexpr int kShadowCaster = 0;  // as a record's type; others are presets
 
 }  // namespace
 
@@ -27,11 +26,11 @@ void DestroyMapLightCtrl(gameSystem& game) {
   game.mapLightCtrl.reset();
 }
 
-void StepMapLights(gameSystem& game) {
+void UpdateMapLightCtrl(gameSystem& game) {
   if (game.mapLightCtrl) game.mapLightCtrl->Update(game.gameLibWork);
 }
 
-void ClearMapLights(gameSystem& game) {
+void ClearMapLightCtrl(gameSystem& game) {
   if (game.mapLightCtrl) game.mapLightCtrl->Clear();
 }
 
@@ -49,7 +48,7 @@ void CreateMapLightCtrl(gameSystem& game) {
     const int type = field(MapLightIdx::Typ), key = map * kLightKeysPerMap + record;
     const int x = pixels(MapLightIdx::X), y = pixels(MapLightIdx::Y);
     const int w = pixels(MapLightIdx::W), h = pixels(MapLightIdx::H);
-    if (type == kShadowCaster) {
+    if (type == static_cast<int>(MapLightTyp::Collider)) {
       game.mapLightCtrl->CreateCollider(key, x, y, w, h, true);
     } else if (type <= std::ssize(MapLightDataTbl)) {
       const MapLightData& look = MapLightDataTbl[type - 1];

@@ -11,10 +11,10 @@ void InitMapLightCtrl(gameSystem& game);
 void DestroyMapLightCtrl(gameSystem& game);
 
 // One frame of the map lights, if there is a controller.
-void StepMapLights(gameSystem& game);
+void UpdateMapLightCtrl(gameSystem& game);
 
 // Removes every map light.
-void ClearMapLights(gameSystem& game);
+void ClearMapLightCtrl(gameSystem& game);
 
 // Makes the current map's lights.
 void CreateMapLightCtrl(gameSystem& game);

@@ -73,7 +73,7 @@ void ResetFieldHooks(gameSystem& game) {
   initEatKeep(game);
   ResetEventCamera(game);
   game.evePtnCtrl.Clear();
-  ClearMapLights(game);
+  ClearMapLightCtrl(game);
   CreateMapLightCtrl(game);
 }
 

@@ -143,7 +143,7 @@ void EndEffectsAndLights(gameSystem& game) {
   game.layer_zoom.fill(1);
   if (!game.gameLibWork.d_light) return;
   game.gameLibWork.d_light->SetEnabled(false);
-  ClearMapLights(game);
+  ClearMapLightCtrl(game);
 }
 
 void ResetForNextGame(gameSystem& game) {

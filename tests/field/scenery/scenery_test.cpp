@@ -93,7 +93,7 @@ TEST_F(SceneryTest, ALightShowsInTheDrawnAreaAboveTheLowestQuality) {
     app.sys_save[sys::kQuality] = each.quality;
     if (each.drawn)
       SetScrlPointerMapLightCtrl(game, each.view_x, 0, 19, 11, 0, 0, each.stop_right, 3000);
-    StepMapLights(game);
+    UpdateMapLightCtrl(game);
     EXPECT_EQ(game.mapLightCtrl->listCtrlDat[0].light->enabled(), each.shown) << &each - cases;
   }
 }
@@ -104,14 +104,14 @@ TEST_F(SceneryTest, AColliderCutsALightShortAndAScreenLightGoesWhenUndrawn) {
   lights.CreateLight(1, -1, 100, 100, 0, 0, 0, 0, 0xFFFFFF, 50, 200, false);
   lights.CreateCollider(2, 150, -400, 60, 1000, true);
   lights.DrawLight(1, 100, 100, 0xFFFFFF, 50, 200);
-  StepMapLights(game);
+  UpdateMapLightCtrl(game);
   const auto [left, right] =
       std::ranges::minmax(lights.listCtrlDat[0].light->mesh->vertices, {},
                           [](const auto& vertex) { return vertex.position.x; });
   EXPECT_LT(left.position.x, -190);
   EXPECT_NEAR(right.position.x, 50, 0.01);
 
-  StepMapLights(game);
+  UpdateMapLightCtrl(game);
   EXPECT_FALSE(lights.IsActive(1));
 }
 

@@ -115,6 +115,23 @@ TEST_F(SceneryTest, AColliderCutsALightShortAndAScreenLightGoesWhenUndrawn) {
   EXPECT_FALSE(lights.IsActive(1));
 }
 
+TEST_F(SceneryTest, UndrawnScreenLightsGoTenInAFrameAndADrawnOneStays) {
+  InitMapLightCtrl(game);
+  MapLightCtrl& lights = *game.mapLightCtrl;
+  for (int key = 0; key < 13; ++key)
+    lights.CreateLight(key, -1, 100, 100, 0, 0, 0, 0, 0xFFFFFF, 50, 80, false);
+  lights.DrawLight(12, 100, 100, 0xFFFFFF, 50, 80);
+  UpdateMapLightCtrl(game);
+  EXPECT_EQ(lights.listCtrlDat.size(), 3u);
+  EXPECT_TRUE(lights.IsActive(10));
+  EXPECT_TRUE(lights.IsActive(11));
+  EXPECT_TRUE(lights.listCtrlDat.back().light->enabled());
+  lights.DrawLight(12, 100, 100, 0xFFFFFF, 50, 80);
+  UpdateMapLightCtrl(game);
+  ASSERT_EQ(lights.listCtrlDat.size(), 1u);
+  EXPECT_EQ(lights.listCtrlDat[0].key, 12);
+}
+
 TEST_F(SceneryTest, AMapEffectFadesOnlyWhileItsCharacterIsDrawn) {
   MapEffect* effect = MapEffect::Create(1, 0, 0, 800);
   ASSERT_NE(effect, nullptr);

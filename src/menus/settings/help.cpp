@@ -24,6 +24,7 @@
 #include "shell/packed_values.h"
 #include "shell/text_util.h"
 #include "ui/buttons.h"
+#include "ui/dialogs.h"
 #include "ui/drag_flick.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/cursor.h"

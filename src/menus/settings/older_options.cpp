@@ -22,6 +22,7 @@
 #include "ui/button_data.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
+#include "ui/drag_flick.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/list_control.h"
 #include "ui/lists/list_data.h"

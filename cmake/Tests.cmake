@@ -42,6 +42,18 @@ foreach(script IN LISTS play_scripts)
   set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
 endforeach()
 
+# The monkey, shortly and with a fixed seed, from the title and from each start in tests/play/monkey.
+add_test(NAME monkey.title COMMAND cathedrion-playtest monkey --frames 10000 --seed 1)
+set(monkey_tests monkey.title)
+file(GLOB monkey_starts CONFIGURE_DEPENDS tests/play/monkey/*.steps)
+foreach(start IN LISTS monkey_starts)
+  cmake_path(GET start STEM name)
+  add_test(NAME monkey.${name}
+    COMMAND cathedrion-playtest monkey --frames 10000 --seed 1 --from ${start})
+  list(APPEND monkey_tests monkey.${name})
+endforeach()
+set_tests_properties(${monkey_tests} PROPERTIES LABELS play TIMEOUT 900)
+
 file(GLOB_RECURSE tool_tests CONFIGURE_DEPENDS tests/*_test.py)
 foreach(script IN LISTS tool_tests)
   cmake_path(GET script STEM name)

@@ -33,8 +33,9 @@ class StartUpTest : public testing::Test {
                                             .download_host = std::move(host)});
   }
 
+  // These tests damage records on purpose.
   void StartAtTitle() {
-    driver_.emplace(playtest::DriverOptions{});
+    driver_.emplace(playtest::DriverOptions{.expect_damaged_saves = true});
     ASSERT_TRUE(UntilPhase(Phase::kTitle));
   }
 

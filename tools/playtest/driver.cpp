@@ -40,6 +40,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
 void Driver::Start() {
   const auto log = [this](engine::LogLevel, std::string_view line) {
     log_.emplace_back(line);
+    if (set_aside_.empty() && line.find(" is damaged, and ") != std::string_view::npos)
+      set_aside_ = line;
     if (options_.echo_log) std::cerr << line << '\n';
   };
   engine_ =
@@ -74,6 +76,8 @@ void Driver::Step(int frames) {
         running && !running->refused_save.empty()) {
       throw Failure("a save was refused: " + running->refused_save);
     }
+    if (!set_aside_.empty() && !options_.expect_damaged_saves)
+      throw Failure("a record was set aside: " + set_aside_);
     for (const auto& check : watchers_) check();
   }
 }

@@ -33,6 +33,8 @@ struct DriverOptions {
   uint32_t seed = 0;  // 0 leaves the game's random channels as it starts them
   bool echo_log = false;
   bool allow_missing_assets = false;
+  // Otherwise a record that the game sets aside as damaged is a failure: the game wrote it.
+  bool expect_damaged_saves = false;
   std::string failure_picture;  // where `ShowFailure` writes; empty for nowhere
 };
 
@@ -96,6 +98,7 @@ class Driver {
   std::optional<TemporaryFolder> temporary_folder_;
   int frames_ = 0;
   std::vector<std::string> log_;
+  std::string set_aside_;  // the log line of the first record set aside
   std::vector<std::function<void()>> watchers_;
   std::unique_ptr<engine::Engine> engine_;
 };

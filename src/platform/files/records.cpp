@@ -38,6 +38,8 @@ int WriteOver(const std::string& path, engine::Bytes contents, engine::ByteView 
   for (int attempt = 0; attempt < kRecordAttempts; ++attempt) {
     if (engine::WriteFile(path, contents)) return len;
   }
+  // The file that was there is left as it was.
+  engine::LogError(path + " is not written: " + engine::LastFileError());
   return -1;
 }
 

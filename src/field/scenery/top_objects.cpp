@@ -190,7 +190,9 @@ void map_top_obj_wind_set(gameSystem& game, int vec) {
 void map_top_obj_draw2(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (app.map_top_obj_on == 0 || IsSceneryStill(app) || TintAlpha(app) == 0) return;
-  fillRectRGB(game, 0, 0, kScreenWidth, kScreenHeight, Argb(color::kBlack, TintAlpha(app)));
+  // Over the margins of a wide screen too.
+  fillRectRGB(game, -game.screen_ofx - 5, -game.screen_ofy, game.screen_width + 10,
+              game.screen_height, Argb(color::kBlack, TintAlpha(app)));
 }
 
 void top_half_draw(gameSystem& game) {

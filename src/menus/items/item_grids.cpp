@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "battle/flow/battlers/items.h"
 #include "data/item_tables.h"

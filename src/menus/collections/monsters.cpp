@@ -238,7 +238,11 @@ void menu_zukan_ctrl(gameSystem& game) {
   if (app.genCnt != 0 && --app.genCnt == 0) LoadShownModel(game);
 }
 
-void menu_zukan_ret(gameSystem& game) { kill_menu(game); }
+void menu_zukan_ret(gameSystem& game) {
+  constexpr int kSlotFreedOnClosing = 44;  // which no screen of the encyclopedia loads
+  image_delete(game, kSlotFreedOnClosing);
+  kill_menu(game);
+}
 
 void menu_zukan_draw(gameSystem& game) {
   DrawCollectionHeader(game, CollectionMenuData::POS_ENEMY);

@@ -67,6 +67,26 @@ TEST_F(DragList, AStripGoesOnOnlyPastHalfACell) {
   }
 }
 
+TEST_F(DragList, AFlickGlidesLosingSixtyPercentEachFrameAndSnapsToAWholeRow) {
+  constexpr int kPixel = 65535;
+  Grid();
+  Frames(8);
+  Press(300, 300);
+  MoveTo(300, 240);
+  Lift(300, 240);
+  const int start = game.drag_btn_spdy[0];
+  EXPECT_EQ(start % (10 * kPixel), 0);
+  EXPECT_LE(start, -20 * kPixel) << "upward, at 20 pixels a frame or more";
+  EXPECT_GE(start, -50 * kPixel);
+  Frames();
+  EXPECT_EQ(game.drag_btn_spdy[0], start * 40 / 100);
+  Frames(60);
+  EXPECT_EQ(game.drag_btn_spdy[0], 0);
+  EXPECT_EQ(game.drag_btn_hoseiy[0], 0);
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(first % 2, 0) << "a whole row";
+}
+
 TEST_F(DragList, StopsAtItsEnds) {
   Grid(12);  // three rows past the four shown: the last first item is 4
   SlowDrag(0, -140);

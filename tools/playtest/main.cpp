@@ -14,6 +14,7 @@
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "playtest/story_command.h"
 
 namespace playtest {
 namespace {
@@ -132,6 +133,19 @@ void AddMonkeyCommand(CLI::App& parser) {
   command.add_option("--from", plan->script, "A play script to run first")->type_name("FILE");
 }
 
+void AddStoryCommand(CLI::App& parser) {
+  const auto story = std::make_shared<StoryOptions>();
+  CLI::App& command = AddCommand(
+      parser, "story", "Play the whole story from a new game, and the requests after it",
+      [story](const DriverOptions& options) {
+        std::cout << std::unitbuf;
+        PlayOneGame(options, [&](Driver& driver) { PlayStory(driver, *story, std::cout); });
+      });
+  command.add_flag("--restarts", story->restarts,
+                   "End the game with no warning after every scene, and continue");
+  command.add_flag("--setbacks", story->setbacks, "Lose the first run of each labyrinth");
+}
+
 }  // namespace
 }  // namespace playtest
 
@@ -141,6 +155,7 @@ int main(int argc, char** argv) {
   playtest::AddScriptCommand(parser);
   playtest::AddAutoCommand(parser);
   playtest::AddMonkeyCommand(parser);
+  playtest::AddStoryCommand(parser);
 
   try {
     parser.parse(argc, argv);

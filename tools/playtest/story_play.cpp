@@ -55,6 +55,11 @@ void RigBattle(gameSystem& game) {
 }  // namespace
 
 void ReadOn(Driver& driver) {
+  if (!ReadOnUntil(driver, [] { return false; }))
+    throw Failure("neither the top menu nor a run came: " + DescribeScreen(driver.game()));
+}
+
+bool ReadOnUntil(Driver& driver, const std::function<bool()>& elsewhere) {
   constexpr Point kMessageWindow{568, 560};
   constexpr int kFramesOfPage = 10;
   constexpr int kPagesAtRest = 4;
@@ -63,7 +68,8 @@ void ReadOn(Driver& driver) {
   for (int page = 0; page < Driver::kPatienceFrames / kFramesOfPage; ++page) {
     driver.Step(kFramesOfPage);
     at_rest = IsTopMenuReady(driver) ? at_rest + 1 : 0;
-    if (at_rest == kPagesAtRest || app.mnuFlg & layer::kLabyrinth) return;
+    if (at_rest == kPagesAtRest || app.mnuFlg & layer::kLabyrinth) return true;
+    if (elsewhere()) return false;
     if (app.dialogFlg != 0) {
       TryKey(driver, KEY_DIR_20);
     } else if (app.menu_chart_mode != kNoChart) {
@@ -72,24 +78,39 @@ void ReadOn(Driver& driver) {
       driver.Tap(kMessageWindow);
     }
   }
-  throw Failure("neither the top menu nor a run came: " + DescribeScreen(driver.game()));
+  return false;
 }
 
 void TakeGate(Driver& driver, int labyrinth) {
+  if (!TryGate(driver, labyrinth))
+    throw Failure(fmt::format("the gate does not offer labyrinth {}", labyrinth));
+}
+
+bool TryGate(Driver& driver, int labyrinth) {
   constexpr int kFramesOfSlide = 30;
   const gameSystem& game = driver.game();
   driver.Press(kGateButton);
   driver.Step(kFramesOfSlide);
-  for (int moves = 0; game.listData.shop_item_list[game.scrollData.idx] != labyrinth; ++moves) {
-    if (moves > game.listData.length)
-      throw Failure(fmt::format("the gate does not offer labyrinth {}", labyrinth));
+  bool offered = false;
+  for (int row = 0; row < game.listData.length; ++row)
+    offered = offered || game.listData.shop_item_list[row] == labyrinth;
+  if (!offered) {
+    if (!driver.StepUntil([&] { return TryBack(driver); }))
+      throw Failure("the gate cannot be left: " + DescribeScreen(game));
+    driver.StepUntil([&] { return IsTopMenuReady(driver); });
+    return false;
+  }
+  while (game.listData.shop_item_list[game.scrollData.idx] != labyrinth) {
     driver.Hit(engine::Key::kDown);
     driver.Step(kFramesOfSlide / 3);
   }
   driver.Press(kDepartButton);
   if (!driver.StepUntil([&] { return CurrentLabyrinth(driver.game()) == labyrinth; }))
     throw Failure("the gate leads nowhere: " + DescribeScreen(game));
+  return true;
 }
+
+bool AtTopMenu(const Driver& driver) { return IsTopMenuReady(driver); }
 
 void RushRun(Driver& driver, BotOptions options) {
   options.stop = [&game = driver.game()] {

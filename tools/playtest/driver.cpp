@@ -44,16 +44,18 @@ void Driver::Start() {
       set_aside_ = line;
     if (options_.echo_log) std::cerr << line << '\n';
   };
-  engine_ =
-      std::make_unique<engine::Engine>(engine::Settings{.data_directory = options_.data_directory,
-                                                        .install_directory = CATHEDRION_DATA_DIR,
-                                                        .download_host = options_.download_host,
-                                                        .date_host = options_.date_host,
-                                                        .random_seed = options_.seed,
-                                                        .log = log,
-                                                        .record_drawn_text = true,
-                                                        .flush_writes = false},
-                                       engine::MakeHeadlessBackend(options_.device));
+  engine_ = std::make_unique<engine::Engine>(
+      engine::Settings{.data_directory = options_.data_directory,
+                       .install_directory = options_.install_directory.empty()
+                                                ? CATHEDRION_DATA_DIR
+                                                : options_.install_directory,
+                       .download_host = options_.download_host,
+                       .date_host = options_.date_host,
+                       .random_seed = options_.seed,
+                       .log = log,
+                       .record_drawn_text = true,
+                       .flush_writes = false},
+      engine::MakeHeadlessBackend(options_.device));
   cathedrion::StartGame();
   Step();
   if (options_.seed != 0)

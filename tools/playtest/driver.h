@@ -26,7 +26,8 @@ struct Failure : std::runtime_error {
 };
 
 struct DriverOptions {
-  std::string data_directory;  // empty: a temporary one, with the bundles installed
+  std::string data_directory;     // empty: a temporary one, with the bundles installed
+  std::string install_directory;  // empty: the build's own
   std::string download_host;
   std::string date_host;
   engine::HeadlessOptions device;

@@ -62,12 +62,14 @@ void DropTapRoute(gameSystem& game) {
   ply_next_pos_init(game);
 }
 
+bool IsBelt(const TileRange& belts, int part) {
+  return belts.first != -1 && part >= belts.first && part <= belts.last;
+}
+
 // The direction of the belt that is a part, or -1.
 int BeltDirection(const TileRange& belts, int part) {
   const int direction = part - belts.first;
-  return belts.first != -1 && direction >= 0 && direction <= facing::kDown && part <= belts.last
-             ? direction
-             : facing::kNone;
+  return IsBelt(belts, part) && direction <= facing::kDown ? direction : facing::kNone;
 }
 
 void LeaveBelt(gameSystem& game, int num, int entry) {
@@ -84,9 +86,10 @@ void jidou_yuka_mov_chk_sub(gameSystem& game, int num, int entry) {
   auto& app = game.gameLibWork;
   const TileRange* belts = RowOfFamily(game, FloorTablesOf(game).belts);
   if (!belts) return;
-  const int direction = BeltDirection(*belts, PartUnder(game, num, belts->layer));
+  const int part = PartUnder(game, num, belts->layer);
+  const int direction = BeltDirection(*belts, part);
   const bool pushed = PushOn(game, entry) != Pos2Int{};
-  if (direction == facing::kNone && !pushed) return;
+  if (!IsBelt(*belts, part) && !pushed) return;
   DropTapRoute(game);
   if (direction == facing::kNone) return LeaveBelt(game, num, entry);
   if (!pushed) {
@@ -118,13 +121,17 @@ bool CanSlideBy(gameSystem& game, int num, Pos2Int offset, int muki) {
                                       app.gchr_y[num] + offset.y, muki, 0));
 }
 
-// How far a character can slide that way, up to a cell.
-int FreeSlide(gameSystem& game, int num, int muki) {
+// How far a character can go along `way`, up to a cell, shortening by a step while blocked.
+int FreeLength(gameSystem& game, int num, Pos2Int way, int muki) {
   for (int frame = 0; frame < game.cel_move_cnt; ++frame) {
     const int length = kCellSize - frame * WalkStep(game);
-    if (CanSlideBy(game, num, facing::Vector(muki) * length, muki)) return length;
+    if (CanSlideBy(game, num, way * length, muki)) return length;
   }
   return 0;
+}
+
+int FreeSlide(gameSystem& game, int num, int muki) {
+  return FreeLength(game, num, facing::Vector(muki), muki);
 }
 
 // Slides are straight: a diagonal one goes on across, or when that is blocked up or down.
@@ -265,8 +272,7 @@ int ice_yuka_mov_chk(gameSystem& game, int mvc) {
   auto& app = game.gameLibWork;
   const int num = app.plyIdx;
   const Pos2Int way = facing::Vector(mvc);
-  if (!facing::IsDiagonal(mvc) ||
-      CanSlideBy(game, num, {way.x * kCellSize, 0}, app.gchr_move_muki[num]))
+  if (!facing::IsDiagonal(mvc) || FreeLength(game, num, {way.x, 0}, app.gchr_move_muki[num]) > 0)
     return mvc;
   return way.y < 0 ? facing::kUp : facing::kDown;
 }

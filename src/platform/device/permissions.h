@@ -41,6 +41,8 @@ class RuntimePermissionHelper : public engine::Component {
   // Opens this application's page of the system settings.
   static void OpenApplicationSetting();
 
+  bool Requested = false;  // kept with the component; nothing reads it
+
  private:
   Action action_;
 };

@@ -10,6 +10,7 @@
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
 #include "field/movement/moving_floors.h"
+#include "field/movement/special_floors.h"
 #include "field/player/vehicles.h"
 #include "field/walking_fixture.h"
 #include "script/field/triggers.h"
@@ -37,6 +38,22 @@ TEST_F(FloorTest, IceSlidesToItsEndOrToAWall) {
     Wait(80);
     EXPECT_EQ(Player(), Cell(5, 1)) << row;
     EXPECT_FALSE(app.gchr_flg[0] & chr_bit::kOnIce);
+  }
+}
+
+TEST_F(FloorTest, ADiagonalOnIceAgainstAWallAcrossGoesStraightUpOrDown) {
+  constexpr int kRight = 0, kUp = 1, kDown = 3, kUpRight = 4, kUpLeft = 5, kDownRight = 7;
+  const struct {
+    std::string_view row;
+    int asked, taken;
+  } cases[] = {{".P#.", kUpRight, kUp},
+               {".P#.", kDownRight, kDown},
+               {".P#.", kRight, kRight},
+               {".P..", kUpRight, kUpRight},
+               {"P...", kUpLeft, kUp}};
+  for (const auto& each : cases) {
+    Enter({"....", each.row, "...."});
+    EXPECT_EQ(ice_yuka_mov_chk(game, each.asked), each.taken) << each.row << " " << each.asked;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "draw2d/requests.h"
 #include "engine/graphics/mesh.h"
 #include "engine/stage/particles.h"
+#include "field/characters/character_bits.h"
 #include "field/scenery/light_control.h"
 #include "field/scenery/lights.h"
 #include "field/scenery/map_effects.h"
@@ -56,6 +57,48 @@ TEST_F(SceneryTest, EachMapsBoxesStartAtAByteOfTheSave) {
   app.scr_hensu[var::kTreasureBoxes] = 1;
   EXPECT_EQ(tbox_open_chk(game, 5, 0), 0);
   EXPECT_EQ(app.scr_hensu[var::kTreasureBoxes + 1], 0);
+}
+
+TEST_F(SceneryTest, TheGivenTableHasNoBoxesSoARequestToCloseAllWaits) {
+  app.scr_hensu[var::kTreasureBoxes] = 1;
+  for (const int map : {0, 3, 29, 99}) {
+    EXPECT_EQ(get_map_item_cnt(game, map), 0) << map;
+    EXPECT_EQ(tbx_open_num_get(game, map), 0) << map;
+    EXPECT_EQ(tbox_open_chk(game, map, 0), 0) << map;
+  }
+  EXPECT_EQ(get_box_data_cnt(game), 0);
+  EXPECT_EQ(app.scr_hensu[var::kTreasureBoxes], 1) << "a map without boxes answers first";
+}
+
+TEST_F(SceneryTest, LaterBoxesOfOneMapKeepTheirBitsElsewhereAndAnOpenedBoxShowsItsLid) {
+  std::vector<int16_t> records;
+  for (int box = 0; box < 10; ++box) {
+    records.push_back(29);
+    records.insert(records.end(), 18, 1);
+  }
+  get_map_item_init(game, records);
+  tbox_open(game, 29, 7);
+  tbox_open(game, 29, 9);
+  EXPECT_EQ(app.scr_hensu[var::kTreasureBoxes + 1], 1 << 7);
+  EXPECT_EQ(app.scr_hensu[552], 1 << 9);
+  EXPECT_EQ(tbx_open_num_get(game, 29), 2);
+  tbox_close(game, 29, 9);
+  EXPECT_EQ(app.scr_hensu[552], 0);
+
+  // With no item recorded for the box and no row for item 600, the picture alone decides.
+  app.tboxIdx = 4;
+  std::ranges::fill(game.itemNumTbxTbl, 600);
+  for (const auto& [before, after] : {std::pair{53, 54}, {51, 52}, {20, 0}}) {
+    app.gchr_image_num[5] = before;
+    app.gchr_flg[5] = 0;
+    tbx_open_set(game, 5);
+    EXPECT_EQ(app.gchr_image_num[5], after) << before;
+    EXPECT_NE(app.gchr_flg[5] & chr_bit::kStartsNoEvent, 0);
+  }
+  game.itemNumTbxTbl[1] = 4001;
+  app.gchr_image_num[5] = 51;
+  tbx_open_set(game, 5);
+  EXPECT_EQ(app.gchr_image_num[5], 54) << "the item's row wins over the picture";
 }
 
 TEST_F(SceneryTest, ABoxLooksAsItsItemAsksAndAThirtyThirdIsLeftAlone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,8 @@
 
 #include "data/help_tables.h"
 #include "data/option_tables.h"
+#include "economy/gacha/screens.h"
+#include "labyrinth/services/rest.h"
 #include "menus/collections/status.h"
 #include "menus/home/quests.h"
 #include "menus/menu_layers.h"
@@ -298,6 +301,24 @@ TEST_F(HomeSettings, ARenamedMemberHasTheNewNameInTheQuestTexts) {
   EXPECT_EQ(get_chr_name(game(), 0), u"ゼノ");
   EXPECT_TRUE(driver_.Shows(u"ゼノ"));
   EXPECT_EQ(GetQuestDescription(game(), 0)[1], u"アモンに連れられたゼノは、");
+}
+
+// The manual quotes these figures; they must follow the rules when those change.
+TEST_F(HomeSettings, TheHelpQuotesTheFiguresOfTheRulesAsBuilt) {
+  const auto wide = [](int value) {
+    std::u16string digits;
+    for (const char digit : std::to_string(value))
+      digits += static_cast<char16_t>(u'０' + digit - '0');
+    return digits;
+  };
+  const auto page_says = [](int topic, const std::u16string& part) {
+    return std::ranges::any_of(
+        GDAT::help[topic], [&](std::u16string_view line) { return line.find(part) != line.npos; });
+  };
+  EXPECT_TRUE(page_says(4, u"最大ＨＰの" + wide(GetKyuukeiHealHp(game()) / 10) + u"％回復"));
+  EXPECT_TRUE(page_says(4, u"パーティーが" + wide(GetTanrenExp(game())) + u"ＥＸＰ"));
+  EXPECT_TRUE(page_says(1, u"ゾルコイン" + wide(GatyaMenuData::GUILD_POINT) + u"枚"));
+  EXPECT_TRUE(page_says(1, u"邪光石" + wide(GatyaMenuData::KAKIN_POINT) + u"個"));
 }
 
 }  // namespace

@@ -97,6 +97,24 @@ class GameContentTest(ScratchTest):
             with self.subTest(line), self.assertRaisesRegex(ContentError, "tables:2: " + message):
                 self.build_with("[monster 399]\n" + line)
 
+    def test_a_group_must_leave_room_for_its_monsters(self):
+        encounters = self.folder / "monsters" / "encounters.tables"
+        monsters = self.folder / "monsters" / "monsters.tables"
+        text, records = encounters.read_text("utf-8"), monsters.read_text("utf-8")
+        cases = [
+            ("13: 9 -1 9 -1 9 -1", "13: 9 9 9 -1 9 -1", "", "holds at most 3 monsters"),
+            ("", "", "size: 1", "monster 3 of size class 0 has no room in area 4"),  # behind it
+            ("", "", "size: 4", "monster 9 of size class 4 has no room in area 2"),
+            ("13: 9 -1 9 -1 9 -1", "13: -1 -1 9 -1 -1 -1", "size: 2", "class 2 has no room"),
+        ]
+        for old, new, size, message in cases:
+            with self.subTest(message):
+                encounters.write_text(text.replace(old, new, 1) if old else text, "utf-8")
+                monsters.write_text(records.replace("[monster 9]\n", f"[monster 9]\n{size}\n"),
+                                    "utf-8")
+                with self.assertRaisesRegex(ContentError, message):
+                    self.build_with("")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -29,9 +29,43 @@ def rows_of(table):
     return range(len(table))
 
 
+MOST_IN_GROUP = 3
+ENEMY_AREAS = 6
+
+
+def footprint(size, entry):
+    """The enemy areas that a monster of that size class takes from its group entry, or None
+    where it cannot stand; areas are numbered row x 2 + column."""
+    if size == 1:  # two rows deep
+        return {entry, entry + 2} if entry < 4 else None
+    if size == 2:  # the whole side, for the first enemy alone
+        return set(range(ENEMY_AREAS)) if entry == 0 else None
+    if size == 3:  # a row and the front of the next
+        return {entry, entry + 1, entry + 2} if entry in (0, 2) else None
+    if size == 4:  # a whole column
+        return {entry, entry + 2, entry + 4} if entry < 2 else None
+    return {entry}
+
+
+def check_groups(table):
+    sizes = [monster.size for monster in table("monster_dat_tbl2")]
+    for group in table("monster_group_tbl"):
+        members = [(entry, monster) for entry, monster in enumerate(group) if monster != EMPTY]
+        if len(members) > MOST_IN_GROUP:
+            group.place.fail(f"a group holds at most {MOST_IN_GROUP} monsters")
+        taken = set()
+        for entry, monster in members:
+            areas = footprint(sizes[monster], entry)
+            if areas is None or areas & taken:
+                monster.place.fail(f"monster {monster} of size class {sizes[monster]} "
+                                   f"has no room in area {entry}")
+            taken |= areas
+
+
 def check_monsters(table):
     monsters, groups = rows_of(table("monster_dat_tbl2")), rows_of(table("monster_group_tbl"))
     refer(table("monster_group_tbl"), monsters, "monster", EMPTY)
+    check_groups(table)
     refer(table("monster_skill_tbl"), CARDS, "skill", NO_SKILL)
     for name in ("map_monster_group_tbl", "map_elite_group_tbl", "map_chuu_boss_group_tbl"):
         refer(table(name), groups, "monster group", EMPTY)

@@ -19,7 +19,10 @@ int ThemeOfRun(const AutoOptions& options, uint32_t seed) {
 }
 
 RunReport PlayOneRun(const DriverOptions& game, const AutoOptions& options, std::ostream& out) {
-  BotOptions bot{.theme = ThemeOfRun(options, game.seed), .karma = options.karma};
+  BotOptions bot{.theme = ThemeOfRun(options, game.seed),
+                 .karma = options.karma,
+                 .random_cards = options.random_cards,
+                 .random_seed = game.seed};
   if (options.trace)
     bot.trace = [&](const std::string& line) { out << "\n  " << line << std::flush; };
   Driver driver(game);

@@ -14,6 +14,7 @@ struct AutoOptions {
   int runs = 1;
   std::optional<int> theme;  // else the labyrinth's own, or each in turn where it has none
   int karma = 0;
+  bool random_cards = false;
   bool trace = false;
 };
 

@@ -110,6 +110,8 @@ void AddAutoCommand(CLI::App& parser) {
   add_number("--collection", runs->preparation.collection_percent, 100,
              "The percent of the further cards and relics that the player owns [0]");
   command.add_flag("--easy", runs->preparation.easy, "Play at the beginner's difficulty");
+  command.add_flag("--random-cards", runs->random_cards,
+                   "Play any card that may be played, at any enemy");
   command.add_flag("--trace", runs->trace, "Print the party's state after each square");
 }
 

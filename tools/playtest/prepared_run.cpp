@@ -1,7 +1,10 @@
 #include "playtest/prepared_run.h"
 
 #include "data/card_tables.h"
+#include "data/gacha_tables.h"
 #include "data/relic_tables.h"
+#include "economy/gacha/boxes.h"
+#include "economy/gacha/prize.h"
 #include "labyrinth/run/run_values.h"
 #include "platform/files/save_slots.h"
 #include "platform/files/saved_game.h"
@@ -51,6 +54,13 @@ void Collect(gameSystem& game, int percent) {
   }
   for (int relic = 0; relic < kRelicCount; ++relic) {
     if (srnd(game) % 100 < percent) SetHihouFlag(game, relic, true);
+  }
+  // A sticker that several boxes offer is more likely to have been drawn.
+  for (const auto& box : GDAT::gatya_box_table) {
+    for (const GDAT::GachaPrize& prize : box) {
+      if (prize.type == GatyaItemData::TYPE_STICKER && srnd(game) % 100 < percent)
+        AddItem(game, prize.item, 1);
+    }
   }
 }
 

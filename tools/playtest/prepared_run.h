@@ -7,7 +7,8 @@ namespace playtest {
 // The player who is about to enter a labyrinth.
 struct Preparation {
   int labyrinth = 1;
-  int collection_percent = 0;  // of the cards and relics, beyond those that a theme starts with
+  // Of the cards and relics beyond those that a theme starts with, and of the stickers.
+  int collection_percent = 0;
   bool easy = false;
 };
 

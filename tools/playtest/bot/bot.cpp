@@ -35,7 +35,9 @@ auto Progress(const GameLib& app) {
 class Bot {
  public:
   Bot(Driver& driver, const BotOptions& options)
-      : driver_(driver), options_(options), fighter_(driver) {}
+      : driver_(driver),
+        options_(options),
+        fighter_(driver, options.random_cards, options.random_seed) {}
 
   RunReport Play() {
     const int start = driver_.frames();

@@ -12,6 +12,9 @@ namespace playtest {
 struct BotOptions {
   std::optional<int> theme;  // else the one that the theme screen proposes
   int karma = 0;             // as far as the karma screen offers it
+  // Plays any card that may be played, at any enemy, instead of the best one.
+  bool random_cards = false;
+  uint32_t random_seed = 1;  // of those choices
   // Asked between the bot's actions; once it holds, the bot leaves the game where it is.
   std::function<bool()> stop;
   // Told of each square that is finished, in a line of English.

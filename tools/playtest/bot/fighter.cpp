@@ -73,12 +73,12 @@ void Fighter::Act() {
 void Fighter::Command() {
   gameSystem& game = driver_.game();
   const auto& app = game.gameLibWork;
-  const int enemy = WeakestEnemy(game);
+  const int enemy = ChosenEnemy();
   if (enemy < 0 || IsEnemy(game, ActingBattler(game)) || IsHandInputBlocked(game)) return;
   if (app.isTargetSelectionMode) return TapEnemy(driver_, enemy);
   if (app.btl_keep_use_card_idx > 0 || app.joy_wait != 0) return;
 
-  if (!turn_.changed_rows && ShouldChangeRows(game)) {
+  if (!random_cards_ && !turn_.changed_rows && ShouldChangeRows(game)) {
     turn_.changed_rows = TryKey(driver_, kChangeKey);
   } else if (AimAt(enemy)) {
     return;
@@ -87,6 +87,16 @@ void Fighter::Command() {
   } else if (TryKey(driver_, kEndTurnKey)) {
     turn_ = {};
   }
+}
+
+int Fighter::ChosenEnemy() {
+  gameSystem& game = driver_.game();
+  if (!random_cards_) return WeakestEnemy(game);
+  const int kept = turn_.random_enemy;
+  if (kept >= 0 && HasHp(game, kept)) return kept;
+  return turn_.random_enemy = BestOf(game.gameLibWork.btl_chr_max, [&](int battler) {
+           return IsEnemy(game, battler) && HasHp(game, battler) ? RandomWorth() : kNever;
+         });
 }
 
 // False when the aim is left as it is.
@@ -106,6 +116,7 @@ int Fighter::BestSlot(int enemy) {
     if (!IsCard(card) || !IsBtlSkillUseOK(game, ActingBattler(game), card, UseCheck::kFull, slot,
                                           game.gameLibWork.btl_cash_area_idx, false))
       return kNever;
+    if (random_cards_) return RandomWorth();
     const double worth = PlayWorth(game, slot, enemy);
     return worth > 0 ? worth : kNever;
   });

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/text_store.h"
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/prize.h"
@@ -169,6 +170,31 @@ TEST_F(UnseenScreens, TheShopsDescriptionWindowsOfItemsAndEquipment) {
   EXPECT_TRUE(driver.Shows(u"アイテムを持っていません。"));
   EXPECT_TRUE(driver.Shows(u"使用可能なスキルがありません。"));
   Shot("descriptions_none");
+}
+
+TEST_F(UnseenScreens, TheArmourPanelTakesItsIdAsTheTextEntryItself) {
+  Run(kToTheHub);
+  const std::u16string entry3(ISTR::item_setumei_tbl[3 * 3]);
+  ASSERT_FALSE(entry3.empty());
+  for (const auto& [id, shown] : {std::pair{3, true}, {403, false}}) {
+    SCOPED_TRACE(id);
+    static int armour_id;
+    armour_id = id;
+    add_menu(
+        game, [](gameSystem& game) { game.gameLibWork.cptDrw |= layer::kStacked; },
+        [](gameSystem& game) {
+          game.gameLibWork.cptDrw |= layer::kStacked;
+          ArmorData data = GetShopArmorData(-1, 0);
+          data.itemID = armour_id;
+          ArmorDescriptionDraw(game, 620, 260, data);
+        },
+        [](gameSystem& game) { game.gameLibWork.cptDrw |= layer::kStacked; });
+    game.gameLibWork.cptDrw |= layer::kStacked;
+    driver.Step(5);
+    EXPECT_EQ(driver.Shows(entry3), shown);
+    EXPECT_EQ(GetItemDescription(game, id)[0], entry3) << "the accessors map 403 to entry 3";
+    kill_menu(game);
+  }
 }
 
 // What a message shows beside a question about a side quest.

@@ -149,10 +149,13 @@ void WeaponDescriptionDraw(gameSystem& game, int win_x, int win_y, const WeaponD
 void ArmorDescriptionDraw(gameSystem& game, int win_x, int win_y, const ArmorData& data) {
   DrawShopWindow(game, win_x, win_y, 180, 100);
   if (data.itemID != -1) DrawComparisonHeading(game, data, u"DEF", data.def, win_x, win_y);
+  // An armour's id is its entry itself: ids from 400 on are not event items here.
   if (game.gameLibWork.shousaiDrawFlg) {
-    paint::Lines(game, GetItemFlavorText(game, data.itemID), win_x + 15, win_y + 65, 20);
+    paint::Lines(game, EntryLines(game, ISTR::item_flavor_tbl, data.itemID, 5), win_x + 15,
+                 win_y + 65, 20);
   } else {
-    paint::Lines(game, GetItemDescription(game, data.itemID), win_x + 15, win_y + 58, 23);
+    paint::Lines(game, EntryLines(game, ISTR::item_setumei_tbl, data.itemID, 3), win_x + 15,
+                 win_y + 58, 23);
   }
   paint::FontSize(game, paint::kUsualFontSize);
 }

@@ -88,6 +88,8 @@ TEST_F(DeviceTest, ScreenshotsAreTakenOneAtATimeListedAndDeleted) {
   ASSERT_EQ(manager->Path().size(), 1u);
   EXPECT_TRUE(manager->onCaptureFlag);
   EXPECT_EQ(manager->ReadTexture(manager->GetPath(0))->width(), kScreenWidth);
+  EXPECT_THAT(engine_->device_calls(),
+              ElementsAre(HasSubstr("StartActivityIndicator"), HasSubstr("StopActivityIndicator")));
 
   manager->Delete(manager->Path()[0]);
   manager->ResumeCheck();

@@ -25,6 +25,12 @@ void OpenUrl(std::string_view url) { NoteDeviceCall(fmt::format("OpenUrl({})", u
 
 void PlayMovie(std::string_view name) { NoteDeviceCall(fmt::format("PlayMovie({})", name)); }
 
+void StartActivityIndicator(bool small) {
+  NoteDeviceCall(fmt::format("StartActivityIndicator({})", small ? "small" : "default"));
+}
+
+void StopActivityIndicator() { NoteDeviceCall("StopActivityIndicator()"); }
+
 // The engine gathers no statistics, so there is nothing to switch.
 void SetAnalyticsEnabled(bool /*enabled*/) {}
 

@@ -28,6 +28,9 @@ void CallPlugin(std::string_view class_name, std::string_view member,
                 const std::vector<std::string>& arguments = {});
 void OpenUrl(std::string_view url);
 void PlayMovie(std::string_view name);
+// The spinning sign that the device is busy; `small` picks its small form.
+void StartActivityIndicator(bool small);
+void StopActivityIndicator();
 void SetAnalyticsEnabled(bool enabled);
 // Shakes the pads that can.
 void Vibrate(int milliseconds);

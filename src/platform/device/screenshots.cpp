@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/text.h"
 #include "engine/graphics/texture.h"
@@ -102,8 +103,12 @@ engine::Task ScreenShotManager::OnScreenShotCore() {
   co_await engine::NextFrame{};  // for the touch sparkles to go
   co_await engine::NextFrame{};  // for that frame to be drawn
 
-  co_await repository->Save(CaptureScreen(), folderName + TimeStamp());
+  const std::string name = folderName + TimeStamp();
+  engine::TexturePtr picture = CaptureScreen();
+  engine::StartActivityIndicator(engine::Device().platform == "Android");
+  co_await repository->Save(std::move(picture), name);
   fileNameList = repository->FindAll();
+  engine::StopActivityIndicator();
   co_await engine::WaitSeconds(1);
 
   nowCaptureFlag = false;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -68,7 +69,14 @@ cathedrion::gameSystem& Driver::game() const { return *cathedrion::Wk.game_syste
 void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     if (engine_->quit_requested()) throw Failure("the game has quit");
+    const uint64_t allocations_before =
+        options_.count_allocations ? options_.count_allocations() : 0;
+    const auto started = std::chrono::steady_clock::now();
     engine_->Step();
+    last_step_seconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (options_.count_allocations)
+      last_step_allocations_ = options_.count_allocations() - allocations_before;
     ++frames_;
     if (const auto& missing = engine_->missing_assets();
         !missing.empty() && !options_.allow_missing_assets) {

@@ -26,6 +26,8 @@ struct Failure : std::runtime_error {
 };
 
 struct DriverOptions {
+  // Counts the allocations made so far, to tell what each step costs; empty for none.
+  std::function<uint64_t()> count_allocations;
   std::string data_directory;     // empty: a temporary one, with the bundles installed
   std::string install_directory;  // empty: the build's own
   std::string download_host;
@@ -53,6 +55,9 @@ class Driver {
   const std::string& data_directory() const { return options_.data_directory; }
   // The frames run since the first start.
   int frames() const { return frames_; }
+  // What the game's last step took, from its own start to its end, drawing requests included.
+  double last_step_seconds() const { return last_step_seconds_; }
+  uint64_t last_step_allocations() const { return last_step_allocations_; }
   // Every line logged since the first start.
   const std::vector<std::string>& log() const { return log_; }
 
@@ -98,6 +103,8 @@ class Driver {
   DriverOptions options_;
   std::optional<TemporaryFolder> temporary_folder_;
   int frames_ = 0;
+  double last_step_seconds_ = 0;
+  uint64_t last_step_allocations_ = 0;
   std::vector<std::string> log_;
   std::string set_aside_;  // the log line of the first record set aside
   std::vector<std::function<void()>> watchers_;

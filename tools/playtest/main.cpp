@@ -1,6 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "data/card_tables.h"
@@ -10,6 +13,7 @@
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/service_state.h"
 #include "playtest/auto_play.h"
+#include "playtest/bench.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -18,6 +22,24 @@
 
 namespace playtest {
 namespace {
+
+// Every allocation of this program goes through the operators below, which count it.
+std::atomic<uint64_t> allocations{0};
+
+void* Allocate(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  const auto align = static_cast<std::size_t>(alignment);
+  // aligned_alloc wants a size that is a multiple of the alignment.
+  const std::size_t rounded = std::max(align, (size + align - 1) / align * align);
+  if (void* memory = std::aligned_alloc(align, rounded)) return memory;
+  throw std::bad_alloc();
+}
 
 engine::Size ReadSize(const std::string& text) {
   const std::optional<engine::Size> size = engine::ParseScreenSize(text);
@@ -148,8 +170,50 @@ void AddStoryCommand(CLI::App& parser) {
   command.add_flag("--setbacks", story->setbacks, "Lose the first run of each labyrinth");
 }
 
+void AddBenchCommand(CLI::App& parser) {
+  const auto bench = std::make_shared<BenchOptions>();
+  CLI::App& command = AddCommand(
+      parser, "bench", "Time fixed play in each kind of scene (see docs/performance.md)",
+      [bench](DriverOptions options) {
+        options.count_allocations = [] { return allocations.load(std::memory_order_relaxed); };
+        RunBench(options, *bench, std::cout);
+      });
+  command
+      .add_option("--rounds", bench->rounds, "How often to play every scene, in one process [1]")
+      ->check(CLI::PositiveNumber);
+  command.add_flag("--short", bench->short_play, "Only a few frames of each: proves that it works");
+  command.add_flag("!--no-paint", bench->render, "Do not draw the frames through OpenGL");
+}
+
 }  // namespace
 }  // namespace playtest
+
+void* operator new(std::size_t size) { return playtest::Allocate(size); }
+void* operator new[](std::size_t size) { return playtest::Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return playtest::Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return playtest::AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return playtest::AllocateAligned(size, alignment);
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 int main(int argc, char** argv) {
   CLI::App parser("Plays Cathedrion with no window and no waiting.", "cathedrion-playtest");
@@ -158,6 +222,7 @@ int main(int argc, char** argv) {
   playtest::AddAutoCommand(parser);
   playtest::AddMonkeyCommand(parser);
   playtest::AddStoryCommand(parser);
+  playtest::AddBenchCommand(parser);
 
   try {
     parser.parse(argc, argv);

@@ -26,6 +26,8 @@ class Backend {
   virtual Size ScreenSize() const = 0;
   // Draws the scene as it stands, and reads the picture back.
   virtual Image Capture() = 0;
+  // Draws the scene as it stands, and waits until the picture is finished.
+  virtual void Paint() = 0;
   virtual Speaker& speaker() = 0;
   virtual void Vibrate(int /*milliseconds*/) {}
 

@@ -111,6 +111,11 @@ class DesktopBackend final : public Backend {
     return localtime_r(&now, &local) ? local.tm_gmtoff * 1000 : 0;
   }
 
+  void Paint() override {
+    Draw();
+    glFinish();
+  }
+
   StepReport Run(Engine& engine, int step_limit) {
     step_limit_ = step_limit;
     Clock::time_point next_step = Clock::now();

@@ -51,11 +51,13 @@ class HeadlessBackend final : public Backend {
   Size ScreenSize() const override { return options_.screen; }
 
   Image Capture() override {
-    if (!context_) context_.emplace();
-    if (!painter_) painter_.emplace();
-    painter_->Resize(options_.screen);
-    painter_->Paint();
+    PaintScene();
     return painter_->ReadPicture();
+  }
+
+  void Paint() override {
+    PaintScene();
+    glFinish();
   }
 
   Speaker& speaker() override { return options_.speaker ? *options_.speaker : silence_; }
@@ -74,6 +76,13 @@ class HeadlessBackend final : public Backend {
   int64_t ZoneOffsetMilliseconds() const override { return kJapanOffsetMilliseconds; }
 
  private:
+  void PaintScene() {
+    if (!context_) context_.emplace();
+    if (!painter_) painter_.emplace();
+    painter_->Resize(options_.screen);
+    painter_->Paint();
+  }
+
   HeadlessOptions options_;
   Speaker silence_;
   int64_t steps_ = 0;

@@ -108,4 +108,6 @@ void Texture::Write(int x, int y, const Image& patch) {
 
 Image CaptureScreen() { return TheRuntime().backend->Capture(); }
 
+void PaintScreen() { TheRuntime().backend->Paint(); }
+
 }  // namespace engine

@@ -59,5 +59,7 @@ class Texture {
 
 // The picture of the last step. Throws StartupError when a headless engine finds no OpenGL.
 Image CaptureScreen();
+// Draws the last step and waits for the picture, reading nothing back: what a shown frame costs.
+void PaintScreen();
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, and builds and runs every test: all of them
-# optimised, then the unit tests again under ASan and UBSan.
+# optimised, then the unit tests and the short monkey runs again under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 
@@ -19,3 +19,4 @@ check() {
 
 check release
 check asan --label-regex unit
+ctest --preset asan --parallel "$(nproc)" --tests-regex '^monkey\.'

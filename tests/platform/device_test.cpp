@@ -10,6 +10,7 @@
 #include "platform/files/download.h"
 #include "platform/files/resources.h"
 #include "platform/sound/sound_driver.h"
+#include "shell/globals.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -58,6 +59,19 @@ TEST_F(DeviceTest, TheNewsTogglesAndIsMadeOnce) {
   Binding::news_req(game, 10, 100);
   EXPECT_THAT(engine_->device_calls(),
               ElementsAre(HasSubstr("<init>"), HasSubstr("26"), HasSubstr("adv_view_off")));
+}
+
+TEST_F(DeviceTest, AMovieKeepsItsShapeUnlessStretched) {
+  Wk.mv_req_flg = Wk.mv_nexus_flg = 0;
+  play_movie("opening.mp4");
+  Wk.mv_nexus_flg = 1;
+  play_movie("opening.mp4");
+  Wk.mv_nexus_flg = 0;
+  EXPECT_EQ(Wk.mv_req_flg, 1);
+  Wk.mv_req_flg = 0;
+  EXPECT_THAT(engine_->device_calls(),
+              ElementsAre(HasSubstr("opening.mp4, black, ends on a touch, filled in shape"),
+                          HasSubstr("stretched")));
 }
 
 TEST_F(DeviceTest, ARequestedActionRunsOnce) {

@@ -23,7 +23,10 @@ void CallPlugin(std::string_view class_name, std::string_view member,
 
 void OpenUrl(std::string_view url) { NoteDeviceCall(fmt::format("OpenUrl({})", url)); }
 
-void PlayMovie(std::string_view name) { NoteDeviceCall(fmt::format("PlayMovie({})", name)); }
+void PlayMovie(std::string_view name, bool stretched) {
+  NoteDeviceCall(fmt::format("PlayMovie({}, black, ends on a touch, {})", name,
+                             stretched ? "stretched" : "filled in shape"));
+}
 
 void StartActivityIndicator(bool small) {
   NoteDeviceCall(fmt::format("StartActivityIndicator({})", small ? "small" : "default"));

@@ -27,7 +27,9 @@ const DeviceInfo& Device();
 void CallPlugin(std::string_view class_name, std::string_view member,
                 const std::vector<std::string>& arguments = {});
 void OpenUrl(std::string_view url);
-void PlayMovie(std::string_view name);
+// Plays a movie full screen over black until it ends or the screen is touched, scaled to fill
+// the screen with its shape kept, or stretched to the screen.
+void PlayMovie(std::string_view name, bool stretched);
 // The spinning sign that the device is busy; `small` picks its small form.
 void StartActivityIndicator(bool small);
 void StopActivityIndicator();

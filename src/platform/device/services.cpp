@@ -82,7 +82,7 @@ int get_banner_height() {
 
 void play_movie(std::string_view fname) {
   Wk.mv_req_flg = 1;
-  engine::PlayMovie(fname);
+  engine::PlayMovie(fname, Wk.mv_nexus_flg != 0);
 }
 
 void DisableAnalytics::OnRuntimeMethodLoad() { engine::SetAnalyticsEnabled(false); }

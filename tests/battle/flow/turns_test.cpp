@@ -259,6 +259,50 @@ TEST_F(TurnsTest, ABattleFromTheTablesIsFoughtToItsEnd) {
   EXPECT_EQ(app.btl_emy_death_cnt, 3);
 }
 
+// Enemies that fall outside the party's own actions (to their own skills or to what strikes
+// back) must still end the battle.
+class WornDownTest : public TurnsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WornDownTest, EnemiesAtOneHitPointStillEndTheBattle) {
+  const int group = GetParam();
+  FormParty({{}, {}, {}});
+  app.scr_hensu[var::kMonsterGroup] = group;
+  PhaBtlInit(game);
+  PhaBtlRetryInit(game);
+  PhaBtlInitImg(game);
+  PhaBtlInitData(game);
+  PhaBtlInitPlyMake(game, false);
+  PhaBtlInitEmyMake(game, false);
+  PhaBtlInitData2(game);
+  ASSERT_EQ(app.gamPha, Phase::kBattle);
+  SetDeck(std::vector(10, 0));
+
+  for (int frame = 0; frame < 20000 && app.battle_flg; ++frame) {
+    for (int battler = 0; battler < app.btl_chr_max; ++battler) {
+      if (!HasHp(game, battler)) continue;
+      int32_t& hp = app.btl_chr_hp[battler];
+      hp = IsEnemy(game, battler) ? std::min(hp, 1) : app.btl_chr_hp_max[battler];
+    }
+    const int actor = ActingBattler(game);
+    if (app.btl_pha == BattleStep::kCommand && !IsEnemy(game, actor) &&
+        app.btl_keep_use_card_idx == 0) {
+      app.tefudaIdx = 0;
+      if (app.btl_ply_mana[actor] == 0) {
+        app.joyOldOffTrg = _KEY_DIR_0;
+      } else if (!(app.btl_chr_flg[actor] & chr_flg::kActionFixed)) {
+        BtlUseCardRequest(game, app.btl_cash_area_idx, false);
+      }
+    }
+    StepBattle();
+  }
+  EXPECT_FALSE(
+      std::ranges::any_of(EnemyBattlers(game), [&](int enemy) { return HasHp(game, enemy); }));
+  EXPECT_TRUE(IsStepAmong(app.btl_pha, {BattleStep::kRewardSetUp, BattleStep::kWinEffectWait}))
+      << static_cast<int>(app.btl_pha) << " with " << app.btl_emy_max << " enemies counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(MountainAndCastle, WornDownTest, ::testing::Values(10, 22, 254));
+
 TEST_F(TurnsTest, ASceneIsPlayedOnceBeforeTheFirstTurn) {
   app.isScenarioMode = app.isDEventMode = true;
   StartBattle();

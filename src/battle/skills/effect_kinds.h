@@ -2147,8 +2147,9 @@ constexpr int kFreePair = 904;
 //   amount: the heal
 constexpr int kHealParty = 905;
 
-// Brings the other allies' turns forward.
+// Brings the other allies' turns forward once the action is done.
 //   path: any, column: any, user: party, aim: any
+//   param1: percent of a turn
 constexpr int kHastenOthers = 907;
 
 // Costs one more for every param1 party levels.

@@ -85,6 +85,17 @@ TEST_F(TriggerTest, PartyRecoilReachesEveryLivingMember) {
   EXPECT_EQ(Message(), "カード効果でダメージを受けた");
 }
 
+TEST_F(TriggerTest, TheOtherLivingAlliesAreHastenedAfterTheAction) {
+  LetAct(0);
+  BtlDeathSet(game, 1, knock_out::kOrdinary);
+  const auto before = app.btl_act_que_time_cnt;
+  Play({.a = effect::kHastenOthers, .param1 = 50});
+  EXPECT_EQ(app.btl_act_que_time_cnt[0], before[0]);
+  EXPECT_EQ(app.btl_act_que_time_cnt[1], before[1]);
+  EXPECT_LT(app.btl_act_que_time_cnt[2], before[2]);
+  EXPECT_EQ(Message(), "行動順番が早くなった！");
+}
+
 TEST_F(TriggerTest, TheUserFallsUnlessItCannot) {
   app.TurnHusiFlg[0] = true;
   Play({.a = effect::kUserFalls});

@@ -5,6 +5,7 @@
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/outcome/revival.h"
 #include "battle/flow/presentation.h"
+#include "battle/flow/status/parameters.h"
 #include "battle/skills/action/stat_changes.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/cast.h"
@@ -14,6 +15,7 @@
 #include "battle/skills/outcomes.h"
 #include "battle/skills/triggers/aftermath.h"
 #include "data/card_tables.h"
+#include "effects/effect_ids.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -72,6 +74,17 @@ void ApplyHealParty(gameSystem& game, Cast& cast) {
   cast.queued_something = true;
 }
 
+// The order preview counts on the same allies and the same step.
+void ApplyHastenOthers(gameSystem& game, Cast& cast) {
+  auto& app = game.gameLibWork;
+  for (const int ally : LivingPartySide(game)) {
+    if (ally == cast.user || app.btl_chr_hp_write[ally] < 1) continue;
+    BtlSkillKasokuSet(game, ally, cast.card, true);
+    PlayEffectOn(game, fx::kHaste, ally, cast.wait);
+  }
+  ShowHastenedMessage(game);
+}
+
 void ApplyDropToOneHp(gameSystem& game, Cast& cast) { LeaveOneHp(game, cast.user); }
 
 // These do not act once the action is decided.
@@ -80,6 +93,7 @@ constexpr auto kUndecidedActionRules = std::to_array<Rule>({
     {effect::kRecoil, ApplyRecoil},
     {effect::kPartyRecoil, ApplyPartyRecoil},
     {effect::kHealParty, ApplyHealParty},
+    {effect::kHastenOthers, ApplyHastenOthers},
 });
 
 void ApplyBoostWithPoison(gameSystem& game, Cast& cast) {

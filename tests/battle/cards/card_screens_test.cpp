@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "battle/cards/card_faces.h"
@@ -60,6 +62,32 @@ TEST_F(CardScreensTest, ASpareRowIsDrawnWithoutAPicture) {
   using namespace ptn;
   EXPECT_THAT(Face({380}),
               ElementsAre(kCardBase, kCardFrame, kCostDigits, kPowerDigits, kKindIcon));
+}
+
+// The obstacles, dragons and sheep are never in the collection: this sheet shows their faces. It is
+// left in the folder of temporary files (TEST_TMPDIR when it is set).
+TEST_F(CardScreensTest, TheCardsOutsideTheThemesHaveFacesOfTheirOwn) {
+  std::vector<int> cards = {350, 351, 352, 353, 355, 356};
+  for (int sheep = card_id::kFirstSheep; sheep < card_id::kFirstSheep + 18; ++sheep) {
+    cards.push_back(sheep);
+  }
+  const auto draw = [&] {
+    for (int i = 0; i < std::ssize(cards); ++i) {
+      card_button_draw(game, cards[i], ButtonData(70 + i % 8 * 136, 95 + i / 8 * 200, false, 0),
+                       100);
+    }
+  };
+  draw();
+  const auto drawn = Drawn();
+  for (const int card : cards) EXPECT_THAT(drawn, Contains(GetCardImage(card))) << card;
+
+  StartFrame();
+  draw();
+  const engine::Bytes png = engine::EncodePng(Show());
+  std::filesystem::create_directories(testing::TempDir());
+  std::ofstream(testing::TempDir() + "cathedrion-special-cards.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+  EXPECT_THAT(engine_->missing_assets(), testing::IsEmpty());
 }
 
 TEST_F(CardScreensTest, TheCollectionListsEveryRelicAndHidesThoseNotFound) {

@@ -376,10 +376,18 @@ bool StoryPlayer::Approach(Cell target, bool enter) {
     }
     if (stopped) continue;
     driver_.Step(10);
-    driver_.Hit(goal->second, 8);
+    if (!enter) {
+      driver_.Hit(goal->second, 8);
+      driver_.Step(10);
+      return true;
+    }
+    // A walking warp fires only once the party stands well inside its cell, which a short press
+    // from the edge of the cell before it does not reach: hold on until the party has moved on.
+    for (int frame = 0; frame < 60 && CellOf(work, player) == goal->first; frame += 2)
+      driver_.Hit(goal->second, 2);
     driver_.Step(10);
-    // A door opens to the decide key.
-    if (enter) driver_.Hit(engine::Key::kReturn);
+    // A door that does not open to walking opens to the decide key.
+    if (CellOf(work, player) == goal->first) driver_.Hit(engine::Key::kReturn);
     return true;
   }
   return false;

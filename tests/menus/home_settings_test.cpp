@@ -303,6 +303,39 @@ TEST_F(HomeSettings, ARenamedMemberHasTheNewNameInTheQuestTexts) {
   EXPECT_EQ(GetQuestDescription(game(), 0)[1], u"アモンに連れられたゼノは、");
 }
 
+// Outside Japanese the entry runs without its text field, on `nameInputMode`, and keeps the name.
+TEST_F(HomeSettings, WithoutJapaneseTheRenameStepsRunWithoutTheTextField) {
+  game().japan = false;
+  const std::u16string name = get_chr_name(game(), 0);
+  menu_stat_init(game(), 0);
+  driver_.Step(10);
+  driver_.Press(KEY_DIR_10);
+  driver_.Step(5);
+  ASSERT_EQ(app().selPha, 3);
+  EXPECT_FALSE(TextInput::IsInstanceCreate(game()));
+  EXPECT_EQ(app().nameInputMode, 1);
+  EXPECT_TRUE(driver_.Shows(name)) << "the name stands where the field would";
+  driver_.Press(name_key::kDecide);
+  driver_.Step(3);
+  EXPECT_EQ(app().nameInputMode, 2) << "asked to confirm";
+  menu_stat_ret(game());
+  EXPECT_EQ(app().nameInputMode, 1) << "back asks again";
+  EXPECT_EQ(app().selPha, 3);
+  menu_stat_ret(game());
+  EXPECT_EQ(app().nameInputMode, 0);
+  EXPECT_EQ(app().selPha, 0) << "a second back leaves the entry";
+
+  driver_.Press(KEY_DIR_10);
+  driver_.Step(5);
+  driver_.Press(name_key::kDecide);
+  driver_.Step(3);
+  driver_.Press(name_key::kDecide);
+  driver_.Step(3);
+  EXPECT_EQ(app().selPha, 0) << "confirmed";
+  EXPECT_EQ(app().nameInputMode, 0);
+  EXPECT_EQ(app().ply_name_tbl[0], name);
+}
+
 // The manual quotes these figures; they must follow the rules when those change.
 TEST_F(HomeSettings, TheHelpQuotesTheFiguresOfTheRulesAsBuilt) {
   const auto wide = [](int value) {

@@ -7,11 +7,13 @@
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
+#include "engine/scene/object.h"
 #include "menus/collections/cards.h"
 #include "menus/driver.h"
 #include "menus/items/item_menus.h"
 #include "menus/menu_layers.h"
 #include "pictures/collections.h"
+#include "script/messages/name_entry.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
@@ -84,10 +86,16 @@ void DrawProfile(gameSystem& game, int character) {
   }
 }
 
+void ActivateEventSystem(gameSystem& game, bool active) {
+  if (game.eventSystem) game.eventSystem->SetActive(active);
+}
+
 void LeaveRenaming(gameSystem& game) {
-  if (TextInput::Mode(game) == TextInput::kConfirm) return TextInput::Mode(game, TextInput::kEdit);
+  if (NameEntryStep(game) == TextInput::kConfirm) return SetNameEntryStep(game, TextInput::kEdit);
   game.gameLibWork.selPha = game.gameLibWork.selPhaKeep;
+  game.gameLibWork.nameInputMode = 0;
   TextInput::Delete(game);
+  ActivateEventSystem(game, false);
 }
 
 }  // namespace
@@ -116,7 +124,12 @@ void name_chg_init(gameSystem& game, int chr) {
   app.selPos = 0;
   app.selSys = 1;
   app.nameErr = false;
+  ActivateEventSystem(game, true);
   TextInput::Delete(game);
+  if (!game.japan) {
+    app.nameInputMode = TextInput::kEdit;
+    return;
+  }
   TextInput::Init(game, get_chr_name(game, chr));
   TextInput::Mode(game, TextInput::kEdit);
 }

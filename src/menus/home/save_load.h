@@ -86,6 +86,8 @@ std::u16string get_sav_pname_chg(gameSystem& game, std::u16string_view name, int
 
 // The name of a map; empty for an unknown one.
 std::u16string_view GetMapName(int mapID);
+// The second part of its name, which follows the first after a space.
+std::u16string_view GetMapSubName(int mapID);
 
 // Whether the save is asked for by the shop hub, or by the end of the story.
 bool GetSaveKakinMode(gameSystem& game);

@@ -195,10 +195,12 @@ void save_item_draw(gameSystem& game, int idx, int x, int y, int sel, int ofsY) 
       paint::Window(game, paint::kMiddleX - (189 * members - 6) / 2 + 189 * i, y + 250, 183, 96,
                     window_style::kPanel);
     paint::Font(game, paint::kUsualFontSize, color::kWhite);
-    paint::TextCentred(game,
-                       StringUtils::Format(u"{0}　{1}", game.gameLibWork.menu_one_page_data[idx],
-                                           GetMapName(GetSaveButtonData(game, sel).mapID)),
-                       paint::kMiddleX, ofsY + 33);
+    const int map = GetSaveButtonData(game, sel).mapID;
+    paint::TextCentred(
+        game,
+        StringUtils::Format(u"{0}　{1} {2}", game.gameLibWork.menu_one_page_data[idx],
+                            GetMapName(map), GetMapSubName(map)),
+        paint::kMiddleX, ofsY + 33);
     menu_time_gold_drawF(game, 176, ofsY + 475,
                          info.exist ? money_panel::kFirstSaveSlot + sel : money_panel::kEmptySlot,
                          false);

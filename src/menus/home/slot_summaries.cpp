@@ -123,4 +123,8 @@ std::u16string_view GetMapName(int mapID) {
   return mapID >= 0 && mapID < std::ssize(GDAT::map_str) ? GDAT::map_str[mapID] : u"";
 }
 
+std::u16string_view GetMapSubName(int mapID) {
+  return mapID >= 0 && mapID < std::ssize(GDAT::map_str_sub) ? GDAT::map_str_sub[mapID][0] : u"";
+}
+
 }  // namespace cathedrion

@@ -77,18 +77,27 @@ int HelpNumber(std::u16string_view digits) {
   return number;
 }
 
+// A digit beyond the help colours stands for white.
+int HelpColour(char16_t digit) {
+  const int number = digit - u'0';
+  return number >= 0 && number < std::ssize(kHelpColours) ? kHelpColours[number] : color::kWhite;
+}
+
 // Centres `text`, in which "%C" and a digit change the colour.
 void DrawColouredHelp(gameSystem& game, std::u16string_view text, int y) {
   const int mark_width = get_str_width(game, u"%C0");
   int x =
       kHelpMiddle - (get_str_width(game, text) - std::ranges::count(text, u'%') * mark_width) / 2;
-  for (size_t mark; (mark = text.find(u"%C")) != text.npos; text.remove_prefix(mark + 3)) {
+  for (size_t mark; (mark = text.find(u"%C")) != text.npos;
+       text.remove_prefix(std::min(mark + 3, text.size()))) {
     paint::TextLeft(game, text.substr(0, mark), x, y);
     x += get_str_width(game, text.substr(0, mark));
-    __setColor(game, kHelpColours[text[mark + 2] - u'0']);
+    __setColor(game, HelpColour(mark + 2 < text.size() ? text[mark + 2] : u' '));
   }
   paint::TextLeft(game, text, x, y);
 }
+
+}  // namespace
 
 void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int x, int y) {
   for (; line.starts_with(u'#'); line.remove_prefix(4)) {
@@ -104,13 +113,16 @@ void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int
     line.remove_prefix(end + 1);
   }
   const bool coloured = line.starts_with(u'@');
-  paint::Font(game, paint::kUsualFontSize, coloured ? kHelpColours[line[1] - u'0'] : color::kWhite);
-  if (coloured) line.remove_prefix(2);
+  paint::Font(game, paint::kUsualFontSize,
+              coloured && line.size() > 1 ? HelpColour(line[1]) : color::kWhite);
+  if (coloured) line.remove_prefix(std::min<size_t>(2, line.size()));
   if (line.starts_with(u'*'))
     return paint::TextCentred(game, get_pname_chg(game, line.substr(1)), kHelpMiddle, y);
   if (line.starts_with(u'&')) return DrawColouredHelp(game, get_pname_chg(game, line.substr(1)), y);
   paint::TextLeft(game, get_pname_chg(game, line), x, y);
 }
+
+namespace {
 
 void LoadHelpSheets(gameSystem& game, int topic) {
   for (const int sheet : {0, 1}) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace cathedrion {
 
@@ -68,6 +69,8 @@ void help_list_draw(gameSystem& game);
 void set_help_list(gameSystem& game, int idx);
 // Draws that page in the band from `main_y`, `main_h` high; `main_x` moves its scroll bar.
 void help_list_draw(gameSystem& game, int main_x, int main_y, int main_w, int main_h);
+// One line of a help page with its markup: pictures from `picture_x`, plain text from `x`.
+void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int x, int y);
 // One row for each play statistic.
 ListData GetInfoList();
 // Makes the statistics the configuration screen's view.

@@ -216,6 +216,7 @@ struct MessageState : PageState,
                       PortraitState {
   bool nameErr = false;               // the name entry shows its notice
   bool name_menu_input_mode = false;  // it belongs to the status screen
+  int8_t nameInputMode = 0;  // the step of an entry without a text field: 1 typing, 2 confirming
 };
 
 // One condition of a wait for the game.

@@ -30,6 +30,7 @@ void ActivateEventSystem(gameSystem& game, bool active) {
 
 void RemoveNameField(gameSystem& game) {
   game.gameLibWork.not_flip_cnt = 1;
+  game.gameLibWork.nameInputMode = 0;
   TextInput::Delete(game);
   ActivateEventSystem(game, false);
 }
@@ -46,7 +47,7 @@ void ReturnToScript(gameSystem& game) {
 void StoreName(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int character = CharacterBeingNamed(game);
-  name_data_set(game, TextInput::InputText(game), character);
+  name_data_set(game, EnteredName(game), character);
   name_str_set(game, character);
   if (app.name_menu_input_mode) {
     app.selPha = app.selPhaKeep;
@@ -80,28 +81,32 @@ void StartEditing(gameSystem& game) {
 
 void ShowNameNotice(gameSystem& game, bool shown) {
   game.gameLibWork.nameErr = shown;
-  TextInput::Active(game, !shown);
+  if (TextInput::IsInstanceCreate(game)) TextInput::Active(game, !shown);
+}
+
+void TypeIntoField(gameSystem& game) {
+  if (TextInput::IsInstanceCreate(game)) TextInput::OnInputField(game);
 }
 
 void LeaveEditing(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.nameErr || !IsEnteredNameAcceptable(game)) return ShowNameNotice(game, !app.nameErr);
-  if (app.selGrp == kAskForCharacter) return TextInput::Mode(game, TextInput::kChooseCharacter);
+  if (app.selGrp == kAskForCharacter) return SetNameEntryStep(game, TextInput::kChooseCharacter);
   app.selPos = name_cursor::kDecide;
-  TextInput::Mode(game, TextInput::kConfirm);
+  SetNameEntryStep(game, TextInput::kConfirm);
 }
 
 void SelectInEditing(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (app.selPos == name_cursor::kField) return TextInput::OnInputField(game);
+  if (app.selPos == name_cursor::kField) return TypeIntoField(game);
   if (!IsEnteredNameAcceptable(game)) return;
   app.selAsk = name_cursor::kCancel;
-  TextInput::Mode(game, TextInput::kConfirm);
+  SetNameEntryStep(game, TextInput::kConfirm);
 }
 
 void StepNameEntry(gameSystem& game) {
-  if (!TextInput::IsInstanceCreate(game)) return;
-  switch (TextInput::Mode(game)) {
+  switch (NameEntryStep(game)) {
+    case -1: return;
     case TextInput::kChooseCharacter: return name_input_ctrl0(game);
     case TextInput::kEdit: return name_input_ctrl1(game);
     default: return name_input_ctrl2(game);
@@ -110,6 +115,22 @@ void StepNameEntry(gameSystem& game) {
 
 }  // namespace
 
+int NameEntryStep(const gameSystem& game) {
+  if (TextInput::IsInstanceCreate(game)) return TextInput::Mode(game);
+  const int step = game.gameLibWork.nameInputMode;
+  return step == TextInput::kEdit || step == TextInput::kConfirm ? step : -1;
+}
+
+void SetNameEntryStep(gameSystem& game, int step) {
+  if (TextInput::IsInstanceCreate(game)) return TextInput::Mode(game, step);
+  game.gameLibWork.nameInputMode = static_cast<int8_t>(step);
+}
+
+std::u16string EnteredName(gameSystem& game) {
+  if (TextInput::IsInstanceCreate(game)) return TextInput::InputText(game);
+  return get_chr_name(game, CharacterBeingNamed(game));
+}
+
 int CharacterBeingNamed(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (!app.name_menu_input_mode) return app.show_chr;
@@ -117,9 +138,7 @@ int CharacterBeingNamed(gameSystem& game) {
   return member == -1 ? kUnlistedMember : member;
 }
 
-bool IsEnteredNameAcceptable(gameSystem& game) {
-  return CheckString(game, TextInput::InputText(game));
-}
+bool IsEnteredNameAcceptable(gameSystem& game) { return CheckString(game, EnteredName(game)); }
 
 void name_input_init(gameSystem& game, int chr) {
   auto& app = game.gameLibWork;
@@ -169,16 +188,17 @@ void name_input_ctrl1(gameSystem& game) {
     LeaveEditing(game);
   } else if (app.joyOldOffTrg & KeyBit(name_key::kBack)) {
     PlayDecideSound(game);
-    app.nameErr ? ShowNameNotice(game, false) : TextInput::OnInputField(game);
+    app.nameErr ? ShowNameNotice(game, false) : TypeIntoField(game);
   } else if (app.joyOldOffTrg & KeyBit(name_key::kDecide)) {
     PlayDecideSound(game);
-    TextInput::Mode(game, TextInput::kConfirm);
+    SetNameEntryStep(game, TextInput::kConfirm);
   } else if (app.joyTrg & _KEY_DIR_SELECT) {
     PlayDecideSound(game);
     SelectInEditing(game);
   } else if ((app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) && app.sys_save[sys::kKeyCursor] != 0) {
     PlayCursorSound(game);
     app.selPos = app.selPos == name_cursor::kField ? name_cursor::kDecide : name_cursor::kField;
+    if (!TextInput::IsInstanceCreate(game)) return;
     if (app.selPos == name_cursor::kField) TextInput::SetEventSystem(game);
     TextInput::OffInputField(game);
   }
@@ -190,13 +210,13 @@ void name_input_ctrl2(gameSystem& game) {
   if (app.joyOldOffTrg & (_KEY_DIR_SOFT1 | KeyBit(name_key::kBack))) {
     PlayDecideSound(game);
     if (!(app.joyOldOffTrg & _KEY_DIR_SOFT1)) app.selAsk = name_cursor::kDecide;
-    TextInput::Mode(game, TextInput::kEdit);
+    SetNameEntryStep(game, TextInput::kEdit);
   } else if ((app.joyOldOffTrg & KeyBit(name_key::kDecide)) ||
              (selected && app.selAsk == name_cursor::kDecide)) {
     PlayDecideSound(game);
     StoreName(game);
   } else if (selected) {
-    TextInput::Mode(game, TextInput::kEdit);
+    SetNameEntryStep(game, TextInput::kEdit);
   } else if (app.joyTrg & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
     PlayCursorSound(game);
     app.selAsk = app.selAsk == name_cursor::kCancel ? name_cursor::kDecide : name_cursor::kCancel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/input/key_ids.h"
 
 namespace cathedrion {
@@ -19,6 +21,17 @@ constexpr int kField = 0;
 constexpr int kCancel = 0;
 constexpr int kDecide = 1;
 }  // namespace name_cursor
+
+// An entry on the status screen runs without the text field when the game is not in Japanese. Then
+// its step is `nameInputMode` and it holds the character's present name.
+
+// The step of the entry, `TextInput::kEdit` or `TextInput::kConfirm` (from a script also
+// `TextInput::kChooseCharacter`); -1 when no entry is open.
+int NameEntryStep(const gameSystem& game);
+void SetNameEntryStep(gameSystem& game, int step);
+
+// What the entry holds.
+std::u16string EnteredName(gameSystem& game);
 
 // The character whose name is being entered.
 int CharacterBeingNamed(gameSystem& game);

@@ -55,6 +55,7 @@ void DrawNameSheet(gameSystem& game, int mode) {
   }
   DrawProfile(game, character);
   for (const int y : {130, 420}) paint::Stretched(game, ptn::kDivider, 170, y, 206, 100);
+  if (!TextInput::IsInstanceCreate(game)) return;
   if (!game.gameLibWork.nameErr && !TextInput::Active(game)) TextInput::Active(game, true);
 }
 
@@ -85,8 +86,14 @@ void DrawNameNotice(gameSystem& game) {
   sys_key_req(game, name_key::kBack, -game.screen_ofx, 0, game.screen_width, game.screen_height);
 }
 
-// The engine draws the field, so it needs a layer of its own above the sheet.
+// The engine draws the field, so it needs a layer of its own above the sheet. Without a field the
+// name stands where the field would.
 void LayNameField(gameSystem& game) {
+  if (!TextInput::IsInstanceCreate(game)) {
+    paint::Font(game, 32, color::kWhite);
+    _drawStringCenter(game, EnteredName(game), kSheetMiddle, 480);
+    return paint::FontSize(game, paint::kUsualFontSize);
+  }
   paint::FontSize(game, paint::kUsualFontSize);
   OpenNextLayer(game);
   TextInput::Object(game)->SetLayerOfTree(game.gobj2d->layer);
@@ -143,8 +150,8 @@ void name_input_draw2(gameSystem& game, int mode) {
 }
 
 void menu_name_input_draw(gameSystem& game) {
-  if (!TextInput::IsInstanceCreate(game)) return;
-  switch (TextInput::Mode(game)) {
+  switch (NameEntryStep(game)) {
+    case -1: return;
     case TextInput::kChooseCharacter: return name_input_draw0(game, name_entry::kFromMenu);
     case TextInput::kEdit: return name_input_draw1(game, name_entry::kFromMenu);
     default: return name_input_draw2(game, name_entry::kFromMenu);

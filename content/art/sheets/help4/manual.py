@@ -5,12 +5,14 @@ from kit import *
 STRIPS = 4  # of one picture
 TONES = (AZURE, EMBER, GREEN, VIOLET, GOLD, TEAL, ROSE)
 FIGURES = {
-    4: ("winged-leg", "conversation", "cowled", "castle", "present", "open-book"),
+    4: ("winged-leg", "conversation", "cowled", "castle", "present", "open-book",
+        "secret-door"),
     14: ("maze", "poker-hand", "tombstone", "card-draw", "open-treasure-chest", "card-exchange",
-         "shop", "anvil-impact", "scroll-unfurled", "sparkles", "campfire"),
+         "shop", "anvil-impact", "scroll-unfurled", "sparkles", "campfire", "level-four",
+         "crossed-sabres", "chest", "holy-symbol"),
     15: ("crossed-swords", "eye-target", "checked-shield", "aura", "hourglass", "three-friends",
          "cycle", "targeted", "sheep", "card-play", "stack", "card-burn", "card-pickup",
-         "card-discard"),
+         "card-discard", "upgrade"),
     16: ("scales", "spell-book", "trophy-cup", "tied-scroll", "quill-ink", "cartwheel", "laurels",
          "cog"),
 }

@@ -7,6 +7,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools/content"))
 
+from card_checks import check_kinds_used
 from cards import read_cards
 from content_files import ContentError
 
@@ -41,9 +42,29 @@ class CardRecordsTest(unittest.TestCase):
                              ('name: "Ａ"', "Japanese"),
                              ("effects: kStrength", "aimed at an ally"),
                              ("kind: kSupport\neffects: kSlow", "aimed at a foe"),
-                             ('name: "パワー" "アップ"', "already names card 3")):
+                             ('name: "パワー" "アップ"', "already names card 3"),
+                             ('text: "３ダメージを受ける"', "types the number ３"),
+                             ('effects: kDrawAfter\nparam1: 2\ntext: "２枚ドロー"', "types the number ２")):
             with self.subTest(line), self.assertRaisesRegex(ContentError, rf"test.tables:\d+: .*{reason}"):
                 read(f'[card 3]\nname: "パワー" "アップ"\nkind: kSupport\n[card 5]\n{line}\n')
+
+
+    def test_a_rule_may_fix_the_numbers_that_a_text_types(self):
+        cards = read('[card 3]\nname: "二度"\nkind: kSupport\neffects: kNextCardTwice\n'
+                     'text: "次のカードは２回発動し、" "１枚ドロー"\n')
+        self.assertEqual(cards[3]["text"], ["次のカードは２回発動し、", "１枚ドロー"])
+
+    def test_every_kind_is_on_a_row_or_listed(self):
+        cards = read_cards()
+        check_kinds_used(cards)
+        carrier = next(card for card in cards if card["effect_a"] == 822 or card["effect_b"] == 822)
+        without = [{**card, "effect_b": -1} if card is carrier else card for card in cards]
+        with self.assertRaisesRegex(ContentError, "kRelay is on no card"):
+            check_kinds_used(without)
+        blank = [{**card, "effect_a": -1, "effect_b": -1} if 660 <= number < 816 else card
+                 for number, card in enumerate(cards)]
+        with self.assertRaisesRegex(ContentError, "on no card or enemy skill"):
+            check_kinds_used(blank)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@ import functools
 import pathlib
 import re
 
+from content_files import Place
+
 EFFECT_KINDS = pathlib.Path(__file__).resolve().parents[2] / "src/battle/skills/effect_kinds.h"
 
 ATTACKS, HINDRANCE, HEAL, SUPPORT = range(11), 11, 12, 13
@@ -34,6 +36,24 @@ BLOCK_RANGES = (
              "power_per_level": (0,), "power": range(0, 301)}),
 )
 FOE_KINDS = {*ATTACKS, HINDRANCE}
+
+# Numbers that a description may write as they stand, because the rule of an effect fixes them
+# rather than a column of the row. Any other number in a description is written from the row.
+RULE_NUMBERS = {
+    "kAddStrength": {"２"}, "kNextSpearTwice": {"２"}, "kNextCardTwice": {"２"},
+    "kCheaperPerSlash": {"１"}, "kPowerFromGold": {"１"}, "kDearerCopyToDeck": {"１"},
+    "kDearerWhenUsed": {"１"}, "kStrengthBySide": {"１"}, "kHitsPerReturn": {"１"},
+    "kHitsPerSheep": {"１"}, "kDearerWithLevel": {"１"}, "kDiscardDear": {"１"},
+    "kExileDearForMana": {"１"}, "kManaAgainstAiling": {"１"}, "kStatusesToMana": {"１"},
+    "kFlinchWhenPoisoned": {"１"}, "kLifeGift": {"１"}, "kDearCardsCostDown": {"２"},
+    "kFixedDamage": {"４"}, "kPoisonedAttacks": {"２"}, "kMoreGold": {"１.５"},
+    "kFullHandOfOneCost": {"５"}, "kAddBubbles": {"５"}, "kNullify": {"１"},
+    "kCannotFall": {"１"}, "kManaWhenAllyDying": {"１"}, "kFreeAtOneHp": {"１"},
+}
+# The same for a card whose own id carries a rule: card 231 grows dearer each time it is used.
+CARD_RULE_NUMBERS = {231: {"１"}}
+# "１" before a counter word counts one card, use, time or member, which the rule of the effect sets.
+ONE_OF = re.compile(r"１(?=枚|回|度|つ|人|ターン|につき)")
 # Japanese text and the few marks that a name may hold.
 NAME_CHARACTERS = re.compile(r"[\u3041-\u3096\u30a1-\u30fa\u30fc\u3005\u4e00-\u9fff！？＆『』。]*")
 
@@ -100,6 +120,57 @@ def check_effects(card, is_enemy_skill):
         if shared := taken & effect.fields_needed(column):
             fail(f"both effects read {shared.pop()}")
         taken |= effect.fields_needed(column)
+
+
+_UNSEEN = "changes nothing that the battle shows or that any rule reads"
+_NO_SP_AP = "serves SP, AP or skill points, which no battler of this game has"
+_NO_ITEMS = "serves stolen or dropped items, which no battle of this game hands out"
+_ONLY_WITH = "only changes a kind that no row carries"
+_HIT_ON_ALLY = ("raises the battler that a hit lands on, and every hit lands on a foe: cards and "
+                "enemy skills that hit aim at the other side")
+# Kinds that no card or enemy skill needs to carry, and why.
+EXEMPT_KINDS = {
+    **dict.fromkeys((2, 3, 6, 7, 10, 11, 12, 13, 15, 16, 134, 187, 207, 312, 334, 350, 391, 479,
+                     484, 495, 499, 501, 549), _UNSEEN),
+    **dict.fromkeys((57, 283, 320, 328, 351, 530, 539), _NO_SP_AP),
+    **dict.fromkeys((74, 261), _NO_ITEMS),
+    **dict.fromkeys((120, 500), _ONLY_WITH),
+    **dict.fromkeys((900, 901), _HIT_ON_ALLY),
+}
+# Kinds with a visible effect that no card or enemy skill carries yet.
+UNPLACED_KINDS = {
+    23, 27, 29, 30, 32, 33, 36, 40, 41, 45, 49, 60, 69, 72, 76, 79, 80, 83, 84, 89, 92, 98, 108,
+    111, 112, 118, 119, 130, 135, 141, 143, 144, 145, 147, 154, 162, 205, 221, 225, 233, 239, 240,
+    242, 243, 245, 267, 284, 297, 298, 299, 319, 325, 330, 336, 343, 344, 353, 354, 356, 358, 359,
+    362, 379, 381, 385, 414, 427, 437, 438, 450, 466, 473, 481, 490, 498, 502, 514, 516, 519, 527,
+    528, 536, 546, 553, 555, 561,
+}
+
+
+def check_kinds_used(cards):
+    """Every kind of effect_kinds.h is on a card or an enemy skill, or is listed above; a listed
+    kind that a row takes up leaves its list."""
+    used = {card[f"effect_{column}"] for card in cards for column in "ab"}
+    for number, effect in effect_kinds().items():
+        listed = number in EXEMPT_KINDS or number in UNPLACED_KINDS
+        if listed == (number in used):
+            place = Place(str(EFFECT_KINDS), 0)
+            place.fail(f"{effect.name} is on a row and listed as unused" if listed
+                       else f"{effect.name} is on no card or enemy skill")
+
+
+def check_typed_numbers(number, card, written):
+    """A description writes the row's numbers through {field}; a number typed into it is a second
+    copy that goes stale, unless the rule of one of the card's effects fixes it."""
+    allowed = set(CARD_RULE_NUMBERS.get(number, ()))
+    for column in "ab":
+        if effect := effect_kinds().get(card[f"effect_{column}"]):
+            allowed |= RULE_NUMBERS.get(effect.name, set())
+    for index, line in enumerate(written, 1):
+        plain = ONE_OF.sub("", re.sub(r"%.|\{[^}]*\}", "", line))
+        for typed in re.findall(r"[0-9０-９][0-9０-９.．]*", plain):
+            if typed != "０" and typed not in allowed:
+                card["place"].fail(f"text line {index} types the number {typed}: write it from the row")
 
 
 def check_theme(cards):

@@ -5,7 +5,8 @@ import functools
 import pathlib
 import re
 
-from card_checks import check_columns, check_effects, check_names, check_theme
+from card_checks import (check_columns, check_effects, check_kinds_used, check_names, check_theme,
+                         check_typed_numbers)
 from content_files import Place, placed, read_constants, read_sections
 from cpp_tables import check_width, pad
 
@@ -155,6 +156,7 @@ def read_cards(content=ROOT / "content"):
         cards[-1]["base"] = model if number in UPGRADES and model in THEME_CARDS else number
         _check_card_texts(number, cards[-1])
         check_columns(number, cards[-1])
+        check_typed_numbers(number, cards[-1], drafts[-1]["text"])
         check_effects(cards[-1], number in ENEMY_SKILLS)
     check_names(cards)
     return cards
@@ -198,6 +200,7 @@ def define_cards(tables, content):
     cards = read_cards(content)
     for first in THEME_CARDS[::70]:
         check_theme(cards[first:first + 70])
+    check_kinds_used(cards)
     for family, word in FAMILY_WORDS.items():
         for card in (cards[number] for number in tables[f"GDAT::{family}"]):
             if card["written"] and word not in "".join(card["name"]):

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "data/table_types.h"
+#include "shell/vocabulary/save_values.h"
 #include "shell/vocabulary/variables.h"
 
 // The files of the field maps, and the geometry of walking.
 namespace cathedrion::GDAT {
 
 // Type of each map: 1 and 2 the home base, above 3 a labyrinth.
-inline constexpr ShortTable<int32_t, 24> mapTypeTable = {
+inline constexpr ShortTable<int32_t, kMapCount> mapTypeTable = {
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 2, 2, 2}};
 
 // Script file of each map.
-inline constexpr ShortTable<int32_t, 24> scrFileNumTable = {
+inline constexpr ShortTable<int32_t, kMapCount> scrFileNumTable = {
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 2, 2, 2}};
 
 // Gives a script file a suffix once a variable reaches a threshold.
@@ -51,7 +52,7 @@ struct MapPictureSwap {
 inline constexpr std::array<MapPictureSwap, 1> map_png_chg_tbl = {{{-1, 0}}};
 
 // File of each data type of a file row; empty for none.
-extern const std::array<std::array<AssetName, 12>, 24> map_ptn_file_tbl;
+extern const std::array<std::array<AssetName, 12>, kMapCount> map_ptn_file_tbl;
 
 // The attribute file and the pictures of a map.
 struct MapPictures {
@@ -62,7 +63,7 @@ struct MapPictures {
 };
 
 // Pictures of each file row.
-extern const std::array<MapPictures, 24> map_atr_file_table;
+extern const std::array<MapPictures, kMapCount> map_atr_file_table;
 
 // Tile picture of each picture family.
 extern const std::array<AssetName, 7> map_png_name_tbl;
@@ -80,7 +81,7 @@ inline constexpr ShortTable<DamageFloor, 7> map_dmg_ptn_tbl = {
     {-1, -1, 0}};
 
 // Part drawn in an empty cell, by map.
-inline constexpr ShortTable<int16_t, 24> map_null_parts_idx_tbl = {
+inline constexpr ShortTable<int16_t, kMapCount> map_null_parts_idx_tbl = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 // A scroll-stop area of a map.
@@ -128,7 +129,7 @@ inline constexpr std::array<std::array<int16_t, 4>, 4> chr_ver_chk_tbl = {
 extern const std::array<List<int32_t>, 4> ply_act_ach_tbl;
 
 // Moving floors of each place of a map.
-extern const std::array<std::array<int8_t, 2>, 24> map_flo_max_tbl;
+extern const std::array<std::array<int8_t, 2>, kMapCount> map_flo_max_tbl;
 
 // A floor that moves by itself.
 struct MovingFloor {

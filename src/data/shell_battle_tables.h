@@ -1,25 +1,26 @@
 #pragma once
 
 #include "data/table_types.h"
+#include "shell/vocabulary/save_values.h"
 
 // Camera-effect presets, effect numbers with special handling, and ailment icons.
 namespace cathedrion {
 
 // Bloom preset of each map.
-inline constexpr std::array<int16_t, 24> bloomUseMapTbl = {
+inline constexpr std::array<int16_t, kMapCount> bloomUseMapTbl = {
     19, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18};
 
 // Areas of each map in which var::kBloomPreset chooses the bloom; -1 is the whole map.
-extern const std::array<List<int16_t>, 24> bloomHensuuUseScrollStopTbl;
+extern const std::array<List<int16_t>, kMapCount> bloomHensuuUseScrollStopTbl;
 
 // Areas of each map with a bloom of their own; -1 none.
-extern const std::array<List<int16_t>, 24> bloomUseScrollStopTbl;
+extern const std::array<List<int16_t>, kMapCount> bloomUseScrollStopTbl;
 
 // Areas of each map with a vignette of their own; -1 none.
-extern const std::array<List<int16_t>, 24> vignetteUseScrollStopTbl;
+extern const std::array<List<int16_t>, kMapCount> vignetteUseScrollStopTbl;
 
 // Areas of each map with a light of their own; -1 none.
-extern const std::array<List<int16_t>, 24> lightUseScrollStopTbl;
+extern const std::array<List<int16_t>, kMapCount> lightUseScrollStopTbl;
 
 // Settings of the bloom effect.
 struct BloomPreset {
@@ -38,10 +39,10 @@ struct BloomPreset {
 extern const std::array<BloomPreset, 25> bloomDataTbl;
 
 // Vignette preset of each map.
-inline constexpr std::array<int16_t, 24> vignetteUseMapTbl{};
+inline constexpr std::array<int16_t, kMapCount> vignetteUseMapTbl{};
 
 // Light preset of each map.
-inline constexpr std::array<int16_t, 24> lightMapTbl{};
+inline constexpr std::array<int16_t, kMapCount> lightMapTbl{};
 
 // Settings of the vignette effect.
 struct VignettePreset {

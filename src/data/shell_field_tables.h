@@ -1,30 +1,31 @@
 #pragma once
 
 #include "data/table_types.h"
+#include "shell/vocabulary/save_values.h"
 
 // Tiles, treasure boxes, clouds, lights and walking patterns of the field.
 namespace cathedrion {
 
 // Data row of place 0 of each map.
-inline constexpr std::array<int8_t, 24> map_dat_tbl = {
+inline constexpr std::array<int8_t, kMapCount> map_dat_tbl = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
 // Tile family of each map.
-inline constexpr std::array<int8_t, 24> map_png_tbl = {0, 1, 1, 1, 2, 2, 4, 5, 3, 2, 4, 5,
-                                                       2, 3, 4, 6, 4, 3, 2, 5, 1, 1, 1, 1};
+inline constexpr std::array<int8_t, kMapCount> map_png_tbl = {0, 1, 1, 1, 2, 2, 4, 5, 3, 2, 4, 5,
+                                                              2, 3, 4, 6, 4, 3, 2, 5, 1, 1, 1, 1};
 
 // Style of each map's name banner; -1 none.
-inline constexpr std::array<int8_t, 24> mapNameEfeTbl = {-1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                         1,  1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
+inline constexpr std::array<int8_t, kMapCount> mapNameEfeTbl = {
+    -1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
 
 // World-map cell of warp number w, at row w - 1.
 extern const std::array<TablePoint, 23> map_pos_tbl;
 
 // Stop areas of each map that rename the place; -1 none.
-extern const std::array<List<int16_t>, 24> map_area_name_tbl;
+extern const std::array<List<int16_t>, kMapCount> map_area_name_tbl;
 
 // Stop areas of each map in which it rains; -1 none.
-extern const std::array<List<int16_t>, 23> rainMapTbl;
+extern const std::array<List<int16_t>, kMapCount - 1> rainMapTbl;
 
 // The treasure-box pictures of a range of items.
 struct ItemTbxPicChangeTbl {
@@ -128,10 +129,10 @@ inline constexpr std::array<LayerTile, 7> KyukaTbl = {
 extern const std::array<TileRange, 17> airship_trw_ptn_tbl;
 
 // Where a warp to each map leaves the airship; -1 where it was.
-extern const std::array<TablePoint, 24> air_ship_worp_pos_tbl;
+extern const std::array<TablePoint, kMapCount> air_ship_worp_pos_tbl;
 
 // Changed escape positions of each map; -1 none.
-extern const std::array<List<int8_t>, 24> map_escape_chg_tbl;
+extern const std::array<List<int8_t>, kMapCount> map_escape_chg_tbl;
 
 // Escape positions that the story changes.
 inline constexpr std::array<List<int16_t>, 0> map_escape_change_tbl = {};
@@ -149,10 +150,10 @@ struct SkyObjects {
 };
 
 // Sky objects of map m, at row m - 1.
-extern const std::array<SkyObjects, 23> top_obj_make_area_tbl;
+extern const std::array<SkyObjects, kMapCount - 1> top_obj_make_area_tbl;
 
 // Cloud tint of map m, at entry m - 1.
-extern const std::array<int32_t, 23> kumo2_col_tbl;
+extern const std::array<int32_t, kMapCount - 1> kumo2_col_tbl;
 
 // A value that moves to `to` and back once in each period.
 struct CloudSwing {

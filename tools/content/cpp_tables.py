@@ -143,8 +143,11 @@ class TableSet:
         return "\n".join(lines) + "\n"
 
     def _parse_type(self, spelling, scope, place):
-        if match := re.fullmatch(r"std::array<(.+), ([\w: *+]+)>", spelling):
-            size = sum(self._product(term, scope, place) for term in match[2].split(" + "))
+        if match := re.fullmatch(r"std::array<(.+), ([\w: *+-]+)>", spelling):
+            terms = re.split(r" ([+-]) ", match[2])
+            size = self._product(terms[0], scope, place)
+            for sign, term in zip(terms[1::2], terms[2::2]):
+                size += self._product(term, scope, place) * (1 if sign == "+" else -1)
             return Shape(spelling, self._parse_type(match[1], scope, place), size)
         if match := re.fullmatch(r"(?:List<|std::span<const )(.+)>", spelling):
             return Shape(spelling, self._parse_type(match[1], scope, place))

@@ -2,14 +2,14 @@
 
 #include <array>
 
+#include "shell/vocabulary/save_values.h"
+
 namespace cathedrion {
 
 constexpr int kCellSize = 60;  // the side of a map cell, in pixels
 constexpr int kHalfCell = kCellSize / 2;
 constexpr int kMapColumnLimit = 300;
 constexpr int kMapRowLimit = 230;
-constexpr int kMapCount = 24;
-constexpr int kWorldMap = 0;
 constexpr int kNoTile = -1;
 
 // How many cells it takes to cover a length in pixels.

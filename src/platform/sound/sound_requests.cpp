@@ -17,7 +17,7 @@ struct MusicChange {
 };
 
 constexpr auto map_bgm_chg_tbl = [] {
-  std::array<MusicChange, 24> changes{};
+  std::array<MusicChange, kMapCount> changes{};
   for (const int map : {0, 1, 2, 3, 20, 21, 22, 23})
     changes[map] = {flag::kTownInDanger, music::kStrongBattle};
   return changes;

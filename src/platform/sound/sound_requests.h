@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "platform/sound/sound_ids.h"
+#include "shell/vocabulary/save_values.h"
 
 namespace cathedrion {
 
 struct gameSystem;
 
 // The music of maps 1 to 23.
-inline constexpr std::array<int8_t, 23> map_bgm_tbl = {
+inline constexpr std::array<int8_t, kMapCount - 1> map_bgm_tbl = {
     music::kHome,   music::kHome,   music::kTown,    music::kRuins,  music::kRuins,  music::kDepths,
     music::kDepths, music::kRuins,  music::kRuins,   music::kForest, music::kDepths, music::kRuins,
     music::kRuins,  music::kDepths, music::kSanctum, music::kForest, music::kRuins,  music::kRuins,

@@ -3,6 +3,10 @@
 // What some save elements hold.
 namespace cathedrion {
 
+// Values of var::kMap. A table by map has a row for each, or one for each map from 1 on.
+constexpr int kWorldMap = 0;
+constexpr int kMapCount = 24;
+
 // Values of var::kEventEndCode: what follows the running event.
 namespace event_end {
 constexpr int kNone = 0;

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/battlers/character_queries.h"
+#include "battle/flow/battlers/setup.h"
+#include "battle/flow/status/turn_start.h"
 #include "data/help_tables.h"
 #include "data/option_tables.h"
 #include "economy/gacha/screens.h"
+#include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/rest.h"
 #include "menus/collections/status.h"
 #include "menus/home/quests.h"
@@ -24,6 +28,7 @@
 #include "script/messages/name_entry.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
+#include "shell/party/parameters.h"
 #include "shell/title/title_screen.h"
 #include "support/play_openings.h"
 #include "ui/lists/list_data.h"
@@ -352,6 +357,32 @@ TEST_F(HomeSettings, TheHelpQuotesTheFiguresOfTheRulesAsBuilt) {
   EXPECT_TRUE(page_says(4, u"パーティーが" + wide(GetTanrenExp(game())) + u"ＥＸＰ"));
   EXPECT_TRUE(page_says(1, u"ゾルコイン" + wide(GatyaMenuData::GUILD_POINT) + u"枚"));
   EXPECT_TRUE(page_says(1, u"邪光石" + wide(GatyaMenuData::KAKIN_POINT) + u"個"));
+  EXPECT_TRUE(page_says(0, wide(TextInput::kLongestName) + u"文字までの名前"));
+  EXPECT_TRUE(page_says(11, u"セーブは" + wide(kSaveRows) + u"つまで"));
+  EXPECT_TRUE(page_says(4, u"デッキが" + wide(kSmallestDeck) + u"枚を下回る"));
+
+  // Levels: the figures are read off what a level-up does.
+  auto& vars = app().scr_hensu;
+  vars[var::kPartyLevel] = vars[var::kPartyExp] = vars[var::kPartySp] = 0;
+  int experience = 0;
+  for (; vars[var::kPartyLevel] == 0 && experience < 1000; ++experience) PartyExpAdd(game(), 1);
+  const int member = GetCharaID(game(), 0);
+  const int hp_before = chr_para_get(game(), member, party_parameter::kMaxHp);
+  PartyLvAdd(game(), 1, 0);
+  const int hp_gain = chr_para_get(game(), member, party_parameter::kMaxHp) - hp_before;
+  for (int level = 0; level < 200; ++level) PartySpAdd(game(), 1);
+  EXPECT_TRUE(page_says(2, u"ＥＸＰが" + wide(experience) + u"たまるごとに"));
+  EXPECT_TRUE(page_says(2, u"最大ＨＰが" + wide(hp_gain) + u"増え"));
+  EXPECT_TRUE(page_says(2, u"ＳＰは" + wide(vars[var::kPartySp]) + u"までためられます"));
+
+  // Battle: the power-up count of an ordinary battle of two, and the heal of a turn's first change.
+  app().btl_chr_max = 2;
+  app().btl_chr_hp_write[0] = app().btl_chr_hp_write[1] = 10;
+  BtlEmyPowerUpCntSet(game());
+  EXPECT_TRUE(page_says(5, u"敵と味方１体につき" + wide(app().btlEmyPowerUpCnt / 2) + u"から"));
+  BtlInitEveryTurn(game());
+  EXPECT_TRUE(page_says(6, u"最初のチェンジで" + wide(app().btlChangeHeal) + u"、次のチェンジで" +
+                               wide(app().btlChangeHeal - 1) + u"回復"));
 }
 
 }  // namespace

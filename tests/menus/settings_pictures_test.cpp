@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "data/help_tables.h"
 #include "menus/collections/event_items.h"
+#include "menus/collections/monsters.h"
 #include "menus/collections/status.h"
 #include "menus/drawing_helpers.h"
 #include "menus/home/save_load.h"
@@ -19,6 +24,7 @@
 #include "shell/game_system.h"
 #include "support/play_openings.h"
 #include "ui/layout/layout_data.h"
+#include "ui/lists/list_data.h"
 #include "ui/menu_stack.h"
 
 namespace cathedrion {
@@ -119,6 +125,55 @@ TEST_P(SettingsPictures, ThePhaseHelpAndTheOlderOptionScreen) {
   driver_.Step(10);
   EXPECT_TRUE(driver_.Shows(u"ゲーム中に流れるＢＧＭのボリュームを調整します。"));
   Shot("older_options");
+}
+
+// The sections of the manual written last, each with the picture beside it.
+TEST_P(SettingsPictures, TheNewestHelpSectionsWithTheirPictures) {
+  struct Section {
+    int topic;
+    std::u16string_view heading;
+    const char* name;
+  };
+  constexpr std::array kSections = {Section{1, u"◆秘密の部屋", "secret_room"},
+                                    Section{2, u"◆レベルとＳＰ", "levels"},
+                                    Section{4, u"◆バトル・強敵バトル", "battles"},
+                                    Section{4, u"◆祭壇", "altar"},
+                                    Section{5, u"◆敵のパワーアップ", "power_up"},
+                                    Section{6, u"◆前衛と後衛", "rows"},
+                                    Section{8, u"◆強化", "upgrades"}};
+  menu_config_init(game, false);
+  driver_.Step(5);
+  menu_config_help_init(game);
+  driver_.Step(10);
+  for (const Section& section : kSections) {
+    SCOPED_TRACE(section.name);
+    game.config.selPos = section.topic;
+    driver_.Press(KEY_DIR_0 + section.topic);
+    driver_.Step(10);
+    ASSERT_EQ(game.config.selGrp, 1);
+    const auto page = GDAT::help[section.topic];
+    const auto line = std::ranges::find_if(
+        page, [&](std::u16string_view text) { return text.find(section.heading) != text.npos; });
+    ASSERT_NE(line, page.end());
+    ScrollData& scroll = game.config.scrollData;
+    scroll.idx = std::max(0, static_cast<int>(line - page.begin()) - 2);
+    scroll.pos =
+        std::min(scroll.idx * scroll.margin, std::max(0, scroll.list_size - scroll.clip_size));
+    driver_.Step(5);
+    EXPECT_TRUE(driver_.Shows(section.heading.substr(1)));
+    Shot(std::string("help_section_") + section.name);
+    driver_.Hit(engine::Key::kEscape);
+    driver_.Step(5);
+    ASSERT_EQ(game.config.selGrp, 0);
+  }
+}
+
+// The older map encyclopedia, which no step opens, over the monster encyclopedia's drawing.
+TEST_P(SettingsPictures, TheOlderMapEncyclopedia) {
+  GiveWay();
+  menu_zukan_map_init(game);
+  driver_.Step(20);
+  Shot("older_map_encyclopedia");
 }
 
 void DrawKitBoxes(gameSystem& game) {

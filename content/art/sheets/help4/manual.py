@@ -8,7 +8,7 @@ FIGURES = {
     4: ("winged-leg", "conversation", "cowled", "castle", "present", "open-book",
         "secret-door"),
     14: ("maze", "poker-hand", "tombstone", "card-draw", "open-treasure-chest", "card-exchange",
-         "shop", "anvil-impact", "scroll-unfurled", "sparkles", "campfire", "level-four",
+         "shop", "anvil-impact", "scroll-unfurled", "sparkles", "campfire", "progression",
          "crossed-sabres", "chest", "holy-symbol"),
     15: ("crossed-swords", "eye-target", "checked-shield", "aura", "hourglass", "three-friends",
          "cycle", "targeted", "sheep", "card-play", "stack", "card-burn", "card-pickup",

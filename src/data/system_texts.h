@@ -59,7 +59,7 @@ struct RollLine {
   Text text;
 };
 
-// The prologue roll.
+// The roll of credits after the ending.
 extern const std::array<RollLine, 2> prologue2_str;
 
 // Notice of the agreement screen, which shows all but the last eight lines.

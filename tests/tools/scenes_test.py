@@ -76,6 +76,12 @@ class ScenesTest(unittest.TestCase):
             r"%N067%%BUPALLGRYS%\K", "一", "二", r"三\K", "%N010%%BUPALLGRY%", r"四\E",
         ])
 
+    def test_a_numbered_battle_carries_its_number_and_the_same_flashes(self):
+        plain, _ = compile_event("battle")
+        numbered, _ = compile_event("battle 438")
+        self.assertEqual(numbered[0], r"%BTL(438)%\K")
+        self.assertEqual(numbered[1:], plain[1:])
+
     def test_the_tag_that_does_nothing_is_allowed(self):
         self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])
 

@@ -223,6 +223,11 @@ class Script:
         elif statement in IDIOMS:
             for beat in IDIOMS[statement]:
                 self.beat(beat)
+        elif word == "battle" and rest.isdigit():
+            # The number is only a label: a story square has set up its own battle already.
+            self.beat(f"%BTL({int(rest)})%")
+            for beat in IDIOMS[word][1:]:
+                self.beat(beat)
         else:
             self.beat(statement)
 

@@ -17,6 +17,7 @@
 #include "data/item_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/map_tables.h"
+#include "data/quest_tables.h"
 #include "data/relic_tables.h"
 #include "data/shell_field_tables.h"
 
@@ -79,6 +80,19 @@ TEST(FixedTables, StoryColumnsLieOnTheFloorsOfTheirLabyrinth) {
     }
   }
   EXPECT_THAT(floors, ElementsAre(1, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 9, 12));
+}
+
+TEST(FixedTables, QuestTextsHaveTheLinesThatTheirScreensRead) {
+  constexpr int kEmptyQuestWithFourLines = 48;
+  for (int quest = 0; quest < GDAT::kQuestCount; ++quest) {
+    const size_t lines = quest < GDAT::kMainQuestCount       ? 10
+                         : quest >= GDAT::kFirstSubQuest     ? 8
+                         : quest == kEmptyQuestWithFourLines ? 4
+                                                             : 3;
+    EXPECT_EQ(GDAT::quest_setumei_tbl[quest].size(), lines) << "quest " << quest;
+    const bool has_content = quest < GDAT::kMainQuestCount || quest >= GDAT::kFirstSubQuest;
+    EXPECT_EQ(!GDAT::quest_name_tbl[quest].empty(), has_content) << "quest " << quest;
+  }
 }
 
 TEST(FixedTables, RelicsComeInTheirCountsOfRankAndLimit) {

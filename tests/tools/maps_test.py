@@ -38,6 +38,13 @@ class MapsTest(unittest.TestCase):
         self.assertEqual({cell: kinds[tile] for cell, tile in layers.upper.items()}, {(4, 2): ORNAMENT})
         self.assertEqual(convert_maps.data_files(layers)["_st_mp"], bytes([1, 2, 0, 2, 0, 6, 0, 5, 0]))
 
+    def test_props_on_the_cells_given_move_to_the_first_layer_and_keep_their_kind(self):
+        layers = convert(YARD + "  fill grass 2,4 1,1\n  put pine 2,4\n")
+        self.assertEqual(set(layers.lower), {(4, 3), (2, 4)})
+        layers.fold_lower_layers({(4, 3)})
+        self.assertEqual(set(layers.lower), {(2, 4)}, "a prop on another cell stays where it was")
+        self.assertEqual(layers.family.second.kinds()[layers.edges[4, 3]], WALL)
+
     def test_an_arrival_must_be_walkable_and_in_a_stop_area(self):
         layers = convert(YARD + "  fill grass 9,9 1,1\n")
         convert_maps.check_arrivals(layers, [1], [(1, (3, 3), Place("t", 1)), (7, (0, 0), Place("t", 2))])

@@ -95,6 +95,9 @@ class GameTables:
         return [row for row, names in enumerate(self.files) if names[0] == f"{stem}_mp"]
 
 
+RELIC_GALLERY = 20  # the map that shows the owned relics on their stands
+
+
 def script_cells(content):
     """Where the scripts put people, and where their warps lead: (map, cell, place)."""
     for path in sorted([*content.glob("maps/*.script"), *content.glob("scripts/*.library")]):
@@ -136,6 +139,9 @@ def main():
         check_arrivals(layers, rows, arrivals)
         if f"{field_map.stem}_4_mp" not in tables.files[rows[0]]:
             layers.fold_lower_layers()
+        elif RELIC_GALLERY in rows:
+            # The relics are drawn between the two layers of props, so their stands take the first.
+            layers.fold_lower_layers({(x, y - row) for x, y in tables.relic_cells for row in (0, 1)})
         for suffix, data in data_files(layers).items():
             write_if_changed(options.output / f"{field_map.stem}{suffix}.bin", data)
         if mini:

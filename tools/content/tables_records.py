@@ -64,6 +64,10 @@ def define_monsters(tables, sections):
     return data
 
 
+# The quests without content hold three empty lines, but for these.
+LONG_EMPTY_QUESTS = {48: 4}
+
+
 def define_quests(tables, sections):
     place = Place("quests", 0)
     quests = read_records(sections, "quest", tables.constants["GDAT::kQuestCount"], QUEST,
@@ -74,7 +78,7 @@ def define_quests(tables, sections):
             return [quest["client"], quest["place"], *pad(quest["request"], 3, ""),
                     *pad(quest["reward"], 2, ""), ""]
         is_main = number < tables.constants["GDAT::kMainQuestCount"]
-        return pad(quest["synopsis"], 10 if is_main else 3, "")
+        return pad(quest["synopsis"], 10 if is_main else LONG_EMPTY_QUESTS.get(number, 3), "")
 
     tables.define("GDAT::quest_name_tbl", [quest["name"] for quest in quests], place)
     tables.define("GDAT::quest_setumei_tbl", [description(*pair) for pair in enumerate(quests)], place)

@@ -134,12 +134,13 @@ class Layers:
                       for cell, pieces in lower.items()}
         self.upper = {cell: self.family.second.number(pieces, ORNAMENT) for cell, pieces in upper.items()}
 
-    def fold_lower_layers(self):
-        """Merges the props into the layer of the edges, for a map that has a file for only one."""
+    def fold_lower_layers(self, cells=None):
+        """Merges the props into the layer of the edges: on every cell, for a map that has a file for
+        only one, or on the cells given."""
         sheet = self.family.second
         stacks = {number: key for key, number in sheet.tiles.items()}
-        for cell, number in self.lower.items():
+        for cell in [cell for cell in self.lower if cells is None or cell in cells]:
+            number = self.lower.pop(cell)
             pieces, kind = stacks[number]
             self.edges[cell] = sheet.number(stacks[self.edges[cell]][0] + pieces,
                                             kind) if cell in self.edges else number
-        self.lower = {}

@@ -57,6 +57,9 @@ set_tests_properties(${monkey_tests} PROPERTIES LABELS play TIMEOUT 900)
 # The benchmark's short form only proves that it plays every scene and reads its figures.
 add_test(NAME play.bench COMMAND cathedrion-playtest bench --short)
 set_tests_properties(play.bench PROPERTIES LABELS play TIMEOUT 900)
+# Games played in turn in one process must hand back all that they held.
+add_test(NAME play.bench.level COMMAND cathedrion-playtest bench --short --no-paint --rounds 4)
+set_tests_properties(play.bench.level PROPERTIES LABELS play TIMEOUT 900)
 
 file(GLOB_RECURSE tool_tests CONFIGURE_DEPENDS tests/*_test.py)
 foreach(script IN LISTS tool_tests)

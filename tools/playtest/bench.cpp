@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <ostream>
@@ -136,6 +137,7 @@ wait {wait}
 struct Samples {
   std::vector<double> step_seconds;
   std::vector<double> render_seconds;
+  double render_cpu_seconds = 0;  // of all the process's threads, the renderer's included
   uint64_t step_allocations = 0;
   uint64_t render_allocations = 0;
 };
@@ -158,6 +160,12 @@ double Most(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::ranges::max_element(values);
 }
 
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
@@ -169,6 +177,33 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1e3;  // Linux gives kilobytes
+}
+
+// The first round shows how many frames a round plays. Room for the samples of all the rounds is
+// then taken and touched at once, so that the memory measured after each later round is the
+// game's own and not the bench's growing records.
+void MakeRoom(std::vector<Samples>& samples, int rounds) {
+  const auto make_room = [rounds](std::vector<double>& values) {
+    const size_t played = values.size();
+    values.resize(played * static_cast<size_t>(rounds) * 5 / 4);
+    values.resize(played);
+  };
+  for (Samples& scene : samples) {
+    make_room(scene.step_seconds);
+    make_room(scene.render_seconds);
+  }
+}
+
+// Fails when more memory is held after the last round than after the second: a game that leaves
+// memory behind, in a process that plays many in turn. The first round may still fill what is
+// kept for the whole process. Only headless: the renderer's own allocations go through the same
+// operators, and it keeps what it has compiled for as long as its context lives.
+void CheckLevel(const std::vector<int64_t>& held) {
+  if (held.size() < 3 || held.back() <= held[1]) return;
+  throw Failure(
+      fmt::format("{} bytes more are held after round {} than after round 2: the games "
+                  "between left memory behind",
+                  held.back() - held[1], held.size()));
 }
 
 std::string WithWaits(std::string text, bool short_play) {
@@ -190,8 +225,10 @@ void PlayScene(const DriverOptions& game, const Scene& scene, const BenchOptions
     if (!options.render) return;
     const uint64_t before = game.count_allocations ? game.count_allocations() : 0;
     const auto started = Clock::now();
+    const double cpu_before = ProcessCpuSeconds();
     engine::PaintScreen();
     samples.render_seconds.push_back(std::chrono::duration<double>(Clock::now() - started).count());
+    samples.render_cpu_seconds += ProcessCpuSeconds() - cpu_before;
     if (game.count_allocations) samples.render_allocations += game.count_allocations() - before;
   });
   const size_t before = samples.step_seconds.size();
@@ -208,6 +245,9 @@ void RunBench(const DriverOptions& game, const BenchOptions& options, std::ostre
   const auto& scenes = Scenes();
   std::vector<Samples> samples(scenes.size());
   std::vector<double> launches;
+  std::vector<int64_t> held;
+  launches.reserve(static_cast<size_t>(options.rounds));
+  held.reserve(static_cast<size_t>(options.rounds));
   for (int round = 1; round <= options.rounds; ++round) {
     {
       // Launch: from nothing to the first frame of the title, the bundles in place.
@@ -221,15 +261,19 @@ void RunBench(const DriverOptions& game, const BenchOptions& options, std::ostre
     }
     for (size_t scene = 0; scene < scenes.size(); ++scene)
       PlayScene(game, scenes[scene], options, samples[scene]);
+    if (round == 1) MakeRoom(samples, options.rounds);
+    if (options.held_bytes) held.push_back(options.held_bytes());
     if (options.rounds > 1) {
-      out << fmt::format("round {}: {:.1f} MB resident, {:.1f} MB at the most\n", round,
+      out << fmt::format("round {}: {:.1f} MB resident, {:.1f} MB at the most", round,
                          ResidentMegabytes(), PeakMegabytes());
+      if (!held.empty()) out << fmt::format(", {} bytes held", held.back());
+      out << '\n';
     }
   }
 
-  out << fmt::format("{:<16}{:>8}  {:>9}{:>9}{:>9}  {:>9}{:>9}{:>9}  {:>8}{:>8}  {:>8}{:>8}\n",
-                     "scene", "frames", "step ms", "p99", "max", "paint ms", "p95", "p99", "allocs",
-                     "paint", "x real", "shown");
+  out << fmt::format("{:<16}{:>8}  {:>9}{:>9}{:>9}  {:>9}{:>9}{:>9}{:>9}  {:>8}{:>8}  {:>8}{:>8}\n",
+                     "scene", "frames", "step ms", "p99", "max", "paint ms", "p95", "p99", "cpu",
+                     "allocs", "paint", "x real", "shown");
   for (size_t scene = 0; scene < scenes.size(); ++scene) {
     const Samples& s = samples[scene];
     const auto frames = static_cast<double>(s.step_seconds.size());
@@ -240,17 +284,20 @@ void RunBench(const DriverOptions& game, const BenchOptions& options, std::ostre
       return frames > 0 ? static_cast<double>(count) / frames : 0;
     };
     out << fmt::format(
-        "{:<16}{:>8}  {:>9}{:>9}{:>9}  {:>9}{:>9}{:>9}  {:>8.1f}{:>8.1f}  {:>8.0f}{:>8.1f}\n",
+        "{:<16}{:>8}  {:>9}{:>9}{:>9}  {:>9}{:>9}{:>9}{:>9}  {:>8.1f}{:>8.1f}  {:>8.0f}{:>8.1f}\n",
         scenes[scene].name, s.step_seconds.size(), Milliseconds(Mean(s.step_seconds)),
         Milliseconds(Percentile(s.step_seconds, 0.99)), Milliseconds(Most(s.step_seconds)),
         Milliseconds(Mean(s.render_seconds)), Milliseconds(Percentile(s.render_seconds, 0.95)),
-        Milliseconds(Percentile(s.render_seconds, 0.99)), per_frame(s.step_allocations),
-        per_frame(s.render_allocations), stepping > 0 ? played / stepping : 0,
+        Milliseconds(Percentile(s.render_seconds, 0.99)),
+        Milliseconds(s.render_seconds.empty() ? 0 : s.render_cpu_seconds / frames),
+        per_frame(s.step_allocations), per_frame(s.render_allocations),
+        stepping > 0 ? played / stepping : 0,
         stepping + painting > 0 ? played / (stepping + painting) : 0);
   }
   out << fmt::format("launch to the title: {} ms on average, {} ms at the most\n",
                      Milliseconds(Mean(launches)), Milliseconds(Most(launches)));
   out << fmt::format("peak memory: {:.1f} MB\n", PeakMegabytes());
+  if (!options.render) CheckLevel(held);
 }
 
 }  // namespace playtest

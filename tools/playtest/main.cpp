@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
@@ -23,12 +25,24 @@
 namespace playtest {
 namespace {
 
-// Every allocation of this program goes through the operators below, which count it.
+// Every allocation of this program goes through the operators below, which count it and the
+// bytes that it holds.
 std::atomic<uint64_t> allocations{0};
+std::atomic<int64_t> held_bytes{0};
+
+void* Held(void* memory) {
+  held_bytes.fetch_add(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+  return memory;
+}
+
+void Release(void* memory) {
+  held_bytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+  std::free(memory);
+}
 
 void* Allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return Held(memory);
   throw std::bad_alloc();
 }
 
@@ -37,7 +51,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
   const auto align = static_cast<std::size_t>(alignment);
   // aligned_alloc wants a size that is a multiple of the alignment.
   const std::size_t rounded = std::max(align, (size + align - 1) / align * align);
-  if (void* memory = std::aligned_alloc(align, rounded)) return memory;
+  if (void* memory = std::aligned_alloc(align, rounded)) return Held(memory);
   throw std::bad_alloc();
 }
 
@@ -176,6 +190,7 @@ void AddBenchCommand(CLI::App& parser) {
       parser, "bench", "Time fixed play in each kind of scene (see docs/performance.md)",
       [bench](DriverOptions options) {
         options.count_allocations = [] { return allocations.load(std::memory_order_relaxed); };
+        bench->held_bytes = [] { return held_bytes.load(std::memory_order_relaxed); };
         RunBench(options, *bench, std::cout);
       });
   command
@@ -206,14 +221,18 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
 void* operator new[](std::size_t size, std::align_val_t alignment) {
   return playtest::AllocateAligned(size, alignment);
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { playtest::Release(memory); }
+void operator delete[](void* memory) noexcept { playtest::Release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { playtest::Release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { playtest::Release(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { playtest::Release(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { playtest::Release(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+  playtest::Release(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+  playtest::Release(memory);
+}
 
 int main(int argc, char** argv) {
   CLI::App parser("Plays Cathedrion with no window and no waiting.", "cathedrion-playtest");

@@ -61,7 +61,6 @@ constexpr std::array padKeyTbl = {DEF_KEY_RIGHT,
 constexpr std::array key_img_tbl = {3, 4, 5, 6, 7, 8, 9, 10};
 
 constexpr int kPlayerHidesHud = 0x400;
-constexpr int kMapEffectHidesControls = 1;
 constexpr int kHiddenAfterVehicleFrames = 8;
 constexpr int kHudIdleFrames = 40;
 constexpr int kFadedHudAlpha = 40;
@@ -154,7 +153,7 @@ bool DrawMainControls(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const int alpha = TopMenuIconAlphaGet(game);
   const int action = ActionButtonOfThisFrame(game);
-  if (app.map_effect_mode == kMapEffectHidesControls) return false;
+  if (app.map_effect_mode == map_effect::kIntoBattle) return false;
 
   select_btn_draw(game, action, game.screen_ofx + 922, 468, alpha);
   if (IsPadShown(app)) DrawPad(game, alpha);

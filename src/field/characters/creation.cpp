@@ -80,13 +80,12 @@ struct Stance {
 // A pending warp replaces the place that the map gives the player.
 void TakeWarpArrival(gameSystem& game, Stance& stance) {
   auto& app = game.gameLibWork;
-  constexpr int kToPlace = 2, kEscape = 4;
   app.scr_hensu[var::kMadeX] = stance.at.x;
   app.scr_hensu[var::kMadeY] = stance.at.y;
   app.scr_hensu[var::kMadeCharacter] = stance.muki;
   if (app.worpPosX >= 0) stance = {{app.worpPosX, app.worpPosY}, app.worpMuki};
-  if (app.worpFlg == kToPlace || app.worpFlg == kEscape) app.worpWalk = 0;
-  app.worpFlg = 0;
+  if (app.worpFlg == warp_kind::kToPlace || app.worpFlg == warp_kind::kEscape) app.worpWalk = 0;
+  app.worpFlg = warp_kind::kNone;
 }
 
 // Up to 100 an offset moves the character; above, only its picture.
@@ -343,7 +342,7 @@ void gchr_Chara(gameSystem& game, int num, const CharacterRecipe& recipe) {
     app.gchr_flg2[num] |= chr_bit2::kIgnoresTalker;
     stance.muki = facing::kDown;
   }
-  if (num == app.plyIdx && app.worpFlg != 0) TakeWarpArrival(game, stance);
+  if (num == app.plyIdx && app.worpFlg != warp_kind::kNone) TakeWarpArrival(game, stance);
 
   app.gchr_image_num[num] = recipe.image_num & 0xFF;
   app.gchr_ofs_x[num] = app.gchr_ofs_y[num] = 0;

@@ -12,6 +12,10 @@ constexpr int kMapColumnLimit = 300;
 constexpr int kMapRowLimit = 230;
 constexpr int kNoTile = -1;
 
+// A map and one of its places in one number, as warps and the loaded map keep them.
+constexpr int kPlacesOfMap = 4;
+constexpr int MapCode(int map, int place = 0) { return map * kPlacesOfMap + place; }
+
 // How many cells it takes to cover a length in pixels.
 constexpr int CellsToCover(int pixels) { return (pixels + kCellSize - 1) / kCellSize; }
 

@@ -32,7 +32,6 @@ namespace {
 constexpr int kWalkEnded = walk_bit::kWalking | walk_bit::kStarted | walk_bit::kEnded;
 constexpr int kCoverLifted = 3;  // in flag::kOpeningCover
 constexpr int kLastShopPageWithBack = 21;
-constexpr int kLeadsToBattle = 1;  // in `map_effect_mode`
 
 bool IsMessageRunning(const GameLib& app) { return app.scr_msg_idx != -1 || app.scr_msg_wait != 0; }
 
@@ -97,11 +96,11 @@ void StepFieldTransition(gameSystem& game) {
   app.map_rewrite_flg = 1;
   app.cptDrw &= ~layer::kMessageWindow;
   if (!ended) return;
-  if (app.map_effect_mode == kLeadsToBattle) {
+  if (app.map_effect_mode == map_effect::kIntoBattle) {
     app.gamPha = Phase::kBattleInit;
     ImageEffectOff(game);
   }
-  app.map_effect_mode = 0;
+  app.map_effect_mode = map_effect::kNone;
   app.efe_draw_flg = transition::kNone;
 }
 

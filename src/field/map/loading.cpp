@@ -1,4 +1,5 @@
 #include "field/map/loading.h"
+#include "field/map/cells.h"
 
 #include "battle/flow/battlers/scene.h"
 #include "data/shell_menu_tables.h"
@@ -110,7 +111,7 @@ void ResetFieldControls(GameLib& app, int map) {
   app.selMnu = 0;
   app.map_rewrite_flg = 1;
   app.joy_wait = 8;
-  app.map_effect_mode = 0;
+  app.map_effect_mode = map_effect::kNone;
   app.null_parts_map_num = map;
   app.OldmapNum = app.mapNum;
 }
@@ -175,7 +176,7 @@ void LoadMap(gameSystem& game) {
   if (game.coroutine_pha == task_progress::kMapChange) LoadPicturesForMapChange(game, map, place);
   game.coroutine_pha = task_progress::kAfterMapChange;
   app.mapParticleManager.AllDelete();
-  app.mapNum = map * 4 + place;
+  app.mapNum = MapCode(map, place);
   gctrl_gchr_init(game);
   gchr_init(game);
   LoadMapScript(game);

@@ -1,4 +1,5 @@
 #include "field/map/map_files.h"
+#include "field/map/cells.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -172,7 +173,7 @@ int MapFileIdxChgChk(gameSystem& game, int row) {
 int MapPngIdxChgChk(int map_no, int pla_no) {
   for (const auto& swap : GDAT::map_png_chg_tbl) {
     if (swap.key == -1) break;
-    if (swap.key == map_no * 4 + pla_no) return swap.map;
+    if (swap.key == MapCode(map_no, pla_no)) return swap.map;
   }
   return map_no;
 }

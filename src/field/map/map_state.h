@@ -123,9 +123,16 @@ struct MapViewState {
   std::array<int16_t, 233> chr_sort_tbl{};  // characters and followers from back to front
 };
 
+// Values of `map_effect_mode`.
+namespace map_effect {
+constexpr int kNone = 0;
+constexpr int kIntoBattle = 1;  // the transition leads into a battle; the controls are hidden
+constexpr int kMenuWarp = 2;
+}  // namespace map_effect
+
 struct MapState : MapDataState, MapViewState {
   int32_t map_rewrite_flg = 0;             // the view must be drawn afresh
-  int32_t map_effect_mode = 0;             // 1 while a transition leads into a battle
+  int32_t map_effect_mode = 0;             // a `map_effect`: what the transition leads to
   int8_t fldNum = 0;                       // map whose pictures are loaded, or -1
   int8_t plaNum = 0;                       // its place, or -1
   int32_t mapNum = 0;                      // map x 4 + place of the loaded map

@@ -5,6 +5,14 @@
 
 namespace cathedrion {
 
+// Values of `worpFlg`: the kind of the pending warp.
+namespace warp_kind {
+constexpr int kNone = 0;
+constexpr int kToPlace = 2;
+constexpr int kToEventCell = 3;  // to the cell that the event's object names
+constexpr int kEscape = 4;
+}  // namespace warp_kind
+
 constexpr int kWarpSlots = 120;
 
 template <typename T>
@@ -38,7 +46,7 @@ struct WarpState : WarpArea {
   int32_t worp_hit_idx = 0;       // the area that it was last loaded from
   int32_t worp_ret = 0;           // the last search answered with it
   int32_t now_worp_hit = 0;       // the player stands in an area entered on purpose
-  int8_t worpFlg = 0;             // kind of the pending warp: 2 to a place, 4 an escape
+  int8_t worpFlg = 0;             // a `warp_kind`: the kind of the pending warp
   int32_t worpPosX = 0;           // where it arrives; -1 for the map's own entrance
   int32_t worpPosY = 0;           // likewise
   int8_t worpMuki = 0;            // the facing on arrival

@@ -448,7 +448,7 @@ void TakeFreeStep(gameSystem& game) {
   }
   bool glided = false;
   if (!FinishWalk(game) && !HasPlayerStatus(game, player_status::kBusy) &&
-      app.map_effect_mode == 0) {
+      app.map_effect_mode == map_effect::kNone) {
     app.genFlg = MayWalk(game);
     if (app.genFlg) glided = WalkPlayer(game);
   }

@@ -110,7 +110,7 @@ void SlideIn(gameSystem& game) {
   } else if (app.dungeonBtnInActionTime > 0) {
     --app.dungeonBtnInActionTime;
   } else if (app.efe_draw_flg == transition::kNone || (app.efe_draw_flg & transition::kEnded)) {
-    app.map_effect_mode = 0;
+    app.map_effect_mode = map_effect::kNone;
     app.efe_draw_flg = transition::kNone;
     EnterNextStep(game);
   }

@@ -11,6 +11,7 @@
 #include "economy/secret_room.h"
 #include "effects/transitions.h"
 #include "field/characters/companion.h"
+#include "field/map/cells.h"
 #include "field/map/field_frame.h"
 #include "field/map/map_info.h"
 #include "menus/home/warp_menu.h"
@@ -23,7 +24,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kWarpCell = 60;
-constexpr int kPlacesOfMap = 4;
 constexpr int kFacingDown = 3;
 constexpr int kWorldPointElements = 4;
 constexpr int kUnusedPoint = 17;
@@ -77,10 +77,10 @@ void RequestWarp(gameSystem& game, const WarpArrival& arrival, int point) {
   app.gamPha = Phase::kMapChange;
   app.efe_draw_flg = transition::kNone;
   app.efe_wait_pha = warp_transition::kArrived;
-  app.map_effect_mode = 2;
+  app.map_effect_mode = map_effect::kMenuWarp;
   app.fldNum = -1;
-  app.worpFlg = 2;
-  app.worpMap = arrival.map * kPlacesOfMap;
+  app.worpFlg = warp_kind::kToPlace;
+  app.worpMap = MapCode(arrival.map);
   app.worpPosX = arrival.cell_x * kWarpCell + arrival.offset_x;
   app.worpPosY = arrival.cell_y * kWarpCell + arrival.offset_y;
   app.worpMuki = static_cast<int8_t>(arrival.facing);
@@ -159,7 +159,7 @@ void menu_warp(gameSystem& game, int mapIdx, bool isDungeon) {
   if (IsNowKyotenMap(game)) app.scr_hensu[var::kHomeBaseOpen] = 1;
   if (IsNowDungeonMap(game)) {
     app.scr_hensu[var::kLabyrinthOpen] = 1;
-    app.map_effect_mode = 0;
+    app.map_effect_mode = map_effect::kNone;
     app.isWarpInOff = true;
     app.efe_wait_pha = warp_transition::kIdle;
   }

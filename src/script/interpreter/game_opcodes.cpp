@@ -1,4 +1,5 @@
 #include "script/interpreter/game_opcodes.h"
+#include "field/map/cells.h"
 
 #include "economy/item_shop.h"
 #include "effects/requests.h"
@@ -180,10 +181,12 @@ void WarpByParameters(gameSystem& game, int kind) {
 
   efe_wait_set(game, warp_transition::kClosing);
   app.worpPosX = -1;
-  app.worpFlg = kind == kByCell ? 3 : 4;
+  app.worpFlg = kind == kByCell ? warp_kind::kToEventCell : warp_kind::kEscape;
   const auto& parameters = app.makParDat;
   switch (app.makParCnt) {
-    case 0: RequestMapChange(app, app.scr_hensu[var::kMap] * 4 + app.scr_hensu[var::kPlace]); break;
+    case 0:
+      RequestMapChange(app, MapCode(app.scr_hensu[var::kMap], app.scr_hensu[var::kPlace]));
+      break;
     case 1: WarpToMapCode(app, parameters[0]); break;
     case 2: break;
     case 3:

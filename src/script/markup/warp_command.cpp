@@ -15,12 +15,7 @@
 namespace cathedrion::markup {
 namespace {
 
-constexpr int kPlacesOfMap = 4;  // a map's code is its number times this, plus the place
 constexpr int kAreaDependentExit = 9999;
-
-// Values of `worpFlg`.
-constexpr int kToPlace = 2;
-constexpr int kToExit = 4;
 
 // The flag that makes a warp an escape, and its values.
 constexpr int kEscapeFlag = flag::kFirstStoryFlag;
@@ -60,13 +55,13 @@ Destination ReadDestination(Walk& walk) {
 }
 
 Destination ExitAt(int map, int cell_x, int cell_y, int facing) {
-  return {map * kPlacesOfMap, cell_x * kCellSize, cell_y * kCellSize, facing};
+  return {MapCode(map), cell_x * kCellSize, cell_y * kCellSize, facing};
 }
 
 // An escape that no row serves leaves the party where it stands.
 Destination StayingPut(const GameLib& app) {
   const int player = app.plyIdx;
-  return {app.scr_hensu[var::kMap] * kPlacesOfMap, app.gchr_x[player], app.gchr_y[player],
+  return {MapCode(app.scr_hensu[var::kMap]), app.gchr_x[player], app.gchr_y[player],
           app.gchr_muki[player]};
 }
 
@@ -119,10 +114,10 @@ void RunWarpCommand(Walk& walk) {
   Destination to = ReadDestination(walk);
   if (!walk.Once(app.mes_worp_flg)) return;
 
-  app.worpFlg = kToPlace;
+  app.worpFlg = warp_kind::kToPlace;
   if (app.scr_flg[kEscapeFlag] == kEscapeAsked) {
     to = EscapeExit(walk.game, to.facing);
-    app.worpFlg = kToExit;
+    app.worpFlg = warp_kind::kEscape;
   } else if (app.scr_flg[flag::kAirshipLaunch] != 0) {
     app.scr_flg[kEscapeFlag] = kByAir;
   } else if (std::exchange(app.scr_flg[flag::kWarpToSavedPosition], 0) != 0) {

@@ -28,7 +28,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kFirstOwnCharacter = 2;  // of the map, after the players
-constexpr int kAnswerWarp = 2;         // in `worpFlg`: to the given place
 
 void LetTalkerTurnBack(GameLib& app) {
   const int talker = app.eve_chr_num;
@@ -157,7 +156,7 @@ void JumpWithinMap(gameSystem& game, int kind) {
 
 void JumpToOtherMap(GameLib& app) {
   app.scr_hensu[var::kEventEndCode] = event_end::kWarp;
-  app.worpFlg = kAnswerWarp;
+  app.worpFlg = warp_kind::kToPlace;
   app.worpMap = app.msg_jmp_map;
   app.worpPosX = app.msg_jmp_x * kCellSize;
   app.worpPosY = app.msg_jmp_y * kCellSize;

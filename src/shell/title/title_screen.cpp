@@ -128,7 +128,7 @@ void DecideTitleChoice(gameSystem& game) {
   ClearSoftLabels(game);
   app.joy_wait = 2;
   app.continue_flg = false;
-  app.worpFlg = 0;
+  app.worpFlg = warp_kind::kNone;
   app.efe_draw_flg = 0;
   PlayDecideSound(game);
   if (!isChangeEulaQuestion(game, app.selNum)) return changeNextPhasePhaTit(game, app.selNum);

@@ -102,13 +102,6 @@ bool SubQuestClearCheck(gameSystem& game, int quest_no) {
          GetSubQuestValue(game, GDAT::sub_quest_clear_tbl[quest_no]);
 }
 
-bool SubQuestClearCheck_any(gameSystem& game) {
-  return std::ranges::any_of(QuestsOf(1), [&](int quest) {
-    return SubQuestClearCheck(game, quest - GDAT::kFirstSubQuest) &&
-           QuestState(game, quest) != quest_state::kRewarded;
-  });
-}
-
 int get_quest_clear_num(gameSystem& game) {
   const auto counters =
       std::span(game.gameLibWork.scr_hensu).subspan(var::kSubQuestProgress, GDAT::kSubQuestCount);

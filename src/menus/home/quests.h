@@ -64,9 +64,6 @@ bool GetSubQuestValue(gameSystem& game, List<GDAT::SubQuestCondition> grid);
 // Whether those of side quest `quest_no`, counted from 0, do.
 bool SubQuestClearCheck(gameSystem& game, int quest_no);
 
-// Whether they do for any side quest that has not been rewarded.
-bool SubQuestClearCheck_any(gameSystem& game);
-
 // Side quests done, monsters seen and the best weapon's level, as conditions read them.
 int get_quest_clear_num(gameSystem& game);
 int get_zukan_num(gameSystem& game);

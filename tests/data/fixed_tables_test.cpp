@@ -17,6 +17,7 @@
 #include "data/item_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/map_tables.h"
+#include "data/monster_tables.h"
 #include "data/quest_tables.h"
 #include "data/relic_tables.h"
 #include "data/shell_field_tables.h"
@@ -25,6 +26,38 @@ namespace cathedrion {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(MonsterTables, KeepTheirTellingRowsAndTheLevelRule) {
+  const auto row = [](int monster) {
+    const GDAT::MonsterRow& each = GDAT::monster_dat_tbl2[monster];
+    return std::array{each.model(),    each.variant(),    int{each.size}, int{each.scale},
+                      int{each.level}, int{each.element}, int{each.race}};
+  };
+  EXPECT_THAT(row(0), ElementsAre(0, 0, 0, 80, 2, 0, 0));
+  EXPECT_THAT(row(100), ElementsAre(21, 0, 0, 60, 10, 0, 0));
+  EXPECT_THAT(row(400), ElementsAre(50, 0, 0, 100, 1, 0, 0));
+  EXPECT_THAT(GDAT::monster_skill_tbl[0], ElementsAre(660, 999, 999, 999, 999));
+  EXPECT_THAT(GDAT::monster_skill_tbl[100], ElementsAre(736, 737, 738, 742, 999));
+  EXPECT_THAT(GDAT::monster_group_tbl[0], ElementsAre(-1, -1, 0, -1, -1, -1));
+  EXPECT_THAT(GDAT::monster_group_tbl[13], ElementsAre(9, -1, 9, -1, 9, -1));
+
+  for (int level = 0; level < std::ssize(GDAT::emy_stat_tbl); ++level) {
+    EXPECT_THAT(GDAT::emy_stat_tbl[level],
+                ElementsAre(24 + 3 * level, 8 + level / 3, 0, 0, 0, 9 + level / 3, 100, 100))
+        << level;
+  }
+
+  constexpr int kLabyrinth = 1;
+  const auto groups = [](List<int16_t> list) { return std::vector<int>(list.begin(), list.end()); };
+  ASSERT_EQ(GDAT::map_monster_group_tbl[kLabyrinth].size(), 4u);
+  for (const auto& floor : GDAT::map_monster_group_tbl[kLabyrinth])
+    EXPECT_THAT(groups(floor), ElementsAre(7, 8, 9, 10, 11, 12, 13));
+  for (const auto& floor : GDAT::map_elite_group_tbl[kLabyrinth])
+    EXPECT_THAT(groups(floor), ElementsAre(14, 15, 16, 17, 18, 18, 18));
+  for (const auto& floor : GDAT::map_chuu_boss_group_tbl[kLabyrinth])
+    EXPECT_THAT(groups(floor), ElementsAre(19, 20, 21));
+  EXPECT_THAT(groups(GDAT::map_boss_group_tbl[kLabyrinth]), ElementsAre(22, 23));
+}
 
 TEST(FixedTables, GachaBoxesHoldTheirListedPrizes) {
   std::vector<int> rows;

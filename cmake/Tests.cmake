@@ -54,6 +54,12 @@ foreach(start IN LISTS monkey_starts)
 endforeach()
 set_tests_properties(${monkey_tests} PROPERTIES LABELS play TIMEOUT 900)
 
+# The story's first chapters, ending the game after every scene, and losing or giving up the
+# first run of each labyrinth.
+add_test(NAME play.story-restarts COMMAND cathedrion-playtest story --seed 1 --restarts --until-quest 8)
+add_test(NAME play.story-setbacks COMMAND cathedrion-playtest story --seed 1 --setbacks --until-quest 8)
+set_tests_properties(play.story-restarts play.story-setbacks PROPERTIES LABELS play TIMEOUT 900)
+
 # The benchmark's short form only proves that it plays every scene and reads its figures.
 add_test(NAME play.bench COMMAND cathedrion-playtest bench --short)
 set_tests_properties(play.bench PROPERTIES LABELS play TIMEOUT 900)

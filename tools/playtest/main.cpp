@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/card_tables.h"
+#include "data/quest_tables.h"
 #include "engine/base/text.h"
 #include "engine/system/clock.h"
 #include "engine/system/screen.h"
@@ -181,7 +182,11 @@ void AddStoryCommand(CLI::App& parser) {
       });
   command.add_flag("--restarts", story->restarts,
                    "End the game with no warning after every scene, and continue");
-  command.add_flag("--setbacks", story->setbacks, "Lose the first run of each labyrinth");
+  command.add_flag("--setbacks", story->setbacks,
+                   "Lose or give up the first run of each labyrinth");
+  command.add_option("--until-quest", story->last_quest, "Stop once this main quest is finished")
+      ->type_name("N")
+      ->check(CLI::Range(1, static_cast<int>(cathedrion::GDAT::kMainQuestCount)));
 }
 
 void AddBenchCommand(CLI::App& parser) {

@@ -16,6 +16,7 @@
 #include "data/quest_tables.h"
 #include "engine/base/text.h"
 #include "field/movement/collision.h"
+#include "labyrinth/run/labyrinth_steps.h"
 #include "labyrinth/run/run_values.h"
 #include "menus/menu_layers.h"
 #include "playtest/bot/bot.h"
@@ -94,6 +95,19 @@ tap 568 320
 until phase 7
 )";
 
+// Gives up the run from the battle's status list: its button, the list's retire button and the
+// answer that confirms it.
+constexpr std::string_view kRetire = R"(wait 10
+tap 1095 25
+wait 30
+tap 42 595
+wait 30
+tap 682 358
+wait 10
+)";
+
+enum class Setback { kNone, kLose, kRetire };
+
 struct Run {
   int labyrinth;
   int karma;
@@ -122,6 +136,27 @@ constexpr std::array kPostGame{12, 13, 14, kTowerLabyrinth};
 constexpr int kSupportersForTheForest = 5;
 constexpr int kSupporters = 98;  // the townspeople who back the hero
 
+// The story's state: what the townspeople's answers depend on, and what a restart must keep.
+struct Watched {
+  const char* kind;
+  int first;
+  int last;
+};
+
+constexpr std::array kWatched{
+    Watched{"var", var::kStoryProgress, var::kStoryProgress5}, Watched{"var", 60, 94},
+    Watched{"var", 191, 206},
+    Watched{"flag", flag::kQuests, flag::kQuests + GDAT::kQuestCount - 1}};
+
+std::string SignatureName(size_t position) {
+  for (const Watched& range : kWatched) {
+    const auto size = static_cast<size_t>(range.last - range.first + 1);
+    if (position < size) return fmt::format("{} {}", range.kind, range.first + position);
+    position -= size;
+  }
+  return "?";
+}
+
 class StoryPlayer {
  public:
   StoryPlayer(Driver& driver, const StoryOptions& options, std::ostream& out)
@@ -136,8 +171,11 @@ class StoryPlayer {
 
   void Script(std::string_view text) { RunScript(driver_, text, "story"); }
   void Settle();
+  void Restart();
+  void Finish(std::string_view why);
   void Report();
   bool WinRun(int labyrinth, int karma);
+  Setback SetbackFor(int labyrinth);
   void PlayHere(int labyrinth, int karma);
   std::optional<Run> NextMainRun() const;
   std::optional<Run> NextErrand();
@@ -160,6 +198,8 @@ class StoryPlayer {
   std::array<int, kErrands.size() + GDAT::areaClearDataSet.size()> tries_{};
   std::vector<int> town_signature_;
   bool ended_ = false;
+  int restarts_ = 0;
+  int restarts_in_runs_ = 0;
 };
 
 // Reads on to the top menu, and through the ending when the last run has led there.
@@ -178,10 +218,22 @@ void StoryPlayer::Settle() {
     throw Failure("stranded: neither the top menu nor a run came: " +
                   DescribeScreen(driver_.game()));
   Report();
-  if (options_.restarts && AtTopMenu(driver_)) {
-    Script(kContinue);
-    ReadOn(driver_);
+  if (options_.restarts && AtTopMenu(driver_)) Restart();
+}
+
+// A player who quits at the top menu finds the story where they left it.
+void StoryPlayer::Restart() {
+  const std::vector<int> before = Signature();
+  Script(kContinue);
+  ReadOn(driver_);
+  const std::vector<int> after = Signature();
+  std::string lost;
+  for (size_t each = 0; each < before.size(); ++each) {
+    if (before[each] != after[each])
+      lost += fmt::format(" {} was {}, is {};", SignatureName(each), before[each], after[each]);
   }
+  if (!lost.empty()) throw Failure("progress lost by a restart:" + lost);
+  ++restarts_;
 }
 
 void StoryPlayer::Report() {
@@ -210,22 +262,56 @@ bool StoryPlayer::WinRun(int labyrinth, int karma) {
   return true;
 }
 
+// With setbacks, the first run of each labyrinth after the first is lost or given up, in turn.
+Setback StoryPlayer::SetbackFor(int labyrinth) {
+  if (!options_.setbacks || labyrinth == 0 || !set_back_.insert(labyrinth).second)
+    return Setback::kNone;
+  return set_back_.size() % 2 == 1 ? Setback::kLose : Setback::kRetire;
+}
+
+// With restarts, the game is also ended in a run, once a scene has been played and the next
+// square is offered.
 void StoryPlayer::PlayHere(int labyrinth, int karma) {
-  const bool lose = options_.setbacks && labyrinth != 0 && set_back_.insert(labyrinth).second;
-  gameSystem& game = driver_.game();
+  const Setback setback = SetbackFor(labyrinth);
+  bool retired = false, retiring = false, scene_played = false;
   BotOptions bot{.karma = karma};
-  bot.stop = [&game, lose] {
+  bot.stop = [&] {
+    // A restart makes a new game object.
+    gameSystem& game = driver_.game();
     auto& work = game.gameLibWork;
-    if (work.gamPha != Phase::kBattle || work.btl_pha != BattleStep::kTurnStart) return false;
+    if (work.isScenarioMode) scene_played = true;
+    if (work.gamPha == Phase::kField)
+      return options_.restarts && scene_played && work.dungeonPha == LabyrinthStep::kSquareChoice &&
+             work.joy_wait == 0;
+    if (work.gamPha != Phase::kBattle) return false;
+    if (work.btl_pha == BattleStep::kCommand)
+      return retiring = setback == Setback::kRetire && !retired && work.joy_wait == 0;
+    if (work.btl_pha != BattleStep::kTurnStart) return false;
     for (const int member : PartyBattlers(game)) {
       if (!HasHp(game, member)) continue;
-      work.btl_chr_hp[member] = lose ? 1 : work.btl_chr_hp_max[member];
+      work.btl_chr_hp[member] = setback == Setback::kLose ? 1 : work.btl_chr_hp_max[member];
     }
     return false;
   };
-  const RunReport report = PlayRun(driver_, bot);
+  RunReport report;
+  while (!(report = PlayRun(driver_, bot)).ended) {
+    if (std::exchange(retiring, false)) {
+      Script(kRetire);
+      retired = true;
+    } else {
+      scene_played = false;
+      Restart();
+      ++restarts_in_runs_;
+    }
+  }
+  if (retired && report.cleared) throw Failure("the run went on after it was given up");
+  // A run that the setback missed, such as one that ended before its first battle, is set back
+  // next time.
+  if (setback != Setback::kNone && report.cleared) set_back_.erase(labyrinth);
+  constexpr std::array kSetbackNames{"", " (a setback: lost on purpose)", " (a setback: given up)"};
   out_ << fmt::format("  labyrinth {} at karma {}: {}{}\n", labyrinth, karma,
-                      report.cleared ? "cleared" : "lost", lose ? " (a setback)" : "");
+                      report.cleared ? "cleared" : "lost",
+                      kSetbackNames[static_cast<size_t>(setback)]);
   if (report.cleared && ended_) cleared_after_.insert(labyrinth);
 }
 
@@ -278,15 +364,12 @@ bool StoryPlayer::RequestsAllDone() const {
   return std::ranges::all_of(side_done_, [](bool done) { return done; });
 }
 
-// What the townspeople's answers can depend on.
 std::vector<int> StoryPlayer::Signature() const {
   std::vector<int> values;
-  for (int index = var::kStoryProgress; index <= var::kStoryProgress5; ++index)
-    values.push_back(Var(index));
-  for (int index = 60; index <= 94; ++index) values.push_back(Var(index));
-  for (int index = 191; index <= 206; ++index) values.push_back(Var(index));
-  for (int quest = 0; quest < GDAT::kQuestCount; ++quest)
-    values.push_back(Flag(flag::kQuests + quest));
+  for (const Watched& range : kWatched) {
+    for (int index = range.first; index <= range.last; ++index)
+      values.push_back(range.kind[0] == 'v' ? Var(index) : Flag(index));
+  }
   return values;
 }
 
@@ -467,6 +550,14 @@ void StoryPlayer::OpenMenu() {
     throw Failure("the home menu does not open: " + DescribeScreen(driver_.game()));
 }
 
+void StoryPlayer::Finish(std::string_view why) {
+  out_ << why << '\n';
+  if (options_.restarts)
+    out_ << fmt::format("the game was ended {} times, {} of them in a run\n", restarts_,
+                        restarts_in_runs_);
+  if (options_.setbacks) out_ << fmt::format("{} labyrinths were set back\n", set_back_.size());
+}
+
 void StoryPlayer::Play() {
   out_ << "The party is strengthened: at the start of every turn of a battle it is healed in "
           "full.\n";
@@ -476,6 +567,8 @@ void StoryPlayer::Play() {
   PlayRun(driver_);
   for (int step = 0; step < kMostSteps; ++step) {
     Settle();
+    if (options_.last_quest > 0 && main_done_[options_.last_quest - 1])
+      return Finish(fmt::format("stopped after main quest {}", options_.last_quest));
     if (Var(var::kStoryProgress) >= 80 && Signature() != town_signature_) {
       VisitTown();
       continue;
@@ -484,10 +577,8 @@ void StoryPlayer::Play() {
     if (errand && WinRun(errand->labyrinth, errand->karma)) continue;
     const std::optional<Run> run = NextMainRun();
     if (!run) {
-      if (ended_ && RequestsAllDone()) {
-        out_ << "the story, the labyrinths after it and every request are finished\n";
-        return;
-      }
+      if (ended_ && RequestsAllDone())
+        return Finish("the story, the labyrinths after it and every request are finished");
       if (!errand)
         throw Failure("stranded: nothing leads on from " + DescribeScreen(driver_.game()));
       continue;

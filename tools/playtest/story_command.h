@@ -10,7 +10,8 @@ namespace playtest {
 
 struct StoryOptions {
   bool restarts = false;  // ends the game with no warning after every scene, and continues
-  bool setbacks = false;  // loses the first run of each labyrinth
+  bool setbacks = false;  // loses or gives up the first run of each labyrinth, in turn
+  int last_quest = 0;     // stops once this main quest is finished, from 1; 0 plays on to the end
 };
 
 // Throws Failure when the player is stranded: when no step that the game offers moves on.

@@ -38,7 +38,8 @@ class CollectionSourcesTest(unittest.TestCase):
                 ("card 8", "gacha box 0"),
                 ("relic 6", "reward of achievement 4"),
                 ("relic 8", "the secret room's quest relics"),
-                ("relic 155", "labyrinth event 35, once var 1 reaches 80 in 035-butterfly-guide.scene"),
+                ("relic 155", "labyrinth event 35, once var 2 reaches 5, once var 1 reaches 80 in "
+                              "035-butterfly-guide.scene"),
                 ("item 405", "`give 405` in side-quests.library (routine baker-talk, line 11)"),
                 ("item 407", "labyrinth scene 41 in 5-requests.scene"),
                 ("achievement 43", "monsters knocked out, 10 (mission::kFirstKills)"),
@@ -50,6 +51,8 @@ class CollectionSourcesTest(unittest.TestCase):
         cases = (
             (("labyrinth/events/035-butterfly-guide.scene", "  relic 155\n", "\n"), "relic 155: nothing gives it"),
             (("scripts/side-quests.library", "give 405; ", ""), "item 405: nothing gives it"),
+            (("labyrinth/events/054-brazier-colours.scene", "  bit 54 on\n", "\n"),
+             "relic 159: nothing gives it"),
             (("tables/home_base.tables", "\n29:                -1", "\n29:                31"),
              "achievement 29: it waits on a circle"),
             (("tables/home_base.tables", "0:                 -1           0        -1           200    1",

@@ -148,7 +148,20 @@ def add_field_script_sources(sources, content_root, source_root):
         walk(path, statements, None)
 
 
+def bits_set(content_root):
+    """The event bits that some scene or field script sets."""
+    bits = set()
+    for path in content_root.rglob("*"):
+        if path.suffix in (".scene", ".script", ".library"):
+            text = path.read_text("utf-8")
+            bits.update(int(bit) for bit in re.findall(r"\bbit (\d+) on\b", text))
+            bits.update(int(bit) for bit in re.findall(r"\bset-bit (\d+)\b", text))
+    return bits
+
+
 def add_scene_sources(sources, content_root, events):
+    """A scene's grant counts when the scene can be played: an event that waits on a bit that
+    nothing sets gives nothing."""
     for path in sorted((content_root / "labyrinth").rglob("*.scene")):
         heading = path.stem
         for number, line in enumerate(path.read_text("utf-8").splitlines(), 1):
@@ -156,26 +169,44 @@ def add_scene_sources(sources, content_root, events):
             if len(words) == 2 and words[0] in ("scene", "event"):
                 heading = " ".join(words)
                 if words[0] == "event":
-                    heading += events(int(words[1]))
+                    condition = events(int(words[1]))
+                    heading = None if condition is None else heading + condition
             for part in line.split(";"):
                 words = part.split()
-                if words and words[0] in ("relic", "item") and len(words) in (2, 3):
+                if heading and words and words[0] in ("relic", "item") and len(words) in (2, 3):
                     sources.add(words[0], int(words[1], 0),
                                 f"labyrinth {heading} in {path.name}, line {number}")
 
 
-def event_condition(table):
-    rows = table("GDAT::deventDataTypeTbl")
+EVENTS_PER_GATE = 20  # each open gate of `eventUnLockHensuuTbl` lets twenty more events appear
+
+
+def event_gates(source_root):
+    """The story variable and value that open each further twenty events."""
+    code = strip_comments((source_root / "data/labyrinth_tables.h").read_text("utf-8"))
+    table = re.search(r"eventUnLockHensuuTbl\s*=\s*\{\{(.*?)\}\};", code, re.S)
+    variables = read_constants([source_root / "shell/vocabulary/variables.h"])
+    return [(variables.get(name, name), int(value))
+            for name, value in re.findall(r"\{([\w:]+),\s*(\d+)\}", table[1])]
+
+
+def event_condition(table, source_root, bits):
+    """Describes when an event can appear; None when it never can."""
+    rows, gates = table("GDAT::deventDataTypeTbl"), event_gates(source_root)
 
     def condition(event):
-        if event >= len(rows):
-            return ""
-        row = rows[event]
-        if row.unlock_threshold == 0:
-            return ""
-        if row.unlock_threshold == 1:
-            return f", once event bit {row.unlock_index} is set"
-        return f", once var {row.unlock_index} reaches {row.unlock_threshold}"
+        words = []
+        if 0 < event // EVENTS_PER_GATE <= len(gates):
+            variable, value = gates[event // EVENTS_PER_GATE - 1]
+            words.append(f"once var {variable} reaches {value}")
+        row = rows[event] if event < len(rows) else None
+        if row and row.unlock_threshold == 1 and row.unlock_index not in bits:
+            return None
+        if row and row.unlock_threshold == 1:
+            words.append(f"once event bit {row.unlock_index} is set")
+        elif row and row.unlock_threshold > 1:
+            words.append(f"once var {row.unlock_index} reaches {row.unlock_threshold}")
+        return "".join(f", {word}" for word in words)
 
     return condition
 
@@ -223,7 +254,7 @@ def check(checked, content_root, source_root):
     sources = Sources()
     add_field_script_sources(sources, content_root, source_root)
     add_table_sources(sources, table, source_root)
-    add_scene_sources(sources, content_root, event_condition(table))
+    add_scene_sources(sources, content_root, event_condition(table, source_root, bits_set(content_root)))
     report, faults = [], []
     for kind, numbers in (("card", CARDS), ("relic", RELICS), ("item", event_items)):
         for number in numbers:

@@ -3,21 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/party/belongings.h"
+
 // How many of each item the player holds, and how items are named and pictured.
 namespace cathedrion {
 
 struct gameSystem;
-
-// Item numbers.
-namespace item {
-constexpr int kFirstEventItem = 400;  // event item k is item 400 + k
-constexpr int kOnePremium = 498;
-constexpr int kTenPremium = 499;
-constexpr int kCoins = 500;
-constexpr int kPremium = 501;
-constexpr int kTickets = 502;  // mirrors `GetTicket`
-constexpr int kCount = 520;    // numbers that have a count in the save
-}  // namespace item
 
 // Groups of `item_list_make` and `get_item_group`.
 namespace item_group {

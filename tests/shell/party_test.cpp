@@ -50,7 +50,7 @@ TEST_F(PartyTest, NewStoryKeepsWhatBelongsToTheInstallation) {
   app.sys_save[sys::kCarriedItem] = 1;
   item_set(game, 10, 5, false);
   game_data_init(game);
-  EXPECT_EQ(get_have_item_num(game, kTicketItem), 12);
+  EXPECT_EQ(get_have_item_num(game, item::kTickets), 12);
   EXPECT_EQ(get_have_item_num(game, kCarriedItem), 1);
   EXPECT_EQ(get_have_item_num(game, 10), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(PartyTest, EquipmentGoesThroughTheBagAndIsChecked) {
 TEST_F(PartyTest, NumbersOutsideTheTablesChangeNothing) {
   const Variables variables = app.scr_hensu;
   const Flags flags = app.scr_flg;
-  for (const int item : {-1, kItemNumbers}) Change(item, item_change::kGain, 1);
+  for (const int item : {-1, item::kCount}) Change(item, item_change::kGain, 1);
   for (const int member : {-1, kMemberPlaces}) {
     lvup_dat_set(game, member, exp_step::kSet);
     MaxHpAdd(game, member, 5);

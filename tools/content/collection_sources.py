@@ -248,7 +248,7 @@ def check(checked, content_root, source_root):
     def table(name):
         return checked[name]
 
-    constants = read_constants([source_root / "economy/inventory.h",
+    constants = read_constants([source_root / "shell/party/belongings.h",
                                 source_root / "menus/collections/stickers.h"])
     event_items = range(constants["item::kFirstEventItem"], constants["kStaffItem"])
     sources = Sources()

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kTimedItemKind = 50;  // blocked while another one is active
 constexpr int kEquippedAccessoryRow = 9999;
-constexpr int kFirstEventItem = 400;
 constexpr int kPageWidth = 1136;
 constexpr int kBadgeColour = 0;
 constexpr int kGreyedBadgeColour = 5;
@@ -206,7 +205,7 @@ void item_list_draw2(gameSystem& game, int sx, int sy, int wh, int ht, int xwh, 
       if (accessory_row) item = app.nowSoubiIdx;
       window_draw(game, x + 14, y + 13, 58, 58, window_style::kPanel);
       paint::Picture(game, get_item_icon(item), x + 16, y + 15, 80, 100, rgb);
-      if (accessory_row || item >= kFirstEventItem) {
+      if (accessory_row || item >= item::kFirstEventItem) {
         window_draw(game, x + 82, y + 28, 274, 28, window_style::kInset);
         const std::u16string_view name = accessory_row ? u"装備中の装飾品を外す"
                                          : entry < std::ssize(draw_str_tbl)

@@ -76,7 +76,7 @@ void FinishManualSave(gameSystem& game, int slot) {
 void RestoreSharedBelongings(gameSystem& game) {
   if (game.gameLibWork.sys_save[sys::kCarriedItem] && item_get(game, kCarriedItem, false) == 0)
     item_chk(game, kCarriedItem, item_change::kGain);
-  item_set(game, kTicketItem, GetTicket(game), false);
+  item_set(game, item::kTickets, GetTicket(game), false);
   OnUpdateHimituCard(game);
 }
 
@@ -117,7 +117,7 @@ void SummariseEmptySlot(std::span<int16_t> row) {
 
 void SummariseProgress(std::span<int16_t> row, const SavedGame& saved) {
   const Variables& variables = saved.variables;
-  constexpr int kTickets = kTicketItem - kFirstEventItem;
+  constexpr int kTickets = item::kTickets - item::kFirstEventItem;
   row[slot_summary::kPresent] = static_cast<int16_t>(1 + 2 * (variables[var::kShopSelector] & 3));
   row[slot_summary::kMapName] = static_cast<int8_t>(variables[var::kMapName]);
   row[slot_summary::kAreaName] = static_cast<int8_t>(variables[var::kAreaName]);

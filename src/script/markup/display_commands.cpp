@@ -85,7 +85,8 @@ void SetColour(Walk& walk) {
   PlaceRun(walk, colour == kItemColour && !has_icon, true);
   const bool names_item = colour == kItemColour || colour == kEventItemColour;
   if (names_item && has_icon) {
-    DrawInlineIcon(walk, colour == kItemColour ? app.item_col_idx2 : get_item_icon(kFirstEventItem),
+    DrawInlineIcon(walk,
+                   colour == kItemColour ? app.item_col_idx2 : get_item_icon(item::kFirstEventItem),
                    app.cur_ofs_x, -3, 40);
   }
   walk.colour = names_item ? app.item_col_idx : colour;

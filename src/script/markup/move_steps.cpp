@@ -265,7 +265,7 @@ void ReadRotation(Move& move) {
 void ReadHeadShake(Move& move, int picture) {
   auto& app = move.walk.app;
   const int shakes = move.walk.Number();
-  if (all_chr_soubi_chk(kTicketItem) != 0) return;
+  if (all_chr_soubi_chk(item::kTickets) != 0) return;
   Put(move, app.wk_move_kubifuri_cnt, shakes + 2);
   Put(move, app.wk_move_kubifuri_wait, 10);
   Put(move, app.wk_move_kubifuri_img, picture);

@@ -73,7 +73,7 @@ void ChangeItem(Walk& walk, int change, int32_t& counter, int32_t& done) {
     const int group = walk.Number();
     item = GDAT::item_base_tbl[group] + walk.Number();
     const int count = walk.ListGoesOn() ? walk.Number() : 1;
-    if (item < 0 || item >= kItemNumbers || !walk.Once(counter, done)) return;
+    if (item < 0 || item >= item::kCount || !walk.Once(counter, done)) return;
     NameItem(walk, item, group);
     app.item_chk_cnt = count;
   } else {

@@ -28,17 +28,17 @@ struct CountBytes {
 };
 
 std::optional<CountBytes> CountBytesOf(int item_no, bool eveMode) {
-  const int item = eveMode ? item_no + kFirstEventItem : item_no;
-  if (item < 0 || item >= kItemNumbers) return std::nullopt;
-  if (item < kFirstEventItem)
+  const int item = eveMode ? item_no + item::kFirstEventItem : item_no;
+  if (item < 0 || item >= item::kCount) return std::nullopt;
+  if (item < item::kFirstEventItem)
     return CountBytes{flag::kItemCountLow + item, flag::kItemCountHigh + item};
-  const int event_item = item - kFirstEventItem;
+  const int event_item = item - item::kFirstEventItem;
   return CountBytes{flag::kEventItemCountLow + event_item, flag::kEventItemCountHigh + event_item};
 }
 
 void GainItems(gameSystem& game, int item, int amount) {
   const int count = get_have_item_num(game, item);
-  if (item >= kFirstEventItem && (count == 0 || !have_item_list_chk(game, item)))
+  if (item >= item::kFirstEventItem && (count == 0 || !have_item_list_chk(game, item)))
     have_item_list_add(game, item);
   item_set(game, item, static_cast<int>(std::min<int64_t>(int64_t{count} + amount, kMaxItemCount)),
            false);
@@ -47,12 +47,12 @@ void GainItems(gameSystem& game, int item, int amount) {
 void LoseItems(gameSystem& game, int item, int amount) {
   const int left = std::clamp(get_have_item_num(game, item) - amount, 0, kMaxItemCount);
   item_set(game, item, left, false);
-  if (left == 0 && item >= kFirstEventItem) have_item_list_reset(game);
+  if (left == 0 && item >= item::kFirstEventItem) have_item_list_reset(game);
 }
 
 // Leaves what the message that announces the change, and the field's characters, need.
 void RecordItemChange(GameLib& app, int item) {
-  const int kind = item < kFirstEventItem ? kOrdinaryItemKind : kEventItemKind;
+  const int kind = item < item::kFirstEventItem ? kOrdinaryItemKind : kEventItemKind;
   const int number = item - GDAT::item_base_tbl[kind];
   app.chrMakChk = true;
   if (kind == kEventItemKind && number < std::ssize(GDAT::item_nam_tbl))
@@ -102,7 +102,7 @@ int item_chk(gameSystem& game, int num, int flg) {
 
 void have_item_list_init(gameSystem& game) {
   game.gameLibWork.scr_hensu[var::kHeldItemCount] = 0;
-  for (int item = kFirstEventItem; item < kFirstEventItem + kListedEventItems; ++item) {
+  for (int item = item::kFirstEventItem; item < item::kFirstEventItem + kListedEventItems; ++item) {
     if (get_have_item_num(game, item) > 0) have_item_list_add(game, item);
   }
 }
@@ -111,9 +111,9 @@ void item_soubi_sub(gameSystem& game, int mode, int item_no, int soubi_chr, int 
                     int hp_mode, int list_mode) {
   if (mode < 0 || mode >= equip_slot::kCount || soubi_chr < 0 || soubi_chr >= kMemberPlaces) return;
   const int item = ini_soubi >= 0 ? ini_soubi : item_no;
-  if (item >= kItemNumbers && item < kEmptySlotItem) return;
+  if (item >= item::kCount && item < kEmptySlotItem) return;
 
-  const bool equips = item >= 0 && item < kItemNumbers;
+  const bool equips = item >= 0 && item < item::kCount;
   int16_t& slot = game.gameLibWork.scr_hensu[GDAT::soubi_idx_tbl[mode] + soubi_chr];
   const int removed = std::exchange(slot, static_cast<int16_t>(equips ? item : -1));
   all_stat_add(game, soubi_chr, hp_mode);
@@ -143,7 +143,7 @@ void chr_soubi_keep(gameSystem& game) {
 void ijyou_soubi_chk(gameSystem& game) {
   auto& app = game.gameLibWork;
   const auto restore = [](int16_t& slot, int16_t kept) {
-    if (slot >= kFirstEventItem) slot = kept >= 0 && kept < kFirstEventItem ? kept : -1;
+    if (slot >= item::kFirstEventItem) slot = kept >= 0 && kept < item::kFirstEventItem ? kept : -1;
   };
   for (int chr = 0; chr < kCheckedMembers; ++chr) {
     for (const int slots : {var::kWeapon, var::kArmour, var::kHelm}) {

@@ -10,11 +10,19 @@ namespace cathedrion {
 
 struct gameSystem;
 
-constexpr int kFirstEventItem = 400;  // key items of the story start here
-constexpr int kItemNumbers = 520;
+// Item numbers.
+namespace item {
+constexpr int kFirstEventItem = 400;  // the story's key items: event item k is item 400 + k
+constexpr int kOnePremium = 498;
+constexpr int kTenPremium = 499;
+constexpr int kCoins = 500;
+constexpr int kPremium = 501;
+constexpr int kTickets = 502;  // mirrors `GetTicket`
+constexpr int kCount = 520;    // numbers that have a count in the save
+}  // namespace item
+
 constexpr int kMaxItemCount = 999;
 constexpr int kCarriedItem = 460;     // survives a new game once it has been saved
-constexpr int kTicketItem = 502;      // mirrors the gacha tickets
 constexpr int kEmptySlotItem = 9997;  // equipping this or more empties the slot
 
 // What `item_chk` does with `item_chk_cnt` items.

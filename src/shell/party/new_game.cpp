@@ -131,7 +131,7 @@ void ResetStoryWork(gameSystem& game) {
 void CarryOverFromEarlierStories(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.sys_save[sys::kCarriedItem] != 0) item_chk(game, kCarriedItem, item_change::kGain);
-  item_set(game, kTicketItem, GetTicket(game), false);
+  item_set(game, item::kTickets, GetTicket(game), false);
   app.scr_flg[flag::kReviewOpened] = app.sys_save[sys::kReviewOpened] != 0;
   OnUpdateHimituCard(game);
 }

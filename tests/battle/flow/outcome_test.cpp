@@ -107,7 +107,7 @@ TEST_F(OutcomeTest, ARelicFellsEveryEnemyOfAKind) {
 TEST_F(OutcomeTest, StolenGoldComesBackAndATicketDoublesTheReward) {
   StartBattle({{}}, {{.experience = 120, .gold = 40}});
   app.steal_gold_num[0] = 10;
-  item_add(game, kTicketItem, 1, false);
+  item_add(game, item::kTickets, 1, false);
   BtlDeathSet(game, kFoe, knock_out::kOrdinary);
   BtlExpGoldGet(game);
   EXPECT_EQ(sint_get(app.scr_hensu, var::kGold), 100);
@@ -237,10 +237,10 @@ TEST_F(GameOverTest, ARevivalHasToBePaidFor) {
   Choose(0);
   EXPECT_EQ(app.gamPha, Phase::kGameOver);
 
-  item_add(game, kTicketItem, 1, false);
+  item_add(game, item::kTickets, 1, false);
   Choose(0);
   EXPECT_EQ(app.gamPha, Phase::kBattle);
-  EXPECT_EQ(item_get(game, kTicketItem, false), 0);
+  EXPECT_EQ(item_get(game, item::kTickets, false), 0);
   RunUntil(BattleStep::kTurnStart);
   EXPECT_EQ(app.btl_chr_hp[0], 50);
 }

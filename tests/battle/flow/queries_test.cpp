@@ -101,7 +101,7 @@ TEST_F(FlowQueriesTest, EquipmentIsReadFromTheSlotVariablesOfACharacter) {
   EXPECT_FALSE(IsChrInParty(game, 2)) << "the fourth place does not fight";
   EXPECT_FALSE(IsHaveItem(game, -1));
   EXPECT_FALSE(IsHaveKyoukaItem(game));
-  item_add(game, kTicketItem, 1, false);
+  item_add(game, item::kTickets, 1, false);
   EXPECT_TRUE(IsHaveKyoukaItem(game));
 }
 
@@ -122,7 +122,7 @@ TEST_F(FlowQueriesTest, DollsAreCountedApartAndDoNotSaveTheParty) {
 
 TEST_F(FlowQueriesTest, AnItemWithoutABattleUseIsRefused) {
   StartBattle();
-  btl_use_item(game, kTicketItem);
+  btl_use_item(game, item::kTickets);
   EXPECT_EQ(app.btl_pha, BattleStep::kStart);
 }
 
@@ -203,7 +203,7 @@ TEST_F(FlowQueriesTest, SkillPointCostsFollowTheKindOfCard) {
 
 TEST_F(FlowQueriesTest, EnhancementAndATicketEachAddFifteen) {
   EXPECT_EQ(BtlSoubiKyoukaHoseiGet(game, 1, 0), 15);
-  item_add(game, kTicketItem, 1, false);
+  item_add(game, item::kTickets, 1, false);
   for (const auto& [enhanced, mode, bonus] :
        {std::array{1, 0, 30}, {1, 1, 30}, {1, 2, 15}, {0, 0, 15}})
     EXPECT_EQ(BtlSoubiKyoukaHoseiGet(game, enhanced, mode), bonus) << enhanced << mode;

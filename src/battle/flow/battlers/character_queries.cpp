@@ -94,7 +94,7 @@ bool IsSelectEquEmpty(gameSystem& game, int character, int slot) {
 
 bool IsHaveItem(gameSystem& game, int item) { return item >= 0 && item_get(game, item, false) > 0; }
 
-bool IsHaveKyoukaItem(gameSystem& game) { return IsHaveItem(game, kTicketItem); }
+bool IsHaveKyoukaItem(gameSystem& game) { return IsHaveItem(game, item::kTickets); }
 
 int BtlSoubiKyoukaHoseiGet(gameSystem& game, int enhanced, int mode) {
   const bool by_ticket = (mode == 0 || mode == 1) && IsHaveKyoukaItem(game);

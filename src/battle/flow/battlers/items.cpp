@@ -122,7 +122,7 @@ void BtlItemListInit(gameSystem& game, int /*tab*/) {
 void BtlItemCursorSet(gameSystem& game) {
   auto& app = game.gameLibWork;
   BtlItemListInit(game, 0);
-  BtlItemListSet(game, kItemNumbers, 0, std::numeric_limits<int16_t>::max());
+  BtlItemListSet(game, item::kCount, 0, std::numeric_limits<int16_t>::max());
   const int index = have_item_list_idx_get(game, app.scr_hensu[var::kBattleItemCursor]);
   if (index < 0) return;
   app.itemIdx = index;

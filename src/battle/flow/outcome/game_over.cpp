@@ -62,7 +62,7 @@ constexpr int64_t kAnswerKeys = _KEY_DIR_0 | _KEY_DIR_1;
 constexpr int64_t kChoiceKeys = kAnswerKeys | _KEY_DIR_2;
 
 bool CanRevive(gameSystem& game) {
-  const bool can_pay = IsHaveItem(game, kTicketItem) ||
+  const bool can_pay = IsHaveItem(game, item::kTickets) ||
                        kakin_dat_get(game) + game.gameLibWork.btl_shouhi_agp_num >= kRevivePrice;
   return can_pay && !IsNoRestartBtl(game);
 }
@@ -144,7 +144,7 @@ void DrawChoices(gameSystem& game) {
     game.gameLibWork.huti_col = color::kBlack;
     game.gameLibWork.huti_alpha = 255;
     const int label =
-        is_revive && IsHaveItem(game, kTicketItem) ? game_over_choice::kReviveByTicket : choice;
+        is_revive && IsHaveItem(game, item::kTickets) ? game_over_choice::kReviveByTicket : choice;
     drawString_sub_key(game, labels[label], 480, y + 14,
                        text_style::kCentred | (is_current ? text_style::kOutline : 0), key);
   }
@@ -185,8 +185,8 @@ void ReviveParty(gameSystem& game) {
   app.battle_flg = true;
   ShowMessage(game, u"全回復で復活！！");
   BtlChrPositionReset(game);
-  if (IsHaveItem(game, kTicketItem)) {
-    item_add(game, kTicketItem, -1, false);
+  if (IsHaveItem(game, item::kTickets)) {
+    item_add(game, item::kTickets, -1, false);
   } else {
     app.btl_shouhi_agp_num -= kRevivePrice;
   }

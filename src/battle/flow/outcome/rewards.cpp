@@ -105,7 +105,7 @@ void DropBattleGains(gameSystem& game) {
 
 void BtlExpGoldGet(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const int tickets = item_get(game, kTicketItem, false);
+  const int tickets = item_get(game, item::kTickets, false);
   SettleReward(app.btl_get_exp, app.btl_get_exp_bonus, app.get_exp_late + app.get_exp_late2 - 1,
                app.btl_exp_up_flg, tickets);
   SettleReward(app.btl_get_gold, app.btl_get_gold_bonus, app.get_gold_late + app.get_gold_late2 - 1,

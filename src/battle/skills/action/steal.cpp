@@ -15,6 +15,7 @@
 #include "effects/components/components.h"
 #include "effects/spawning.h"
 #include "shell/game_system.h"
+#include "shell/party/belongings.h"
 #include "shell/random.h"
 
 namespace cathedrion {
@@ -24,7 +25,6 @@ constexpr int kCommonItem = 0;
 constexpr int kRareItem = 1;
 constexpr int kVeryRareItem = 2;
 constexpr int kItemGrades = 3;
-constexpr int kFirstEventItem = 400;
 constexpr float kDropEffectSeconds = 1.1f;
 constexpr std::u16string_view kNothingToSteal = u"は盗める物がない";
 constexpr std::u16string_view kTheftFailed = u"から盗めなかった";
@@ -174,7 +174,7 @@ void BtlStealItemSet(gameSystem& game) {
 
 int BtlDropItemEffectNoGet(int item, int grade) {
   if (item < 0) return itemEfeNoTbl[grade];
-  return item < kFirstEventItem ? aceEfeNoTbl[grade] : eveEfeNoTbl[grade];
+  return item < item::kFirstEventItem ? aceEfeNoTbl[grade] : eveEfeNoTbl[grade];
 }
 
 }  // namespace cathedrion

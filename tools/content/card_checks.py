@@ -126,8 +126,8 @@ _UNSEEN = "changes nothing that the battle shows or that any rule reads"
 _NO_SP_AP = "serves SP, AP or skill points, which no battler of this game has"
 _NO_ITEMS = "serves stolen or dropped items, which no battle of this game hands out"
 _ONLY_WITH = "only changes a kind that no row carries"
-_HIT_ON_ALLY = ("raises the battler that a hit lands on, and every hit lands on a foe: cards and "
-                "enemy skills that hit aim at the other side")
+_HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the other side or at "
+                "both, so it would only strengthen the foes that it strikes")
 # Kinds that no card or enemy skill needs to carry, and why.
 EXEMPT_KINDS = {
     **dict.fromkeys((2, 3, 6, 7, 10, 11, 12, 13, 15, 16, 134, 187, 207, 312, 334, 350, 391, 479,

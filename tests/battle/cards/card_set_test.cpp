@@ -222,10 +222,6 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
       }
       // A won gamble sets the hits.
       if (HasEffect(card, effect::kGambleHits) && most != *shown * hits) hits = row.param1;
-      // A turn's contract hands the card's recoil on to its target.
-      if (HasEffect(card, effect::kTurnContract) && HasEffect(card, effect::kRecoil)) {
-        most -= row.param3;
-      }
       if (row.kind == card_kind::kRandomHits || row.kind == card_kind::kRandomMagicHits) {
         EXPECT_EQ(dealt, *shown * hits);
       } else {

@@ -6,6 +6,7 @@
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
 #include "field/characters/drawing.h"
+#include "field/characters/facing.h"
 #include "platform/input/keys.h"
 #include "platform/input/soft_keys.h"
 #include "shell/game_system.h"
@@ -14,8 +15,6 @@
 
 namespace cathedrion {
 namespace {
-
-constexpr int kFacingDown = 3;
 
 void DrawTabIcon(gameSystem& game, const TabData& data, int tab, int x, int y) {
   const auto& layout = LayoutData::Get().tabData;
@@ -49,7 +48,7 @@ void DrawTabCharacter(gameSystem& game, int character, int key, int x, int y) {
   auto& app = game.gameLibWork;
   const auto& layout = LayoutData::Get().tabData;
   const int cell =
-      chr_pat_get_sub(StandingPose(character) + app.image_ptn[character + 2], kFacingDown, 0);
+      chr_pat_get_sub(StandingPose(character) + app.image_ptn[character + 2], facing::kDown, 0);
   const float scale = IsKeyOshikomi(game, key) ? 0.64f : 0.8f;
   app.zoom_ofs = {};
   gchr_draw_chr(game, image_slot::kCharacters, x + layout.chara_x(), y + layout.chara_y(), cell,

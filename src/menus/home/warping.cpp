@@ -11,6 +11,7 @@
 #include "economy/secret_room.h"
 #include "effects/transitions.h"
 #include "field/characters/companion.h"
+#include "field/characters/facing.h"
 #include "field/map/cells.h"
 #include "field/map/field_frame.h"
 #include "field/map/map_info.h"
@@ -24,7 +25,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kWarpCell = 60;
-constexpr int kFacingDown = 3;
 constexpr int kWorldPointElements = 4;
 constexpr int kUnusedPoint = 17;
 constexpr int kLaterBaseIconFrom = 10;  // of var::kStoryProgress3
@@ -100,14 +100,14 @@ void ParkVehicle(gameSystem& game, const Vehicle& vehicle, TablePoint cell, bool
   auto& app = game.gameLibWork;
   const auto x = static_cast<int16_t>(cell.x * kWarpCell);
   const auto y = static_cast<int16_t>(cell.y * kWarpCell);
-  app.scr_flg[vehicle.facing_flag] = kFacingDown;
+  app.scr_flg[vehicle.facing_flag] = facing::kDown;
   app.scr_flg[vehicle.present_flag] = 1;
   app.gchr_x[app.plyIdx] = app.gchr_x[vehicle.kind] = app.scr_hensu[vehicle.x_variable] = x;
   app.gchr_y[app.plyIdx] = app.gchr_y[vehicle.kind] = app.scr_hensu[vehicle.x_variable + 1] = y;
   world_flg_ride_map_set(game, vehicle.kind, 1);
   world_ride_pos_set(game, vehicle.kind - 1, vehicle_mark::kX, x);
   world_ride_pos_set(game, vehicle.kind - 1, vehicle_mark::kY, y);
-  world_ride_pos_set(game, vehicle.kind - 1, vehicle_mark::kFacing, kFacingDown);
+  world_ride_pos_set(game, vehicle.kind - 1, vehicle_mark::kFacing, facing::kDown);
   if (!riding) return;
   fairy_init(game);
   if (app.scr_hensu[var::kFormation + 1] >= 0) app.scr_flg[flag::kFairiesShown] = 1;
@@ -132,7 +132,7 @@ void MoveToChangedEntrance(gameSystem& game, int map) {
   auto& app = game.gameLibWork;
   app.worpPosX = map_escape_change_tbl[row][1] * kWarpCell;
   app.worpPosY = map_escape_change_tbl[row][2] * kWarpCell;
-  app.worpMuki = kFacingDown;
+  app.worpMuki = facing::kDown;
 }
 
 }  // namespace

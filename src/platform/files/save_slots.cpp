@@ -10,6 +10,7 @@
 #include "economy/inventory.h"
 #include "engine/base/bytes.h"
 #include "engine/base/text.h"
+#include "field/characters/facing.h"
 #include "field/characters/saved_places.h"
 #include "field/map/map_info.h"
 #include "field/player/forced_save.h"
@@ -268,7 +269,6 @@ bool quick_save_chk(gameSystem& game) { return ReadSlot(game, kAutoSaveSlot).has
 
 void clear_save_make(gameSystem& game) {
   constexpr int kClearedGameMap = 15;
-  constexpr int kFacingDown = 3;
   auto& app = game.gameLibWork;
   app.scr_flg = app.mem_flg;
   app.scr_hensu = app.mem_hensu;
@@ -279,7 +279,7 @@ void clear_save_make(gameSystem& game) {
   app.scr_hensu[var::kPlace] = 0;
   app.scr_hensu[var::kSavedPlayerX] = 5760;
   app.scr_hensu[var::kSavedPlayerY] = 1560;
-  app.scr_hensu[var::kSavedPlayerFacing] = kFacingDown;
+  app.scr_hensu[var::kSavedPlayerFacing] = facing::kDown;
 }
 
 void QualityScriptHensuuSet(gameSystem& game) {

@@ -198,13 +198,12 @@ int GetTanrenExp(gameSystem& game) {
 }
 
 void PartyExpAdd(gameSystem& game, int add) {
-  constexpr int kExpPerLevel = 100;
   auto& vars = game.gameLibWork.scr_hensu;
   const int16_t& level = vars[var::kPartyLevel];
   if (level >= kTopPartyLevel) return;
   int experience = vars[var::kPartyExp] + add;
   while (level < kTopPartyLevel) {
-    const int needed = level < kTopPartyLevel - 1 ? kExpPerLevel : 0;
+    const int needed = GetNextExp(level);
     if (experience < needed) break;
     experience -= needed;
     PartyLvAdd(game, 1, 0);

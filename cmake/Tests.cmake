@@ -54,6 +54,13 @@ foreach(start IN LISTS monkey_starts)
 endforeach()
 set_tests_properties(${monkey_tests} PROPERTIES LABELS play TIMEOUT 900)
 
+# The whole story, from a new game through the ending to the last request, played by keys and
+# touches alone. Only the optimised build plays it fast enough to wait for.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_test(NAME play.story-command COMMAND cathedrion-playtest story --seed 1)
+  set_tests_properties(play.story-command PROPERTIES LABELS play TIMEOUT 1800 COST 10000)
+endif()
+
 # The story's first chapters, ending the game after every scene, and losing or giving up the
 # first run of each labyrinth.
 add_test(NAME play.story-restarts COMMAND cathedrion-playtest story --seed 1 --restarts --until-quest 8)

@@ -164,6 +164,14 @@ void Driver::Hit(engine::Key key, int frames) {
   Step(kFramesAfterRelease);
 }
 
+bool Driver::HoldUntil(engine::Key key, const std::function<bool()>& condition, int frames) {
+  engine_->input().SetKey(key, true);
+  const bool held = StepUntil(condition, frames);
+  engine_->input().SetKey(key, false);
+  Step(kFramesAfterRelease);
+  return held;
+}
+
 void Driver::Hit(engine::JoystickButton button) {
   engine_->input().SetPadButton(button, true);
   Step();

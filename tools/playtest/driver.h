@@ -81,6 +81,9 @@ class Driver {
   void Press(int key);
 
   void Hit(engine::Key key, int frames = 1);
+  // Holds the key down until `condition` holds, or for that many frames at the most, then lets it
+  // go. False when the condition never held.
+  bool HoldUntil(engine::Key key, const std::function<bool()>& condition, int frames);
   void Hit(engine::JoystickButton button);
   void Type(std::u16string_view text);
 

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +28,7 @@
 #include "playtest/bot/touches.h"
 #include "playtest/script.h"
 #include "playtest/story_play.h"
+#include "script/interpreter/flags_and_variables.h"
 #include "shell/game_system.h"
 
 namespace playtest {
@@ -33,7 +39,7 @@ using namespace cathedrion;
 constexpr int kTownButton = KEY_DIR_8;
 constexpr int kTownMap = 3;
 constexpr int kMostSteps = 400;
-constexpr int kMostTriesOfErrand = 6;
+constexpr int kMostTriesOfErrand = 8;
 
 // The title's new game, with the story's settings as they are offered.
 constexpr std::string_view kNewGame = R"(until phase 7
@@ -113,25 +119,69 @@ struct Run {
   int karma;
 };
 
+// Where the frames of the whole story went, and how long the computer took for them.
+class TimeAccount {
+ public:
+  enum Part { kRuns, kTown, kScenes, kParts };
+
+  explicit TimeAccount(const Driver& driver) : driver_(driver) {}
+
+  // Counts what follows until the next call towards `part`.
+  void Charge(Part part) {
+    const auto now = std::chrono::steady_clock::now();
+    frames_[part_] += driver_.frames() - frame_;
+    seconds_[part_] += std::chrono::duration<double>(now - since_).count();
+    part_ = part;
+    frame_ = driver_.frames();
+    since_ = now;
+  }
+
+  std::string Summary() {
+    Charge(part_);
+    constexpr std::array<std::string_view, kParts> kNames{"labyrinth runs", "the town",
+                                                          "scenes and menus"};
+    std::string text = fmt::format("{} frames in {:.0f} s:", driver_.frames(),
+                                   std::accumulate(seconds_.begin(), seconds_.end(), 0.0));
+    for (int part = 0; part < kParts; ++part)
+      text += fmt::format(" {} {} in {:.0f} s;", kNames[part], frames_[part], seconds_[part]);
+    text.back() = '\n';
+    return text;
+  }
+
+ private:
+  const Driver& driver_;
+  Part part_ = kScenes;
+  int frame_ = driver_.frames();
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+  std::array<int, kParts> frames_{};
+  std::array<double, kParts> seconds_{};
+};
+
 // A request whose step waits on a scene in a labyrinth: the request's variable holds `value` until
-// the scene has been played.
+// the scene has been played, which some labyrinths place only from a karma level on.
 struct Errand {
   int variable;
   int value;
   int labyrinth;
+  int karma = 0;
 };
 
 constexpr std::array kErrands{
-    Errand{66, 20, 1}, Errand{70, 20, 2},  Errand{72, 20, 4},  Errand{72, 30, 4}, Errand{77, 20, 6},
-    Errand{81, 20, 7}, Errand{82, 20, 7},  Errand{84, 20, 3},  Errand{84, 30, 8}, Errand{86, 20, 5},
-    Errand{91, 20, 2}, Errand{93, 30, 12}, Errand{94, 30, 13},
+    Errand{66, 20, 1},    Errand{70, 20, 2},    Errand{72, 20, 4},    Errand{72, 30, 4},
+    Errand{77, 20, 6, 1}, Errand{81, 20, 7},    Errand{82, 20, 7, 3}, Errand{84, 20, 3},
+    Errand{84, 30, 8},    Errand{86, 20, 5, 4}, Errand{91, 20, 2, 1}, Errand{93, 30, 12},
+    Errand{94, 30, 13},
 };
 
 // The townspeople, by their pictures.
 constexpr std::array kTownspeople{16, 17, 18, 19, 20, 21, 22, 11};
 
-// Labyrinths that open after the story.
-constexpr std::array kPostGame{12, 13, 14, kTowerLabyrinth};
+// Labyrinths that open after the story, each to be cleared once. Labyrinth 14 is never opened.
+constexpr std::array kPostGame{12, 13};
+// The tower's last scene, on its twelfth floor once the last request has been taken, marks this
+// event bit; its victory ends the run.
+constexpr int kTowerOpponentMet = 136;
+constexpr int kLastRequestTaken = 10;  // of var::kStoryProgress5
 
 constexpr int kSupportersForTheForest = 5;
 constexpr int kSupporters = 98;  // the townspeople who back the hero
@@ -157,14 +207,42 @@ std::string SignatureName(size_t position) {
   return "?";
 }
 
+using Cell = std::pair<int, int>;
+
+constexpr int kCell = 60;
+
+struct Way {
+  Cell offset;
+  engine::Key key;
+};
+
+constexpr std::array kWays{Way{{0, 1}, engine::Key::kDown}, Way{{0, -1}, engine::Key::kUp},
+                           Way{{-1, 0}, engine::Key::kLeft}, Way{{1, 0}, engine::Key::kRight}};
+
+Cell Step(Cell cell, const Way& way) {
+  return {cell.first + way.offset.first, cell.second + way.offset.second};
+}
+
+Cell CellOf(const GameLib& work, int who) {
+  return {(work.gchr_x[who] + kCell / 2) / kCell, (work.gchr_y[who] + kCell / 2) / kCell};
+}
+
+// How far the party stands from the middle of `cell`, in pixels.
+Cell OffsetFrom(const GameLib& work, Cell cell) {
+  return {cell.first * kCell - work.gchr_x[work.plyIdx],
+          cell.second * kCell - work.gchr_y[work.plyIdx]};
+}
+
 class StoryPlayer {
  public:
   StoryPlayer(Driver& driver, const StoryOptions& options, std::ostream& out)
-      : driver_(driver), options_(options), out_(out) {}
+      : driver_(driver), options_(options), out_(out), time_(driver) {}
 
+  // Prints where the time went, also when the player is stranded.
   void Play();
 
  private:
+  void PlayAll();
   const GameLib& app() const { return driver_.game().gameLibWork; }
   int Var(int index) const { return app().scr_hensu[index]; }
   int Flag(int index) const { return app().scr_flg[index]; }
@@ -182,7 +260,9 @@ class StoryPlayer {
   bool RequestsAllDone() const;
   std::vector<int> Signature() const;
   void VisitTown();
-  bool Approach(std::pair<int, int> target, bool enter);
+  bool Approach(Cell target, bool enter);
+  bool WalkOnto(Cell cell);
+  bool WalkAlong(Cell last, const Way& way);
   bool TalkTo(int picture);
   void ReadTalk();
   void LeaveTown();
@@ -191,6 +271,7 @@ class StoryPlayer {
   Driver& driver_;
   StoryOptions options_;
   std::ostream& out_;
+  TimeAccount time_;
   std::array<bool, GDAT::kMainQuestCount> main_done_{};
   std::array<bool, GDAT::kSubQuestCount> side_done_{};
   std::set<int> set_back_;
@@ -294,6 +375,7 @@ void StoryPlayer::PlayHere(int labyrinth, int karma) {
     return false;
   };
   RunReport report;
+  time_.Charge(TimeAccount::kRuns);
   while (!(report = PlayRun(driver_, bot)).ended) {
     if (std::exchange(retiring, false)) {
       Script(kRetire);
@@ -304,6 +386,7 @@ void StoryPlayer::PlayHere(int labyrinth, int karma) {
       ++restarts_in_runs_;
     }
   }
+  time_.Charge(TimeAccount::kScenes);
   if (retired && report.cleared) throw Failure("the run went on after it was given up");
   // A run that the setback missed, such as one that ended before its first battle, is set back
   // next time.
@@ -340,6 +423,10 @@ std::optional<Run> StoryPlayer::NextMainRun() const {
   for (const int labyrinth : kPostGame) {
     if (!cleared_after_.contains(labyrinth)) return Run{labyrinth, 0};
   }
+  if (Var(var::kStoryProgress5) >= kLastRequestTaken &&
+      !IsHenBitOn(driver_.game(), kTowerOpponentMet)) {
+    return Run{kTowerLabyrinth, 0};
+  }
   return std::nullopt;
 }
 
@@ -348,7 +435,7 @@ std::optional<Run> StoryPlayer::NextErrand() {
   size_t each = 0;
   for (const Errand& errand : kErrands) {
     if (Var(errand.variable) == errand.value && tries_[each]++ < kMostTriesOfErrand)
-      return Run{errand.labyrinth, 0};
+      return Run{errand.labyrinth, errand.karma};
     ++each;
   }
   for (const GDAT::FloorGoal& goal : GDAT::areaClearDataSet) {
@@ -374,35 +461,72 @@ std::vector<int> StoryPlayer::Signature() const {
 }
 
 void StoryPlayer::ReadTalk() {
-  ReadOnUntil(driver_, [&] {
+  const auto talked = [&] {
     return Flag(flag::kEventRunning) == 0 && app().dialogFlg == 0 && app().gamPha == Phase::kField;
-  });
-}
-
-using Cell = std::pair<int, int>;
-
-constexpr int kCell = 60;
-
-struct Way {
-  Cell offset;
-  engine::Key key;
-};
-
-constexpr std::array kWays{Way{{0, 1}, engine::Key::kDown}, Way{{0, -1}, engine::Key::kUp},
-                           Way{{-1, 0}, engine::Key::kLeft}, Way{{1, 0}, engine::Key::kRight}};
-
-Cell Step(Cell cell, const Way& way) {
-  return {cell.first + way.offset.first, cell.second + way.offset.second};
-}
-
-Cell CellOf(const GameLib& work, int who) {
-  return {(work.gchr_x[who] + kCell / 2) / kCell, (work.gchr_y[who] + kCell / 2) / kCell};
+  };
+  ReadOnUntil(driver_, talked);
+  // The top menu can come up in the town when a talk ends; its town button leads back to the
+  // square.
+  if (app().mnuFlg & layer::kHomeMenu && Var(var::kMap) == kTownMap) {
+    driver_.Press(kTownButton);
+    driver_.StepUntil([&] { return app().mnuFlg == 0 && talked(); });
+    ReadOnUntil(driver_, talked);
+  }
 }
 
 // The hall in which the contest has its desk, and its doors to the town square.
 constexpr int kHallBottom = 62;
 constexpr Cell kHallDoor{62, 73};
 constexpr Cell kHallExit{62, 61};
+
+// Walks with the arrow keys onto the middle of a cell beside the party's, in shorter presses as it
+// comes near: a doorway as wide as one cell lets in only a party that stands square before it.
+// False when the party is held back before it reaches the cell.
+bool StoryPlayer::WalkOnto(Cell cell) {
+  constexpr int kShortPress = 1;
+  constexpr int kLongPress = 2;
+  constexpr int kPressesStill = 3;
+  const GameLib& work = app();
+  Cell before = OffsetFrom(work, cell);
+  for (int press = 0, still = 0; press < 30 && still < kPressesStill; ++press) {
+    const auto [right, down] = before;
+    if (right == 0 && down == 0) return true;
+    const bool across = std::abs(right) >= std::abs(down);
+    const int distance = across ? right : down;
+    const engine::Key key = across ? (right > 0 ? engine::Key::kRight : engine::Key::kLeft)
+                                   : (down > 0 ? engine::Key::kDown : engine::Key::kUp);
+    driver_.Hit(key, std::abs(distance) > kCell / 2 ? kLongPress : kShortPress);
+    const Cell after = OffsetFrom(work, cell);
+    still = after == before ? still + 1 : 0;
+    before = after;
+  }
+  return CellOf(work, work.plyIdx) == cell;
+}
+
+// Holds the arrow key of `way` down until the party comes near the middle of `last`, then walks
+// onto it. False when the party is held back on the way.
+bool StoryPlayer::WalkAlong(Cell last, const Way& way) {
+  constexpr int kNear = kCell / 4;
+  constexpr int kFramesStill = 4;
+  constexpr int kFramesOfCell = 30;
+  const GameLib& work = app();
+  const auto ahead = [&] {
+    const auto [right, down] = OffsetFrom(work, last);
+    return right * way.offset.first + down * way.offset.second;
+  };
+  const int cells = ahead() / kCell + 1;
+  int before = ahead(), still = 0;
+  driver_.HoldUntil(
+      way.key,
+      [&] {
+        const int now = ahead();
+        still = now == before ? still + 1 : 0;
+        before = now;
+        return now <= kNear || still >= kFramesStill;
+      },
+      kFramesOfCell * cells);
+  return WalkOnto(last);
+}
 
 // Walks with the arrow keys by the shortest way over free cells to a cell beside `target`, and
 // faces it; with `enter`, steps onto it. False when no way leads there.
@@ -440,22 +564,24 @@ bool StoryPlayer::Approach(Cell target, bool enter) {
     std::vector<Cell> path;
     for (Cell at = goal->first; at != start; at = came_from[at]) path.push_back(at);
     std::ranges::reverse(path);
+    // A straight stretch at a time, with the key held down as a player does: the game saves
+    // whenever the party stands still.
     bool stopped = false;
-    for (const Cell& next : path) {
+    for (size_t from = 0; from < path.size() && !stopped;) {
       const Cell at = CellOf(work, player);
-      const auto way =
-          std::ranges::find_if(kWays, [&](const Way& each) { return Step(at, each) == next; });
+      const auto way = std::ranges::find_if(
+          kWays, [&](const Way& each) { return Step(at, each) == path[from]; });
       if (way == kWays.end()) {
         stopped = true;
         break;
       }
-      for (int frame = 0; frame < 40 && CellOf(work, player) != next; frame += 2)
-        driver_.Hit(way->key, 2);
-      if (CellOf(work, player) != next) {
-        blocked.insert(next);
+      size_t to = from;
+      while (to + 1 < path.size() && Step(path[to], *way) == path[to + 1]) ++to;
+      if (!WalkAlong(path[to], *way)) {
+        blocked.insert(Step(CellOf(work, player), *way));
         stopped = true;
-        break;
       }
+      from = to + 1;
     }
     if (stopped) continue;
     driver_.Step(10);
@@ -466,8 +592,8 @@ bool StoryPlayer::Approach(Cell target, bool enter) {
     }
     // A walking warp fires only once the party stands well inside its cell, which a short press
     // from the edge of the cell before it does not reach: hold on until the party has moved on.
-    for (int frame = 0; frame < 60 && CellOf(work, player) == goal->first; frame += 2)
-      driver_.Hit(goal->second, 2);
+    driver_.HoldUntil(
+        goal->second, [&] { return CellOf(work, player) != goal->first; }, 60);
     driver_.Step(10);
     // A door that does not open to walking opens to the decide key.
     if (CellOf(work, player) == goal->first) driver_.Hit(engine::Key::kReturn);
@@ -516,6 +642,7 @@ bool StoryPlayer::TalkTo(int picture) {
 }
 
 void StoryPlayer::VisitTown() {
+  time_.Charge(TimeAccount::kTown);
   driver_.Press(kTownButton);
   if (!driver_.StepUntil(
           [&] { return Var(var::kMap) == kTownMap && app().gamPha == Phase::kField; }))
@@ -529,6 +656,7 @@ void StoryPlayer::VisitTown() {
   }
   town_signature_ = Signature();
   LeaveTown();
+  time_.Charge(TimeAccount::kScenes);
 }
 
 void StoryPlayer::LeaveTown() {
@@ -559,12 +687,24 @@ void StoryPlayer::Finish(std::string_view why) {
 }
 
 void StoryPlayer::Play() {
+  try {
+    PlayAll();
+  } catch (const Failure&) {
+    out_ << time_.Summary();
+    throw;
+  }
+  out_ << time_.Summary();
+}
+
+void StoryPlayer::PlayAll() {
   out_ << "The party is strengthened: at the start of every turn of a battle it is healed in "
           "full.\n";
   Script(kNewGame);
   PlayHere(0, 0);
   Script(kToTheMountain);
+  time_.Charge(TimeAccount::kRuns);
   PlayRun(driver_);
+  time_.Charge(TimeAccount::kScenes);
   for (int step = 0; step < kMostSteps; ++step) {
     Settle();
     if (options_.last_quest > 0 && main_done_[options_.last_quest - 1])

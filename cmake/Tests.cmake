@@ -61,11 +61,18 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set_tests_properties(play.story-command PROPERTIES LABELS play TIMEOUT 1800 COST 10000)
 endif()
 
-# The story's first chapters, ending the game after every scene, and losing or giving up the
-# first run of each labyrinth.
-add_test(NAME play.story-restarts COMMAND cathedrion-playtest story --seed 1 --restarts --until-quest 8)
-add_test(NAME play.story-setbacks COMMAND cathedrion-playtest story --seed 1 --setbacks --until-quest 8)
-set_tests_properties(play.story-restarts play.story-setbacks PROPERTIES LABELS play TIMEOUT 900)
+# The same, ending the game after every scene, and losing or giving up the first run of each
+# labyrinth; other builds play these through the first chapters only.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(story_end "")
+else()
+  set(story_end --until-quest 8)
+endif()
+foreach(mode IN ITEMS restarts setbacks)
+  add_test(NAME play.story-${mode}
+    COMMAND cathedrion-playtest story --seed 1 --${mode} ${story_end})
+  set_tests_properties(play.story-${mode} PROPERTIES LABELS play TIMEOUT 1800 COST 10000)
+endforeach()
 
 # The benchmark's short form only proves that it plays every scene and reads its figures.
 add_test(NAME play.bench COMMAND cathedrion-playtest bench --short)

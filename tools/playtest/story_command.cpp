@@ -465,8 +465,8 @@ void StoryPlayer::ReadTalk() {
     return Flag(flag::kEventRunning) == 0 && app().dialogFlg == 0 && app().gamPha == Phase::kField;
   };
   ReadOnUntil(driver_, talked);
-  // The top menu can come up in the town when a talk ends; its town button leads back to the
-  // square.
+  // A talk that moves the story on brings up the top menu, in the town too; its town button leads
+  // back to the square.
   if (app().mnuFlg & layer::kHomeMenu && Var(var::kMap) == kTownMap) {
     driver_.Press(kTownButton);
     driver_.StepUntil([&] { return app().mnuFlg == 0 && talked(); });

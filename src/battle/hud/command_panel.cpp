@@ -30,6 +30,7 @@
 #include "pictures/battle_hud.h"
 #include "platform/input/soft_keys.h"
 #include "shell/game_system.h"
+#include "ui/charts.h"
 #include "ui/painting.h"
 
 namespace cathedrion {
@@ -240,7 +241,7 @@ bool IsAllowedToEndButtonDraw(gameSystem& game) {
 
 bool IsAllowedToEmyTapAreaSet(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.menu_chart_mode != -1) return false;
+  if (app.menu_chart_mode != kNoChart) return false;
   const bool aims_first = app.sys_save[sys::kBattleSelection] == 0;
   if (app.btl_pha == BattleStep::kEnemyTarget)
     return !aims_first && app.sys_save[sys::kKeyCursor] == 0;

@@ -11,12 +11,13 @@
 #include "platform/input/game_pads.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
+#include "ui/charts.h"
 
 namespace cathedrion {
 
 bool IsHandInputBlocked(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  return app.menu_chart_mode != -1 || app.btl_pha == BattleStep::kKeyGuide || app.btlWinFlg ||
+  return app.menu_chart_mode != kNoChart || app.btl_pha == BattleStep::kKeyGuide || app.btlWinFlg ||
          IsBtlDrawCardAnimetion(game);
 }
 

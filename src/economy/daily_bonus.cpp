@@ -86,7 +86,7 @@ int RouletteTimeGet(gameSystem& game, int mode) {
   const engine::DateTime start = {field[0], field[1], field[2], field[3], field[4], field[5]};
   if (!engine::IsValid(start)) return 0;
   const int64_t passed = getUtcTime(game) - engine::ToUnixMilliseconds(start);
-  if (passed >= kDayLength || mode < 0 || mode > 2) return 0;
+  if (passed >= kDayLength || mode < time_part::kHours || mode > time_part::kSeconds) return 0;
   const int64_t minutes = app.scr_hensu[var::kStoredDuration];
   const std::array left = {minutes / 60 - passed / (60 * kMinuteLength),
                            (minutes - passed / kMinuteLength) % 60,

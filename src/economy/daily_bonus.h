@@ -18,7 +18,14 @@ int64_t getUtcTime(gameSystem& game);
 // Starts the countdown of var::kStoredDuration.
 void SetRouletteTime(gameSystem& game);
 
-// What is left of it: its hours (`mode` 0), minutes (1) or seconds (2).
+// The parts of the time left that `RouletteTimeGet` gives.
+namespace time_part {
+constexpr int kHours = 0;
+constexpr int kMinutes = 1;
+constexpr int kSeconds = 2;
+}  // namespace time_part
+
+// What is left of it: the `time_part` named by `mode`.
 int RouletteTimeGet(gameSystem& game, int mode);
 
 // Stores the present as the time of the harvest.

@@ -103,9 +103,9 @@ void TellInShop(gameSystem& game, std::u16string_view text) {
   game.gameLibWork.selGrp = basket_step::kMessage;
 }
 
-void AskInShop(GameLib& app, bool about_leaving) {
+void AskInShop(GameLib& app, int question) {
   app.selGrp = basket_step::kQuestion;
-  app.selPha = about_leaving;
+  app.selPha = question;
   app.selAsk = 0;
 }
 
@@ -137,7 +137,7 @@ void StepShopList(gameSystem& game) {
     return ShowShopTab(game, (app.selTab + 1) % GetShopTabLength(game));
   if (OnTap(game, _KEY_DIR_18, kSettleScreenButton)) {
     OnSoundOK(game);
-    return app.shop_all_price != 0 ? AskInShop(app, false)
+    return app.shop_all_price != 0 ? AskInShop(app, shop_question::kSettle)
                                    : TellInShop(game, u"選択されたアイテムがありません。");
   }
   const int result =
@@ -145,7 +145,7 @@ void StepShopList(gameSystem& game) {
   if (result == ListData::RESULT_NONE) return;
   OnSoundOK(game);
   if (result == ListData::RESULT_ON_SELECT) return ChooseShopRow(game);
-  return app.shop_all_price != 0 ? AskInShop(app, true) : LeaveShop(game);
+  return app.shop_all_price != 0 ? AskInShop(app, shop_question::kLeave) : LeaveShop(game);
 }
 
 void StepShopCount(gameSystem& game) {
@@ -164,7 +164,7 @@ void StepShopQuestion(gameSystem& game) {
   if (!dialog_ctrl(game, _KEY_DIR_20 | _KEY_DIR_21, 20, 0, true, false)) return;
   app.selGrp = basket_step::kList;
   if (app.selAsk == 0) return;
-  if (app.selPha == 1) return LeaveShop(game);
+  if (app.selPha == shop_question::kLeave) return LeaveShop(game);
   shop_buy(game);
   TellInShop(game, StringUtils::Format(u"{0}しました。", GetShopStr(game)));
 }

@@ -30,9 +30,15 @@ constexpr int kExchange = 9;
 namespace basket_step {
 constexpr int kList = 0;
 constexpr int kCount = 1;
-constexpr int kQuestion = 2;  // with `selPha` 1 about leaving, else about settling
+constexpr int kQuestion = 2;  // a `shop_question` in `selPha`
 constexpr int kMessage = 3;
 }  // namespace basket_step
+
+// What the shop's question asks (`selPha`).
+namespace shop_question {
+constexpr int kSettle = 0;
+constexpr int kLeave = 1;
+}  // namespace shop_question
 
 // Opens the shop; one frame of it; its drawing.
 void menu_shop_init(gameSystem& game, int mode);

@@ -73,7 +73,7 @@ void DrawShopRows(gameSystem& game) {
 
 void DrawShopQuestion(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  if (app.selPha == 1) {
+  if (app.selPha == shop_question::kLeave) {
     const std::u16string question =
         StringUtils::Format(GDAT::menu_sel_str_tbl[kLeaveShopQuestion].front(), GetShopStr(game));
     return sel_dialog_draw(game, std::array<std::u16string_view, 2>{question, u""},

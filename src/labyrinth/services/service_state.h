@@ -55,11 +55,11 @@ struct ServiceState {
   int16_t deckSelectWindowFadeOutTime = 0;  // frames left of the slide from theme to karma
   int16_t karmaWindowFadeOutTime = 0;       // and of the slide back
 
-  int8_t karmaGrp = 0;                                // a `karma_focus`
-  int8_t keepKarmaGrp = 0;                            // the one from which the question was opened
-  int8_t karmaPha = 0;                                // 1 once it has been
-  int16_t karmaIdx = 0;                               // the slot under the cursor
-  std::array<int16_t, kKarmaSlots> karma_list{};      // the karma of each slot; 0 while locked
+  int8_t karmaGrp = 0;                            // a `karma_focus`
+  int8_t keepKarmaGrp = 0;                        // the one from which the question was opened
+  int8_t karmaPha = 0;                            // picks the sortie question's text; 1 once asked
+  int16_t karmaIdx = 0;                           // the slot under the cursor
+  std::array<int16_t, kKarmaSlots> karma_list{};  // the karma of each slot; 0 while locked
   std::array<int16_t, kKarmaSlots> karma_chk_list{};  // 1 where it is selected
   int32_t karmaBounsNum = 0;                          // percent that those add to the rewards
   bool karmaSortieFlg = false;                        // the cursor has left the grid

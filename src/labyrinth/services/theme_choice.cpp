@@ -282,11 +282,11 @@ void DeckJyouhouDraw(gameSystem& game, int win_x, int win_y, int win_w, int win_
   for (int row = 0; row < 2; ++row) {
     const int y = win_y + layout.win_str_y() + layout.win_str_margin_y() * row;
     paint::TextLeft(game, kUnlocked[row], win_x + layout.win_str_x(), y);
-    drawStringRight_sub(game, GetJyouhouNum(game, row, 1), win_x + layout.num_x(), y,
-                        text_style::kPlain);
+    drawStringRight_sub(game, GetJyouhouNum(game, row, theme_numbers::kUnlocked),
+                        win_x + layout.num_x(), y, text_style::kPlain);
     paint::TextLeft(game, kRecords[row], win_x + layout.win_str_margin_x(), y);
-    drawStringRight_sub(game, GetJyouhouNum(game, row, 0), win_x + layout.num2_x(), y,
-                        text_style::kPlain);
+    drawStringRight_sub(game, GetJyouhouNum(game, row, theme_numbers::kRecords),
+                        win_x + layout.num2_x(), y, text_style::kPlain);
   }
 }
 
@@ -315,7 +315,7 @@ void NextButtonDraw(gameSystem& game, int pattern, int x, int y, int wh, int ht,
 
 std::u16string GetJyouhouNum(gameSystem& game, int idx, int mode) {
   const bool first_row = idx % 2 == 0;
-  if (mode == 1) {
+  if (mode == theme_numbers::kUnlocked) {
     return first_row ? StringUtils::Format(u"{0}/{1}", GetUnLockDeckCard(game), card_id::kPerTheme)
                      : StringUtils::Format(u"{0}/{1}", GetUnLockHihou(game), kRelicsPerTheme);
   }

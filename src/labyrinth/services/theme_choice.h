@@ -66,7 +66,13 @@ void DeckThemeDraw(gameSystem& game, int win_x, int win_y, int win_w, bool DIALO
 // Draws the button that goes on.
 void NextButtonDraw(gameSystem& game, int pattern, int x, int y, int wh, int ht, int key);
 
-// A number of that panel: in `mode` 1 the cards (row 0) or relics unlocked, else the records.
+// The two columns of numbers in that panel (`mode` of `GetJyouhouNum`).
+namespace theme_numbers {
+constexpr int kRecords = 0;   // clears (row 0) and the highest karma cleared
+constexpr int kUnlocked = 1;  // cards (row 0) and relics unlocked
+}  // namespace theme_numbers
+
+// A number of that panel, in the column `mode` (a `theme_numbers`).
 std::u16string GetJyouhouNum(gameSystem& game, int idx, int mode);
 
 // How many of the highlighted theme's cards are unlocked.

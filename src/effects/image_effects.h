@@ -89,8 +89,7 @@ void EnableMapBloom(gameSystem& game);
 // Switches the map's bloom off if it is on, or with `isKyousei` in any case.
 void MapBloomOff(gameSystem& game, bool isKyousei);
 
-// Switches one of `cameraBloom` on, or off.
-void MapBloomOnAt(gameSystem& game, int camIdx);
+// Switches one of `cameraBloom` off.
 void MapBloomOffAt(gameSystem& game, int camIdx);
 
 // Switches the area's vignette on, or off.

@@ -50,6 +50,7 @@ enum class BattleStep : int32_t {
   kRelicPick = 44,
 };
 
+// Whether `step` is one of `steps`.
 constexpr bool IsStepAmong(BattleStep step, std::initializer_list<BattleStep> steps) {
   for (const BattleStep each : steps)
     if (each == step) return true;

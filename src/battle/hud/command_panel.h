@@ -30,6 +30,8 @@ bool IsUnusableAllCard(gameSystem& game);
 // How many lines a card's text has.
 int GetBtlCardSetumeiGyou(int card);
 
+// Whether the end-of-turn button is shown: not over the status list or the sheep dialog, nor while
+// aiming.
 bool IsAllowedToEndButtonDraw(gameSystem& game);
 // Whether a tap on the enemies aims at one.
 bool IsAllowedToEmyTapAreaSet(gameSystem& game);

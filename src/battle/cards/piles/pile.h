@@ -63,6 +63,7 @@ class Pile : public CardSlots {
   int capacity_;
 };
 
+// The hand, in its slots.
 CardSlots Hand(gameSystem& game);
 // The draw pile, top card first.
 Pile Deck(gameSystem& game);

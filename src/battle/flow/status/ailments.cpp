@@ -188,7 +188,7 @@ void BtlTurnEndStatCounterUpdate(gameSystem& game, int battler) {
 
 void BtlStatFlgSet(gameSystem& game, int battler, int32_t bits, int mode) {
   int32_t& status = game.gameLibWork.btl_chr_stat[battler];
-  status = mode == 0 ? status | bits : status & ~bits;
+  status = mode == bit_change::kSet ? status | bits : status & ~bits;
 }
 
 void BtlStatusIjyouSet(gameSystem& game, int battler, int bit_number, int /*chance*/) {

@@ -27,7 +27,13 @@ void AgeStatuses(gameSystem& game, int battler, std::span<const TimedStatus> sta
 // Wears a battler's ailments down at the end of its turn.
 void BtlTurnEndStatCounterUpdate(gameSystem& game, int battler);
 
-// Sets bits of the status word, or clears them when `mode` is not 0.
+// What `BtlStatFlgSet` does with its bits (`mode`).
+namespace bit_change {
+constexpr int kSet = 0;
+constexpr int kClear = 1;  // likewise any other value
+}  // namespace bit_change
+
+// Sets bits of the status word, or clears them: `mode` is a `bit_change`.
 void BtlStatFlgSet(gameSystem& game, int battler, int32_t bits, int mode);
 // Gives the ailment of a bit number unless it is resisted.
 void BtlStatusIjyouSet(gameSystem& game, int battler, int bit_number, int chance = 0);

@@ -44,8 +44,10 @@ void MoveParameter(gameSystem& game, int battler, int amount, int wait, int mode
   if (lowers && !(IsEnemy(game, battler) && app.isSelfButStatSet)) {
     CountAilmentPoints(game, battler, -applied);
   }
-  BtlStatFlgSet(game, battler, parameter.up_bit, change > 0 ? 0 : 1);
-  BtlStatFlgSet(game, battler, parameter.down_bit, change < 0 ? 0 : 1);
+  BtlStatFlgSet(game, battler, parameter.up_bit,
+                change > 0 ? bit_change::kSet : bit_change::kClear);
+  BtlStatFlgSet(game, battler, parameter.down_bit,
+                change < 0 ? bit_change::kSet : bit_change::kClear);
   const int size = std::abs(change);
   SetCounter(game, battler, parameter.counter,
              lowers && !app.normalBtlMode ? std::min(size, kLongestSpecialLowering) : size);

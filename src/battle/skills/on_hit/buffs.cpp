@@ -92,7 +92,7 @@ bool HasBuff(gameSystem& game, int battler, Buff buff) {
 int RemoveRaise(gameSystem& game, int battler, const Parameter& parameter) {
   const int raise = ChangeOf(game, battler, parameter);
   ScaleChange(game, battler, parameter, 0);
-  BtlStatFlgSet(game, battler, parameter.up_bit, 1);
+  BtlStatFlgSet(game, battler, parameter.up_bit, bit_change::kClear);
   SetCounter(game, battler, parameter.counter, 0);
   return raise;
 }
@@ -198,8 +198,8 @@ void ApplyInvertBuffs(gameSystem& game, Cast& cast) {
   for (const Parameter& parameter : kParameters) {
     if (!(app.btl_chr_stat[cast.target] & parameter.up_bit)) continue;
     ScaleChange(game, cast.target, parameter, -1);
-    BtlStatFlgSet(game, cast.target, parameter.up_bit, 1);
-    BtlStatFlgSet(game, cast.target, parameter.down_bit, 0);
+    BtlStatFlgSet(game, cast.target, parameter.up_bit, bit_change::kClear);
+    BtlStatFlgSet(game, cast.target, parameter.down_bit, bit_change::kSet);
     QueueAmount(game, cast.target, 0, parameter.lowered_pop_up, cast.TakeWait(kNumberStagger));
   }
 }

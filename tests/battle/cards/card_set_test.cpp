@@ -242,5 +242,37 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
   EXPECT_GT(checked, 200);
 }
 
+// The cards of the kinds that few rows carry, played from the hand: what their texts promise shows
+// on the battlers or in what may be played next.
+TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
+  constexpr int kWaterMirror = 336;
+  struct Case {
+    int card;
+    std::function<void()> arrange;
+    std::function<void()> check;
+  };
+  const auto usable = [&](int member, int card) {
+    return IsBtlSkillUseOK(game, member, card, UseCheck::kConditions, 0, app.btl_chr_area[member],
+                           false);
+  };
+  const std::vector<Case> cases = {
+      {kWaterMirror,
+       {},
+       [&] {
+         for (const int member : {0, 1, 2})
+           EXPECT_TRUE(app.btl_chr_flg[member] & chr_flg::kReflect) << "member " << member;
+         EXPECT_FALSE(usable(0, kWaterMirror)) << "once for each member";
+         EXPECT_TRUE(usable(1, kWaterMirror));
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "card " << test.card);
+    ASSERT_TRUE(Play(test.card, 0, [&](int) {
+      if (test.arrange) test.arrange();
+    }));
+    test.check();
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -6,9 +6,11 @@
 #include "battle/cards/card_texts.h"
 #include "battle/cards/cost_and_power.h"
 #include "battle/cards/piles/changes.h"
+#include "battle/cards/piles/removal.h"
 #include "battle/cards/relics/relics.h"
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/hud/command_panel.h"
 #include "card_fixture.h"
 #include "shell/packed_values.h"
 
@@ -168,6 +170,29 @@ TEST_F(CardCostTest, ACardNeedsWhatItsEffectWorksOn) {
   Hand(game).Put(2, {card_id::kChainWhip});
   EXPECT_TRUE(usable(0));
   EXPECT_TRUE(usable(1));
+}
+
+// A card that goes to the exile pile whenever it is played from the hand says so, and the mark
+// stands on no other card.
+TEST_F(CardCostTest, TheExileMarkStandsOnTheCardsThatExileThemselves) {
+  app.keep_cost = 1;
+  int marked = 0;
+  for (int card = 0; card < card_id::kFirstEnemySkill; ++card) {
+    if (IsSheepCard(card) || GetBtlCardSetumeiGyou(card) == 0) continue;
+    std::u16string text;
+    for (int line = 0; line < ISTR::kCardTextLines; ++line)
+      text += GetBtlCardSetumei(game, card, line, 0, kNoCharacter, 0, kNoSlot);
+    // "…なら除外される" names a condition, "効果で除外される" another card's effect.
+    const size_t told = text.find(u"除外される");
+    const std::u16string_view before = told == text.npos ? u"" : text.substr(0, told);
+    if (before.ends_with(u"なら")) continue;
+    const bool says =
+        text.find(u"%0除外") != text.npos || (told != text.npos && !before.ends_with(u"で"));
+    SetHand({card});
+    EXPECT_EQ(says, ExilesWhenPlayed(game, 0)) << "card " << card;
+    marked += says;
+  }
+  EXPECT_GT(marked, 50);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class CardRecordsTest(unittest.TestCase):
                              ("param1: 150", "param1 150 is not one of"),
                              ("cost: 4", "cost 4 is not one of"),
                              ('name: "Ａ"', "Japanese"),
+                             ('name: "まな" "ひつじ"', "up to five characters is one part"),
                              ("effects: kStrength", "aimed at an ally"),
                              ("kind: kSupport\neffects: kSlow", "aimed at a foe"),
                              ('name: "パワー" "アップ"', "already names card 3"),

@@ -54,6 +54,9 @@ RULE_NUMBERS = {
 CARD_RULE_NUMBERS = {231: {"１"}}
 # "１" before a counter word counts one card, use, time or member, which the rule of the effect sets.
 ONE_OF = re.compile(r"１(?=枚|回|度|つ|人|ターン|につき)")
+# The short names that the faces still show on two lines; every other name of up to five
+# characters stands in its first part alone.
+SHORT_SPLIT_NAMES = {59, 113, 366}
 # Japanese text and the few marks that a name may hold.
 NAME_CHARACTERS = re.compile(r"[\u3041-\u3096\u30a1-\u30fa\u30fc\u3005\u4e00-\u9fff！？＆『』。]*")
 
@@ -198,6 +201,9 @@ def check_names(cards):
         joined = "".join(parts)
         if not joined or joined == "予備":
             continue
+        split = len(parts) > 1 and bool(parts[1])
+        if number < 660 and split != (len(joined) > 5 or card["base"] in SHORT_SPLIT_NAMES):
+            fail("a name of up to five characters is one part" if split else "this name is split in two")
         base = card["base"]
         if owner.setdefault(joined, (base, parts)) != (base, parts):
             fail(f"'{joined}' already names card {owner[joined][0]}, or is split otherwise there")

@@ -1,0 +1,134 @@
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "battle/cards/card_fixture.h"
+#include "battle/cards/card_model.h"
+#include "battle/cards/piles/queries.h"
+#include "battle/cards/usability.h"
+#include "battle/cards/use/use_queue.h"
+#include "battle/flow/battlers/battlers.h"
+#include "battle/flow/status/status_bits.h"
+#include "battle/skills/action/predicates.h"
+#include "battle/skills/action/sequence.h"
+#include "battle/skills/action/stat_changes.h"
+#include "battle/skills/effect_kinds.h"
+#include "battle/skills/outcomes.h"
+
+namespace cathedrion {
+namespace {
+
+// The cards of the poison theme that carry effects which no other test plays through a card, each
+// played from the hand by the first member at the first enemy.
+class PoisonThemeTest : public BattleTest {
+ protected:
+  static constexpr int kEnemyHp = 900, kMemberHp = 40;
+
+  PoisonThemeTest() {
+    StartBattle({{.agility = 30}, {}, {}}, std::vector<Foe>(3, {.hp = kEnemyHp}));
+    RunToCommand();
+    SetDeck(std::vector<int>(8, kSlash));
+    for (const int member : {0, 1, 2})
+      app.btl_chr_hp[member] = app.btl_chr_hp_write[member] = kMemberHp;
+    app.btl_ply_mana[0] = 9;
+    *start_ = app;
+  }
+
+  void Restart() { app = *start_; }
+
+  void Play(int card, int level) {
+    SetHand({card, kSlash});
+    app.btl_ply_tefuda_card_lv_sub[0] = level;
+    app.btl_cash_area_idx = app.btl_chr_area[kFoe];
+    app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+    app.tefuda_card_no_tbl = GetTefudaCardNo(game);
+    ASSERT_TRUE(IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false));
+    ASSERT_TRUE(QueueAutomaticUse(game, 0));
+    bool has_acted = false;
+    RunUntil([&] {
+      app.btl_moji_flg = 0;
+      has_acted |= app.btl_pha == BattleStep::kAction;
+      return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
+    });
+  }
+
+  int PoisonOf(int battler) { return CounterOf(game, battler, status_counter::kPoison); }
+  int FoesSum(const std::function<int(int)>& of) {
+    int sum = 0;
+    for (int foe = kFoe; foe < kFoe + 3; ++foe) sum += of(foe);
+    return sum;
+  }
+
+ private:
+  std::unique_ptr<GameLib> start_ = std::make_unique<GameLib>();
+};
+
+TEST_F(PoisonThemeTest, EachCardDoesWhatItsTextSays) {
+  struct Case {
+    int card;
+    int level;
+    std::function<void()> arrange;
+    std::function<void(const GDAT::CardRow&)> check;
+  };
+  const std::vector<Case> cases = {
+      // 狂乱 passes the user's poison, its only ailment, on to the target.
+      {253, 0, [&] { Inflict(0, param_change::kPoison, 6); },
+       [&](const GDAT::CardRow&) {
+         EXPECT_EQ(PoisonOf(0), 0);
+         EXPECT_EQ(PoisonOf(kFoe), 6);
+         EXPECT_EQ(app.btl_chr_stat[0] & ailment::kPoison, 0);
+       }},
+      // 毒蛇の群れ poisons and slows each enemy that it hits, once however often it hits it.
+      {257, 1, [] {},
+       [&](const GDAT::CardRow& row) {
+         for (int foe = kFoe; foe < kFoe + 3; ++foe) {
+           SCOPED_TRACE(foe);
+           const bool hit = app.btl_chr_hp[foe] < kEnemyHp;
+           EXPECT_EQ(app.btl_chr_add_agl[foe], hit ? -row.param1 : 0);
+           EXPECT_EQ(PoisonOf(foe), hit ? row.param3 : 0);
+         }
+       }},
+      // 瘴気 poisons both sides, and strengthens only the members.
+      {271, 0, [] {},
+       [&](const GDAT::CardRow& row) {
+         for (const int battler : {0, 1, 2, kFoe, kFoe + 1, kFoe + 2}) {
+           SCOPED_TRACE(battler);
+           EXPECT_EQ(PoisonOf(battler), row.param3);
+           EXPECT_EQ(app.btl_chr_add_str[battler], battler < kFoe ? row.param1 : 0);
+         }
+       }},
+      {271, 1, [] {},
+       [&](const GDAT::CardRow& row) {
+         EXPECT_EQ(PoisonOf(kFoe + 2), row.param3);
+         EXPECT_EQ(app.btl_chr_add_str[2], row.param1);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "card " << test.card << " at level " << test.level);
+    Restart();
+    test.arrange();
+    const int card = GetCardID(test.card, test.level);
+    Play(card, test.level);
+    test.check(RowOf(card));
+  }
+}
+
+// A hindrance and a support card are no spells unless they say so, and an attack is one unless it
+// says otherwise; a spell holds its hits until its opening has played.
+TEST_F(PoisonThemeTest, SpellsAreTheCardsThatSaySo) {
+  struct Case {
+    int card;
+    bool magic;
+  };
+  for (const Case test : {Case{234, true}, Case{621, true}, Case{223, false}, Case{252, false},
+                          Case{246, false}, Case{230, true}}) {
+    SCOPED_TRACE(test.card);
+    EXPECT_EQ(IsSkillTypeMagic(test.card), test.magic);
+    EXPECT_EQ(IsHatudouEffectWait(game, test.card), test.magic);
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -49,6 +49,7 @@ RULE_NUMBERS = {
     "kFixedDamage": {"４"}, "kPoisonedAttacks": {"２"}, "kMoreGold": {"１.５"},
     "kFullHandOfOneCost": {"５"}, "kAddBubbles": {"５"}, "kNullify": {"１"},
     "kCannotFall": {"１"}, "kManaWhenAllyDying": {"１"}, "kFreeAtOneHp": {"１"},
+    "kGatherSpeed": {"２０"}, "kRandomDowns": {"１", "４"},
 }
 # The same for a card whose own id carries a rule: card 231 grows dearer each time it is used.
 CARD_RULE_NUMBERS = {231: {"１"}}
@@ -142,9 +143,9 @@ EXEMPT_KINDS = {
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    23, 29, 32, 33, 36, 45, 49, 60, 69, 72, 79, 84, 89, 92, 111, 130, 135, 141, 144, 147, 154, 162,
-    205, 221, 225, 233, 239, 240, 242, 243, 245, 267, 284, 297, 298, 299, 319, 325, 336, 343, 353,
-    354, 358, 381, 385, 427, 438, 450, 473, 481, 498, 502, 516, 519, 527, 528, 536, 546, 555, 561,
+    23, 29, 32, 33, 36, 45, 49, 60, 69, 72, 79, 84, 89, 92, 130, 135, 141, 147, 154, 205, 221, 225,
+    233, 239, 240, 242, 243, 245, 267, 284, 297, 298, 299, 319, 325, 336, 343, 353, 354, 358, 438,
+    450, 473, 481, 498, 516, 519, 527, 528, 536, 555, 561,
 }
 
 

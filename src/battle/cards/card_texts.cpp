@@ -44,20 +44,27 @@ std::u16string GetBtlCardSetumei(gameSystem& game, int card, int line, int level
 std::u16string GetBtlCardSetumei_sub(gameSystem& game, int card, int line, int level, int character,
                                      int add_power, int slot) {
   if (card == kNoCard) return {};
-  Text rest = ISTR::skill_setumei_tbl[card * ISTR::kCardTextLines + line];
+  const Text written = ISTR::skill_setumei_tbl[card * ISTR::kCardTextLines + line];
+  const int power =
+      written.find(u"%D") == Text::npos
+          ? 0
+          : GetBtlCardPower(game, character, card, level, slot, GetCardTargetIdx(game)) + add_power;
+  return FillCardValues(written, power, GetBtlCardDamCount(card, level));
+}
+
+std::u16string FillCardValues(std::u16string_view line, int power, int hits) {
+  if (line.ends_with(u'%')) return {};
   std::u16string text;
-  while (!rest.empty()) {
-    if (rest.starts_with(u"%N")) {
-      text += get_str_large_num(GetBtlCardDamCount(card, level), 1);
-      rest.remove_prefix(2);
-    } else if (rest.starts_with(u"%D")) {
-      const int power = GetBtlCardPower(game, character, card, level, slot, GetCardTargetIdx(game));
-      text += get_str_large_num(power + add_power, 1);
-      rest.remove_prefix(2);
+  while (!line.empty()) {
+    const size_t length = line.front() == u'%' ? 2 : 1;
+    if (line.starts_with(u"%D")) {
+      text += get_str_large_num(power, 1);
+    } else if (line.starts_with(u"%N")) {
+      text += get_str_large_num(hits, 1);
     } else {
-      text += rest.front();
-      rest.remove_prefix(1);
+      text += line.substr(0, length);
     }
+    line.remove_prefix(length);
   }
   return text;
 }

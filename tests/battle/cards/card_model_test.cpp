@@ -44,6 +44,21 @@ TEST_F(CardModelTest, DescriptionsTakeTheirNumbersFromTheLevelAndTheChanges) {
   EXPECT_EQ(GetCardCostText(GetZukanCardData(game, card_id::kFirstSheep, false)), u"");
 }
 
+// Every "%" begins a code of two characters; only the two value codes are filled in.
+TEST(CardTexts, OnlyTheValueCodesAreFilledIn) {
+  const struct {
+    std::u16string_view line, shown;
+  } cases[] = {
+      {u"%Dダメージを%N回与える", u"－１２ダメージを３回与える"},
+      {u"(変動しない)%0除外%2保持", u"(変動しない)%0除外%2保持"},
+      {u"%%D%%N", u"%%D%%N"},
+      {u"１０％", u"１０％"},
+      {u"威力%", u""},
+      {u"%D%", u""},
+  };
+  for (const auto& [line, shown] : cases) EXPECT_EQ(FillCardValues(line, -12, 3), shown);
+}
+
 TEST_F(CardModelTest, PowerNeverShowsBelowZero) {
   const CardData weakened = GetCardData(kSlash, 0, 0, 0, -20, false);
   EXPECT_EQ(weakened.power, 0);

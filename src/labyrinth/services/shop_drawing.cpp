@@ -194,9 +194,11 @@ void ShopDescriptionDraw(gameSystem& game, int win_x, int win_y, int win_w, int 
                   win_y + layout.skill_no_y());
   paint::TextLeft(game, GetCardName(card, level), win_x + layout.name_x(), win_y + layout.name_y());
   paint::FontSize(game, paint::kUsualFontSize);
+  // An upgraded card is numbered as its base but has texts of its own.
   drawStringListLabel(
       game,
-      GetCardDescription(game, GetCardData(card, level, -LevelDiscount(card, level), 1, 0, false)),
+      GetCardDescription(game,
+                         GetCardData(goods, level, -LevelDiscount(goods, level), 1, 0, false)),
       win_x + layout.str_x(), win_y + layout.str_y(), layout.str_margin_y);
 }
 

@@ -30,6 +30,7 @@
 #include "shell/packed_values.h"
 #include "shell/party/new_game.h"
 #include "shell/party/parameters.h"
+#include "shell/text_util.h"
 
 namespace cathedrion {
 namespace {
@@ -129,6 +130,16 @@ TEST_F(ServiceScreens, ShopSellsACardAndRemovesOneAtARisingPrice) {
   Press(KEY_DIR_SOFT1);
   Await(kSquareChoice);
   EXPECT_EQ(vars[var::kLabyrinthColumn], 1);
+}
+
+// A card that a sticker upgrades is sold as its upgraded card, whose numbers differ.
+TEST_F(ServiceScreens, ShopDescribesAnUpgradedCardByItsOwnRow) {
+  StartRun();
+  const int upgraded = GetCardID(card_id::kSilentRecoil, 1);
+  ASSERT_NE(RowOf(upgraded).power, BasePower(card_id::kSilentRecoil, 1));
+  ShopStock(game, 0) = upgraded;
+  Visit(square::kShop, kShop);
+  EXPECT_TRUE(Shows(u"威力：" + ToText(RowOf(upgraded).power), "shop_upgraded"));
 }
 
 TEST_F(ServiceScreens, BlacksmithUpgradesOneCardAndLeaves) {

@@ -130,6 +130,7 @@ _UNSEEN = "changes nothing that the battle shows or that any rule reads"
 _NO_SP_AP = "serves SP, AP or skill points, which no battler of this game has"
 _NO_ITEMS = "serves stolen or dropped items, which no battle of this game hands out"
 _ONLY_WITH = "only changes a kind that no row carries"
+_NO_RESIZE = "restores a size that no battler of this game leaves"
 _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the other side or at "
                 "both, so it would only strengthen the foes that it strikes")
 # Kinds that no card or enemy skill needs to carry, and why.
@@ -140,12 +141,13 @@ EXEMPT_KINDS = {
     **dict.fromkeys((74, 261), _NO_ITEMS),
     **dict.fromkeys((120, 500), _ONLY_WITH),
     **dict.fromkeys((900, 901), _HIT_ON_ALLY),
+    242: _NO_RESIZE,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    23, 29, 32, 33, 36, 45, 49, 60, 69, 72, 79, 84, 89, 92, 130, 135, 141, 147, 154, 205, 221, 225,
-    233, 239, 240, 242, 243, 245, 267, 284, 297, 298, 299, 319, 325, 336, 343, 353, 354, 358, 438,
-    450, 473, 481, 498, 516, 519, 527, 528, 536, 555, 561,
+    23, 29, 32, 33, 36, 49, 60, 69, 72, 79, 84, 89, 92, 130, 135, 141, 147, 154, 205, 221, 225, 233,
+    245, 267, 284, 319, 325, 336, 343, 353, 354, 358, 438, 450, 473, 481, 498, 516, 519, 527, 528,
+    536, 555, 561,
 }
 
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,13 @@
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/enemy/behaviour.h"
 #include "battle/flow/enemy/behaviour_table.h"
+#include "battle/flow/enemy/enemy_state.h"
 #include "battle/flow/enemy/events.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/action_order.h"
 #include "battle/flow/status/status_bits.h"
 #include "data/behaviour_tables.h"
+#include "data/card_tables.h"
 #include "data/monster_tables.h"
 #include "support/battle_fixture.h"
 
@@ -212,11 +215,13 @@ TEST_F(EnemiesTest, APushNeedsRoom) {
 
 class AllyCallTest : public BattleTest {
  protected:
-  void Call() {
-    constexpr int kCallingSkill = 686;
+  static constexpr int kCallingSkill = 686;
+  static constexpr int kSplittingSkill = 818;
+
+  void Call(int skill = kCallingSkill) {
     std::ranges::iter_swap(app.btl_act_que_tbl.begin(),
                            std::ranges::find(app.btl_act_que_tbl, kFoe));
-    app.selectSkillIdx = kCallingSkill;
+    app.selectSkillIdx = skill;
     BtlNakamaYobuCtrl(game);
   }
 };
@@ -239,6 +244,128 @@ TEST_F(AllyCallTest, NobodyComesWhenOnlySecondSlotsAreFree) {
   Call();
   EXPECT_EQ(app.btl_emy_max, 3);
   EXPECT_EQ(app.btl_moji_flg, battle_message::kCallFailed);
+}
+
+TEST_F(AllyCallTest, AJellyfishSplitsIntoAnotherOfItsKind) {
+  constexpr int kJellyfish = 75;
+  StartBattle({{}}, {{.monster = kJellyfish}});
+  Call(kSplittingSkill);
+  EXPECT_EQ(app.btl_emy_max, 2);
+  EXPECT_EQ(app.btl_emy_no[1], kJellyfish);
+  EXPECT_TRUE(app.other_flg & action_bit::kAllyJoined);
+  EXPECT_FALSE(app.btl_moji_flg & battle_message::kAllyCalled) << "it was not called in";
+
+  StartBattle({{}}, {{.monster = kJellyfish}, {}, {}});
+  app.btl_msg_log_tbl[0].clear();
+  Call(kSplittingSkill);
+  EXPECT_EQ(app.btl_emy_max, 3);
+  EXPECT_FALSE(app.attack_hit_flg) << "a split that finds no room has failed";
+  EXPECT_EQ(app.btl_moji_flg & battle_message::kCallFailed, 0);
+}
+
+// Enemies with the skills and the mind of a monster of the tables.
+class MonsterSkillTest : public BattleTest {
+ protected:
+  struct Monster {
+    int id;
+    int think;
+  };
+  static constexpr Monster kBull{32, 22};         // 城のミノタウロス
+  static constexpr Monster kShadow{155, 30};      // 魔王の影
+  static constexpr Monster kElderTwin{94, 10};    // ガモリー
+  static constexpr Monster kYoungerTwin{95, 10};  // ゲモリー
+
+  void Fight(const std::vector<Monster>& monsters) {
+    std::vector<Foe> foes;
+    for (const Monster& monster : monsters)
+      foes.push_back({.hp = 500, .monster = monster.id, .behaviour = monster.think});
+    StartBattle({{.hp = 900}}, foes);
+    for (int enemy = 0; enemy < std::ssize(monsters); ++enemy) {
+      app.monster_dat_tbl[enemy][monster_column::kSkillList] = monsters[enemy].id + 1;
+      BtlEmySkillSet(game, enemy, monsters[enemy].id);
+      BtlEmyKeepActionSet(game, kFoe + enemy);
+    }
+    RunToCommand();
+  }
+  // Ends the member's turns until an enemy has had one more.
+  void UntilActed(int enemy) {
+    const int turns = app.btl_chr_turn[kFoe + enemy];
+    for (int tries = 0; tries < 4 && app.btl_chr_turn[kFoe + enemy] == turns; ++tries) EndTurn();
+    ASSERT_NE(app.btl_chr_turn[kFoe + enemy], turns);
+  }
+  int Planned(int enemy) const { return app.btl_emy_act_keep[enemy][enemy_plan::kSkill]; }
+  void Plan(int enemy, int skill) {
+    app.btl_emy_act_keep[enemy][enemy_plan::kAction] = battle_action::kSkill;
+    app.btl_emy_act_keep[enemy][enemy_plan::kSkill] = skill;
+  }
+  bool Logged(const std::u16string& text) const {
+    return std::ranges::any_of(app.btl_msg_log_tbl, [&](const std::u16string& line) {
+      return line.find(text) != line.npos;
+    });
+  }
+};
+
+TEST_F(MonsterSkillTest, TheBullsCountFillsUpToItsGreatBlow) {
+  constexpr int kGreatBlow = 667;
+  Fight({kBull});
+  std::vector<int> counts;
+  int blows = 0;
+  for (int turn = 0; turn < 12 && blows < 2; ++turn) {
+    const bool blow_due = Planned(0) == kGreatBlow;
+    EXPECT_EQ(blow_due, app.skl_count[kFoe] >= 3) << "turn " << turn;
+    const int hp = app.btl_chr_hp[0];
+    UntilActed(0);
+    counts.push_back(app.skl_count[kFoe]);
+    if (blow_due) {
+      ++blows;
+      EXPECT_LT(app.btl_chr_hp[0], hp);
+      EXPECT_EQ(app.skl_count[kFoe], 0) << "the blow that lands empties the count";
+    }
+  }
+  EXPECT_EQ(blows, 2) << "counts " << ::testing::PrintToString(counts);
+  EXPECT_TRUE(std::ranges::find(counts, 4) != counts.end()) << "a stamp adds two";
+}
+
+TEST_F(MonsterSkillTest, AnAnnouncedSkillIsOnlySaidAndTheMeteorFollows) {
+  constexpr int kGathering = 817;
+  constexpr int kMeteor = 803;
+  Fight({kShadow});
+  Plan(0, kGathering);
+  app.skill_fore_use_flg[0] = 1;
+  const int hp = app.btl_chr_hp[0];
+  UntilActed(0);
+  EXPECT_TRUE(Logged(u"星を呼んでいる"));
+  EXPECT_EQ(app.btl_chr_hp[0], hp);
+  EXPECT_EQ(Planned(0), kMeteor);
+  UntilActed(0);
+  EXPECT_LT(app.btl_chr_hp[0], hp);
+}
+
+TEST_F(MonsterSkillTest, TheTwinsAimAtEachOtherUntilOneIsLeft) {
+  constexpr int kStrengthForHerSister = 819;
+  constexpr int kShieldForHerSister = 820;
+  Fight({kElderTwin, kYoungerTwin});
+  Plan(0, kStrengthForHerSister);
+  Plan(1, kShieldForHerSister);
+  UntilActed(1);
+  EXPECT_EQ(app.btl_chr_add_str[kFoe + 1], 2) << "the elder strengthens the younger";
+  EXPECT_EQ(app.btl_chr_add_str[kFoe], 0);
+  EXPECT_EQ(app.btl_chr_shield[kFoe], 12) << "the younger shields the elder";
+  EXPECT_EQ(app.btl_chr_shield[kFoe + 1], 0);
+
+  // Alone, the elder plays パワーアップ on herself, and the younger has nobody to shield.
+  Fight({kElderTwin, kYoungerTwin});
+  BtlDeathSet(game, kFoe + 1, knock_out::kOrdinary);
+  Plan(0, kStrengthForHerSister);
+  UntilActed(0);
+  EXPECT_EQ(app.btl_chr_add_str[kFoe], GDAT::skill_data_tbl[3].power);
+
+  Fight({kElderTwin, kYoungerTwin});
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  app.selectSkillIdx = kShieldForHerSister;
+  app.btlAction = battle_action::kSkill;
+  BtlEmyActonChk(game, kFoe + 1, false);
+  EXPECT_EQ(app.btlAction, battle_action::kEnemyAttack);
 }
 
 class BehaviourTest : public BattleTest {

@@ -205,6 +205,11 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
     int hits = 0;
     std::array<int, kFoe + 3> hp_before{};
     Play(base_card, level, [&](int played) {
+      // Enemies of a special battle are never knocked out, so the chance to do it cannot hide the
+      // damage.
+      if (HasAnyEffect(played, {effect::kKnockOut, effect::kKnockOutElement})) {
+        app.normalBtlMode = false;
+      }
       if (const auto empty = finding_nothing.find(base_card); empty != finding_nothing.end()) {
         empty->second();
         app.tefuda_card_cost_tbl = GetTefudaCardCost(game);

@@ -16,6 +16,7 @@
 #include "battle/skills/action/stat_changes.h"
 #include "battle/skills/effect_kinds.h"
 #include "battle/skills/outcomes.h"
+#include "shell/random.h"
 
 namespace cathedrion {
 namespace {
@@ -54,6 +55,7 @@ class PoisonThemeTest : public BattleTest {
     });
   }
 
+  void SetHp(int battler, int hp) { app.btl_chr_hp[battler] = app.btl_chr_hp_write[battler] = hp; }
   int PoisonOf(int battler) { return CounterOf(game, battler, status_counter::kPoison); }
   int FoesSum(const std::function<int(int)>& of) {
     int sum = 0;
@@ -104,6 +106,17 @@ TEST_F(PoisonThemeTest, EachCardDoesWhatItsTextSays) {
          EXPECT_EQ(PoisonOf(kFoe + 2), row.param3);
          EXPECT_EQ(app.btl_chr_add_str[2], row.param1);
        }},
+      // 致死量 fells an enemy at half its HP, and none above it.
+      {258, 0, [&] { SetHp(kFoe, kEnemyHp / 2); },
+       [&](const GDAT::CardRow&) {
+         EXPECT_EQ(app.btl_chr_hp[kFoe], 0);
+         EXPECT_EQ(ExilePile(game).size(), 1);
+       }},
+      {258, 1, [&] { SetHp(kFoe, kEnemyHp / 2 + 1); },
+       [&](const GDAT::CardRow&) { EXPECT_EQ(app.btl_chr_hp[kFoe], kEnemyHp / 2 + 1); }},
+      // In a battle that the story sets, no enemy falls at once.
+      {258, 0, [&] { SetHp(kFoe, 1), app.normalBtlMode = false; },
+       [&](const GDAT::CardRow&) { EXPECT_EQ(app.btl_chr_hp[kFoe], 1); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << "card " << test.card << " at level " << test.level);
@@ -112,6 +125,34 @@ TEST_F(PoisonThemeTest, EachCardDoesWhatItsTextSays) {
     const int card = GetCardID(test.card, test.level);
     Play(card, test.level);
     test.check(RowOf(card));
+  }
+}
+
+// The cards that may fell an enemy at once do it about as often as their texts say, bosses of the
+// labyrinth included, and never in a battle that the story sets.
+TEST_F(PoisonThemeTest, KnockOutsComeByTheirChance) {
+  constexpr int kTries = 60;
+  for (const int card : {248, 272}) {
+    SCOPED_TRACE(card);
+    const int targets = RowOf(card).target == card_target::kSide ? 3 : 1;
+    for (const bool normal : {true, false}) {
+      int felled = 0;
+      for (int seed = 1; seed <= kTries; ++seed) {
+        Restart();
+        set_seed(game, random_channel::kGeneral, seed);
+        app.normalBtlMode = normal;
+        Inflict(kFoe, param_change::kPoison, 3);
+        Play(card, 0);
+        felled += FoesSum([&](int foe) { return app.btl_chr_hp[foe] == 0 ? 1 : 0; });
+      }
+      const int expected = kTries * targets * RowOf(card).param1 / 100;
+      if (normal) {
+        EXPECT_GT(felled, expected / 3);
+        EXPECT_LT(felled, expected * 3);
+      } else {
+        EXPECT_EQ(felled, 0);
+      }
+    }
   }
 }
 

@@ -50,6 +50,7 @@ RULE_NUMBERS = {
     "kFullHandOfOneCost": {"５"}, "kAddBubbles": {"５"}, "kNullify": {"１"},
     "kCannotFall": {"１"}, "kManaWhenAllyDying": {"１"}, "kFreeAtOneHp": {"１"},
     "kGatherSpeed": {"２０"}, "kRandomDowns": {"１", "４"},
+    "kDropToOneHp": {"１"}, "kPowerAtOneHp": {"１"},
 }
 # The same for a card whose own id carries a rule: card 231 grows dearer each time it is used.
 CARD_RULE_NUMBERS = {231: {"１"}}
@@ -133,6 +134,8 @@ _ONLY_WITH = "only changes a kind that no row carries"
 _NO_RESIZE = "restores a size that no battler of this game leaves"
 _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the other side or at "
                 "both, so it would only strengthen the foes that it strikes")
+_NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
+              "repeat of a card and nothing after a knock-out is decided by it")
 # Kinds that no card or enemy skill needs to carry, and why.
 EXEMPT_KINDS = {
     **dict.fromkeys((2, 3, 6, 7, 10, 11, 12, 13, 15, 16, 134, 187, 207, 312, 334, 350, 391, 479,
@@ -142,11 +145,12 @@ EXEMPT_KINDS = {
     **dict.fromkeys((120, 500), _ONLY_WITH),
     **dict.fromkeys((900, 901), _HIT_ON_ALLY),
     242: _NO_RESIZE,
+    **dict.fromkeys((147, 519), _NO_READER),
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    29, 32, 33, 36, 49, 60, 69, 72, 79, 84, 89, 92, 130, 135, 141, 147, 154, 221, 225, 233, 245,
-    267, 284, 319, 325, 336, 343, 353, 354, 358, 438, 450, 473, 498, 516, 519, 527, 528, 536, 555,
+    29, 32, 33, 36, 72, 79, 84, 135, 141, 225, 245,
+    267, 284, 319, 325, 336, 343, 353, 354, 358, 438, 450, 473, 498, 516, 527, 528, 536, 555,
     561,
 }
 

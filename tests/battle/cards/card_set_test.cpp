@@ -14,10 +14,15 @@
 #include "battle/flow/battlers/character_queries.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/buffs.h"
+#include "battle/flow/status/status_bits.h"
 #include "battle/skills/action/stat_changes.h"
+#include "battle/skills/damage/queue.h"
 #include "battle/skills/effect_kinds.h"
+#include "battle/skills/outcomes.h"
 #include "battle/skills/triggers/card_draw.h"
 #include "economy/currencies.h"
+#include "shell/packed_values.h"
+#include "shell/vocabulary/variables.h"
 
 namespace cathedrion {
 namespace {
@@ -88,6 +93,9 @@ class CardSetTest : public BattleTest {
     if (IsStepAmong(app.btl_pha, {kGraveyardSkillList, kDeckSkillList}))
       app.joyTrg = app.joyOldOffTrg = _KEY_DIR_20;
   }
+
+  void SetHp(int battler, int hp) { app.btl_chr_hp[battler] = app.btl_chr_hp_write[battler] = hp; }
+  int MostHp(int battler) const { return app.btl_chr_hp_max[battler]; }
 
   void EmptyHandBut(int kept) {
     for (int slot = 0; slot < kHandSlots; ++slot) {
@@ -191,7 +199,10 @@ std::optional<int> ShownPower(gameSystem& game, int card, int level) {
 TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
   const std::map<int, std::function<void()>> finding_nothing = {
       {52, [&] { EmptyHandBut(0); }},
+      {112, [&] { SetHp(0, MostHp(0)); }},
+      {113, [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 100), Graveyard(game).Clear(); }},
       {117, [&] { Deck(game).Clear(), Graveyard(game).Clear(); }},
+      {120, [&] { SetHp(0, MostHp(0)); }},
       {196, [&] { EmptyHandBut(0), Hand(game).Put(1, {.id = kSlash, .power_delta = -8}); }},
   };
   int checked = 0;
@@ -274,6 +285,81 @@ TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
     SCOPED_TRACE(testing::Message() << "card " << test.card);
     ASSERT_TRUE(Play(test.card, 0, [&](int) {
       if (test.arrange) test.arrange();
+    }));
+    test.check();
+  }
+}
+
+// The cards that spend, risk or restore hit points, each played once from the hand as the player
+// would, and judged by what the battle shows afterwards.
+TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
+  std::array<int, kFoe + 3> hp_before{};
+  const auto dealt = [&] { return hp_before[kFoe] - app.btl_chr_hp[kFoe]; };
+  const auto healed = [&](int member) { return app.btl_chr_hp[member] - hp_before[member]; };
+  const auto wounded = [&](int power, int hp) {
+    return power + power * (MostHp(0) - hp) / MostHp(0);
+  };
+  struct Case {
+    const char* what;
+    int card;
+    std::function<void()> arrange;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"lost hit points raise the power of a blow on every enemy", 120, [&] { SetHp(0, 10); },
+       [&] { EXPECT_EQ(dealt(), wounded(12, 10)); }},
+      {"so do wounds, for a single blow", 112, [&] { SetHp(0, 5); },
+       [&] { EXPECT_EQ(dealt(), wounded(7, 5)); }},
+      {"at 1 HP the scythe strikes three times as hard", 128, [&] { SetHp(0, 1); },
+       [&] { EXPECT_EQ(dealt(), 60); }},
+      {"at 2 HP it does not", 128, [&] { SetHp(0, 2); }, [&] { EXPECT_EQ(dealt(), 20); }},
+      {"the user's hit points are added to the blow", 106, [&] { SetHp(0, 25); },
+       [&] { EXPECT_EQ(dealt(), 10 + 25); }},
+      {"the outburst leaves its user with 1 HP", 123, [] {},
+       [&] {
+         EXPECT_GE(dealt(), 16);
+         EXPECT_EQ(app.btl_chr_hp[0], 1);
+         EXPECT_EQ(app.btl_chr_hp_write[0], 1);
+       }},
+      {"with no enemy felled yet, the dance of the dead has no power", 113,
+       [&] { Graveyard(game).Clear(); }, [&] { EXPECT_EQ(dealt(), 1); }},
+      {"every enemy felled adds a percent, up to the cap", 113,
+       [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 150), Graveyard(game).Clear(); },
+       [&] { EXPECT_EQ(dealt(), 14 * 150 / 100); }},
+      {"beyond the cap it grows no more", 113,
+       [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 900), Graveyard(game).Clear(); },
+       [&] { EXPECT_EQ(dealt(), 14 * 2); }},
+      {"friendship heals a fifth of its user's hit points", 125,
+       [&] { SetHp(0, 10), SetHp(1, 10); },
+       [&] {
+         EXPECT_EQ(healed(0), MostHp(0) * 20 / 100);
+         EXPECT_EQ(healed(1), 0);
+       }},
+      {"the rewound user will come back with half its hit points", 126, [] {},
+       [&] {
+         EXPECT_TRUE(app.btl_chr_flg[0] & chr_flg::kComesBack);
+         EXPECT_EQ(app.btl_chr_rerays_value[0], 50);
+       }},
+      {"the raising of the dead revives the fallen and makes the living whole", 133,
+       [&] {
+         SetHp(0, 3), SetHp(1, 3);
+         Inflict(1, param_change::kPoison, 3);
+         ASSERT_TRUE(app.btl_chr_stat[1] & ailment::kPoison);
+         BtlDeathSet(game, 2, knock_out::kOrdinary);
+       },
+       [&] {
+         EXPECT_EQ(app.btl_chr_hp[0], MostHp(0));
+         EXPECT_EQ(app.btl_chr_hp[1], MostHp(1));
+         EXPECT_FALSE(app.btl_chr_stat[1] & ailment::kPoison);
+         EXPECT_EQ(app.btl_chr_hp[2], MostHp(2) / 2);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    ASSERT_TRUE(Play(test.card, 0, [&](int) {
+      test.arrange();
+      for (int battler = 0; battler < std::ssize(hp_before); ++battler)
+        hp_before[battler] = app.btl_chr_hp[battler];
     }));
     test.check();
   }

@@ -188,8 +188,8 @@ TEST_F(CardCostTest, ACardNeedsWhatItsEffectWorksOn) {
 }
 
 // A card that goes to the exile pile whenever it is played from the hand says so, and the mark
-// stands on no other card.
-TEST_F(CardCostTest, TheExileMarkStandsOnTheCardsThatExileThemselves) {
+// stands on no other card; likewise the mark of the cards that can never be played.
+TEST_F(CardCostTest, TheExileAndUnplayableMarksStandOnTheCardsThatTheyDescribe) {
   app.keep_cost = 1;
   int marked = 0;
   for (int card = 0; card < card_id::kFirstEnemySkill; ++card) {
@@ -197,6 +197,8 @@ TEST_F(CardCostTest, TheExileMarkStandsOnTheCardsThatExileThemselves) {
     std::u16string text;
     for (int line = 0; line < ISTR::kCardTextLines; ++line)
       text += GetBtlCardSetumei(game, card, line, 0, kNoCharacter, 0, kNoSlot);
+    EXPECT_EQ(text.find(u"%1使用不可") != text.npos, RowOf(card).effect_b == effect::kUnplayable)
+        << "card " << card;
     // "…なら除外される" names a condition, "効果で除外される" another card's effect.
     const size_t told = text.find(u"除外される");
     const std::u16string_view before = told == text.npos ? u"" : text.substr(0, told);

@@ -51,6 +51,7 @@ RULE_NUMBERS = {
     "kCannotFall": {"１"}, "kManaWhenAllyDying": {"１"}, "kFreeAtOneHp": {"１"},
     "kGatherSpeed": {"２０"}, "kRandomDowns": {"１", "４"},
     "kDropToOneHp": {"１"}, "kPowerAtOneHp": {"１"},
+    "kFullRestore": {"１"},
 }
 # The same for a card whose own id carries a rule: card 231 grows dearer each time it is used.
 CARD_RULE_NUMBERS = {231: {"１"}}
@@ -149,8 +150,8 @@ EXEMPT_KINDS = {
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    29, 32, 33, 36, 72, 79, 84, 135, 141, 225, 245,
-    267, 284, 319, 325, 336, 343, 353, 354, 358, 438, 450, 473, 498, 516, 527, 528, 536, 555,
+    29, 32, 36, 72, 79, 84, 135, 141, 225, 245,
+    267, 284, 319, 336, 343, 353, 354, 358, 473, 498, 516, 527, 528, 536,
     561,
 }
 

@@ -10,13 +10,16 @@
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/character_queries.h"
 #include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/status/ailments.h"
 #include "battle/flow/status/buffs.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/action/stat_changes.h"
 #include "battle/skills/damage/queue.h"
+#include "battle/skills/damage/requests.h"
 #include "battle/skills/effect_kinds.h"
 #include "battle/skills/outcomes.h"
 #include "battle/skills/triggers/card_draw.h"
@@ -145,8 +148,10 @@ class CardSetTest : public BattleTest {
       {327, [&](int) { app.btl_chr_hp[kFoe] = app.btl_chr_hp_write[kFoe] = 20; }},
       {328, [&](int) { app.btl_ply_mana[0] = 30; }},
       {333, [&](int) { app.skl_combo_num = 7; }},
+      {339, [&](int) { SetHp(0, 1); }},
       {340, [&](int) { ChangeParameter(game, kFoe, param_change::kStrengthUp, 2, 0); }},
       {343, HandWith({{kUnplayable}, {kSlash}})},
+      {347, [&](int) { ChangeParameter(game, 0, param_change::kStrengthUp, 1, 0); }},
       {376, [&](int) { BtlDeathSet(game, 2, knock_out::kOrdinary); }},
   };
 
@@ -261,7 +266,8 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
 // The cards of the kinds that few rows carry, played from the hand: what their texts promise shows
 // on the battlers or in what may be played next.
 TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
-  constexpr int kWaterMirror = 336;
+  constexpr int kBackFromTheBrink = 339, kPastTheLimit = 340, kWaterMirror = 336;
+  constexpr int kLastPride = 346, kTwilightSong = 347;
   struct Case {
     int card;
     std::function<void()> arrange;
@@ -271,6 +277,10 @@ TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
     return IsBtlSkillUseOK(game, member, card, UseCheck::kConditions, 0, app.btl_chr_area[member],
                            false);
   };
+  const auto at_the_limit = [&](int member) {
+    EXPECT_EQ(app.btl_chr_add_str[member], param_change::kLimit);
+    EXPECT_EQ(app.btl_chr_add_agl[member], param_change::kLimit);
+  };
   const std::vector<Case> cases = {
       {kWaterMirror,
        {},
@@ -279,6 +289,41 @@ TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
            EXPECT_TRUE(app.btl_chr_flg[member] & chr_flg::kReflect) << "member " << member;
          EXPECT_FALSE(usable(0, kWaterMirror)) << "once for each member";
          EXPECT_TRUE(usable(1, kWaterMirror));
+       }},
+      {kBackFromTheBrink, [&] { Inflict(0, param_change::kPoison, 3); },
+       [&] {
+         EXPECT_EQ(app.btl_chr_hp[0], app.btl_chr_hp_max[0]);
+         EXPECT_FALSE(app.btl_chr_stat[0] & ailment::kPoison);
+         EXPECT_EQ(BtlDamageReqCtrl_O(game, 0, -10, 0, damage_kind::kPlain), 0);
+         EXPECT_FALSE(usable(0, kBackFromTheBrink)) << "only with 1 HP";
+       }},
+      {kPastTheLimit,
+       {},
+       [&] {
+         at_the_limit(0);
+         EXPECT_EQ(app.btl_chr_hp[0], 1);
+       }},
+      {kLastPride,
+       {},
+       [&] {
+         at_the_limit(0);
+         EXPECT_TRUE(app.nonDeathFlg[0]) << "acts once more when it falls";
+         EXPECT_EQ(app.btl_chr_hp[0], kMemberHp);
+       }},
+      {kTwilightSong,
+       {},
+       [&] {
+         for (const int member : {1, 2}) {
+           EXPECT_EQ(app.btl_chr_add_str[member], 1) << "member " << member;
+           EXPECT_EQ(app.btl_chr_add_agl[member], 1) << "member " << member;
+         }
+         BtlStatFlgSet(game, 0, ailment::kAnyUp, bit_change::kClear);
+         EXPECT_FALSE(usable(0, kTwilightSong)) << "only for a raised user";
+         ChangeParameter(game, 0, param_change::kSpeedUp, 1, 0);
+         EXPECT_TRUE(usable(0, kTwilightSong));
+         BtlDeathSet(game, 1, knock_out::kOrdinary);
+         BtlDeathSet(game, 2, knock_out::kOrdinary);
+         EXPECT_FALSE(usable(0, kTwilightSong)) << "only beside another living member";
        }},
   };
   for (const Case& test : cases) {
@@ -362,6 +407,36 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
         hp_before[battler] = app.btl_chr_hp[battler];
     }));
     test.check();
+  }
+}
+
+// Back from the brink keeps its user from harm until its next turn, and once upgraded until the
+// turn after that: the enemy's blows land only then.
+TEST_F(CardTest, BackFromTheBrinkWardsOffHarmForItsTurns) {
+  constexpr int kBackFromTheBrink = 339;
+  struct Case {
+    int level;
+    int turns_unharmed;
+  };
+  for (const Case& test : {Case{0, 1}, Case{1, 2}}) {
+    SCOPED_TRACE(testing::Message() << "level " << test.level);
+    StartBattle({{.hp = 200}}, {{.hp = 9999}});
+    SetDeck(std::vector(10, kSlash));
+    RunToCommand();
+    app.btl_chr_hp[0] = app.btl_chr_hp_write[0] = 1;
+    SetHand({GetCardID(kBackFromTheBrink, test.level)});
+    app.btl_ply_tefuda_card_lv_sub[0] = test.level;
+    app.tefudaIdx = 0;
+    ASSERT_TRUE(BtlUseCardRequest(game, app.btl_chr_area[0], false));
+    RunUntil(BattleStep::kTurnStart);
+    RunToCommand();
+    ASSERT_EQ(app.btl_chr_hp[0], 200);
+    for (int turn = 0; turn < test.turns_unharmed; ++turn) {
+      EndTurn();
+      EXPECT_EQ(app.btl_chr_hp[0], 200) << "after turn " << turn;
+    }
+    EndTurn();
+    EXPECT_LT(app.btl_chr_hp[0], 200);
   }
 }
 

@@ -133,6 +133,10 @@ _NO_SP_AP = "serves SP, AP or skill points, which no battler of this game has"
 _NO_ITEMS = "serves stolen or dropped items, which no battle of this game hands out"
 _ONLY_WITH = "only changes a kind that no row carries"
 _NO_RESIZE = "restores a size that no battler of this game leaves"
+_NO_OTHER_CONDITION = ("skips the conditions of use that only its own column could hold, so a card "
+                       "with it is used as one without")
+_SUMMONS = ("lets a summons be aimed at an empty place or at a doll, and nothing in this game "
+            "summons or places dolls")
 _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the other side or at "
                 "both, so it would only strengthen the foes that it strikes")
 _NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
@@ -147,11 +151,13 @@ EXEMPT_KINDS = {
     **dict.fromkeys((900, 901), _HIT_ON_ALLY),
     242: _NO_RESIZE,
     **dict.fromkeys((147, 519), _NO_READER),
+    245: _NO_OTHER_CONDITION,
+    319: _SUMMONS,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    29, 32, 36, 72, 79, 84, 135, 141, 225, 245,
-    267, 284, 319, 336, 343, 353, 354, 358, 473, 498, 516, 527, 528, 536,
+    29, 32, 36, 72, 79, 84, 135, 141, 225,
+    267, 284, 336, 343, 353, 354, 358, 473, 498, 516, 527, 528, 536,
     561,
 }
 

@@ -149,7 +149,6 @@ class CardSetTest : public BattleTest {
       {328, [&](int) { app.btl_ply_mana[0] = 30; }},
       {333, [&](int) { app.skl_combo_num = 7; }},
       {339, [&](int) { SetHp(0, 1); }},
-      {340, [&](int) { ChangeParameter(game, kFoe, param_change::kStrengthUp, 2, 0); }},
       {343, HandWith({{kUnplayable}, {kSlash}})},
       {347, [&](int) { ChangeParameter(game, 0, param_change::kStrengthUp, 1, 0); }},
       {376, [&](int) { BtlDeathSet(game, 2, knock_out::kOrdinary); }},

@@ -11,6 +11,7 @@
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
 #include "battle/hud/command_panel.h"
+#include "battle/skills/triggers/card_draw.h"
 #include "card_fixture.h"
 #include "shell/packed_values.h"
 
@@ -188,8 +189,9 @@ TEST_F(CardCostTest, ACardNeedsWhatItsEffectWorksOn) {
 }
 
 // A card that goes to the exile pile whenever it is played from the hand says so, and the mark
-// stands on no other card; likewise the mark of the cards that can never be played.
-TEST_F(CardCostTest, TheExileAndUnplayableMarksStandOnTheCardsThatTheyDescribe) {
+// stands on no other card; likewise the marks of the cards that can never be played and of those
+// that stay in the hand.
+TEST_F(CardCostTest, TheLabelsStandOnTheCardsThatTheyDescribe) {
   app.keep_cost = 1;
   int marked = 0;
   for (int card = 0; card < card_id::kFirstEnemySkill; ++card) {
@@ -198,6 +200,11 @@ TEST_F(CardCostTest, TheExileAndUnplayableMarksStandOnTheCardsThatTheyDescribe) 
     for (int line = 0; line < ISTR::kCardTextLines; ++line)
       text += GetBtlCardSetumei(game, card, line, 0, kNoCharacter, 0, kNoSlot);
     EXPECT_EQ(text.find(u"%1使用不可") != text.npos, RowOf(card).effect_b == effect::kUnplayable)
+        << "card " << card;
+    SetHand({card});
+    BtlDrawCardKoukaChk(game, card, 0, false);
+    const bool kept = (Hand(game).flags[0] & card_flg::kKept) != 0;
+    EXPECT_EQ(text.find(u"%2保持") != text.npos || text.find(u"手札に残") != text.npos, kept)
         << "card " << card;
     // "…なら除外される" names a condition, "効果で除外される" another card's effect.
     const size_t told = text.find(u"除外される");

@@ -141,6 +141,8 @@ _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the
                 "both, so it would only strengthen the foes that it strikes")
 _NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
               "repeat of a card and nothing after a knock-out is decided by it")
+_NO_SURVIVAL = ("marks its user to keep 1 HP against a deadly hit, which only a flag that nothing "
+                "sets would let happen, so the guard changes nothing")
 # Kinds that no card or enemy skill needs to carry, and why.
 EXEMPT_KINDS = {
     **dict.fromkeys((2, 3, 6, 7, 10, 11, 12, 13, 15, 16, 134, 187, 207, 312, 334, 350, 391, 479,
@@ -153,12 +155,11 @@ EXEMPT_KINDS = {
     **dict.fromkeys((147, 519), _NO_READER),
     245: _NO_OTHER_CONDITION,
     319: _SUMMONS,
+    36: _NO_SURVIVAL,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    29, 32, 36, 72, 79, 84, 135, 141, 225,
-    267, 284, 336, 343, 353, 354, 358, 473, 498, 516, 527, 528, 536,
-    561,
+    72, 79, 135, 141, 225, 267, 284, 336, 343, 353, 354, 358, 473, 498, 516, 527, 528, 536, 561,
 }
 
 

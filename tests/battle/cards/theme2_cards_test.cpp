@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,11 +43,23 @@ class Theme2CardsTest : public BattleTest {
     ASSERT_TRUE(IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false));
     ASSERT_TRUE(QueueAutomaticUse(game, 0));
     bool has_acted = false;
+    int frame = 0;
     RunUntil([&] {
       app.btl_moji_flg = 0;
+      AnswerPick(++frame);
       has_acted |= app.btl_pha == BattleStep::kAction;
       return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
     });
+  }
+
+  // Taps each hand slot twice in turn until a pick is answered.
+  void AnswerPick(int frame) {
+    if (app.btl_pha == BattleStep::kCardChoice)
+      app.joyTrg = app.joyOldOffTrg = KeyBit(KEY_DIR_1 + frame / 2 % kHandSlots);
+  }
+
+  static void Reflect(GameLib& app, std::initializer_list<int> battlers) {
+    for (const int battler : battlers) app.btl_chr_flg[battler] |= chr_flg::kReflect;
   }
 
  private:
@@ -119,6 +132,25 @@ TEST_F(Theme2CardsTest, EachCardDoesWhatItsTextSays) {
          EXPECT_EQ(app.btl_chr_add_str[kFoe], -param_change::kLimit);
          EXPECT_EQ(app.btl_chr_add_agl[kFoe], 0);
        }},
+      // 布石 and 氷片の嵐 take reflection from both sides, besides what else they do.
+      {181,
+       [&] {
+         Reflect(app, {1, kFoe});
+       },
+       [&](const GDAT::CardRow&) {
+         EXPECT_EQ(app.btl_chr_flg[1] & chr_flg::kReflect, 0);
+         EXPECT_EQ(app.btl_chr_flg[kFoe] & chr_flg::kReflect, 0);
+         EXPECT_NE(app.btl_chr_flg3[0] & chr_flg3::kCardReturnsToDeck, 0);
+       }},
+      {200,
+       [&] {
+         Reflect(app, {1, kFoe + 1});
+       },
+       [&](const GDAT::CardRow& row) {
+         EXPECT_EQ(app.btl_chr_flg[1] & chr_flg::kReflect, 0);
+         EXPECT_EQ(app.btl_chr_flg[kFoe + 1] & chr_flg::kReflect, 0);
+         EXPECT_EQ(std::ranges::count(Hand(game).ids, 162), row.param1);
+       }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << "card " << test.card);
@@ -142,6 +174,19 @@ TEST_F(Theme2CardsTest, TheSecondCutSometimesTurnsItsTargetRound) {
   }
   EXPECT_GT(turned, 0);
   EXPECT_LT(turned, kTries);
+}
+
+// 迷い羊 lets another ally act next, even when it is dropped on its user.
+TEST_F(Theme2CardsTest, TheStraySheepSendsAnotherAllyNext) {
+  constexpr int kCard = 179;
+  for (const int dropped_on : {1, 0}) {
+    SCOPED_TRACE(dropped_on);
+    Restart();
+    app.btl_act_que_time_cnt[1] = TurnLength(game);
+    Play(kCard, dropped_on);
+    EXPECT_EQ(app.btl_act_que_time_cnt[1], 0);
+    EXPECT_EQ(ActingBattler(game), 0) << "the user's turn goes on";
+  }
 }
 
 }  // namespace

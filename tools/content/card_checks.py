@@ -52,6 +52,7 @@ RULE_NUMBERS = {
     "kGatherSpeed": {"２０"}, "kRandomDowns": {"１", "４"},
     "kDropToOneHp": {"１"}, "kPowerAtOneHp": {"１"},
     "kFullRestore": {"１"},
+    "kDoubleCombo": {"２"}, "kMoreExperience": {"１.５"}, "kPowerOnOneTarget": {"１"},
 }
 # The same for a card whose own id carries a rule: card 231 grows dearer each time it is used.
 CARD_RULE_NUMBERS = {231: {"１"}}
@@ -137,6 +138,9 @@ _NO_OTHER_CONDITION = ("skips the conditions of use that only its own column cou
                        "with it is used as one without")
 _SUMMONS = ("lets a summons be aimed at an empty place or at a doll, and nothing in this game "
             "summons or places dolls")
+_NO_WEAPON = "asks for the weapon's attack in the one mode that always answers 0"
+_NO_METAL_RULE = ("is read only by the test for metal-piercing cards, which no rule asks: an enemy "
+                  "that takes 1 from every hit takes 1 from these cards too")
 _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the other side or at "
                 "both, so it would only strengthen the foes that it strikes")
 _NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
@@ -156,10 +160,12 @@ EXEMPT_KINDS = {
     245: _NO_OTHER_CONDITION,
     319: _SUMMONS,
     36: _NO_SURVIVAL,
+    353: _NO_WEAPON,
+    79: _NO_METAL_RULE,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    72, 79, 135, 141, 225, 267, 284, 336, 343, 353, 354, 358, 473, 498, 516, 527, 528, 536, 561,
+    72, 135, 141, 354, 498, 516, 528,
 }
 
 

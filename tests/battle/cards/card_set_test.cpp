@@ -123,6 +123,7 @@ class CardSetTest : public BattleTest {
       {127, HandWith({{kSlash}, {kSlash}, {kSlash}})},
       {128, [&](int) { app.turn_use_card_num = 3; }},
       {135, [&](int card) { SetHand(std::vector(kHandSlots, card)); }},
+      {55, [&](int) { app.btl_chr_pos[0] = battle_row::kMiddle; }},
       {153, [&](int) { app.btl_chr_pos[0] = battle_row::kMiddle; }},
       {169, HandWith({{kSlash}, {kDearCard}})},
       {178, [&](int) { ExilePile(game).Append({kSlash}); }},
@@ -202,6 +203,7 @@ std::optional<int> ShownPower(gameSystem& game, int card, int level) {
 // they find as they act find nothing.
 TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
   const std::map<int, std::function<void()>> finding_nothing = {
+      {37, [&] { app.skl_combo_num = app.skl_combo_draw_num = 1; }},
       {52, [&] { EmptyHandBut(0); }},
       {112, [&] { SetHp(0, MostHp(0)); }},
       {113, [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 100), Graveyard(game).Clear(); }},

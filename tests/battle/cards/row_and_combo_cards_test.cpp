@@ -1,0 +1,155 @@
+#include <functional>
+#include <memory>
+
+#include "battle/cards/card_fixture.h"
+#include "battle/cards/piles/queries.h"
+#include "battle/cards/usability.h"
+#include "battle/cards/use/use_queue.h"
+#include "battle/flow/battlers/numbering.h"
+#include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/outcome/rewards.h"
+#include "shell/random.h"
+
+namespace cathedrion {
+namespace {
+
+// Cards of the first theme that play on the rows, the combo and the battle's spoils, each played
+// from the first member's hand at the first of two enemies that stand side by side in front.
+class RowAndComboCardTest : public BattleTest {
+ protected:
+  static constexpr int kFoeHp = 900;
+
+  RowAndComboCardTest() {
+    StartBattle({{}, {}, {}}, {{.hp = kFoeHp}, {.hp = kFoeHp, .area = kFirstEnemyArea + 1}});
+    RunToCommand();
+    SetDeck({kSlash, kSlash, kSlash, kSlash, kSlash});
+    Graveyard(game).Clear();
+    app.btl_ply_mana[0] = 9;
+    *start_ = app;
+  }
+
+  // The card alone in the hand, in the battle's first state but for what `arrange` changes.
+  void Arrange(int card, const std::function<void()>& arrange) {
+    app = *start_;
+    SetHand({card});
+    if (arrange) arrange();
+  }
+
+  // Returns false if the card may not be used here.
+  bool Play(int card, const std::function<void()>& arrange) {
+    Arrange(card, arrange);
+    app.btl_cash_area_idx = app.btl_chr_area[kFoe];
+    app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+    app.tefuda_card_no_tbl = GetTefudaCardNo(game);
+    if (!IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false))
+      return false;
+    EXPECT_TRUE(QueueAutomaticUse(game, 0));
+    bool has_acted = false;
+    RunUntil([&] {
+      app.btl_moji_flg = 0;
+      has_acted |= app.btl_pha == BattleStep::kAction;
+      return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
+    });
+    return true;
+  }
+
+  void SetCombo(int hits) {
+    app.skl_combo_num = app.skl_combo_draw_num = app.skl_combo_draw_num_sub = hits;
+  }
+
+ private:
+  std::unique_ptr<GameLib> start_ = std::make_unique<GameLib>();
+};
+
+TEST_F(RowAndComboCardTest, EachCardChangesWhatItsTextSays) {
+  const auto combo = [&] { return int{app.skl_combo_num}; };
+  const auto first_foe_loss = [&] { return kFoeHp - app.btl_chr_hp[kFoe]; };
+  const auto combo_of = [&](int hits) { return [&, hits] { SetCombo(hits); }; };
+  const struct {
+    const char* what;
+    int card;
+    std::function<void()> arrange;
+    // The state to compare with, in which the card is played too; without one, the arranged state
+    // before the card is played.
+    std::function<void()> compare_with;
+    std::function<int()> measure;
+    int difference;
+  } cases[] = {
+      {"every hit of the storm spear counts twice towards the combo", 51, {}, {}, combo, 2 * 5},
+      {"the spear art adds its hits to the combo", 42, {}, {}, combo, 2},
+      {"the rush spear's two hits grow by 3 in a combo of 4", 40, combo_of(4), combo_of(0),
+       first_foe_loss, 2 * 3},
+      {"the slash rush opens a combo 30 percent stronger", 37, combo_of(0), combo_of(2),
+       first_foe_loss, 25 * 30 / 100},
+      {"the windmill strengthens its user from the middle row",
+       55,
+       [&] { app.btl_chr_pos[0] = battle_row::kMiddle; },
+       {},
+       [&] { return int{app.btl_chr_add_str[0]}; },
+       1},
+      {"the last card hits the last enemy with 45", 58,
+       [&] { BtlDeathSet(game, kFoe + 1, knock_out::kOrdinary); }, [] {}, first_foe_loss, 45 - 22},
+      {"the brave slash is half as strong again from the front", 64, [] {},
+       [&] {
+         app.scr_hensu[var::kFormationRow + 0] = battle_row::kMiddle;
+         app.scr_hensu[var::kFormationRow + 1] = battle_row::kFront;
+       },
+       first_foe_loss, 14 * 50 / 100},
+      {"the piercing spear pushes its target a row back",
+       39,
+       {},
+       {},
+       [&] { return int{app.btl_chr_area[kFoe]}; },
+       kAreasPerRow},
+      {"the feast of triumph gives half as much experience again",
+       60,
+       {},
+       {},
+       [&] {
+         app.btl_get_exp = 100;
+         app.btl_get_exp_bonus = 0;
+         BtlExpGoldGet(game);
+         return app.btl_get_exp + app.btl_get_exp_bonus;
+       },
+       50},
+  };
+  for (const auto& [what, card, arrange, compare_with, measure, difference] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(Play(card, arrange));
+    const int played = measure();
+    if (compare_with) {
+      ASSERT_TRUE(Play(card, compare_with));
+    } else {
+      Arrange(card, arrange);
+    }
+    EXPECT_EQ(played - measure(), difference);
+  }
+}
+
+TEST_F(RowAndComboCardTest, TheWindmillCannotBeUsedOutsideTheMiddleRow) {
+  for (const int row : {battle_row::kFront, battle_row::kBack})
+    EXPECT_FALSE(Play(55, [&] { app.btl_chr_pos[0] = row; })) << row;
+}
+
+// The god spear is cast again at the other enemy, for nothing, about every other time it fells one.
+TEST_F(RowAndComboCardTest, TheGodSpearMayStrikeAgainWhenItFellsAnEnemy) {
+  constexpr int kTries = 20, kSecondCastFrames = 600;
+  int again = 0;
+  for (int seed = 1; seed <= kTries; ++seed) {
+    ASSERT_TRUE(Play(63, [&] {
+      set_seed(game, 0, seed);
+      app.btl_chr_hp[kFoe] = app.btl_chr_hp_write[kFoe] = 1;
+    }));
+    for (int frame = 0; frame < kSecondCastFrames; ++frame) StepBattle();
+    EXPECT_EQ(app.btl_ply_mana[0], 9 - 2);
+    const int taken = kFoeHp - app.btl_chr_hp[kFoe + 1];
+    if (taken == 0) continue;
+    EXPECT_EQ(taken, 3 * 8) << "its three hits";
+    ++again;
+  }
+  EXPECT_GT(again, 0);
+  EXPECT_LT(again, kTries);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -174,6 +174,23 @@ TEST_F(DamageTest, WhatSurvivesADeadlyHit) {
   }
 }
 
+// The damage numbers show the user of a substitute standing at 1 HP after a deadly blow, and the
+// commit leaves it so.
+TEST_F(DamageTest, ASubstituteKeepsItsUserStandingAtOneHp) {
+  LetAct(kFoe);
+  Support({.a = effect::kSubstitute}, kFoe);
+  ASSERT_TRUE(app.isMigawariUse);
+  for (int blow = 0; blow < 2; ++blow) {
+    QueueAmount(game, kFoe, -9999, damage_kind::kPlain, 0);
+    BtlDamageCommit(game, false);
+    EXPECT_EQ(Hp(kFoe), 1);
+    EXPECT_EQ(app.btl_chr_hp_write[kFoe], 1);
+  }
+  QueueAmount(game, 1, -9999, damage_kind::kPlain, 0);
+  BtlDamageCommit(game, false);
+  EXPECT_EQ(Hp(1), 0) << "only its user";
+}
+
 TEST_F(DamageTest, FullListsDropWhatComesLater) {
   for (int hit = 0; hit < kDamageRows + 5; ++hit) DealEffectDamage(game, kFoe, 1, 0);
   EXPECT_EQ(app.dam_req_idx_max, kDamageRows);

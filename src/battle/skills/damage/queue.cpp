@@ -56,7 +56,9 @@ void FallOrSurvive(gameSystem& game, int battler, int kind) {
   auto& app = game.gameLibWork;
   const bool spared = kind == damage_kind::kStatus || kind == damage_kind::kSparing ||
                       kind == damage_kind::kSparingToo;
-  if (spared || app.TurnHusiFlg[battler] || BuyOffFall(game, battler)) {
+  // One who cannot be knocked out keeps the 1 HP that the damage numbers show it keeping.
+  if (spared || app.TurnHusiFlg[battler] || BtlNonDeathChk(game, battler) ||
+      BuyOffFall(game, battler)) {
     SetHp(game, battler, 1);
   } else {
     BtlDeathSet(game, battler, knock_out::kOrdinary);

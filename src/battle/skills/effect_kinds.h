@@ -1366,8 +1366,8 @@ constexpr int kPowerUpChosen = 730;
 
 // Exiles a chosen dear card for mana.
 //   path: support, column: any, user: party, aim: ally
-//   power: its cost is divided by this
-//   param1: the least cost
+//   power: the least cost, by which its cost is divided
+//   param1: cards
 constexpr int kExileDearForMana = 731;
 
 // Multiplies the target's lowerings for the turn.
@@ -1476,8 +1476,9 @@ constexpr int kAbsorbDowns = 763;
 //   path: attack, column: any, user: party, aim: foe
 constexpr int kHitsPerExile = 764;
 
-// Gives up a chosen attack card, for its power in damage.
+// Gives up chosen attack cards, for their power in damage.
 //   path: hit, column: any, user: party, aim: foe
+//   param1: cards
 constexpr int kExileAttackForDamage = 765;
 
 // Restores the deck and hand of the battle's start, once.
@@ -1945,8 +1946,9 @@ constexpr int kSureGamble = 861;
 //   path: attack, column: any, user: party, aim: foe
 constexpr int kHitsAllWithReflection = 862;
 
-// Discards a chosen card that stays in the hand.
+// Discards chosen cards that stay in the hand.
 //   path: any, column: any, user: party, aim: any
+//   param1: cards
 constexpr int kDiscardKept = 863;
 
 // Trades the shield for reflection.
@@ -2006,8 +2008,9 @@ constexpr int kGambleSide = 873;
 //   param1: the chance against any other
 constexpr int kSlayWeaker = 874;
 
-// No other effect changes its cost.
+// No other effect changes its cost, which falls while it is kept.
 //   path: any, column: any, user: party, aim: any
+//   param1: the fall at the start of each turn in the hand
 //   param3: its cost change in boss battles
 constexpr int kFixedCost = 875;
 
@@ -2140,6 +2143,7 @@ constexpr int kGamble = 903;
 
 // Two chosen cards of one cost are free for the turn.
 //   path: support, column: any, user: party, aim: ally
+//   param1: cards
 constexpr int kFreePair = 904;
 
 // Heals the whole party afterwards.
@@ -2244,8 +2248,9 @@ constexpr int kManaAndDraw = 925;
 //   path: hit, column: any, user: party, aim: foe
 constexpr int kTurnContract = 935;
 
-// Discards a chosen chain card.
+// Discards chosen chain cards.
 //   path: any, column: any, user: party, aim: any
+//   param1: cards
 //   param3: the chain cards that the hand needs while it is held
 constexpr int kDiscardChosenChain = 936;
 

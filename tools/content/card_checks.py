@@ -51,7 +51,7 @@ RULE_NUMBERS = {
     "kCannotFall": {"１"}, "kManaWhenAllyDying": {"１"}, "kFreeAtOneHp": {"１"},
     "kGatherSpeed": {"２０"}, "kRandomDowns": {"１", "４"},
     "kDropToOneHp": {"１"}, "kPowerAtOneHp": {"１"},
-    "kFullRestore": {"１"},
+    "kFullRestore": {"１"}, "kCopyCheapCard": {"１"},
     "kDoubleCombo": {"２"}, "kMoreExperience": {"１.５"}, "kPowerOnOneTarget": {"１"},
 }
 # The same for a card whose own id carries a rule: card 231 grows dearer each time it is used.

@@ -2,6 +2,7 @@
 #include <array>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -213,6 +214,13 @@ TEST_F(EnemiesTest, APushNeedsRoom) {
   }
 }
 
+// Whether a line of the battle's message log holds a text.
+bool Logged(const GameLib& app, std::u16string_view text) {
+  return std::ranges::any_of(app.btl_msg_log_tbl, [&](const std::u16string& line) {
+    return line.find(text) != line.npos;
+  });
+}
+
 class AllyCallTest : public BattleTest {
  protected:
   static constexpr int kCallingSkill = 686;
@@ -256,8 +264,8 @@ TEST_F(AllyCallTest, AJellyfishSplitsIntoAnotherOfItsKind) {
   EXPECT_FALSE(app.btl_moji_flg & battle_message::kAllyCalled) << "it was not called in";
 
   StartBattle({{}}, {{.monster = kJellyfish}, {}, {}});
-  app.btl_msg_log_tbl[0].clear();
   Call(kSplittingSkill);
+  EXPECT_TRUE(Logged(app, u"だがうまくいかなかった"));
   EXPECT_EQ(app.btl_emy_max, 3);
   EXPECT_FALSE(app.attack_hit_flg) << "a split that finds no room has failed";
   EXPECT_EQ(app.btl_moji_flg & battle_message::kCallFailed, 0);
@@ -298,11 +306,6 @@ class MonsterSkillTest : public BattleTest {
     app.btl_emy_act_keep[enemy][enemy_plan::kAction] = battle_action::kSkill;
     app.btl_emy_act_keep[enemy][enemy_plan::kSkill] = skill;
   }
-  bool Logged(const std::u16string& text) const {
-    return std::ranges::any_of(app.btl_msg_log_tbl, [&](const std::u16string& line) {
-      return line.find(text) != line.npos;
-    });
-  }
 };
 
 TEST_F(MonsterSkillTest, TheBullsCountFillsUpToItsGreatBlow) {
@@ -334,7 +337,7 @@ TEST_F(MonsterSkillTest, AnAnnouncedSkillIsOnlySaidAndTheMeteorFollows) {
   app.skill_fore_use_flg[0] = 1;
   const int hp = app.btl_chr_hp[0];
   UntilActed(0);
-  EXPECT_TRUE(Logged(u"星を呼んでいる"));
+  EXPECT_TRUE(Logged(app, u"は星を呼んでいる")) << "said as what the user is doing";
   EXPECT_EQ(app.btl_chr_hp[0], hp);
   EXPECT_EQ(Planned(0), kMeteor);
   UntilActed(0);

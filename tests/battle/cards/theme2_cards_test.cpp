@@ -17,16 +17,18 @@
 namespace cathedrion {
 namespace {
 
-// The cards of the 隔絶 theme that lower, rob and turn their targets or move the order of turns,
-// played from the hand as the player plays them, each checked by what the battle then shows.
+// The rarer cards of the 隔絶 theme whose effects no other test shows acting through a card, played
+// from the hand as the player plays them, each checked by what the battle then shows.
 class Theme2CardsTest : public BattleTest {
  protected:
   static constexpr int kEnemyHp = 900;
+  static constexpr int kDeckCards = 10;
+  static constexpr int kMembers = 3;
 
   Theme2CardsTest() {
     StartBattle({{.agility = 30}, {}, {}}, std::vector<Foe>(3, {.hp = kEnemyHp}));
     RunToCommand();
-    SetDeck(std::vector<int>(10, kSlash));
+    SetDeck(std::vector<int>(kDeckCards, kSlash));
     Graveyard(game).Clear();
     app.btl_ply_mana[0] = 9;
     *start_ = app;
@@ -43,19 +45,11 @@ class Theme2CardsTest : public BattleTest {
     ASSERT_TRUE(IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false));
     ASSERT_TRUE(QueueAutomaticUse(game, 0));
     bool has_acted = false;
-    int frame = 0;
     RunUntil([&] {
       app.btl_moji_flg = 0;
-      AnswerPick(++frame);
       has_acted |= app.btl_pha == BattleStep::kAction;
       return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
     });
-  }
-
-  // Taps each hand slot twice in turn until a pick is answered.
-  void AnswerPick(int frame) {
-    if (app.btl_pha == BattleStep::kCardChoice)
-      app.joyTrg = app.joyOldOffTrg = KeyBit(KEY_DIR_1 + frame / 2 % kHandSlots);
   }
 
   static void Reflect(GameLib& app, std::initializer_list<int> battlers) {
@@ -150,6 +144,12 @@ TEST_F(Theme2CardsTest, EachCardDoesWhatItsTextSays) {
          EXPECT_EQ(app.btl_chr_flg[1] & chr_flg::kReflect, 0);
          EXPECT_EQ(app.btl_chr_flg[kFoe + 1] & chr_flg::kReflect, 0);
          EXPECT_EQ(std::ranges::count(Hand(game).ids, 162), row.param1);
+       }},
+      // 虚ろな泉 draws for each ally that it heals.
+      {202,
+       {},
+       [&](const GDAT::CardRow& row) {
+         EXPECT_EQ(Deck(game).size(), kDeckCards - kMembers * row.param1);
        }},
   };
   for (const Case& test : cases) {

@@ -203,6 +203,7 @@ std::optional<int> ShownPower(gameSystem& game, int card, int level) {
 // they find as they act find nothing.
 TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
   const std::map<int, std::function<void()>> finding_nothing = {
+      // The panel leaves out the opening bonus, so the slash rush is shown once a combo has begun.
       {37, [&] { app.skl_combo_num = app.skl_combo_draw_num = 1; }},
       {52, [&] { EmptyHandBut(0); }},
       {112, [&] { SetHp(0, MostHp(0)); }},

@@ -376,16 +376,22 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
       {"beyond the cap it grows no more", 113,
        [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 900), Graveyard(game).Clear(); },
        [&] { EXPECT_EQ(dealt(), 14 * 2); }},
-      {"friendship heals a fifth of its user's hit points", 125,
+      {"the rewinding takes the last card back and heals a fifth of its user's hit points", 126,
        [&] { SetHp(0, 10), SetHp(1, 10); },
        [&] {
          EXPECT_EQ(healed(0), MostHp(0) * 20 / 100);
          EXPECT_EQ(healed(1), 0);
+         EXPECT_EQ(std::ranges::count(Hand(game).ids, card_id::kChainWhip), 2);
        }},
-      {"the rewound user will come back with half its hit points", 126, [] {},
+      {"a friend brings its user back with half its hit points, and once is enough", 125, [] {},
        [&] {
          EXPECT_TRUE(app.btl_chr_flg[0] & chr_flg::kComesBack);
          EXPECT_EQ(app.btl_chr_rerays_value[0], 50);
+         EXPECT_FALSE(IsBtlSkillUseOK(game, 0, 125, UseCheck::kConditions, 0,
+                                      app.btl_chr_area[kFoe], false));
+         app.btl_chr_rerays_value[0] = 30;
+         EXPECT_TRUE(IsBtlSkillUseOK(game, 0, 125, UseCheck::kConditions, 0, app.btl_chr_area[kFoe],
+                                     false));
        }},
       {"the raising of the dead revives the fallen and makes the living whole", 133,
        [&] {
@@ -410,6 +416,10 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
     }));
     test.check();
   }
+  SetHand({133});
+  Graveyard(game).Clear();
+  EXPECT_FALSE(IsBtlSkillUseOK(game, 0, 133, UseCheck::kFull, 0, app.btl_chr_area[kFoe], false))
+      << "the raising of the dead needs a card to bring back";
 }
 
 // Back from the brink keeps its user from harm until its next turn, and once upgraded until the

@@ -75,10 +75,13 @@ void ApplyRecoverExiled(gameSystem& game, Cast& cast) {
   }
 }
 
-void ApplyTakeBackLastUsed(gameSystem& game, Cast&) {
+void ApplyTakeBackLastUsed(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   const bool covered = std::exchange(app.IsBochiNotBottomIdx, false) || app.jyogai_cancel_flg;
-  const int position = app.btl_ply_bochi_num - (covered ? 2 : 1);
+  // The card in use has gone to the graveyard as it was played, on top of the one before it.
+  const int top = app.btl_ply_bochi_num - 1;
+  const bool lies_on_top = top >= 0 && app.btl_ply_bochi_card[top] == cast.card;
+  const int position = top - (covered ? 1 : 0) - (lies_on_top ? 1 : 0);
   if (position >= 0 && app.btl_ply_bochi_card[position] == app.oldSelectSkillIdx) {
     RecoverFromGraveyard(game, position);
   }

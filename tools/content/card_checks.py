@@ -141,6 +141,8 @@ _SUMMONS = ("lets a summons be aimed at an empty place or at a doll, and nothing
 _NO_WEAPON = "asks for the weapon's attack in the one mode that always answers 0"
 _NO_METAL_RULE = ("is read only by the test for metal-piercing cards, which no rule asks: an enemy "
                   "that takes 1 from every hit takes 1 from these cards too")
+_FIXED_HEAL = ("heals the power of the row, which is what a heal card heals anyway: only one whose "
+               "power grows by level would differ, by healing less than it shows")
 _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the other side or at "
                 "both, so it would only strengthen the foes that it strikes")
 _NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
@@ -162,10 +164,11 @@ EXEMPT_KINDS = {
     36: _NO_SURVIVAL,
     353: _NO_WEAPON,
     79: _NO_METAL_RULE,
+    72: _FIXED_HEAL,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    72, 135, 141, 354, 498, 516, 528,
+    135, 141, 354, 498, 516, 528,
 }
 
 

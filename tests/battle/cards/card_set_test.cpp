@@ -292,10 +292,15 @@ TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
          EXPECT_FALSE(usable(0, kWaterMirror)) << "once for each member";
          EXPECT_TRUE(usable(1, kWaterMirror));
        }},
-      {kBackFromTheBrink, [&] { Inflict(0, param_change::kPoison, 3); },
+      {kBackFromTheBrink,
+       [&] {
+         Inflict(0, param_change::kPoison, 3);
+         app.btl_chr_flg[0] |= chr_flg::kReflect;
+       },
        [&] {
          EXPECT_EQ(app.btl_chr_hp[0], app.btl_chr_hp_max[0]);
          EXPECT_FALSE(app.btl_chr_stat[0] & ailment::kPoison);
+         EXPECT_FALSE(app.btl_chr_flg[0] & chr_flg::kReflect) << "the ward takes its place";
          EXPECT_EQ(BtlDamageReqCtrl_O(game, 0, -10, 0, damage_kind::kPlain), 0);
          EXPECT_FALSE(usable(0, kBackFromTheBrink)) << "only with 1 HP";
        }},

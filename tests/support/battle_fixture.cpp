@@ -139,13 +139,15 @@ void BattleTest::RunUntil(BattleStep step) {
   RunUntil([&] { return app.btl_pha == step; });
 }
 
+bool BattleTest::AtCommand() {
+  const int actor = ActingBattler(game);
+  return app.btl_pha == BattleStep::kCommand && !IsEnemy(game, actor) &&
+         !(app.btl_chr_flg[actor] & chr_flg::kActionFixed) && app.command_ini_wait_time == 0 &&
+         app.isInitKoukaWait == 0 && !app.isNonSkillDamageSet && !IsBtlDrawCardAnimetion(game);
+}
+
 void BattleTest::RunToCommand() {
-  RunUntil([&] {
-    const int actor = ActingBattler(game);
-    return app.btl_pha == BattleStep::kCommand && !IsEnemy(game, actor) &&
-           !(app.btl_chr_flg[actor] & chr_flg::kActionFixed) && app.command_ini_wait_time == 0 &&
-           app.isInitKoukaWait == 0 && !app.isNonSkillDamageSet && !IsBtlDrawCardAnimetion(game);
-  });
+  RunUntil([&] { return AtCommand(); });
 }
 
 void BattleTest::Tap(int64_t key) {

@@ -60,6 +60,8 @@ class BattleTest : public GameTest {
   // Steps until something holds, and fails the test if it does not within a minute of play.
   void RunUntil(const std::function<bool()>& done);
   void RunUntil(BattleStep step);
+  // Whether a party member waits for a command.
+  bool AtCommand();
   // Steps until a party member waits for a command.
   void RunToCommand();
   // Taps a screen key and steps once.

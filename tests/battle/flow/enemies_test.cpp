@@ -25,6 +25,8 @@
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/action_order.h"
 #include "battle/flow/status/status_bits.h"
+#include "battle/skills/damage/queue.h"
+#include "battle/skills/outcomes.h"
 #include "data/behaviour_tables.h"
 #include "data/card_tables.h"
 #include "data/monster_tables.h"
@@ -282,6 +284,9 @@ class MonsterSkillTest : public BattleTest {
   static constexpr Monster kShadow{155, 30};      // 魔王の影
   static constexpr Monster kElderTwin{94, 10};    // ガモリー
   static constexpr Monster kYoungerTwin{95, 10};  // ゲモリー
+  static constexpr Monster kKnight{71, 10};       // 首なし騎士
+  static constexpr Monster kHound{89, 16};        // 影の番犬
+  static constexpr Monster kEagle{74, 5};         // ガケワシ
 
   void Fight(const std::vector<Monster>& monsters) {
     std::vector<Foe> foes;
@@ -369,6 +374,57 @@ TEST_F(MonsterSkillTest, TheTwinsAimAtEachOtherUntilOneIsLeft) {
   app.btlAction = battle_action::kSkill;
   BtlEmyActonChk(game, kFoe + 1, false);
   EXPECT_EQ(app.btlAction, battle_action::kEnemyAttack);
+}
+
+TEST_F(MonsterSkillTest, TheKnightBracedStandsThroughADeadlyBlowUntilItActsAgain) {
+  constexpr int kBrace = 821;
+  Fight({kKnight});
+  Plan(0, kBrace);
+  UntilActed(0);
+  ASSERT_TRUE(Logged(app, u"踏みとどまる"));
+  const auto blow = [&] {
+    QueueAmount(game, kFoe, -9999, damage_kind::kPlain, 0);
+    BtlDamageCommit(game, false);
+    return app.btl_chr_hp[kFoe];
+  };
+  EXPECT_EQ(blow(), 1) << "braced, it stands at 1 HP";
+  Plan(0, 737);
+  UntilActed(0);
+  EXPECT_EQ(blow(), 0) << "its next action ends the brace";
+}
+
+TEST_F(MonsterSkillTest, TheHoundsBiteGoesOnWithANormalAttack) {
+  constexpr int kBite = 822;
+  constexpr int kPlain = 794;
+  for (const int skill : {kPlain, kBite}) {
+    Fight({kHound});
+    Plan(0, skill);
+    // The blows that land on the member before it may act again.
+    int blows = 0;
+    int hp = app.btl_chr_hp[0];
+    Tap(_KEY_DIR_0);
+    RunUntil([&] {
+      blows += app.btl_chr_hp[0] < hp;
+      hp = app.btl_chr_hp[0];
+      return AtCommand();
+    });
+    EXPECT_EQ(app.btl_chr_turn[kFoe], 1) << "it had one turn";
+    EXPECT_EQ(blows, skill == kBite ? 2 : 1) << skill;
+  }
+}
+
+TEST_F(MonsterSkillTest, TheEaglesDiveBringsItsNextTurnBeforeTheMembers) {
+  constexpr int kDive = 823;
+  constexpr int kPlain = 722;
+  for (const int skill : {kPlain, kDive}) {
+    Fight({kEagle});
+    Plan(0, skill);
+    const int member_turns = app.btl_chr_turn[0];
+    EndTurn();
+    EXPECT_EQ(app.btl_chr_turn[0], member_turns + 1);
+    EXPECT_EQ(app.btl_chr_turn[kFoe], skill == kDive ? 2 : 1)
+        << "as quick as the member, it acts twice in a row only after a dive";
+  }
 }
 
 class BehaviourTest : public BattleTest {

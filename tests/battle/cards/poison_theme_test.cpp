@@ -6,6 +6,7 @@
 
 #include "battle/cards/card_fixture.h"
 #include "battle/cards/card_model.h"
+#include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
@@ -106,14 +107,20 @@ TEST_F(PoisonThemeTest, EachCardDoesWhatItsTextSays) {
          EXPECT_EQ(PoisonOf(kFoe + 2), row.param3);
          EXPECT_EQ(app.btl_chr_add_str[2], row.param1);
        }},
-      // 致死量 fells an enemy at half its HP, and none above it.
-      {258, 0, [&] { SetHp(kFoe, kEnemyHp / 2); },
+      // 致死量 never fells an unhurt enemy, and is exiled.
+      {258, 0, [] {},
        [&](const GDAT::CardRow&) {
-         EXPECT_EQ(app.btl_chr_hp[kFoe], 0);
+         EXPECT_EQ(app.btl_chr_hp[kFoe], kEnemyHp);
          EXPECT_EQ(ExilePile(game).size(), 1);
        }},
-      {258, 1, [&] { SetHp(kFoe, kEnemyHp / 2 + 1); },
-       [&](const GDAT::CardRow&) { EXPECT_EQ(app.btl_chr_hp[kFoe], kEnemyHp / 2 + 1); }},
+      // 歴戦の鎧 shields each member of the front row, and draws for each of them.
+      {244, 0, [&] { app.btl_chr_area[1] = 1; },
+       [&](const GDAT::CardRow& row) {
+         int shielded = 0;
+         for (const int member : {0, 1, 2}) shielded += app.btl_chr_shield[member] > 0;
+         EXPECT_EQ(shielded, 2);
+         EXPECT_EQ(std::ssize(Deck(game)), 8 - shielded * row.param2);
+       }},
       // In a battle that the story sets, no enemy falls at once.
       {258, 0, [&] { SetHp(kFoe, 1), app.normalBtlMode = false; },
        [&](const GDAT::CardRow&) { EXPECT_EQ(app.btl_chr_hp[kFoe], 1); }},
@@ -132,9 +139,11 @@ TEST_F(PoisonThemeTest, EachCardDoesWhatItsTextSays) {
 // labyrinth included, and never in a battle that the story sets.
 TEST_F(PoisonThemeTest, KnockOutsComeByTheirChance) {
   constexpr int kTries = 60;
-  for (const int card : {248, 272}) {
+  for (const int card : {248, 272, 258}) {
     SCOPED_TRACE(card);
     const int targets = RowOf(card).target == card_target::kSide ? 3 : 1;
+    // 致死量's chance falls with the HP that the enemy has left: at half of it, half its most.
+    const bool wounded = card == 258;
     for (const bool normal : {true, false}) {
       int felled = 0;
       for (int seed = 1; seed <= kTries; ++seed) {
@@ -142,10 +151,11 @@ TEST_F(PoisonThemeTest, KnockOutsComeByTheirChance) {
         set_seed(game, random_channel::kGeneral, seed);
         app.normalBtlMode = normal;
         Inflict(kFoe, param_change::kPoison, 3);
+        if (wounded) SetHp(kFoe, kEnemyHp / 2);
         Play(card, 0);
         felled += FoesSum([&](int foe) { return app.btl_chr_hp[foe] == 0 ? 1 : 0; });
       }
-      const int expected = kTries * targets * RowOf(card).param1 / 100;
+      const int expected = kTries * targets * RowOf(card).param1 / (wounded ? 200 : 100);
       if (normal) {
         EXPECT_GT(felled, expected / 3);
         EXPECT_LT(felled, expected * 3);

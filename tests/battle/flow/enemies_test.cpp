@@ -287,6 +287,7 @@ class MonsterSkillTest : public BattleTest {
   static constexpr Monster kKnight{71, 10};       // 首なし騎士
   static constexpr Monster kHound{89, 16};        // 影の番犬
   static constexpr Monster kEagle{74, 5};         // ガケワシ
+  static constexpr Monster kReaper{69, 10};       // 館の死神
 
   void Fight(const std::vector<Monster>& monsters) {
     std::vector<Foe> foes;
@@ -424,6 +425,25 @@ TEST_F(MonsterSkillTest, TheEaglesDiveBringsItsNextTurnBeforeTheMembers) {
     EXPECT_EQ(app.btl_chr_turn[0], member_turns + 1);
     EXPECT_EQ(app.btl_chr_turn[kFoe], skill == kDive ? 2 : 1)
         << "as quick as the member, it acts twice in a row only after a dive";
+  }
+}
+
+TEST_F(MonsterSkillTest, TheReapersSwingFellsAMemberAtHalfItsHp) {
+  constexpr int kReap = 824;
+  for (const bool half : {false, true}) {
+    Fight({kReaper});
+    if (half) app.btl_chr_hp[0] = app.btl_chr_hp_write[0] = app.btl_chr_hp_max[0] / 2;
+    const int hp = app.btl_chr_hp[0];
+    Plan(0, kReap);
+    Tap(_KEY_DIR_0);
+    RunUntil([&] { return app.btl_chr_hp[0] == 0 || AtCommand(); });
+    EXPECT_EQ(app.btl_chr_turn[kFoe], 1);
+    if (half) {
+      EXPECT_EQ(app.btl_chr_hp[0], 0);
+    } else {
+      EXPECT_LT(app.btl_chr_hp[0], hp);
+      EXPECT_GT(app.btl_chr_hp[0], 0) << "above half, it is only a blow";
+    }
   }
 }
 

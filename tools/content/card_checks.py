@@ -168,7 +168,7 @@ EXEMPT_KINDS = {
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    141, 498, 528,
+    141, 528,
 }
 
 

@@ -199,12 +199,27 @@ std::optional<int> ShownPower(gameSystem& game, int card, int level) {
   return std::nullopt;
 }
 
+// What a rule of the first effect adds to each hit beyond the number shown, worked out from the
+// row as its text states it: the panel leaves these rules out of its number.
+int RuleAddition(gameSystem& game, const GDAT::CardRow& row) {
+  const auto& app = game.gameLibWork;
+  switch (row.effect_a) {
+    case effect::kPowerByCharacterLevel: {
+      const int level = app.scr_hensu[var::kLevel + GetCharaID(game, 0)] + 1;  // as shown, from 1
+      return std::min<int>(row.param1 * level, row.param3);
+    }
+    // A share of the power before the card's levels.
+    case effect::kPowerOpeningCombo:
+      return app.skl_combo_draw_num == 0 ? row.power * row.param1 / 100 : 0;
+    default: return 0;
+  }
+}
+
 // In the battle's plain state, before anything has changed the numbers. The cards that grow by what
-// they find as they act find nothing.
+// they find as they act find nothing, and those whose rule the panel leaves out add what the rule
+// states.
 TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
   const std::map<int, std::function<void()>> finding_nothing = {
-      // The panel leaves out the opening bonus, so the slash rush is shown once a combo has begun.
-      {37, [&] { app.skl_combo_num = app.skl_combo_draw_num = 1; }},
       {52, [&] { EmptyHandBut(0); }},
       {112, [&] { SetHp(0, MostHp(0)); }},
       {113, [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 100), Graveyard(game).Clear(); }},
@@ -233,6 +248,7 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
         app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
       }
       shown = ShownPower(game, played, level);
+      if (shown) *shown += RuleAddition(game, RowOf(played));
       hits = SklKougekiKaisuuGet(game, played, 0, 0, level, true, true, 0, false);
       for (int battler = 0; battler < std::ssize(hp_before); ++battler)
         hp_before[battler] = app.btl_chr_hp[battler];
@@ -263,6 +279,27 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
     ++checked;
   });
   EXPECT_GT(checked, 200);
+}
+
+// 見切り返し grows by the user's level as the member's status shows it, up to its most.
+TEST_F(CardSetTest, ThePowerThatGrowsWithTheLevelStopsAtItsMost) {
+  constexpr int kReadAndReturn = 36;
+  const GDAT::CardRow& row = RowOf(kReadAndReturn);
+  ASSERT_EQ(row.effect_a, effect::kPowerByCharacterLevel);
+  std::optional<int> first_shown;
+  for (const int shown_level : {1, 4, row.param3 / row.param1, 40}) {
+    SCOPED_TRACE(shown_level);
+    int shown = 0, hp = 0;
+    Play(kReadAndReturn, 0, [&](int played) {
+      app.scr_hensu[var::kLevel + GetCharaID(game, 0)] = shown_level - 1;
+      shown = ShownPower(game, played, 0).value_or(0);
+      hp = app.btl_chr_hp[kFoe];
+    });
+    if (!first_shown) first_shown = shown;
+    EXPECT_EQ(shown, *first_shown) << "the panel shows the power without the rule";
+    EXPECT_EQ(hp - app.btl_chr_hp[kFoe],
+              shown + std::min<int>(row.param1 * shown_level, row.param3));
+  }
 }
 
 // The cards of the kinds that few rows carry, played from the hand: what their texts promise shows

@@ -5,7 +5,10 @@
 
 #include "battle/cards/piles/drawing.h"
 #include "battle/cards/piles/pile.h"
+#include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relics.h"
+#include "battle/cards/usability.h"
+#include "battle/cards/use/use_queue.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/enemies.h"
@@ -148,6 +151,25 @@ bool BattleTest::AtCommand() {
 
 void BattleTest::RunToCommand() {
   RunUntil([&] { return AtCommand(); });
+}
+
+bool BattleTest::UseFirstCard(int card, int area, const std::function<void()>& before_use,
+                              const std::function<void(int frame)>& each_frame) {
+  app.btl_cash_area_idx = area;
+  app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+  app.tefuda_card_no_tbl = GetTefudaCardNo(game);
+  if (!IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, area, false)) return false;
+  if (before_use) before_use();
+  EXPECT_TRUE(QueueAutomaticUse(game, 0));
+  int frame = 0;
+  bool has_acted = false;
+  RunUntil([&] {
+    app.btl_moji_flg = 0;
+    if (each_frame) each_frame(++frame);
+    has_acted |= app.btl_pha == BattleStep::kAction;
+    return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
+  });
+  return true;
 }
 
 void BattleTest::Tap(int64_t key) {

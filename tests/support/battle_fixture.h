@@ -64,6 +64,11 @@ class BattleTest : public GameTest {
   bool AtCommand();
   // Steps until a party member waits for a command.
   void RunToCommand();
+  // Uses the card in hand slot 0 at the battler in `area`, as the command step does once the member
+  // has chosen it, and steps until that member may act again; `each_frame` may answer a pick on the
+  // way. False, with nothing stepped, if the card may not be used there.
+  bool UseFirstCard(int card, int area, const std::function<void()>& before_use = {},
+                    const std::function<void(int frame)>& each_frame = {});
   // Taps a screen key and steps once.
   void Tap(int64_t key);
   // Ends the member's turn, and steps until a member waits for a command again.

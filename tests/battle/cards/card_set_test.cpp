@@ -70,22 +70,12 @@ class CardSetTest : public BattleTest {
     app.btl_ply_tefuda_card_lv_sub[0] = level;
     if (HasAnyEffect(card, {effect::kStrengthWhileHeld, effect::kBeastWhileHeld}))
       BtlDrawCardKoukaChk(game, card, 0, false);  // which is when it gives its strength
-    app.btl_cash_area_idx = app.btl_chr_area[kFoe];
-    app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
-    app.tefuda_card_no_tbl = GetTefudaCardNo(game);
-    if (!IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false))
-      return false;
-    if (before_use) before_use(card);
-    EXPECT_TRUE(QueueAutomaticUse(game, 0));
-    int frame = 0;
-    bool has_acted = false;
-    RunUntil([&] {
-      app.btl_moji_flg = 0;
-      AnswerPick(++frame);
-      has_acted |= app.btl_pha == BattleStep::kAction;
-      return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
-    });
-    return true;
+    return UseFirstCard(
+        card, app.btl_chr_area[kFoe],
+        [&] {
+          if (before_use) before_use(card);
+        },
+        [&](int frame) { AnswerPick(frame); });
   }
 
   // Taps each slot twice in turn, or the list's button.

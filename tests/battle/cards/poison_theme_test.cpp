@@ -8,8 +8,6 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/queries.h"
-#include "battle/cards/usability.h"
-#include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/action/predicates.h"
@@ -43,17 +41,7 @@ class PoisonThemeTest : public BattleTest {
   void Play(int card, int level) {
     SetHand({card, kSlash});
     app.btl_ply_tefuda_card_lv_sub[0] = level;
-    app.btl_cash_area_idx = app.btl_chr_area[kFoe];
-    app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
-    app.tefuda_card_no_tbl = GetTefudaCardNo(game);
-    ASSERT_TRUE(IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false));
-    ASSERT_TRUE(QueueAutomaticUse(game, 0));
-    bool has_acted = false;
-    RunUntil([&] {
-      app.btl_moji_flg = 0;
-      has_acted |= app.btl_pha == BattleStep::kAction;
-      return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
-    });
+    ASSERT_TRUE(UseFirstCard(card, app.btl_chr_area[kFoe]));
   }
 
   void SetHp(int battler, int hp) { app.btl_chr_hp[battler] = app.btl_chr_hp_write[battler] = hp; }

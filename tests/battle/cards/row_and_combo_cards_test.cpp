@@ -2,9 +2,6 @@
 #include <memory>
 
 #include "battle/cards/card_fixture.h"
-#include "battle/cards/piles/queries.h"
-#include "battle/cards/usability.h"
-#include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/outcome/rewards.h"
@@ -38,19 +35,7 @@ class RowAndComboCardTest : public BattleTest {
   // Returns false if the card may not be used here.
   bool Play(int card, const std::function<void()>& arrange) {
     Arrange(card, arrange);
-    app.btl_cash_area_idx = app.btl_chr_area[kFoe];
-    app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
-    app.tefuda_card_no_tbl = GetTefudaCardNo(game);
-    if (!IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false))
-      return false;
-    EXPECT_TRUE(QueueAutomaticUse(game, 0));
-    bool has_acted = false;
-    RunUntil([&] {
-      app.btl_moji_flg = 0;
-      has_acted |= app.btl_pha == BattleStep::kAction;
-      return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
-    });
-    return true;
+    return UseFirstCard(card, app.btl_chr_area[kFoe]);
   }
 
   void SetCombo(int hits) {

@@ -5,9 +5,6 @@
 
 #include "battle/cards/card_fixture.h"
 #include "battle/cards/card_model.h"
-#include "battle/cards/piles/queries.h"
-#include "battle/cards/usability.h"
-#include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/status/action_order.h"
 #include "battle/flow/status/status_bits.h"
@@ -39,17 +36,7 @@ class Theme2CardsTest : public BattleTest {
   // Plays the card in hand slot 0 at a battler, and runs until the member may act again.
   void Play(int card, int target = kFoe) {
     SetHand({card, kSlash});
-    app.btl_cash_area_idx = app.btl_chr_area[target];
-    app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
-    app.tefuda_card_no_tbl = GetTefudaCardNo(game);
-    ASSERT_TRUE(IsBtlSkillUseOK(game, 0, card, UseCheck::kFull, 0, app.btl_cash_area_idx, false));
-    ASSERT_TRUE(QueueAutomaticUse(game, 0));
-    bool has_acted = false;
-    RunUntil([&] {
-      app.btl_moji_flg = 0;
-      has_acted |= app.btl_pha == BattleStep::kAction;
-      return has_acted && app.btl_keep_use_card_idx == 0 && app.btl_pha == BattleStep::kCommand;
-    });
+    ASSERT_TRUE(UseFirstCard(card, app.btl_chr_area[target]));
   }
 
   static void Reflect(GameLib& app, std::initializer_list<int> battlers) {

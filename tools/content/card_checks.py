@@ -167,9 +167,7 @@ EXEMPT_KINDS = {
     72: _FIXED_HEAL,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
-UNPLACED_KINDS = {
-    141, 528,
-}
+UNPLACED_KINDS: set[int] = set()
 
 
 def check_kinds_used(cards):

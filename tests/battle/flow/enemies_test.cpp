@@ -288,6 +288,9 @@ class MonsterSkillTest : public BattleTest {
   static constexpr Monster kHound{89, 16};        // 影の番犬
   static constexpr Monster kEagle{74, 5};         // ガケワシ
   static constexpr Monster kReaper{69, 10};       // 館の死神
+  static constexpr Monster kFrog{46, 4};          // ドクガエル
+  static constexpr Monster kGreatFrog{119, 4};    // ぬしガエル
+  static constexpr Monster kWolf{47, 16};         // 森のオオカミ
 
   void Fight(const std::vector<Monster>& monsters) {
     std::vector<Foe> foes;
@@ -306,6 +309,12 @@ class MonsterSkillTest : public BattleTest {
     const int turns = app.btl_chr_turn[kFoe + enemy];
     for (int tries = 0; tries < 4 && app.btl_chr_turn[kFoe + enemy] == turns; ++tries) EndTurn();
     ASSERT_NE(app.btl_chr_turn[kFoe + enemy], turns);
+  }
+  // The actions that an enemy takes before the member's next turn.
+  int ActionsInRound(int enemy) {
+    const int turns = app.btl_chr_turn[kFoe + enemy];
+    EndTurn();
+    return app.btl_chr_turn[kFoe + enemy] - turns;
   }
   int Planned(int enemy) const { return app.btl_emy_act_keep[enemy][enemy_plan::kSkill]; }
   void Plan(int enemy, int skill) {
@@ -444,6 +453,39 @@ TEST_F(MonsterSkillTest, TheReapersSwingFellsAMemberAtHalfItsHp) {
       EXPECT_LT(app.btl_chr_hp[0], hp);
       EXPECT_GT(app.btl_chr_hp[0], 0) << "above half, it is only a blow";
     }
+  }
+}
+
+TEST_F(MonsterSkillTest, TheFrogsOpeningSprayIsFollowedByASecondAction) {
+  constexpr int kSpray = 685;
+  Fight({kFrog});
+  ASSERT_EQ(Planned(0), kSpray) << "the frog opens with it";
+  EXPECT_EQ(ActionsInRound(0), 2);
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(ActionsInRound(0), 1) << "round " << round;
+
+  // Later in the battle the same skill is one action.
+  Plan(0, kSpray);
+  EXPECT_EQ(ActionsInRound(0), 1);
+
+  // The great frog sprays in its second turn, and goes on as usual.
+  Fight({kGreatFrog});
+  ASSERT_NE(Planned(0), kSpray);
+  EXPECT_EQ(ActionsInRound(0), 1);
+  ASSERT_EQ(Planned(0), kSpray);
+  EXPECT_EQ(ActionsInRound(0), 1);
+}
+
+TEST_F(MonsterSkillTest, TheWolfActsAgainAfterItsHowl) {
+  constexpr int kHowl = 689;
+  Fight({kWolf});
+  ASSERT_NE(Planned(0), kHowl);
+  EXPECT_EQ(ActionsInRound(0), 1) << "its attacks are one action";
+
+  // The howl may raise its speed, so each howl is looked at in a battle of its own.
+  for (int battle = 0; battle < 3; ++battle) {
+    Fight({kWolf});
+    Plan(0, kHowl);
+    EXPECT_EQ(ActionsInRound(0), 2) << "battle " << battle;
   }
 }
 

@@ -41,6 +41,7 @@ class CardRecordsTest(unittest.TestCase):
                              ("cost: 4", "cost 4 is not one of"),
                              ('name: "Ａ"', "Japanese"),
                              ('name: "まな" "ひつじ"', "up to five characters is one part"),
+                             ('[card 363]\nname: "まなひつじ"', "sheep cards but one"),
                              ("effects: kStrength", "aimed at an ally"),
                              ("kind: kSupport\neffects: kSlow", "aimed at a foe"),
                              ('name: "パワー" "アップ"', "already names card 3"),

@@ -61,6 +61,8 @@ ONE_OF = re.compile(r"１(?=枚|回|度|つ|人|ターン|につき)")
 # The short names that the faces still show on two lines; every other name of up to five
 # characters stands in its first part alone.
 SHORT_SPLIT_NAMES = {59, 113, 366}
+# The sheep cards' faces show two lines, but for the one whose short name stands alone.
+SHEEP_CARDS, ONE_LINE_SHEEP = range(360, 378), 368
 # Japanese text and the few marks that a name may hold.
 NAME_CHARACTERS = re.compile(r"[\u3041-\u3096\u30a1-\u30fa\u30fc\u3005\u4e00-\u9fff！？＆『』。]*")
 
@@ -225,6 +227,8 @@ def check_names(cards):
         split = len(parts) > 1 and bool(parts[1])
         if number < 660 and split != (len(joined) > 5 or card["base"] in SHORT_SPLIT_NAMES):
             fail("a name of up to five characters is one part" if split else "this name is split in two")
+        if number in SHEEP_CARDS and split != (number != ONE_LINE_SHEEP):
+            fail("the sheep cards but one show their names on two lines")
         base = card["base"]
         if owner.setdefault(joined, (base, parts)) != (base, parts):
             fail(f"'{joined}' already names card {owner[joined][0]}, or is split otherwise there")

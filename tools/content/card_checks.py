@@ -136,8 +136,8 @@ _NO_SP_AP = "serves SP, AP or skill points, which no battler of this game has"
 _NO_ITEMS = "serves stolen or dropped items, which no battle of this game hands out"
 _ONLY_WITH = "only changes a kind that no row carries"
 _NO_RESIZE = "restores a size that no battler of this game leaves"
-_NO_OTHER_CONDITION = ("skips the conditions of use that only its own column could hold, so a card "
-                       "with it is used as one without")
+_NO_OTHER_CONDITION = ("skips every later condition of use, so it would only cancel the condition "
+                       "of another kind on its own card: such a card is written without that kind")
 _SUMMONS = ("lets a summons be aimed at an empty place or at a doll, and nothing in this game "
             "summons or places dolls")
 _NO_WEAPON = "asks for the weapon's attack in the one mode that always answers 0"
@@ -149,8 +149,6 @@ _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the
                 "both, so it would only strengthen the foes that it strikes")
 _NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
               "repeat of a card and nothing after a knock-out is decided by it")
-_NO_SURVIVAL = ("marks its user to keep 1 HP against a deadly hit, which only a flag that nothing "
-                "sets would let happen, so the guard changes nothing")
 # Kinds that no card or enemy skill needs to carry, and why.
 EXEMPT_KINDS = {
     **dict.fromkeys((2, 3, 6, 7, 10, 11, 12, 13, 15, 16, 134, 187, 207, 312, 334, 350, 391, 479,
@@ -163,7 +161,6 @@ EXEMPT_KINDS = {
     **dict.fromkeys((147, 519), _NO_READER),
     245: _NO_OTHER_CONDITION,
     319: _SUMMONS,
-    36: _NO_SURVIVAL,
     353: _NO_WEAPON,
     79: _NO_METAL_RULE,
     72: _FIXED_HEAL,

@@ -296,7 +296,7 @@ TEST_F(CardSetTest, ThePowerThatGrowsWithTheLevelStopsAtItsMost) {
 // on the battlers or in what may be played next.
 TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
   constexpr int kBackFromTheBrink = 339, kPastTheLimit = 340, kWaterMirror = 336;
-  constexpr int kLastPride = 346, kTwilightSong = 347;
+  constexpr int kLastPride = 346, kTwilightSong = 347, kAllRoundStance = 57;
   struct Case {
     int card;
     std::function<void()> arrange;
@@ -311,6 +311,15 @@ TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
     EXPECT_EQ(app.btl_chr_add_agl[member], param_change::kLimit);
   };
   const std::vector<Case> cases = {
+      {kAllRoundStance,
+       {},
+       [&] {
+         EXPECT_TRUE(usable(0, kAllRoundStance));
+         BtlDeathSet(game, 1, knock_out::kOrdinary);
+         EXPECT_TRUE(usable(0, kAllRoundStance)) << "a fallen neighbour still stands beside";
+         app.btl_chr_area[0] = 0, app.btl_chr_area[1] = 3, app.btl_chr_area[2] = 5;
+         EXPECT_FALSE(usable(0, kAllRoundStance)) << "only with an ally beside the user";
+       }},
       {kWaterMirror,
        {},
        [&] {

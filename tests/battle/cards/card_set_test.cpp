@@ -271,6 +271,41 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
   EXPECT_GT(checked, 200);
 }
 
+// The rules that multiply or replace a card's power work on its power before upgrades, and the
+// levels add their own power after them, as the texts of these cards say.
+TEST_F(CardSetTest, PowerRulesWorkOnThePowerBeforeUpgrades) {
+  constexpr int kLevel = 2;
+  struct Case {
+    int card;
+    std::function<void()> arrange;
+    std::function<int(int base)> before_upgrades;
+  };
+  const std::vector<Case> cases = {
+      {58,
+       [&] {
+         BtlDeathSet(game, kFoe + 1, knock_out::kOrdinary);
+         BtlDeathSet(game, kFoe + 2, knock_out::kOrdinary);
+       },
+       [](int) { return RowOf(58).param3; }},
+      {112, [&] { SetHp(0, 5); },
+       [&](int base) { return base + base * (MostHp(0) - 5) / MostHp(0); }},
+      {113, [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 150), Graveyard(game).Clear(); },
+       [](int base) { return base * 150 / 100; }},
+      {128, [&] { SetHp(0, 1); }, [](int base) { return base * RowOf(128).param3; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "card " << test.card);
+    const GDAT::CardRow& row = RowOf(test.card);
+    int hp = 0;
+    ASSERT_TRUE(Play(test.card, kLevel, [&](int) {
+      test.arrange();
+      hp = app.btl_chr_hp[kFoe];
+    }));
+    EXPECT_EQ(hp - app.btl_chr_hp[kFoe],
+              test.before_upgrades(row.power) + kLevel * row.power_per_level);
+  }
+}
+
 // 見切り返し grows by the user's level as the member's status shows it, up to its most.
 TEST_F(CardSetTest, ThePowerThatGrowsWithTheLevelStopsAtItsMost) {
   constexpr int kReadAndReturn = 36;

@@ -92,6 +92,8 @@ class GameContentTest(ScratchTest):
 
     def test_a_record_is_checked_against_the_other_tables(self):
         for line, message in (("skills: 900", "there is no skill 900"),
+                              ("skills: 662 816", "skill 816 is a blank enemy row"),
+                              ("skills: 873", "there is no skill 873"),
                               ("model: 58", "'model' must be 0 to 57"),
                               ("wings: 2", "unknown field 'wings'")):
             with self.subTest(line), self.assertRaisesRegex(ContentError, "tables:2: " + message):

@@ -46,7 +46,9 @@ class CardRecordsTest(unittest.TestCase):
                              ("kind: kSupport\neffects: kSlow", "aimed at a foe"),
                              ('name: "パワー" "アップ"', "already names card 3"),
                              ('text: "３ダメージを受ける"', "types the number ３"),
-                             ('effects: kDrawAfter\nparam1: 2\ntext: "２枚ドロー"', "types the number ２")):
+                             ('effects: kDrawAfter\nparam1: 2\ntext: "２枚ドロー"', "types the number ２"),
+                             ('[card 816]\nname: "ふみならす"', "enemy row 816 stays blank"),
+                             ("[card 871]\npower: 90\neffects: kFlinch\nparam1: 1", "enemy row 871 stays blank")):
             with self.subTest(line), self.assertRaisesRegex(ContentError, rf"test.tables:\d+: .*{reason}"):
                 read(f'[card 3]\nname: "パワー" "アップ"\nkind: kSupport\n[card 5]\n{line}\n')
 

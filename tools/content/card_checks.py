@@ -166,7 +166,13 @@ EXEMPT_KINDS = {
     72: _FIXED_HEAL,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
-UNPLACED_KINDS: set[int] = set()
+UNPLACED_KINDS = {
+    41,   # kIgnoresEvasion
+    83,   # kEvadeAttacks
+    145,  # kHitsMayMiss
+    553,  # kRemoveBuffs
+    556,  # kDamageByLostHp
+}
 
 
 def check_kinds_used(cards):

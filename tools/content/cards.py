@@ -32,6 +32,7 @@ RELIC = {"name": [], "rank": None, "limit": 1, "effects": [], "text": [], "flavo
 THEME_CARDS = range(0, 350)
 UPGRADES = range(560, 660)
 ENEMY_SKILLS = range(660, 872)
+BLANK_ENEMY_ROWS = range(816, 872)  # kept empty: no name and no effects
 # What a row is before its record says otherwise, where that differs from BLANK_CARD.
 BLOCK_DEFAULTS = (
     (THEME_CARDS, {"levels": 2}),
@@ -41,7 +42,7 @@ BLOCK_DEFAULTS = (
     (UPGRADES, {"levels": 2}),
     ((566, 578, 640), {"text": ["予備"]}),
     (ENEMY_SKILLS, {"rank": 4, "cost": 2, "levels": 0}),
-    (range(816, 872), {"name": []}),
+    (BLANK_ENEMY_ROWS, {"name": []}),
     ((*range(816, 822), 836, 870), {"motion": 0}),
     (range(858, 864), {"motion": 3}),
 )
@@ -155,6 +156,8 @@ def read_cards(content=ROOT / "content"):
         cards[-1]["written"] = section is not None
         cards[-1]["base"] = model if number in UPGRADES and model in THEME_CARDS else number
         _check_card_texts(number, cards[-1])
+        if number in BLANK_ENEMY_ROWS and (cards[-1]["name"] or drafts[-1]["effects"]):
+            cards[-1]["place"].fail(f"enemy row {number} stays blank: no name and no effects")
         check_columns(number, cards[-1])
         check_typed_numbers(number, cards[-1], drafts[-1]["text"])
         check_effects(cards[-1], number in ENEMY_SKILLS)

@@ -4,6 +4,8 @@ CARDS = range(872)
 THEME_CARDS = range(350)
 RELICS = range(165)
 NO_SKILL = 999
+# Enemy skill ids without a name: battle set-up takes them, so no monster may list one.
+NAMELESS_SKILLS = range(816, 874)
 EMPTY = -1
 USE_SKILL = 108  # the one think action above the action rows that a turn can take
 LAST_ACTION_ROW = 100
@@ -67,6 +69,9 @@ def check_monsters(table):
     refer(table("monster_group_tbl"), monsters, "monster", EMPTY)
     check_groups(table)
     refer(table("monster_skill_tbl"), CARDS, "skill", NO_SKILL)
+    for skill in leaves(table("monster_skill_tbl")):
+        if int(skill) in NAMELESS_SKILLS:
+            skill.place.fail(f"skill {skill} is a blank enemy row, which no monster may use")
     for name in ("map_monster_group_tbl", "map_elite_group_tbl", "map_chuu_boss_group_tbl"):
         refer(table(name), groups, "monster group", EMPTY)
         for labyrinth, floors in zip(table("dungeonData"), table(name)):

@@ -226,7 +226,7 @@ bool Logged(const GameLib& app, std::u16string_view text) {
 class AllyCallTest : public BattleTest {
  protected:
   static constexpr int kCallingSkill = 686;
-  static constexpr int kSplittingSkill = 818;
+  static constexpr int kSplittingSkill = 670;
 
   void Call(int skill = kCallingSkill) {
     std::ranges::iter_swap(app.btl_act_que_tbl.begin(),
@@ -345,7 +345,7 @@ TEST_F(MonsterSkillTest, TheBullsCountFillsUpToItsGreatBlow) {
 }
 
 TEST_F(MonsterSkillTest, AnAnnouncedSkillIsOnlySaidAndTheMeteorFollows) {
-  constexpr int kGathering = 817;
+  constexpr int kGathering = 801;
   constexpr int kMeteor = 803;
   Fight({kShadow});
   Plan(0, kGathering);
@@ -360,8 +360,8 @@ TEST_F(MonsterSkillTest, AnAnnouncedSkillIsOnlySaidAndTheMeteorFollows) {
 }
 
 TEST_F(MonsterSkillTest, TheTwinsAimAtEachOtherUntilOneIsLeft) {
-  constexpr int kStrengthForHerSister = 819;
-  constexpr int kShieldForHerSister = 820;
+  constexpr int kStrengthForHerSister = 672;
+  constexpr int kShieldForHerSister = 674;
   Fight({kElderTwin, kYoungerTwin});
   Plan(0, kStrengthForHerSister);
   Plan(1, kShieldForHerSister);
@@ -387,7 +387,7 @@ TEST_F(MonsterSkillTest, TheTwinsAimAtEachOtherUntilOneIsLeft) {
 }
 
 TEST_F(MonsterSkillTest, TheKnightBracedStandsThroughADeadlyBlowUntilItActsAgain) {
-  constexpr int kBrace = 821;
+  constexpr int kBrace = 703;
   Fight({kKnight});
   Plan(0, kBrace);
   UntilActed(0);
@@ -404,7 +404,7 @@ TEST_F(MonsterSkillTest, TheKnightBracedStandsThroughADeadlyBlowUntilItActsAgain
 }
 
 TEST_F(MonsterSkillTest, TheHoundsBiteGoesOnWithANormalAttack) {
-  constexpr int kBite = 822;
+  constexpr int kBite = 743;
   constexpr int kPlain = 794;
   for (const int skill : {kPlain, kBite}) {
     Fight({kHound});
@@ -424,7 +424,7 @@ TEST_F(MonsterSkillTest, TheHoundsBiteGoesOnWithANormalAttack) {
 }
 
 TEST_F(MonsterSkillTest, TheEaglesDiveBringsItsNextTurnBeforeTheMembers) {
-  constexpr int kDive = 823;
+  constexpr int kDive = 772;
   constexpr int kPlain = 722;
   for (const int skill : {kPlain, kDive}) {
     Fight({kEagle});
@@ -438,7 +438,7 @@ TEST_F(MonsterSkillTest, TheEaglesDiveBringsItsNextTurnBeforeTheMembers) {
 }
 
 TEST_F(MonsterSkillTest, TheReapersSwingFellsAMemberAtHalfItsHp) {
-  constexpr int kReap = 824;
+  constexpr int kReap = 799;
   for (const bool half : {false, true}) {
     Fight({kReaper});
     if (half) app.btl_chr_hp[0] = app.btl_chr_hp_write[0] = app.btl_chr_hp_max[0] / 2;

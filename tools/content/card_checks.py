@@ -170,8 +170,6 @@ UNPLACED_KINDS = {
     41,   # kIgnoresEvasion
     83,   # kEvadeAttacks
     145,  # kHitsMayMiss
-    553,  # kRemoveBuffs
-    556,  # kDamageByLostHp
 }
 
 

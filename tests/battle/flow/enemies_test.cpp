@@ -24,6 +24,7 @@
 #include "battle/flow/enemy/events.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/action_order.h"
+#include "battle/flow/status/parameters.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/damage/queue.h"
 #include "battle/skills/outcomes.h"
@@ -291,6 +292,7 @@ class MonsterSkillTest : public BattleTest {
   static constexpr Monster kFrog{46, 4};          // ドクガエル
   static constexpr Monster kGreatFrog{119, 4};    // ぬしガエル
   static constexpr Monster kWolf{47, 16};         // 森のオオカミ
+  static constexpr Monster kBook{66, 6};          // 禁書
 
   void Fight(const std::vector<Monster>& monsters) {
     std::vector<Foe> foes;
@@ -487,6 +489,41 @@ TEST_F(MonsterSkillTest, TheWolfActsAgainAfterItsHowl) {
     Plan(0, kHowl);
     EXPECT_EQ(ActionsInRound(0), 2) << "battle " << battle;
   }
+}
+
+// The second effects of skills that monsters use: each shows on the member it strikes.
+TEST_F(MonsterSkillTest, ASkillsSecondEffectShowsOnTheMemberItStrikes) {
+  constexpr int kGnaw = 733;
+  constexpr int kBite = 743;
+  // The HP that the member loses to the first blow of the enemy's turn.
+  const auto first_blow = [&](int skill) {
+    Plan(0, skill);
+    const int hp = app.btl_chr_hp[0];
+    int lost = 0;
+    Tap(_KEY_DIR_0);
+    RunUntil([&] {
+      if (lost == 0) lost = hp - app.btl_chr_hp[0];
+      return AtCommand();
+    });
+    return lost;
+  };
+
+  // The gnawed member forgets its raised strength.
+  Fight({kBook});
+  RaiseParameter(game, 0, param_change::kStrengthUp, 3, 0);
+  Plan(0, kGnaw);
+  UntilActed(0);
+  EXPECT_FALSE(app.btl_chr_stat[0] & ailment::kStrengthUp);
+
+  // The hound bites harder the less HP it has left: up to twice as hard at 0 HP.
+  Fight({kHound});
+  const int unhurt = first_blow(kBite);
+  Fight({kHound});
+  app.btl_chr_hp[kFoe] = app.btl_chr_hp_write[kFoe] = app.btl_chr_hp_max[kFoe] / 10;
+  const int wounded = first_blow(kBite);
+  ASSERT_GT(unhurt, 0);
+  EXPECT_GT(wounded * 10, unhurt * 16) << unhurt << " unhurt, " << wounded << " wounded";
+  EXPECT_LE(wounded * 10, unhurt * 20) << unhurt << " unhurt, " << wounded << " wounded";
 }
 
 class BehaviourTest : public BattleTest {

@@ -169,7 +169,6 @@ EXEMPT_KINDS = {
 UNPLACED_KINDS = {
     41,   # kIgnoresEvasion
     83,   # kEvadeAttacks
-    145,  # kHitsMayMiss
 }
 
 

@@ -251,7 +251,11 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
       }
       // A won gamble sets the hits.
       if (HasEffect(card, effect::kGambleHits) && most != *shown * hits) hits = row.param1;
-      if (row.kind == card_kind::kRandomHits || row.kind == card_kind::kRandomMagicHits) {
+      if (row.effect_a == effect::kHitsMayMiss) {
+        // Each hit that lands deals the shown number; the others deal nothing.
+        EXPECT_EQ(most % std::max(*shown, 1), 0) << most << " from hits of " << *shown;
+        EXPECT_LE(most, *shown * hits);
+      } else if (row.kind == card_kind::kRandomHits || row.kind == card_kind::kRandomMagicHits) {
         EXPECT_EQ(dealt, *shown * hits);
       } else {
         EXPECT_EQ(most, *shown * hits);

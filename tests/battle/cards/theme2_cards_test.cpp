@@ -163,6 +163,22 @@ TEST_F(Theme2CardsTest, TheSecondCutSometimesTurnsItsTargetRound) {
   EXPECT_LT(turned, kTries);
 }
 
+// 羊の大行進: each of its hits may miss, so some plays land nothing and the others land in full.
+TEST_F(Theme2CardsTest, TheSheepStampedesHitsSometimesMiss) {
+  constexpr int kCard = 198;
+  constexpr int kTries = 40;
+  int landed = 0;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    Restart();
+    for (int roll = 0; roll < attempt; ++roll) srnd(game);
+    Play(kCard);
+    const int lost = kEnemyHp - app.btl_chr_hp_write[kFoe];
+    if (lost > 0) ++landed;
+  }
+  EXPECT_GT(landed, kTries / 2) << "a quarter of the hits miss";
+  EXPECT_LT(landed, kTries) << "no miss in " << kTries << " plays";
+}
+
 // 迷い羊 lets another ally act next, even when it is dropped on its user.
 TEST_F(Theme2CardsTest, TheStraySheepSendsAnotherAllyNext) {
   constexpr int kCard = 179;

@@ -208,7 +208,8 @@ TEST_F(CardCostTest, TheLabelsStandOnTheCardsThatTheyDescribe) {
         << "card " << card;
     // "…なら除外される" names a condition, "効果で除外される" another card's effect.
     const size_t told = text.find(u"除外される");
-    const std::u16string_view before = told == text.npos ? u"" : text.substr(0, told);
+    const std::u16string_view before =
+        told == text.npos ? std::u16string_view() : std::u16string_view(text).substr(0, told);
     if (before.ends_with(u"なら")) continue;
     const bool says =
         text.find(u"%0除外") != text.npos || (told != text.npos && !before.ends_with(u"で"));

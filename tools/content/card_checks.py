@@ -149,6 +149,9 @@ _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the
                 "both, so it would only strengthen the foes that it strikes")
 _NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
               "repeat of a card and nothing after a knock-out is decided by it")
+_NO_EVASION = ("lets a card or skill reach a target that evades cards or skills, and no battler of "
+               "this game does: the one evasion that happens is of an enemy's plain attack, which "
+               "is no card and carries no effects")
 # Kinds that no card or enemy skill needs to carry, and why.
 EXEMPT_KINDS = {
     **dict.fromkeys((2, 3, 6, 7, 10, 11, 12, 13, 15, 16, 134, 187, 207, 312, 334, 350, 391, 479,
@@ -164,11 +167,11 @@ EXEMPT_KINDS = {
     353: _NO_WEAPON,
     79: _NO_METAL_RULE,
     72: _FIXED_HEAL,
+    41: _NO_EVASION,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS = {
-    41,   # kIgnoresEvasion
-    83,   # kEvadeAttacks
+    83,  # kEvadeAttacks: a follow-up bite against a member who evades was seen to come without end
 }
 
 

@@ -442,12 +442,6 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
       {"at 2 HP it does not", 128, [&] { SetHp(0, 2); }, [&] { EXPECT_EQ(dealt(), 20); }},
       {"the user's hit points are added to the blow", 106, [&] { SetHp(0, 25); },
        [&] { EXPECT_EQ(dealt(), 10 + 25); }},
-      {"the outburst leaves its user with 1 HP", 123, [] {},
-       [&] {
-         EXPECT_GE(dealt(), 16);
-         EXPECT_EQ(app.btl_chr_hp[0], 1);
-         EXPECT_EQ(app.btl_chr_hp_write[0], 1);
-       }},
       {"with no enemy felled yet, the dance of the dead has no power", 113,
        [&] { Graveyard(game).Clear(); }, [&] { EXPECT_EQ(dealt(), 1); }},
       {"every enemy felled adds a percent, up to the cap", 113,

@@ -54,6 +54,7 @@ void ContinueUncounted(gameSystem& game, int actor) {
   auto& app = game.gameLibWork;
   app.btl_chr_flg[actor] &= ~chr_flg::kActionFixed;
   app.isJakutenTuigekiDamDown = app.two_active_flg_renzoku = false;
+  app.isTuigekiRunning = std::exchange(app.isNorAtkTuigeki, false);
   app.daishouFastTurnFlg = true;
   --app.btl_chr_turn[actor];
   ActAgainAtOnce(game, actor);
@@ -175,6 +176,9 @@ void FinishTurn(gameSystem& game, int actor) {
 
 Passing FollowAction(gameSystem& game, int actor) {
   auto& app = game.gameLibWork;
+  // A follow-up is one more action: what it does grants no other.
+  if (std::exchange(app.isTuigekiRunning, false) && std::exchange(app.isNorAtkTuigeki, false))
+    app.two_active_flg_renzoku = false;
   const bool extra =
       !app.isJakutenTuigekiAll && HasSecondAction(game, actor) && !app.two_active_flg_renzoku;
   if (app.two_active_flg_renzoku) {

@@ -112,6 +112,7 @@ struct SkillState {
   bool add_skill_flg{};           // it is being cast again for the combo
   bool not_ret_btn_flg{};         // the next use cannot be taken back
   bool isNorAtkTuigeki{};         // the user goes on with a normal attack
+  bool isTuigekiRunning{};        // the running action is that follow-up
   bool countDownDeathFlg{};       // the user falls
   bool renzokuKoudouDeathFlg{};   // it does after its last consecutive action
   bool skillCountDownDeathFlg{};  // a target was knocked out at once

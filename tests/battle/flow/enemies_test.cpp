@@ -24,6 +24,7 @@
 #include "battle/flow/enemy/events.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/action_order.h"
+#include "battle/flow/status/buffs.h"
 #include "battle/flow/status/parameters.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/damage/queue.h"
@@ -422,6 +423,29 @@ TEST_F(MonsterSkillTest, TheHoundsBiteGoesOnWithANormalAttack) {
     });
     EXPECT_EQ(app.btl_chr_turn[kFoe], 1) << "it had one turn";
     EXPECT_EQ(blows, skill == kBite ? 2 : 1) << skill;
+  }
+}
+
+// A follow-up is one more action and no more, whatever the bitten member does: here it has ended
+// its turn with a card and evades plain attacks.
+TEST_F(MonsterSkillTest, TheHoundsFollowUpIsOneMoreActionEvenAgainstAnEvadingMember) {
+  constexpr int kBite = 743;
+  constexpr int kOffGuard = 320;  // ends the member's turn
+  for (const bool evades : {false, true}) {
+    Fight({kHound});
+    if (evades) {
+      BtlChrFlgSet(game, 0, chr_flg::kEvadesAttacks);
+      SetCounter(game, 0, status_counter::kEvadesAttacks, 3);
+    }
+    Plan(0, kBite);
+    SetHand({kOffGuard});
+    int hp = app.btl_chr_hp[0];
+    int blows = 0;
+    ASSERT_TRUE(UseFirstCard(kOffGuard, app.btl_chr_area[kFoe], {}, [&](int) {
+      blows += app.btl_chr_hp[0] < hp;
+      hp = app.btl_chr_hp[0];
+    }));
+    EXPECT_EQ(blows, 2) << "the bite, and one more action";
   }
 }
 

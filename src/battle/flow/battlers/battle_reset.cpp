@@ -145,8 +145,8 @@ void ResetDamage(gameSystem& game) {
         app.dam_req_idx_max_kp, app.btl_total_dam, app.btl_total_dam2, app.btl_total_dam3,
         app.reflect_cnt, app.reflect_cnt_keep, app.tag_set_idx_max, app.old_btl_tag_max,
         app.btl_hitogataPrincess_tag_tbl, app.skl_combo_draw_num_max, app.hitFadeTime);
-  Clear(app.isNorAtkTuigeki, app.isJakutenTuigeki, app.tobaku_hit_mission_cnt, app.tobaku_up_num,
-        app.hihou_nuno_dam, app.AglPerUpCnt);
+  Clear(app.isNorAtkTuigeki, app.isTuigekiRunning, app.isJakutenTuigeki, app.tobaku_hit_mission_cnt,
+        app.tobaku_up_num, app.hihou_nuno_dam, app.AglPerUpCnt);
   ResetCombo(game);
   ClearDamageQueue(game);
   for (auto& digits : app.btl_dam_moji) digits.fill(kNoDamageDigit);

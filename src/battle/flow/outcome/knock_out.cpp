@@ -65,9 +65,9 @@ void AbandonPartyTurn(gameSystem& game, int battler) {
 void InterruptAction(gameSystem& game, int battler) {
   auto& app = game.gameLibWork;
   Clear(app.renzoku_koudou_cnt, app.active_taiki[battler], app.two_active_flg,
-        app.two_active_flg_renzoku, app.isNorAtkTuigeki, app.daishouFastTurnFlg,
-        app.isJakutenTuigeki, app.isJakutenTuigekiAll, app.isJakutenTuigekiEnd,
-        app.isJakutenTuigekiDamDown);
+        app.two_active_flg_renzoku, app.isNorAtkTuigeki, app.isTuigekiRunning,
+        app.daishouFastTurnFlg, app.isJakutenTuigeki, app.isJakutenTuigekiAll,
+        app.isJakutenTuigekiEnd, app.isJakutenTuigekiDamDown);
   app.counterDeathChrIdx = battler;
   if (app.nonDeathFlg[battler]) return;
   app.other_flg |= action_bit::kDecided;

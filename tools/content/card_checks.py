@@ -170,9 +170,7 @@ EXEMPT_KINDS = {
     41: _NO_EVASION,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
-UNPLACED_KINDS = {
-    83,  # kEvadeAttacks: a follow-up bite against a member who evades was seen to come without end
-}
+UNPLACED_KINDS: set[int] = set()
 
 
 def check_kinds_used(cards):

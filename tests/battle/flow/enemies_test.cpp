@@ -449,6 +449,34 @@ TEST_F(MonsterSkillTest, TheHoundsFollowUpIsOneMoreActionEvenAgainstAnEvadingMem
   }
 }
 
+// 油断大敵 ends the member's turn and lets it evade enemies' plain attacks for its turns.
+TEST_F(MonsterSkillTest, OffGuardEvadesThePlainAttacksOfItsTurnsOnly) {
+  constexpr int kOffGuard = 320;
+  const auto plan_attack = [&] {
+    app.btl_emy_act_keep[0][enemy_plan::kAction] = battle_action::kEnemyAttack;
+  };
+  Fight({kHound});
+  plan_attack();
+  SetHand({kOffGuard});
+  const int hp = app.btl_chr_hp[0];
+  bool attacked = false;
+  ASSERT_TRUE(UseFirstCard(kOffGuard, app.btl_chr_area[kFoe], {}, [&](int) {
+    if (IsEnemy(game, ActingBattler(game)) && app.btl_com_dat == command_kind::kAttack)
+      attacked = true;
+  }));
+  EXPECT_TRUE(attacked) << "the enemy made a plain attack";
+  EXPECT_EQ(app.btl_chr_hp[0], hp) << "its plain attack is evaded";
+  for (int turn = 1; turn < GDAT::skill_data_tbl[kOffGuard].param1; ++turn) {
+    plan_attack();
+    UntilActed(0);
+    EXPECT_EQ(app.btl_chr_hp[0], hp) << "turn " << turn;
+  }
+  plan_attack();
+  UntilActed(0);
+  EXPECT_LT(app.btl_chr_hp[0], hp) << "after its turns the attack lands";
+  EXPECT_FALSE(app.btl_chr_flg[0] & chr_flg::kEvadesAttacks);
+}
+
 TEST_F(MonsterSkillTest, TheEaglesDiveBringsItsNextTurnBeforeTheMembers) {
   constexpr int kDive = 772;
   constexpr int kPlain = 722;

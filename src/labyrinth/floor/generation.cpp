@@ -204,16 +204,6 @@ bool IsReplaceable(const SquareRef& square) {
   return square.kind == square::kBattle || square.kind == square::kEvent;
 }
 
-bool ConditionHolds(gameSystem& game, const GDAT::SquareCondition& condition) {
-  enum { kVariable, kFlag, kEventBit };
-  const auto& app = game.gameLibWork;
-  if (condition.kind == kEventBit)
-    return IsHenBitOn(game, condition.index) != (condition.compare == comparison::kUnequal);
-  const int value =
-      condition.kind == kFlag ? app.scr_flg[condition.index] : app.scr_hensu[condition.index];
-  return Compares(value, condition.compare, condition.value);
-}
-
 // The karma that adds a floor moves the last floor's story onto it.
 int FloorOfColumn(gameSystem& game, int labyrinth, const GDAT::FixedColumn& fixed) {
   const bool moves = fixed.floor + 1 == GDAT::dungeonData[labyrinth].floors &&
@@ -222,6 +212,19 @@ int FloorOfColumn(gameSystem& game, int labyrinth, const GDAT::FixedColumn& fixe
 }
 
 }  // namespace
+
+bool StoryConditionHolds(gameSystem& game, const GDAT::SquareCondition& condition) {
+  enum { kVariable, kFlag, kEventBit };
+  const auto& app = game.gameLibWork;
+  switch (condition.kind) {
+    case kVariable:
+      return Compares(app.scr_hensu[condition.index], condition.compare, condition.value);
+    case kFlag: return Compares(app.scr_flg[condition.index], condition.compare, condition.value);
+    case kEventBit:
+      return IsHenBitOn(game, condition.index) != (condition.compare == comparison::kUnequal);
+    default: return true;
+  }
+}
 
 void DungeonPieceSet(gameSystem& game, int mapNo) {
   if (mapNo == 0) {
@@ -251,7 +254,7 @@ void DungeonNextFloorDataSet(gameSystem& game) {
 
 void DungeonTokusyuPieceSet(gameSystem& game, int mapNo, ColumnSizes& setAreaValueKeep) {
   if (mapNo == 0) return;
-  const auto holds = [&](const auto& condition) { return ConditionHolds(game, condition); };
+  const auto holds = [&](const auto& condition) { return StoryConditionHolds(game, condition); };
   for (const GDAT::FixedColumn& fixed : GDAT::dungeonPieceData[mapNo]) {
     if (FloorOfColumn(game, mapNo, fixed) != game.gameLibWork.scr_hensu[var::kLabyrinthFloor])
       continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/floor_tables.h"
 #include "labyrinth/floor/grid.h"
 
 namespace cathedrion {
@@ -15,6 +16,9 @@ using ColumnSizes = std::array<int, kFloorColumns>;
 void DungeonPieceSet(gameSystem& game, int mapNo);
 // That, with the floor's markers, rewards and altar.
 void DungeonNextFloorDataSet(gameSystem& game);
+// Whether one condition of a story column holds; a kind other than a variable, a flag or an event
+// bit always does.
+bool StoryConditionHolds(gameSystem& game, const GDAT::SquareCondition& condition);
 // Puts in the story's columns that are due.
 void DungeonTokusyuPieceSet(gameSystem& game, int mapNo, ColumnSizes& setAreaValueKeep);
 // Turns a random battle or event from column `tokusyuStart` on into `setPiece`.

@@ -223,6 +223,30 @@ TEST_F(FloorTest, EachSquareRollsTheRewardsOfItsKind) {
   }
 }
 
+TEST_F(FloorTest, AStoryConditionComparesOnlyVariablesFlagsAndEventBits) {
+  constexpr int kIndex = 61;
+  vars[kIndex] = 3;
+  app.scr_flg[kIndex] = 3;
+  struct Case {
+    GDAT::SquareCondition condition;
+    bool holds;
+  };
+  for (const auto& [condition, holds] : std::to_array<Case>({
+           {{0, kIndex, 3, 0}, true},
+           {{0, kIndex, 4, 1}, false},
+           {{1, kIndex, 2, 1}, true},
+           {{1, kIndex, 3, 2}, false},
+           {{2, kIndex, 0, 2}, true},
+           {{2, kIndex, 0, 0}, false},
+           {{3, kIndex, 4, 0}, true},  // other kinds always hold, whatever they would compare
+           {{7, kIndex, 3, 2}, true},
+           {{-1, kIndex, 9, 0}, true},
+       })) {
+    EXPECT_EQ(StoryConditionHolds(game, condition), holds)
+        << "kind " << condition.kind << ", compare " << condition.compare;
+  }
+}
+
 TEST_F(FloorTest, EmptyPoolsStillAnswer) {
   StartRun();
   app.cardListMax = app.sheepCardListMax = app.hihouListMax = app.eventListMax = 0;

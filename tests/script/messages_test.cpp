@@ -1,5 +1,6 @@
 #include <random>
 
+#include "field/map/called_screens.h"
 #include "menus/menu_layers.h"
 #include "message_fixture.h"
 #include "script/field/made_objects.h"
@@ -8,6 +9,7 @@
 #include "script/messages/message_text.h"
 #include "script/messages/names.h"
 #include "shell/party/belongings.h"
+#include "shell/text_util.h"
 #include "ui/text_entry.h"
 
 namespace cathedrion {
@@ -204,6 +206,20 @@ TEST_F(MessageTest, ACalledFunctionIsWaitedFor) {
   app.scr_hensu[var::kFunctionResult] = game_call::kFinished;
   Frames(2);
   EXPECT_EQ(app.a_msg[0], u"続き");
+}
+
+TEST_F(MessageTest, ACallThatOpensNoScreenLetsTheMessageGoOn) {
+  screen = [this, message_frame = screen] {
+    message_frame();
+    msg_game_ctrl(game);
+  };
+  for (const int kind : {3, 5, 6, 8, 11, 12, 14, -1}) {
+    SCOPED_TRACE(kind);
+    Open(StringUtils::Format(u"\\G(G={0},P=2)\\K\n続き\\E", kind));
+    Frames(30);
+    EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kNone);
+    EXPECT_EQ(app.a_msg[0], u"続き");
+  }
 }
 
 TEST_F(MessageTest, SpeakersTakeSidesAndReachTheHistoryOnce) {

@@ -132,6 +132,22 @@ void StepCalledScreen(gameSystem& game) {
   }
 }
 
+// Whether a function's request opens something that reports its own end; the others end at once,
+// so that no message waits for a screen that never opens.
+bool OpensScreen(int function) {
+  switch (function) {
+    case game_function::kBattle:
+    case game_function::kShop:
+    case game_function::kBattleToo:
+    case game_function::kNameEntry:
+    case game_function::kLastBattle:
+    case game_function::kReview:
+    case game_function::kBaseOrGacha:
+    case game_function::kWarpMenu: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 int msg_game_ctrl(gameSystem& game) {
@@ -141,7 +157,8 @@ int msg_game_ctrl(gameSystem& game) {
                         app.scr_hensu[var::kFunctionRequest] == game_function::kLastBattle;
   if (state == game_call::kRequested) {
     OpenCalledScreen(game);
-    state = game_call::kRunning;
+    state = OpensScreen(app.scr_hensu[var::kFunctionRequest]) ? game_call::kRunning
+                                                              : game_call::kFinished;
   }
   if (state == game_call::kRunning) StepCalledScreen(game);
   return recalled ? 0 : 1;

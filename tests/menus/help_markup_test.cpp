@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/help_tables.h"
@@ -38,6 +39,13 @@ class HelpMarkup : public DrawTest {
     StartFrame();
     return glyphs;
   }
+
+  // The characters drawn, and where the first of them starts.
+  static std::pair<std::u16string, int> Shown(const std::vector<Glyph>& glyphs) {
+    std::u16string text;
+    for (const Glyph& glyph : glyphs) text += glyph.c;
+    return {text, glyphs.empty() ? -1 : glyphs.front().x};
+  }
 };
 
 using testing::ElementsAre;
@@ -70,6 +78,32 @@ TEST_F(HelpMarkup, APictureMarkDrawsItsStripOfTheSecondSheetAfterOneHundred) {
   EXPECT_THAT(TakePatterns(),
               testing::IsSupersetOf({Placed{first.pattern + 60, 10 + first.x, 300 + first.y},
                                      Placed{second.pattern, 10 + second.x, 300 + second.y}}));
+}
+
+// Text that does not follow the markup is drawn as it stands, from the usual place, whether the
+// faulty mark ends the line or more text follows it.
+TEST_F(HelpMarkup, AMalformedMarkIsDrawnAsText) {
+  for (const std::u16string_view mark :
+       {u"#", u"#1", u"#12", u"# 12", u"#1a2", u"$20", u"$x$", u"$-$", u"$$", u"@", u"@x"}) {
+    for (const std::u16string_view tail : {u"", u"ab"}) {
+      const std::u16string text = std::u16string(mark) + std::u16string(tail);
+      SCOPED_TRACE(std::string(text.begin(), text.end()));
+      EXPECT_EQ(Shown(Draw(text)), std::pair(text, 463));
+      EXPECT_EQ(Shown(Draw(u"#001" + text)), std::pair(text, 463)) << "after a good picture mark";
+    }
+  }
+}
+
+TEST_F(HelpMarkup, APictureMarkBeyondTheStripsDrawsNothing) {
+  set_help_list(game, 4);
+  StartFrame();
+  DrawHelpLine(game, u"#075#180ab", 0, 463, 300);
+  const int first_strip = GDAT::help_ptn_tbl[0].pattern;
+  EXPECT_THAT(TakePatterns(),
+              testing::Each(testing::Field(
+                  &Placed::pattern, testing::Not(testing::AllOf(testing::Ge(first_strip),
+                                                                testing::Lt(first_strip + 120))))));
+  EXPECT_EQ(Shown(Draw(u"#075ab")), std::pair(std::u16string(u"ab"), 463));
 }
 
 }  // namespace

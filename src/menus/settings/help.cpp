@@ -1,6 +1,7 @@
 #include "menus/settings/help.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include "data/help_tables.h"
 #include "data/menu_tables.h"
@@ -70,11 +71,25 @@ void DrawJyouhouRow(gameSystem& game, int idx, int x, int y) {
                 kFullBrightness);
 }
 
-int HelpNumber(std::u16string_view digits) {
-  if (digits.starts_with(u'-')) return -HelpNumber(digits.substr(1));
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The value of a decimal number with an optional leading minus; nothing for any other text.
+std::optional<int> HelpNumber(std::u16string_view text) {
+  const bool negative = text.starts_with(u'-');
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || !std::ranges::all_of(text, IsDigit)) return std::nullopt;
   int number = 0;
-  for (const char16_t digit : digits) number = number * 10 + (digit - u'0');
-  return number;
+  for (const char16_t digit : text) number = number * 10 + (digit - u'0');
+  return negative ? -number : number;
+}
+
+// The strip that a picture mark at the start of `line` names: "#" and exactly three digits.
+std::optional<int> PictureMark(std::u16string_view line) {
+  constexpr size_t kMarkLength = 4;
+  if (line.size() < kMarkLength || !line.starts_with(u'#')) return std::nullopt;
+  const std::u16string_view digits = line.substr(1, kMarkLength - 1);
+  if (!std::ranges::all_of(digits, IsDigit)) return std::nullopt;
+  return HelpNumber(digits);
 }
 
 // A digit beyond the help colours stands for white.
@@ -99,23 +114,25 @@ void DrawColouredHelp(gameSystem& game, std::u16string_view text, int y) {
 
 }  // namespace
 
+// A mark that is not written as the markup has it stays in the line as text.
 void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int x, int y) {
-  for (; line.starts_with(u'#'); line.remove_prefix(4)) {
-    const int strip = HelpNumber(line.substr(1, 3));
-    const auto& picture = GDAT::help_ptn_tbl[strip % 100];
+  for (std::optional<int> strip; (strip = PictureMark(line)); line.remove_prefix(4)) {
+    const int row = *strip % 100;
+    if (row >= kHelpStrips) continue;  // a strip that the sheets do not have
+    const auto& picture = GDAT::help_ptn_tbl[row];
     if (picture.pattern >= 0)
-      paint::Picture(game, picture.pattern + strip / 100 * kHelpStrips, picture_x + picture.x,
+      paint::Picture(game, picture.pattern + *strip / 100 * kHelpStrips, picture_x + picture.x,
                      y + picture.y);
   }
-  if (line.starts_with(u'$')) {
-    const size_t end = line.find(u'$', 1);
-    x += HelpNumber(line.substr(1, end - 1));
-    line.remove_prefix(end + 1);
+  if (const size_t end = line.find(u'$', 1); line.starts_with(u'$') && end != line.npos) {
+    if (const std::optional<int> offset = HelpNumber(line.substr(1, end - 1))) {
+      x += *offset;
+      line.remove_prefix(end + 1);
+    }
   }
-  const bool coloured = line.starts_with(u'@');
-  paint::Font(game, paint::kUsualFontSize,
-              coloured && line.size() > 1 ? HelpColour(line[1]) : color::kWhite);
-  if (coloured) line.remove_prefix(std::min<size_t>(2, line.size()));
+  const bool coloured = line.size() > 1 && line.starts_with(u'@') && IsDigit(line[1]);
+  paint::Font(game, paint::kUsualFontSize, coloured ? HelpColour(line[1]) : color::kWhite);
+  if (coloured) line.remove_prefix(2);
   if (line.starts_with(u'*'))
     return paint::TextCentred(game, get_pname_chg(game, line.substr(1)), kHelpMiddle, y);
   if (line.starts_with(u'&')) return DrawColouredHelp(game, get_pname_chg(game, line.substr(1)), y);

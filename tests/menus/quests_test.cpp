@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "data/monster_look_tables.h"
+#include "menus/collections/monsters.h"
 #include "menus/home/quest_screen.h"
 #include "menus/home/quests.h"
 #include "pictures/widgets.h"
 #include "shell/game_system.h"
+#include "shell/packed_values.h"
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
 #include "ui/lists/list_records.h"
@@ -93,6 +96,21 @@ TEST_F(Quests, ConditionsCountFinishedQuestsAndMarkOnlyTheRowsAfterTheMainOnes) 
 
   const GDAT::SubQuestCondition unknown[] = {{7, 0, 0}};
   EXPECT_FALSE(GetSubQuestValue(game, unknown));
+}
+
+// Kind 9 counts the monsters that have been met, whether or not their entry was opened since.
+TEST_F(Quests, MonstersSeenCountTheSeenBitsAlone) {
+  const GDAT::SubQuestCondition two_seen[] = {{9, 0, 2}};
+  const int first = GDAT::mon_zukan_narabi_tbl2[1];
+  const int second = GDAT::mon_zukan_narabi_tbl2[2];
+  mon_zukan_set(game, first);
+  EXPECT_EQ(get_zukan_num(game), 1);
+  byte_bit_set(app.scr_flg, flag::kMonstersSeen, flag::kMonstersSeenBytes, 2 * second + 1, true);
+  EXPECT_EQ(get_zukan_num(game), 1) << "viewed but never met";
+  EXPECT_FALSE(GetSubQuestValue(game, two_seen));
+  mon_zukan_set(game, second);
+  EXPECT_EQ(get_zukan_num(game), 2);
+  EXPECT_TRUE(GetSubQuestValue(game, two_seen));
 }
 
 TEST_F(Quests, ASixthStoryNoticeInAFrameIsLost) {

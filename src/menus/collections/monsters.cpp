@@ -46,7 +46,6 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kSeenFlagBytes = 118;
 constexpr int kModelLoadFrames = 5;
 constexpr int kShownModelSlot = 6;
 constexpr int kHiddenModelSlot = 3;
@@ -58,7 +57,7 @@ constexpr std::u16string_view kHiddenValue = u"？？？";
 
 // Each monster has two bits: it has been seen, and its entry has been looked at.
 void SetMonsterBit(gameSystem& game, int bit) {
-  byte_bit_set(game.gameLibWork.scr_flg, flag::kMonstersSeen, kSeenFlagBytes, bit, 1);
+  byte_bit_set(game.gameLibWork.scr_flg, flag::kMonstersSeen, flag::kMonstersSeenBytes, bit, 1);
 }
 
 constexpr int AreaOfHeading(int entry) { return -entry - 2; }
@@ -145,21 +144,22 @@ void DrawMonsterSkills(gameSystem& game, int monster, int x, int y) {
 }  // namespace
 
 bool IsZukanShowFlag(gameSystem& game, int zukanID) {
-  return zukanID >= 0 && 2 * zukanID < 8 * kSeenFlagBytes &&
-         byte_bit_get(game.gameLibWork.scr_flg, flag::kMonstersSeen, kSeenFlagBytes, 2 * zukanID) !=
-             0;
+  return zukanID >= 0 && 2 * zukanID < 8 * flag::kMonstersSeenBytes &&
+         byte_bit_get(game.gameLibWork.scr_flg, flag::kMonstersSeen, flag::kMonstersSeenBytes,
+                      2 * zukanID) != 0;
 }
 
 bool IsZukanViewed(gameSystem& game, int zukanID) {
-  return zukanID >= 0 && 2 * zukanID + 1 < 8 * kSeenFlagBytes &&
-         byte_bit_get(game.gameLibWork.scr_flg, flag::kMonstersSeen, kSeenFlagBytes,
+  return zukanID >= 0 && 2 * zukanID + 1 < 8 * flag::kMonstersSeenBytes &&
+         byte_bit_get(game.gameLibWork.scr_flg, flag::kMonstersSeen, flag::kMonstersSeenBytes,
                       2 * zukanID + 1) != 0;
 }
 
 bool IsEmyZukanTouroku(gameSystem& game, int emyID) { return IsZukanShowFlag(game, emyID); }
 
 void mon_zukan_set(gameSystem& game, int monster) {
-  if (monster < 0 || 2 * monster >= 8 * kSeenFlagBytes || IsZukanShowFlag(game, monster)) return;
+  if (monster < 0 || 2 * monster >= 8 * flag::kMonstersSeenBytes || IsZukanShowFlag(game, monster))
+    return;
   SetMonsterBit(game, 2 * monster);
   UpdateEnemyCollectionRate(game);
 }

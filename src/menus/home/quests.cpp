@@ -14,6 +14,7 @@
 #include "economy/inventory.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "menus/collections/monsters.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
@@ -38,7 +39,6 @@ enum class QuestSource {
 
 constexpr int kUnreadable = -9999;
 constexpr int kReportedProgress = 99;
-constexpr int kSeenMonsterBytes = 118;
 constexpr int kEpilogueQuest = 120;
 constexpr int kLastBattleQuest = 33;
 
@@ -110,10 +110,8 @@ int get_quest_clear_num(gameSystem& game) {
 }
 
 int get_zukan_num(gameSystem& game) {
-  return static_cast<int>(std::ranges::count_if(GDAT::mon_zukan_narabi_tbl2, [&](int monster) {
-    return monster >= 0 && byte_bit_get(game.gameLibWork.scr_flg, flag::kMonstersSeen,
-                                        kSeenMonsterBytes, 2 * monster + 1) != 0;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      GDAT::mon_zukan_narabi_tbl2, [&](int monster) { return IsZukanShowFlag(game, monster); }));
 }
 
 int get_wep_state_max(gameSystem& game) { return game.gameLibWork.scr_hensu[var::kTrophyRecord]; }

@@ -138,8 +138,10 @@ void menu_jisseki_draw(gameSystem& game) {
   scroll_list_draw(game, ListData::MENU_JISSEKI, 0, game.listData, game.scrollData, layout.listData,
                    live ? KEY_DIR_0 : kNoListKey, live ? KEY_DIR_24 : kNoListKey);
   paint::Font(game, 24, color::kWhite);
-  paint::TextCentred(game, StringUtils::Format(u"達成率{0}％", GetJissekiProgress(game)),
-                     paint::kMiddleX, layout.jissekiData.progress.y);
+  paint::BlackOutline(game);
+  drawString_sub(game, StringUtils::Format(u"達成率{0}％", GetJissekiProgress(game)),
+                 paint::kMiddleX, layout.jissekiData.progress.y,
+                 text_style::kCentred | text_style::kOutline);
   if (app.selGrp == kRewardEffect) {
     draw_2d_req_draw_sub(game, game.cam_layer, 0);
     paint::KeyBelowTopBand(game, kMissionOkKey);

@@ -1,6 +1,8 @@
 #include "field/characters/saved_places.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "data/map_tables.h"
 #include "field/characters/record.h"
@@ -15,6 +17,7 @@ namespace cathedrion {
 namespace {
 
 constexpr int kSpecialCharacterLimit = 20;
+constexpr int kFirstMapCharacter = 2;  // after the two players
 
 int SpecialCharacterCount(gameSystem& game) {
   return std::clamp<int>(game.gameLibWork.scr_hensu[var::kSpecialCharacterCount], 0,
@@ -28,12 +31,30 @@ int SpecialCharacterAt(gameSystem& game, int entry) {
   return num > 0 && num < kCharacterSlots ? num : 0;
 }
 
+// A listed character's picture with its facing in the high byte: so the twenty entries keep clear
+// of the player's variables that follow them.
+int16_t KeptLooks(const GameLib& app, int num) {
+  return static_cast<int16_t>((app.gchr_image_num[num] & 0xFF) | app.gchr_muki[num] << 8);
+}
+
+// A lift's direction with its speed in the high byte.
+int16_t KeptMotion(const GameLib& app, int num) {
+  return static_cast<int16_t>((app.gchr_move_muki[num] & 0xFF) | app.gchr_spd[num] << 8);
+}
+
 void StoreSpecialCharacter(gameSystem& game, int entry, int num) {
   auto& app = game.gameLibWork;
   app.scr_hensu[var::kSpecialCharacterX + entry] = app.gchr_x[num];
   app.scr_hensu[var::kSpecialCharacterY + entry] = app.gchr_y[num];
-  app.scr_hensu[var::kSpecialCharacterLooks + entry] =
-      (app.gchr_image_num[num] & 0xFF) | app.gchr_muki[num] << 8;
+  app.scr_hensu[var::kSpecialCharacterLooks + entry] = KeptLooks(app, num);
+}
+
+bool HasSpecialCharacterChanged(gameSystem& game, int entry) {
+  const auto& app = game.gameLibWork;
+  const int num = SpecialCharacterAt(game, entry);
+  return num != 0 && (app.scr_hensu[var::kSpecialCharacterX + entry] != app.gchr_x[num] ||
+                      app.scr_hensu[var::kSpecialCharacterY + entry] != app.gchr_y[num] ||
+                      app.scr_hensu[var::kSpecialCharacterLooks + entry] != KeptLooks(app, num));
 }
 
 int LiftCount(gameSystem& game, int map, int place) {
@@ -43,19 +64,38 @@ int LiftCount(gameSystem& game, int map, int place) {
   return std::max<int>(counts[map][place], 0);
 }
 
-void StoreLifts(gameSystem& game) {
+// Calls `visit` (character, its three variables) for each lift made on the map, until one answers
+// true; answers whether one did.
+template <typename Visit>
+bool AnyLift(gameSystem& game, Visit visit) {
   auto& app = game.gameLibWork;
   int left = app.flo_idx_max;
-  for (int num = 2; num < app.eveChrCnt && left > 0; ++num) {
+  for (int num = kFirstMapCharacter; num < app.eveChrCnt && left > 0; ++num) {
     const GDAT::MovingFloor* row = LiftRowOf(game, num);
     if (!gchr_chk_life(game, num) || !row) continue;
     --left;
     const int saved = LiftVariable(app.flo_start_idx + row->number);
-    if (saved < 0) continue;
-    app.scr_hensu[saved] = app.gchr_x[num];
-    app.scr_hensu[saved + 1] = app.gchr_y[num];
-    app.scr_hensu[saved + 2] = (app.gchr_move_muki[num] & 0xFF) | app.gchr_spd[num] << 8;
+    if (saved >= 0 && visit(num, std::span(app.scr_hensu).subspan(saved, 3))) return true;
   }
+  return false;
+}
+
+void StoreLifts(gameSystem& game) {
+  const auto& app = game.gameLibWork;
+  AnyLift(game, [&](int num, std::span<int16_t> kept) {
+    kept[0] = app.gchr_x[num];
+    kept[1] = app.gchr_y[num];
+    kept[2] = KeptMotion(app, num);
+    return false;
+  });
+}
+
+bool HasLiftMoved(gameSystem& game) {
+  const auto& app = game.gameLibWork;
+  return AnyLift(game, [&](int num, std::span<const int16_t> kept) {
+    return kept[0] != app.gchr_x[num] || kept[1] != app.gchr_y[num] ||
+           kept[2] != KeptMotion(app, num);
+  });
 }
 
 }  // namespace
@@ -107,6 +147,15 @@ void chr_lift_save(gameSystem& game, int num, int mode) {
 void sp_chr_save(gameSystem& game, int map, int pla) {
   if (LiftCount(game, map, pla) > 0) StoreLifts(game);
   chr_lift_save(game, 0, 0);
+}
+
+bool HaveSavedPlacesChanged(gameSystem& game) {
+  const auto& app = game.gameLibWork;
+  for (int entry = 0; entry < SpecialCharacterCount(game); ++entry) {
+    if (HasSpecialCharacterChanged(game, entry)) return true;
+  }
+  return LiftCount(game, app.scr_hensu[var::kMap], app.scr_hensu[var::kPlace]) > 0 &&
+         HasLiftMoved(game);
 }
 
 int get_map_item_num2(gameSystem& game, int map, int pla, int mod) {

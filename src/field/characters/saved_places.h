@@ -22,6 +22,10 @@ void chr_lift_save(gameSystem& game, int num, int mode);
 // Stores where the map's lifts and special characters are.
 void sp_chr_save(gameSystem& game, int map, int pla);
 
+// Whether a lift of the map or a listed character stands, faces or looks otherwise than the save
+// keeps it.
+bool HaveSavedPlacesChanged(gameSystem& game);
+
 // With `mod` 0, the number of lifts in a map's earlier places.
 int get_map_item_num2(gameSystem& game, int map, int pla, int mod);
 

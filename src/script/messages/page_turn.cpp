@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "data/map_tables.h"
 #include "draw2d/image_groups.h"
 #include "effects/transitions.h"
 #include "engine/base/log.h"
 #include "field/characters/character_bits.h"
 #include "field/characters/record.h"
+#include "field/characters/saved_places.h"
 #include "field/map/cells.h"
 #include "field/map/event_camera.h"
 #include "field/map/view.h"
@@ -26,8 +26,6 @@
 
 namespace cathedrion {
 namespace {
-
-constexpr int kFirstOwnCharacter = 2;  // of the map, after the players
 
 void LetTalkerTurnBack(GameLib& app) {
   const int talker = app.eve_chr_num;
@@ -164,39 +162,6 @@ void JumpToOtherMap(GameLib& app) {
   app.mes_worp_flg = 1;
 }
 
-bool HasLiftMoved(gameSystem& game) {
-  const auto& app = game.gameLibWork;
-  const size_t map = app.scr_hensu[var::kMap];
-  const size_t place = app.scr_hensu[var::kPlace];
-  const auto& lifts = GDAT::map_flo_max_tbl;
-  if (map >= lifts.size() || place >= lifts[map].size() || lifts[map][place] <= 0) return false;
-
-  int compared = 0;
-  for (int num = kFirstOwnCharacter; num < app.eveChrCnt && compared < app.flo_idx_max; ++num) {
-    const size_t row = app.gchr_think_val[num];
-    if (app.gchr_move_type[num] != move_type::kLift || !gchr_chk_life(game, num) ||
-        row >= GDAT::flo_thk_tbl.size())
-      continue;
-    ++compared;
-    const int saved = var::kSpecialObjects + app.flo_start_idx + GDAT::flo_thk_tbl[row].number;
-    const int motion = app.gchr_spd[num] * 256 + (app.gchr_move_muki[num] & 0xFF);
-    if (app.scr_hensu[saved] != app.gchr_x[num] || app.scr_hensu[saved + 1] != app.gchr_y[num] ||
-        app.scr_hensu[saved + 2] != motion)
-      return true;
-  }
-  return false;
-}
-
-bool HasSpecialCharacterChanged(const GameLib& app, int entry) {
-  const auto saved = [&](int run) { return app.scr_hensu[run + entry]; };
-  const int num = saved(var::kSpecialCharacterSlots);
-  return num >= 1 && IsFieldCharacter(num) &&
-         (saved(var::kSpecialCharacterX) != app.gchr_x[num] ||
-          saved(var::kSpecialCharacterY) != app.gchr_y[num] ||
-          saved(var::kSpecialCharacterLooks) != app.gchr_image_num[num] ||
-          saved(var::kSpecialCharacterFacings) != app.gchr_muki[num]);
-}
-
 }  // namespace
 
 bool AreMovesPending(gameSystem& game) {
@@ -261,14 +226,6 @@ void msg_jmp_chk(gameSystem& game) {
   ClearChoice(game);
 }
 
-bool sp_chr_save_chk(gameSystem& game) {
-  const auto& app = game.gameLibWork;
-  constexpr int kEntries = var::kSpecialCharacterY - var::kSpecialCharacterX;
-  for (int entry = 0; entry < std::min<int>(app.scr_hensu[var::kSpecialCharacterCount], kEntries);
-       ++entry) {
-    if (HasSpecialCharacterChanged(app, entry)) return true;
-  }
-  return HasLiftMoved(game);
-}
+bool sp_chr_save_chk(gameSystem& game) { return HaveSavedPlacesChanged(game); }
 
 }  // namespace cathedrion

@@ -289,7 +289,6 @@ constexpr int kSpecialCharacterX = 4601;      // + entry
 constexpr int kSpecialCharacterY = 4621;      // + entry
 constexpr int kSpecialCharacterSlots = 4641;  // + entry
 constexpr int kSpecialCharacterLooks = 4661;  // + entry: picture, and the facing in the high byte
-constexpr int kSpecialCharacterFacings = 4681;  // + entry
 constexpr int kSlideDoubled = 4682;
 constexpr int kEntryFacings = 4684;       // a byte for each slot
 constexpr int kFieldStatusTimers = 4685;  // + 2 kind + place

@@ -7,6 +7,7 @@
 #include "data/shell_field_tables.h"
 #include "field/characters/character_bits.h"
 #include "field/characters/record.h"
+#include "field/characters/saved_places.h"
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
 #include "field/movement/moving_floors.h"
@@ -14,6 +15,7 @@
 #include "field/player/vehicles.h"
 #include "field/walking_fixture.h"
 #include "script/field/triggers.h"
+#include "script/messages/message_step.h"
 #include "shell/game_system.h"
 #include "shell/party/parameters.h"
 
@@ -99,6 +101,45 @@ TEST_F(FloorTest, ALiftCarriesItsRiderThereAndBack) {
   EXPECT_EQ(Player(), Cell(4, 1));
   Wait(30 + kWait);
   EXPECT_EQ(Player(), Cell(1, 1));
+}
+
+TEST_F(FloorTest, LiftsAndBlocksThatStayWhereTheSaveKeepsThemCallForNoSave) {
+  constexpr int kStill = 0, kAlwaysRuns = 999;
+  const std::array<GDAT::MovingFloor, 2> lifts = {
+      {{kTownMap * 4, 0, {0, 1, 4}, 0, kStill, kAlwaysRuns},
+       {kTownMap * 4, 1, {1, 1, 3}, 0, kStill, kAlwaysRuns}}};
+  std::array<std::array<int8_t, 2>, kTownMap + 1> counts{};
+  counts[kTownMap] = {2, -1};
+  tables.lifts = lifts;
+  tables.lift_counts = counts;
+  Enter({"......", ".P....", "......", "......"});
+  const auto make_lift = [&](int x, int y) {
+    return Make({.x = x,
+                 .y = y,
+                 .image_num = 63,
+                 .char_type = char_type::kTrigger,
+                 .move_type = move_type::kLift});
+  };
+  make_lift(1, 0);
+  const int second_lift = make_lift(4, 1);
+  const int block = Make(
+      {.x = 3, .y = 2, .image_num = 57, .muki = facing::kLeft, .char_type = char_type::kBlock});
+  const auto save = [&] { sp_chr_save(game, kTownMap, 0); };
+
+  save();
+  EXPECT_FALSE(sp_chr_save_chk(game));
+  StandAt(game, second_lift, Cell(4, 2));
+  EXPECT_TRUE(sp_chr_save_chk(game));
+  save();
+  EXPECT_FALSE(sp_chr_save_chk(game));
+
+  app.gchr_muki[block] = facing::kUp;
+  EXPECT_TRUE(sp_chr_save_chk(game));
+  save();
+  EXPECT_FALSE(sp_chr_save_chk(game));
+  app.gchr_muki[block] = facing::kDown;
+  sp_chr_req(game, block);
+  EXPECT_EQ(app.gchr_muki[block], facing::kUp);
 }
 
 TEST_F(FloorTest, ALiftWithoutARowBridgesWhatItCovers) {

@@ -154,12 +154,11 @@ struct WindowPainter {
     Piece(ptn, 3, 3, StretchPercent(width - 6, size), StretchPercent(height - 6, size));
   }
 
-  // Whole tiles, then slivers, then half a sliver if a gap would show before the right cap.
+  // Whole tiles, then whole slivers; an odd last pixel stays empty.
   void Run(int tile, int sliver, int left, int length) const {
     const int end = left + length;
     for (; left + kBarTileWidth <= end; left += kBarTileWidth) Piece(tile, left, 0);
     for (; left + kSliverWidth <= end; left += kSliverWidth) Piece(sliver, left, 0);
-    if (left < end && !Has(window_style::kOpenRight)) Piece(sliver, left, 0, 50);
   }
 
   void BarStrip(const BarSkin& skin) const {
@@ -228,9 +227,10 @@ struct WindowPainter {
     } else if (Has(kInset)) {
       Piece(ptn::kInsetGround, 4, 4, StretchPercent(width - 4, 10), StretchPercent(height - 8, 10));
     } else if (Has(kOrnamentedBar)) {
+      // Two runs of the same length, the crest standing in the 40 pixels between them.
       const int length = (width - 120) / 2;
       Run(ptn::kScrollTile, ptn::kScrollSliver, 40, length);
-      Run(ptn::kScrollTile, ptn::kScrollSliver, 80 + length, width - 120 - length);
+      Run(ptn::kScrollTile, ptn::kScrollSliver, 80 + length, length);
     } else if (Has(kBalloon)) {
       Ground(ptn::kBalloonGround, 30);
     } else if (Has(kPlaque)) {

@@ -171,6 +171,18 @@ TEST_F(PrimitivesTest, WindowsArePutTogetherFromTheirPieces) {
   EXPECT_EQ(game.req_cnt, 0);
 }
 
+// Strips are laid in whole slices of two pixels; an odd pixel left over stays empty.
+TEST_F(PrimitivesTest, AStripLeavesItsOddLastPixelEmpty) {
+  window_draw(game, 0, 0, 65, 48, window_style::kBar);
+  EXPECT_THAT(TakePatterns(), ElementsAre(Placed{214, 30, 0}, Placed{214, 32, 0}, Placed{139, 0, 0},
+                                          Placed{141, 35, 0}));
+  // Two runs of (125 - 120) / 2 pixels each, with the crest in the gap between them.
+  window_draw(game, 0, 20, 125, 48, window_style::kOrnamentedBar);
+  EXPECT_THAT(TakePatterns(),
+              ElementsAre(Placed{518, 40, 20}, Placed{518, 82, 20}, Placed{512, 0, 20},
+                          Placed{514, 85, 20}, Placed{515, 42, 8}));
+}
+
 TEST_F(PrimitivesTest, ButtonsSinkOrShrinkWhileHeld) {
   constexpr int kKey = KEY_DIR_0;
   app.joy = app.joyTrg = KeyBit(kKey);

@@ -125,6 +125,10 @@ TEST_F(SceneTest, TweensFollowScaledTimeAndCanBePaused) {
   EXPECT_EQ(object.transform().Position(), (Vec3{2, 0, 0}));
   EXPECT_EQ(CountTweens(nullptr), 0);
   EXPECT_FLOAT_EQ(Eased(EaseNamed("easeOutExpo"), 0.1f), 0.5f);
+  // Penner's in-out back overshoots 1.525 times as far as its in and out forms.
+  EXPECT_NEAR(Eased(Ease::kInOutBack, 0.2f), -0.0925557f, 1e-6);
+  EXPECT_NEAR(Eased(Ease::kInOutBack, 0.8f), 1.0925557f, 1e-6);
+  EXPECT_NEAR(Eased(Ease::kInBack, 0.4f), -0.0993517f, 1e-6);
 }
 
 TEST_F(SceneTest, SoundsLastTheirLengthWithNoDevice) {

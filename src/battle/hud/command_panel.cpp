@@ -25,10 +25,10 @@
 #include "draw2d/push_buttons.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
-#include "engine/scene/tween.h"
 #include "labyrinth/services/karma.h"
 #include "pictures/battle_hud.h"
 #include "platform/input/soft_keys.h"
+#include "shell/curves.h"
 #include "shell/game_system.h"
 #include "ui/charts.h"
 #include "ui/painting.h"
@@ -56,9 +56,9 @@ CommandPanel PanelOfFrame(gameSystem& game) {
   const bool covered = IsBtlChartDraw(game) || app.dialogFlg != 0 ||
                        IsStepAmong(app.btl_pha, {kGraveyardSkillList, kDiscardChoice,
                                                  kDeckSkillList, kStatusList, kSheepCardDialog});
-  const float slid = std::clamp(2 * app.btl_start_mov_wait - 40, 0, 40) / 40.0f;
+  const auto slid = static_cast<float>(std::clamp(2 * app.btl_start_mov_wait - 40, 0, 40));
   return {battler, battler >= 0 && battler < PartyCount(game), !covered && !decided,
-          static_cast<int>(200 * engine::Eased(engine::Ease::kOutSine, slid))};
+          static_cast<int>(Curve2D::SineOut(slid, 40, {0, 0}, {200, 0}).x)};
 }
 
 // Returns how far the button is pressed in.

@@ -48,8 +48,11 @@ void DrawAim(gameSystem& game, int battler) {
   const int x = app.btl_chr_down_x[battler], y = app.btl_chr_cen_y[battler] - game.screen_ofy;
   draw_ptn_center(game, ptn::kSight, x, y + 15, 100, 100, 100, 100);
   if (!hits_all) return;
+  // The panels are drawn before the hand, which leaves the slot it drew last in `tefudaIdxKeep`.
   const int aimed = std::exchange(app.btl_cash_area_idx, app.btl_chr_area[battler]);
+  const int drawn = std::exchange(app.tefudaIdxKeep, app.tefudaIdx);
   BtlCardDraw(game, x - 50, y - 55, user, card, 0, true, 100, 0, 100, true, false);
+  app.tefudaIdxKeep = drawn;
   app.btl_cash_area_idx = aimed;
 }
 

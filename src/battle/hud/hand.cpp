@@ -8,39 +8,45 @@
 #include "data/battle_tables.h"
 #include "draw2d/numbers.h"
 #include "draw2d/windows.h"
-#include "engine/scene/tween.h"
 #include "labyrinth/run/battle_header.h"
 #include "pictures/battle_hud.h"
+#include "shell/curves.h"
 #include "shell/game_system.h"
 #include "ui/painting.h"
 
 namespace cathedrion {
 namespace {
 
-using engine::Ease;
-
 constexpr int kDealFrames = 15, kDealRise = 200;
+constexpr float kDealOvershoot = 1.70158f;
 constexpr int kSlideFrames = 6;
 constexpr int kReturnFrames = 10;
 constexpr int kActiveLift = 15;
 
-Pos2Int EasedWay(Ease ease, float time, int frames, Pos2Int way) {
-  const float share = engine::Eased(ease, time / frames);
-  return {static_cast<int>(way.x * share), static_cast<int>(way.y * share)};
+using Curve = engine::Vec2 (*)(float, float, engine::Vec2, engine::Vec2);
+
+// The way along one of Penner's curves after `time` of `frames`, truncated to pixels.
+Pos2Int EasedWay(Curve curve, float time, int frames, Pos2Int way) {
+  const engine::Vec2 at = curve(time, static_cast<float>(frames), {0, 0},
+                                {static_cast<float>(way.x), static_cast<float>(way.y)});
+  return {static_cast<int>(at.x), static_cast<int>(at.y)};
 }
 
 // The offset from `home` of a card that is coming back from where it was let go.
 Pos2Int ReturnOffset(const GameLib& app, int slot, Pos2Int home) {
-  return EasedWay(Ease::kInSine, app.btl_ply_card_move_time[slot], kReturnFrames,
+  return EasedWay(Curve2D::SineIn, app.btl_ply_card_move_time[slot], kReturnFrames,
                   Pos2Int{app.btl_ply_card_move_x[slot], app.btl_ply_card_move_y[slot]} - home);
 }
 
 // The offset of a card that is being dealt, or is sliding to another slot.
 Pos2Int RestingOffset(const GameLib& app, int slot) {
-  if (const int left = app.btl_ply_card_draw_time[slot]; left != 0)
-    return Pos2Int{0, kDealRise} -
-           EasedWay(Ease::kInOutBack, kDealFrames - left, kDealFrames, {0, kDealRise});
-  return EasedWay(Ease::kOutSine, app.btl_tefuda_card_move_time[slot], kSlideFrames,
+  if (const int left = app.btl_ply_card_draw_time[slot]; left != 0) {
+    const engine::Vec2 risen =
+        Curve2D::BackInOut(static_cast<float>(kDealFrames - left), kDealFrames, {0, 0},
+                           {0, kDealRise}, kDealOvershoot);
+    return {0, kDealRise - static_cast<int>(risen.y)};
+  }
+  return EasedWay(Curve2D::SineOut, app.btl_tefuda_card_move_time[slot], kSlideFrames,
                   {app.btl_tefuda_card_move_x[slot], app.btl_tefuda_card_move_y[slot]});
 }
 
@@ -56,8 +62,8 @@ int KeyOfSlot(gameSystem& game, int slot) {
 }
 
 void DrawHighlight(gameSystem& game, Pos2Int card) {
-  window_drawF(game, card.x - 3, card.y - 3, 106, 146, window_style::kOutline, back_fill::kTwice,
-               PulsingBrightness(game));
+  window_draw(game, card.x - 3, card.y - 3, 106, 146, window_style::kOutline, back_fill::kTwice,
+              PulsingBrightness(game), 100, 0);
 }
 
 void DrawLockedSlot(gameSystem& game, int slot, Pos2Int at) {

@@ -1,0 +1,94 @@
+#include "support/drawn_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "draw2d/draw_state.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/renderer.h"
+#include "shell/game_system.h"
+
+namespace cathedrion {
+namespace {
+
+int TextureSlotOf(const gameSystem& game, const engine::MaterialPtr& material) {
+  if (!material || !material->main_texture) return -1;
+  const auto found = std::ranges::find(game.tex_tbl, material->main_texture);
+  return found == game.tex_tbl.end() ? -1 : static_cast<int>(found - game.tex_tbl.begin());
+}
+
+DrawnShape ShapeOf(const gameSystem& game, int layer, int texture,
+                   std::span<const engine::Vertex> corners) {
+  auto [left, right] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.x; });
+  auto [top, bottom] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.y; });
+  DrawnShape shape{layer,
+                   texture,
+                   -1,
+                   -1,
+                   left.position.x,
+                   top.position.y,
+                   right.position.x - left.position.x,
+                   bottom.position.y - top.position.y};
+  if (texture >= 0) {
+    shape.source_x = static_cast<int>(std::lround(corners[0].uv.x * game.tex_width[texture]));
+    shape.source_y =
+        static_cast<int>(std::lround((1 - corners[0].uv.y) * game.tex_height[texture]));
+  }
+  return shape;
+}
+
+// A request of four corners is the triangles (a, a+1, a+2) and (a+2, a+3, a).
+bool StartsQuad(std::span<const uint32_t> indices, size_t at, size_t end) {
+  if (at + 6 > end) return false;
+  const uint32_t a = indices[at];
+  return indices[at + 3] == a + 2 && indices[at + 4] == a + 3 && indices[at + 5] == a;
+}
+
+}  // namespace
+
+std::vector<DrawnShape> DrawnShapes(const gameSystem& game) {
+  std::vector<DrawnShape> shapes;
+  for (int layer = 1; layer <= kLastDrawLayer; ++layer) {
+    if (!game.isGcamLoad[layer] || !game.gobj2d_tbl[layer]->active()) continue;
+    const auto* renderer = game.gobj2d_mRenderer[layer].get();
+    if (!renderer || !renderer->mesh) continue;
+    const engine::Mesh& mesh = *renderer->mesh;
+    const std::span<const engine::Vertex> vertices = mesh.vertices;
+    for (size_t run = 0; run < mesh.sub_meshes.size(); ++run) {
+      const int texture =
+          run < renderer->materials.size() ? TextureSlotOf(game, renderer->materials[run]) : -1;
+      const auto first = static_cast<size_t>(mesh.sub_meshes[run].first_index);
+      const size_t end = first + static_cast<size_t>(mesh.sub_meshes[run].index_count);
+      for (size_t at = first; at + 3 <= end;) {
+        const bool quad = StartsQuad(mesh.indices, at, end);
+        shapes.push_back(
+            ShapeOf(game, layer, texture, vertices.subspan(mesh.indices[at], quad ? 4 : 3)));
+        at += quad ? 6 : 3;
+      }
+    }
+  }
+  return shapes;
+}
+
+int ShownPattern(const gameSystem& game, const DrawnShape& shape) {
+  const auto& app = game.gameLibWork;
+  if (shape.texture < 0) return -1;
+  for (int ptn = 0; ptn < kPatternCount; ++ptn) {
+    if (game.shared_data.all_img[app.all_idx[ptn]] == shape.texture &&
+        app.all_ptn[4 * ptn] == shape.source_x && app.all_ptn[4 * ptn + 1] == shape.source_y)
+      return ptn;
+  }
+  return -1;
+}
+
+std::vector<DrawnShape> ShapesOfPattern(const gameSystem& game, int pattern) {
+  std::vector<DrawnShape> found;
+  std::ranges::copy_if(DrawnShapes(game), std::back_inserter(found), [&](const DrawnShape& shape) {
+    return ShownPattern(game, shape) == pattern;
+  });
+  return found;
+}
+
+}  // namespace cathedrion

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace cathedrion {
+
+struct gameSystem;
+
+// One quad or triangle of the last frame's 2D layers, as the renderer was given it.
+struct DrawnShape {
+  int layer;
+  int texture;             // its texture slot, -1 for none
+  int source_x, source_y;  // its first corner in the texture, in pixels
+  float x, y;              // the top left of its corners, the draw offset included
+  float width, height;
+};
+
+// Every shape of the layers that the last frame drew, layer by layer in drawing order.
+std::vector<DrawnShape> DrawnShapes(const gameSystem& game);
+
+// The pattern whose top left corner a shape shows, or -1.
+int ShownPattern(const gameSystem& game, const DrawnShape& shape);
+
+// The shapes that show `pattern`.
+std::vector<DrawnShape> ShapesOfPattern(const gameSystem& game, int pattern);
+
+}  // namespace cathedrion

@@ -54,6 +54,8 @@ void menu_ckpt_item_draw(gameSystem& game, int menu_item, int x, int y, int menu
 // A square button with an icon and a caption at a `soft_button::` place.
 void MenuSoftButtonDraw(gameSystem& game, int iconIdx, int mjIdx, int buttonMode, int key,
                         int rgb = 100, int alpha = 100, bool isActive = false);
+// As the key of `DungeonButtonIconDraw`: no key; in the labyrinth's shop and blacksmith, no button.
+inline constexpr int kNoButtonKey = -1;
 // An icon button with a caption below it.
 void DungeonButtonIconDraw(gameSystem& game, int x, int y, int key, int btn_icon, int mjPtn,
                            int iconScale);

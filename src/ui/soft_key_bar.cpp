@@ -173,11 +173,12 @@ void MenuSoftButtonDraw(gameSystem& game, int iconIdx, int mjIdx, int buttonMode
 void DungeonButtonIconDraw(gameSystem& game, int x, int y, int key, int btn_icon, int mjPtn,
                            int iconScale) {
   const LabyrinthStep step = game.gameLibWork.dungeonPha;
-  if (key == -1 && (step == LabyrinthStep::kShop || step == LabyrinthStep::kBlacksmith)) return;
+  if (key == kNoButtonKey && (step == LabyrinthStep::kShop || step == LabyrinthStep::kBlacksmith))
+    return;
   const int width = get_ptn_width(game, btn_icon);
   const int height = get_ptn_height(game, btn_icon);
-  draw_menu_icon_button(game, btn_icon, x, y, iconScale, key == -1 ? 0 : key, 100, kFullBrightness,
-                        x - 10, y - 10, width + 20, height + 40);
+  draw_menu_icon_button(game, btn_icon, x, y, iconScale, key == kNoButtonKey ? 0 : key, 100,
+                        kFullBrightness, x - 10, y - 10, width + 20, height + 40);
   paint::Picture(game, mjPtn, x + iconScale * width / 200 - get_ptn_width(game, mjPtn) / 4,
                  y + iconScale * height / 100 - get_ptn_height(game, mjPtn) / 4, 50);
 }

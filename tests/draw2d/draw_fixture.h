@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "draw2d/image_groups.h"
@@ -13,6 +14,27 @@
 #include "support/game_fixture.h"
 
 namespace cathedrion {
+
+// The pattern that a request of this frame shows, or -1.
+inline int PatternOfRequest(const gameSystem& game, int request) {
+  const auto& app = game.gameLibWork;
+  const int texture = game.req_tno[request];
+  const auto x = std::lround(game.req_uv[request][0].x * game.tex_width[texture]);
+  const auto y = std::lround((1 - game.req_uv[request][0].y) * game.tex_height[texture]);
+  for (int ptn = 0; ptn < kPatternCount; ++ptn) {
+    if (app.all_idx[ptn] == texture && app.all_ptn[4 * ptn] == x && app.all_ptn[4 * ptn + 1] == y)
+      return ptn;
+  }
+  return -1;
+}
+
+// Whether a request of this frame shows `ptn`.
+inline bool IsPatternRequested(const gameSystem& game, int ptn) {
+  for (int request = 0; request < game.req_cnt; ++request) {
+    if (PatternOfRequest(game, request) == ptn) return true;
+  }
+  return false;
+}
 
 // A game with the two main system sheets loaded, at the start of a frame.
 class DrawTest : public GameTest {
@@ -52,16 +74,7 @@ class DrawTest : public GameTest {
   }
 
   // The pattern that a request shows, or -1.
-  int PatternOf(int request) const {
-    const int texture = game.req_tno[request];
-    const auto x = std::lround(game.req_uv[request][0].x * game.tex_width[texture]);
-    const auto y = std::lround((1 - game.req_uv[request][0].y) * game.tex_height[texture]);
-    for (int ptn = 0; ptn < kPatternCount; ++ptn) {
-      if (app.all_idx[ptn] == texture && app.all_ptn[4 * ptn] == x && app.all_ptn[4 * ptn + 1] == y)
-        return ptn;
-    }
-    return -1;
-  }
+  int PatternOf(int request) const { return PatternOfRequest(game, request); }
 
   struct Placed {
     int pattern, x, y;

@@ -139,7 +139,7 @@ void DrawRelicAccess(gameSystem& game, bool over_battle) {
   const bool takes_taps = !IsDungeonDialogFlag(game) && game.hihouListData.length > 0 &&
                           !(over_battle && IsBtlListDraw(game, BattleStep::kRelicPick));
   if (app.dungeonPha == LabyrinthStep::kShop || app.dungeonPha == LabyrinthStep::kBlacksmith) {
-    DungeonButtonIconDraw(game, 30, HeaderSlide(game) + 60, takes_taps ? KEY_DIR_20 : 0,
+    DungeonButtonIconDraw(game, 30, HeaderSlide(game) + 60, takes_taps ? KEY_DIR_20 : kNoButtonKey,
                           ptn::kRelicIcon, ptn::kRelicCaption, 100);
   } else if (app.gamPha != Phase::kBattle) {
     hihou_icon_list_draw(game, takes_taps ? KEY_DIR_20 : kNoListKey,

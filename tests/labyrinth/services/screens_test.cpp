@@ -9,6 +9,9 @@
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/state_machine.h"
 #include "battle/flow/tutorial.h"
+#include "data/relic_tables.h"
+#include "draw2d/draw_fixture.h"
+#include "draw2d/requests.h"
 #include "economy/currencies.h"
 #include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/reachability.h"
@@ -20,11 +23,13 @@
 #include "labyrinth/rewards/reward_pick.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/run/run_values.h"
+#include "labyrinth/run/screen.h"
 #include "labyrinth/run/state_machine.h"
 #include "labyrinth/services/boons.h"
 #include "labyrinth/services/karma.h"
 #include "labyrinth/services/shop.h"
 #include "menus/menu_layers.h"
+#include "pictures/labyrinth_header.h"
 #include "playtest/driver.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
@@ -140,6 +145,41 @@ TEST_F(ServiceScreens, ShopDescribesAnUpgradedCardByItsOwnRow) {
   ShopStock(game, 0) = upgraded;
   Visit(square::kShop, kShop);
   EXPECT_TRUE(Shows(u"威力：" + ToText(RowOf(upgraded).power), "shop_upgraded"));
+}
+
+// In the shop and the blacksmith the relic row gives way to one relic button, which is left out
+// while there is no relic to show or a dialog takes the input.
+TEST_F(ServiceScreens, TheRelicButtonOfTheShopAndTheBlacksmithIsShownOnlyWhenItWorks) {
+  const auto relic_button_drawn = [&] {
+    req_init(game);
+    g2d_req_init(game, 1);
+    DungeonMenuDraw(game, false);
+    return IsPatternRequested(game, ptn::kRelicCaption);
+  };
+  StartRun();
+  for (int relic_id = 0; relic_id < kRelicCount; ++relic_id) {
+    if (const int held = vars[var::kRunRelicCounts + relic_id]; held > 0)
+      AddDungeonHihou(game, relic_id, -held);
+  }
+  ASSERT_EQ(game.hihouListData.length, 0);
+  Visit(square::kShop, kShop);
+  EXPECT_TRUE(Shows(u"購入", "shop_without_relics"));
+  EXPECT_FALSE(relic_button_drawn());
+
+  AddDungeonHihou(game, 20, 1);
+  EXPECT_TRUE(Shows(u"購入", "shop_with_a_relic"));
+  EXPECT_TRUE(relic_button_drawn());
+  Press(KEY_DIR_20);
+  Await(kRelicViewer);
+  Press(KEY_DIR_SOFT1);
+  Await(kShop);
+  Press(KEY_DIR_SOFT1);
+  Await(kSquareChoice);
+
+  AddDungeonHihou(game, 20, -1);
+  Visit(square::kBlacksmith, kBlacksmith);
+  EXPECT_TRUE(Shows(u"＋", "blacksmith_without_relics"));
+  EXPECT_FALSE(relic_button_drawn());
 }
 
 TEST_F(ServiceScreens, BlacksmithUpgradesOneCardAndLeaves) {

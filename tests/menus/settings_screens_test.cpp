@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/menu_layers.h"
+#include "menus/settings/controller.h"
 #include "menus/settings/help.h"
 #include "platform/input/key_ids.h"
 #include "playtest/driver.h"
@@ -54,6 +55,47 @@ TEST_P(SettingsScreens, TheControllerScreenStoresItsChoicesAndReturnsToTheOption
   driver_.Step(2);
   EXPECT_TRUE(app.gamPha == Phase::kOptionsOpen || app.gamPha == Phase::kOptions);
   EXPECT_EQ(app.selOption, 0);
+}
+
+// From the title the pad-position screen stands in for the option list; while the pad is being
+// moved, the back key only ends the move, and a second back key closes the screen.
+TEST_P(SettingsScreens, ThePadScreenFromTheTitleEndsAMoveOnBackBeforeItCloses) {
+  app.sys_save[sys::kKeyCursor] = 0;  // no pad in use
+  app.title_jump = true;
+  ShowTitleLogo(game, false);
+  app.gamPha = Phase::kOptionsOpen;
+  driver_.Step(3);
+  menu_setting_init(game);
+  driver_.Step(3);
+  ASSERT_EQ(app.sub_menu_flg, 1);
+  EXPECT_TRUE(driver_.Shows(u"その他のボタンの透明度設定"));
+  driver_.Shot(Picture("pad_position"));
+
+  const auto area = driver_.FindSoftKey(KEY_DIR_ANA_ALL2);
+  ASSERT_TRUE(area);
+  const int home_x = app.selEqu;
+  driver_.TouchDown(*area);
+  driver_.Step(2);
+  ASSERT_EQ(app.selGrp, 1) << "holding the pad area starts moving the pad";
+  driver_.TouchMove({area->x + 60, area->y});
+  driver_.Step(2);
+  driver_.TouchUp({area->x + 60, area->y});
+  driver_.Step(2);
+  ASSERT_EQ(app.selGrp, 1);
+  EXPECT_GT(app.selEqu, home_x);
+  const int moved_x = app.selEqu;
+  driver_.Shot(Picture("pad_position_moving"));
+
+  driver_.Press(KEY_DIR_SOFT1);
+  driver_.Step(2);
+  EXPECT_EQ(app.sub_menu_flg, 1) << "the screen stays";
+  EXPECT_EQ(app.selGrp, 0);
+  EXPECT_EQ(app.selEqu, moved_x) << "the pad stays where it was moved";
+
+  driver_.Press(KEY_DIR_SOFT1);
+  driver_.Step(2);
+  EXPECT_EQ(app.sub_menu_flg, 0) << "back to the option list";
+  EXPECT_EQ(game.shared_data.key_disp_ofs[0].ofsX, moved_x) << "the new place is kept";
 }
 
 // From a new story to the open home menu, over which the plainer statistics screen is pushed.

@@ -216,14 +216,13 @@ void menu_setting_ctrl(gameSystem& game) {
     app.selPos = tapped;
     return StepOpacity(game);
   }
-  if (OnCancel(game)) {
-    OnSoundOK(game);
-    return menu_setting_ret(game);
-  }
   if (app.selGrp == kMovingPad) {
-    if (!OnSelect(game, -1)) return MovePad(game);
+    if (!OnCancel(game) && !OnSelect(game, -1)) return MovePad(game);
     OnSoundOK(game);
     app.selGrp = kChoosingOpacity;
+  } else if (OnCancel(game)) {
+    OnSoundOK(game);
+    menu_setting_ret(game);
   } else if (app.joy & _KEY_DIR_ANA_ALL2) {
     app.selGrp = kMovingPad;
   } else if (OnSelect(game, -1)) {

@@ -95,9 +95,12 @@ void SteerSortieButton(gameSystem& game) {
   constexpr int kTopMiddle = 1;
   auto& app = game.gameLibWork;
   if (OnTap(game, _KEY_DIR_SELECT)) return AskToStart(game);
-  if (!OnTap(game, _KEY_DIR_UP | _KEY_DIR_DOWN)) return;
+  // The arrows are read as the grid's cursor reads them, so that the press that brought the
+  // focus here does not take it back.
+  const int64_t pressed = app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN);
+  if (pressed == 0) return;
   PlayCursorSound(game);
-  app.karmaIdx = OnTap(game, _KEY_DIR_UP) ? kAboveButton : kTopMiddle;
+  app.karmaIdx = pressed & _KEY_DIR_UP ? kAboveButton : kTopMiddle;
   app.karmaGrp = karma_focus::kGrid;
   app.karmaSortieFlg = false;
 }
@@ -222,14 +225,15 @@ void set_karma(gameSystem& game) {
 
 int karma_list_ctrl(gameSystem& game, int x, int y, int X_MAX, int Y_MAX) {
   constexpr std::array<int, kKarmaSlots> kSlotOfCell = {0, 1, 2, 5, 4, 3, 6, 7, 8};
+  const int64_t pressed = game.gameLibWork.joyTrg;
   const int old_y = y;
-  if (OnTap(game, _KEY_DIR_LEFT)) {
+  if (pressed & _KEY_DIR_LEFT) {
     x = (x + X_MAX - 1) % X_MAX;
-  } else if (OnTap(game, _KEY_DIR_RIGHT)) {
+  } else if (pressed & _KEY_DIR_RIGHT) {
     x = (x + 1) % X_MAX;
-  } else if (OnTap(game, _KEY_DIR_UP)) {
+  } else if (pressed & _KEY_DIR_UP) {
     y = (y + Y_MAX - 1) % Y_MAX;
-  } else if (OnTap(game, _KEY_DIR_DOWN)) {
+  } else if (pressed & _KEY_DIR_DOWN) {
     y = (y + 1) % Y_MAX;
   }
   if (j_abs(y - old_y) > 1) game.gameLibWork.karmaSortieFlg = true;

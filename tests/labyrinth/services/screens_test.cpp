@@ -27,6 +27,7 @@
 #include "labyrinth/run/state_machine.h"
 #include "labyrinth/services/boons.h"
 #include "labyrinth/services/karma.h"
+#include "labyrinth/services/karma_choice.h"
 #include "labyrinth/services/shop.h"
 #include "menus/menu_layers.h"
 #include "pictures/labyrinth_header.h"
@@ -351,6 +352,39 @@ TEST_F(ServiceScreens, ThemeAndKarmaShapeTheRunAndItsResult) {
   EXPECT_TRUE(Shows(u"(カルマLV2 + ", "result"));
   Press(KEY_DIR_20);
   EXPECT_TRUE(Shows(u"レア度", "result_list"));
+}
+
+// The karma grid's cursor steps in the frame in which an arrow key goes down, once for each press.
+TEST_F(ServiceScreens, TheKarmaCursorStepsAsAnArrowKeyGoesDown) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 6;
+  Enter();
+  Await(kTheme);
+  Press(KEY_DIR_5);
+  Await(kKarma);
+  ASSERT_EQ(app.karmaIdx, 0);
+  const auto press = [&](engine::Key key) {
+    player.engine().input().SetKey(key, true);
+    player.StepUntil([&] { return app.joyNowTrg != 0; }, 5);
+    const int stepped_to = app.karmaIdx;  // as the game saw the key go down
+    player.Step(20);
+    player.engine().input().SetKey(key, false);
+    player.Step(10);
+    return stepped_to;
+  };
+  press(engine::Key::kLeft);  // the first key only switches from touch to the keys
+  ASSERT_EQ(app.karmaIdx, 0);
+  EXPECT_EQ(press(engine::Key::kRight), 1);
+  EXPECT_EQ(app.karmaIdx, 1) << "no second step while it is held or as it is let go";
+  EXPECT_EQ(press(engine::Key::kDown), 4) << "the middle row runs right to left";
+  EXPECT_EQ(press(engine::Key::kLeft), 5);
+  press(engine::Key::kUp);
+  press(engine::Key::kUp);
+  EXPECT_EQ(app.karmaGrp, karma_focus::kSortieButton) << "up from the top row";
+  press(engine::Key::kDown);
+  EXPECT_EQ(app.karmaGrp, karma_focus::kGrid);
+  EXPECT_EQ(app.karmaIdx, 1) << "down from the sortie button";
+  EXPECT_TRUE(Shows(u"『", "karma_cursor"));
 }
 
 TEST_F(ServiceScreens, ALabyrinthOfOneThemeSaysWhichThemeOpensTheChoice) {

@@ -134,10 +134,9 @@ void IdrawImageNumCut(gameSystem& game, int num, int x, int y, int px, int py, i
   const engine::Color white{1, 1, 1, alpha};
   x += game.shared_data.sys_2d_ofs_x;
   y += game.shared_data.sys_2d_ofs_y;
-  drawImage(game, game.shared_data.all_img[num], x + game.draw_ofx - CentringShift(scaleW, sx),
-            y + game.draw_ofy - CentringShift(scaleH, sy), px, py, sx, sy, scaleW, scaleH,
-            TurnInDegrees(game), sx / 2, sy / 2, white, white, white, white, 0,
-            game.shared_data.sprite_hanten_flg);
+  drawImage(game, game.shared_data.all_img[num], x - CentringShift(scaleW, sx),
+            y - CentringShift(scaleH, sy), px, py, sx, sy, scaleW, scaleH, TurnInDegrees(game),
+            sx / 2, sy / 2, white, white, white, white, 0, game.shared_data.sprite_hanten_flg);
 }
 
 int GetSink(gameSystem& game, int x, int y) {

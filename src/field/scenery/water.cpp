@@ -90,8 +90,8 @@ int GetSinkID(int map, int tileID) {
 }
 
 void GetCharaShadowPos(gameSystem& game, int& x, int& y) {
-  x += game.shared_data.sys_2d_ofs_x + static_cast<int>(game.draw_ofx) + 77;
-  y += game.shared_data.sys_2d_ofs_y + static_cast<int>(game.draw_ofy) + 166;
+  x += game.shared_data.sys_2d_ofs_x + 77;
+  y += game.shared_data.sys_2d_ofs_y + 166;
 }
 
 }  // namespace cathedrion

@@ -1,5 +1,7 @@
 #include <random>
+#include <tuple>
 
+#include "data/quest_tables.h"
 #include "field/map/called_screens.h"
 #include "menus/menu_layers.h"
 #include "message_fixture.h"
@@ -7,6 +9,7 @@
 #include "script/interpreter/conditions.h"
 #include "script/messages/game_calls.h"
 #include "script/messages/message_text.h"
+#include "script/messages/message_window.h"
 #include "script/messages/names.h"
 #include "shell/party/belongings.h"
 #include "shell/text_util.h"
@@ -301,6 +304,23 @@ TEST_F(MessageTest, AFullHistoryDropsItsOldestAndContinuesOpenEntries) {
   msg_rireki_set(game, u"後", true);
   EXPECT_EQ(History(app).front(), u"001");
   EXPECT_EQ(History(app).back(), u"前後");
+}
+
+// Script variable 249 holds the shown quest's id plus one; only ids from 165 on, which name no
+// side quest, hold the first answer back.
+TEST_F(MessageTest, TheQuestPanelReadsItsQuestAsTheVariableLessOne) {
+  app.mes_quest_data_draw = 1;
+  for (const auto& [stored, quest, locked] :
+       {std::tuple{0, -1, false},
+        {GDAT::kFirstSubQuest + 1, GDAT::kFirstSubQuest, false},
+        {165, 164, false},
+        {166, 165, true}}) {
+    app.scr_hensu[var::kMessageQuest] = static_cast<int16_t>(stored);
+    EXPECT_EQ(ShownQuest(game), quest) << stored;
+    EXPECT_EQ(IsShownQuestLocked(game), locked) << stored;
+  }
+  app.mes_quest_data_draw = 0;
+  EXPECT_FALSE(IsShownQuestLocked(game)) << "no panel, no lock";
 }
 
 TEST_F(MessageTest, HeadersAreFoundByNumber) {

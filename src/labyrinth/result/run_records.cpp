@@ -165,13 +165,11 @@ void DungeonClearHensuuSet(gameSystem& game) {
 }
 
 void SubQuestClrChk(gameSystem& game) {
-  constexpr int kSideQuests = 35;
-  constexpr int kFirstSideQuest = 130;
-  for (int quest = 0; quest < kSideQuests; ++quest) {
+  for (int quest = 0; quest < GDAT::kSubQuestCount; ++quest) {
     int16_t& announced = game.gameLibWork.scr_hensu[var::kSubQuestsMet + quest];
     if (announced != 0 || !SubQuestClearCheck(game, quest)) continue;
     announced = 1;
-    AnnounceCondition(game, kFirstSideQuest + quest, u"条件");
+    AnnounceCondition(game, GDAT::kFirstSubQuest + quest, u"条件");
   }
 }
 

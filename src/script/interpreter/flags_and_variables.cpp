@@ -23,9 +23,7 @@ namespace {
 constexpr int kEventBitVariables = kEventBitCount / 16;
 constexpr int kFieldOrderSize = 6;
 constexpr int kQuestFlagCount = 200;
-constexpr int kFirstSubQuestFlag = flag::kQuests + 130;
-constexpr int kSubQuestFlagCount = 35;
-constexpr int kSubQuestFinished = 3;
+constexpr int kFirstSubQuestFlag = flag::kQuests + GDAT::kFirstSubQuest;
 
 bool Within(int number, int first, int count) { return number >= first && number < first + count; }
 
@@ -82,7 +80,7 @@ void ReactToFlag(gameSystem& game, int idx, int data) {
       break;
   }
   if (std::ranges::count(kCountedFlags, idx)) Update_Counter(game, var::kScriptCounter, 1);
-  if (Within(idx, kFirstSubQuestFlag, kSubQuestFlagCount) && data == kSubQuestFinished) {
+  if (Within(idx, kFirstSubQuestFlag, GDAT::kSubQuestCount) && data == quest_state::kRewarded) {
     for (const int mission : kSubQuestMissions) PanelMissionCounterAdd(game, mission, 1);
   }
 }

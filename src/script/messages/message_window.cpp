@@ -41,8 +41,7 @@ constexpr int kShownFrames = 10;
 constexpr float kTypingTickSeconds = 0.24f;
 constexpr int kInnGreets = 1;  // in `yad_plate_flg`
 constexpr int kInnSilent = 2;
-constexpr int kFirstLockedQuest = 166;  // in var::kMessageQuest
-constexpr int kFirstSubQuest = 131;
+constexpr int kFirstLockedQuest = 165;  // a shown quest from here on waits for its condition
 constexpr int kDoubleTouch = 2;         // in `double_touch_stat`
 constexpr auto kUnstepped = Phase{56};  // effects hold nothing up in it
 
@@ -305,11 +304,14 @@ bool isDrawMenuIcon(gameSystem& game, int type) {
           app.mes_quest_data_draw == 0);
 }
 
+int ShownQuest(const gameSystem& game) {
+  return game.gameLibWork.scr_hensu[var::kMessageQuest] - 1;
+}
+
 bool IsShownQuestLocked(gameSystem& game) {
-  const auto& app = game.gameLibWork;
-  const int quest = app.scr_hensu[var::kMessageQuest];
-  return app.mes_quest_data_draw != 0 && quest >= kFirstLockedQuest &&
-         !SubQuestClearCheck(game, quest - kFirstSubQuest);
+  const int quest = ShownQuest(game);
+  return game.gameLibWork.mes_quest_data_draw != 0 && quest >= kFirstLockedQuest &&
+         !SubQuestClearCheck(game, quest - GDAT::kFirstSubQuest);
 }
 
 bool AreEffectsPlaying(gameSystem& game) {

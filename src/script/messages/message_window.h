@@ -60,6 +60,8 @@ bool double_touch_chk(gameSystem& game, int tid);
 // Whether a soft_key_label may be shown beside the message.
 bool isDrawMenuIcon(gameSystem& game, int type);
 
+// The quest that the panel beside a question shows, or -1 for none.
+int ShownQuest(const gameSystem& game);
 // Whether the quest panel shows a quest that cannot be taken yet.
 bool IsShownQuestLocked(gameSystem& game);
 

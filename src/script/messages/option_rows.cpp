@@ -35,7 +35,7 @@ void DrawPurse(gameSystem& game, int y, int fill, bool coins) {
 
 void DrawQuestPanel(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const int quest = app.scr_hensu[var::kMessageQuest] - 1;
+  const int quest = ShownQuest(game);
   if (std::exchange(app.mes_quest_data_draw, 2) == 1) map_set_quest_list(game, quest);
   map_quest_draw(game, quest, 1, 0);
 }

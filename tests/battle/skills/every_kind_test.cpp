@@ -55,6 +55,20 @@ class EveryKindTest : public SkillTest, public testing::WithParamInterface<Scene
     return card;
   }
 
+  // A hundred cards, and what the kinds that do not look at the cards held add beyond it, for each
+  // target and hit.
+  int MostCardsHeldAfter(const Card& card) const {
+    int beyond = 0;
+    for (const int kind : {card.a, card.b}) {
+      if (kind == effect::kAddRandomAttacks) beyond += kHandSlots;
+      if (kind == effect::kCopyExilingCard) beyond += std::max(card.param1, 0);
+      if (kind == effect::kCopyToDeckTop || kind == effect::kCopyCheapCard ||
+          kind == effect::kCopyRandomForFree)
+        beyond += 1;
+    }
+    return kPileSize + beyond * app.btl_chr_max * card.hits;
+  }
+
   void Arrange(Scene scene) {
     Restart();
     set_seed(game, random_channel::kGeneral, static_cast<int32_t>(dice_()));
@@ -93,7 +107,7 @@ class EveryKindTest : public SkillTest, public testing::WithParamInterface<Scene
     Arrange(GetParam());
     LetAct(user);
     Play(card, Pick({0, 2, kFoe}));
-    ASSERT_LE(GetBtlAllCardNum(game), kPileSize);
+    ASSERT_LE(GetBtlAllCardNum(game), MostCardsHeldAfter(card));
     for (const Pile& pile : {Deck(game), Graveyard(game), ExilePile(game)}) {
       ASSERT_TRUE(std::ranges::all_of(pile.cards(), IsCard));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/cards/piles/checks.h"
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/pile_state.h"
 #include "battle/cards/piles/queries.h"
@@ -375,6 +376,40 @@ TEST_F(SupportTest, NewCardsFillOnlyTheRoomThatIsLeft) {
   Support({.a = effect::kAddShards, .param1 = 1});
   EXPECT_EQ(GetTefudaNum(game), 0);
   EXPECT_EQ(Message(), "所持枚数の上限を超えるため、カードが追加されませんでした");
+}
+
+// A hundred cards held: one in the hand, nine in the graveyard and ninety in the deck.
+TEST_F(SupportTest, OnlyTheKindsThatCountCardsHeldStopAtOneHundred) {
+  struct Case {
+    const char* name;
+    Card card;
+    int deck_after;
+    int hand_after;
+  };
+  const std::vector<Case> cases = {
+      {"836 random attacks into the hand", {.a = effect::kAddRandomAttacks, .param1 = 2}, 90, 3},
+      {"867 a copy on top of the deck", {.a = effect::kCopyToDeckTop}, 91, 1},
+      {"756 a copy with its cost", {.a = effect::kCopyCheapCard}, 91, 1},
+      {"773 copies of the card", {.a = effect::kCopyExilingCard, .param1 = 3}, 93, 1},
+      {"895 a free copy of a deck card", {.a = effect::kCopyRandomForFree}, 91, 1},
+      {"694 shards", {.a = effect::kAddShards, .param1 = 2}, 90, 1},
+      {"811 copies at a cost", {.a = effect::kCopyRandomAtCost, .param1 = 2}, 90, 1},
+      {"886 the free pair", {.a = effect::kAddFreePair, .param1 = 1}, 90, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Restart();
+    SetHand({410});
+    app.tefudaIdx = 0;
+    SetDeck(std::vector<int>(90, kPlainCard));
+    for (int card = 0; card < 9; ++card) Graveyard(game).Append({.id = kPlainCard});
+    app.cardList[0] = kOtherCard;
+    app.cardListMax = 1;
+    ASSERT_EQ(GetBtlAllCardNum(game), kPileSize);
+    Support(test.card);
+    EXPECT_EQ(Deck(game).size(), test.deck_after);
+    EXPECT_EQ(GetTefudaNum(game), test.hand_after);
+  }
 }
 
 TEST_F(SupportTest, HandChangesAreMadeAndReversed) {

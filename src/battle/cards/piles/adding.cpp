@@ -192,7 +192,7 @@ bool MoveIntoHand(gameSystem& game, const Pile& pile, int position, int slot, in
 void BtlCardDeckAdd(gameSystem& game, int card, DeckPlace place, int level, int add_power,
                     bool from_hand, int slot, bool by_card, int used_card, bool keep_changes) {
   const bool leaves_hand = from_hand && slot != kNoSlot;
-  if (!IsCard(card) || Deck(game).full() || (!leaves_hand && !HasRoomForCard(game))) return;
+  if (!IsCard(card) || Deck(game).full()) return;
 
   PileCard added =
       keep_changes && slot != kNoSlot ? WithChangesForDeck(Hand(game)[slot], place) : PileCard{};
@@ -258,7 +258,7 @@ void BtlJyogaiCardAddTefuda(gameSystem& game, int position, int slot, int wait) 
 
 void DesignationCardTefudaAdd(gameSystem& game, int card, int slot, int level, int add_power,
                               int wait) {
-  if (slot == kNoSlot || !HasRoomForCard(game)) return;
+  if (slot == kNoSlot) return;
   PileCard created = Hand(game)[slot];
   created.id = card;
   created.level = level;

@@ -14,7 +14,7 @@ enum class DeckPlace {
   kNewAtRandom = 6,
 };
 
-// Puts a card into the deck, unless it is a further one and the piles hold their limit. With
+// Puts a card into the deck, unless the deck is full; the limit of cards held is the caller's. With
 // `from_hand` it leaves hand slot `slot`; `keep_changes` takes that slot's lasting changes along.
 // `by_card` says that the effect of `used_card` does this.
 void BtlCardDeckAdd(gameSystem& game, int card, DeckPlace place, int level, int add_power,
@@ -27,7 +27,7 @@ void BtlBochiCardAddDeck(gameSystem& game, int position, DeckPlace place);
 // Move a card of the graveyard or of the exile pile into a free hand slot.
 void BtlBochiCardAddTefuda(gameSystem& game, int position, int slot, int wait);
 void BtlJyogaiCardAddTefuda(gameSystem& game, int position, int slot, int wait);
-// Creates a card in a free hand slot.
+// Creates a card in a free hand slot, whatever the cards held.
 void DesignationCardTefudaAdd(gameSystem& game, int card, int slot, int level, int add_power,
                               int wait);
 // Shows a hand card flying to the deck.

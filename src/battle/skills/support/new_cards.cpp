@@ -28,14 +28,13 @@ namespace {
 
 constexpr int kMostBubbles = 5;
 
-// False when there is no such card or no room for its copy.
-bool CopyChosenToDeck(gameSystem& game, const Cast& cast, DeckPlace place, bool add_its_power) {
+// The copies of a chosen card do not look at the cards held.
+void CopyChosenToDeck(gameSystem& game, const Cast& cast, DeckPlace place, bool add_its_power) {
   auto& app = game.gameLibWork;
-  if (!HoldsCard(game, app.tefudaIdx) || !HasRoomForCard(game)) return false;
+  if (!HoldsCard(game, app.tefudaIdx)) return;
   const PileCard card = Hand(game)[app.tefudaIdx];
   BtlCardDeckAdd(game, card.id, place, card.level, add_its_power ? card.power_delta : 0, false,
                  app.tefudaIdx, true, cast.card, true);
-  return true;
 }
 
 void AddDeckCopy(gameSystem& game, const Cast& cast, const PileCard& card, int add_power) {
@@ -59,7 +58,7 @@ void ApplyAddRandomAttacks(gameSystem& game, Cast& cast) {
   for (int added = 0; added < cast.row.param1 && !attacks.empty(); ++added) {
     const int card = attacks[srnd(game) % attacks.size()];
     const int slot = GetNoneTefudaIdx(game);
-    if (slot == kNoSlot || !HasRoomForCard(game)) break;
+    if (slot == kNoSlot) break;
     Hand(game).Put(slot, {.id = card, .level = GetInitCardLv(game, card)});
     BtlDrawCardKoukaChk(game, card, slot, false);
     BtlTefudaCardFlgSet(game, slot, card_flg::kFreeThisTurn);
@@ -76,7 +75,7 @@ void ApplyCopyCheapCard(gameSystem& game, Cast& cast) {
   if (!HoldsCard(game, app.tefudaIdx)) return;
   // So that the copy takes the cost delta along.
   BtlTefudaCardFlgSet(game, app.tefudaIdx, card_flg::kLastingCost);
-  if (!CopyChosenToDeck(game, cast, DeckPlace::kRandom, false)) return ShowCardLimit(game);
+  CopyChosenToDeck(game, cast, DeckPlace::kRandom, false);
   ShowMessage(game, StringUtils::Format(u"{0}のコピーを山札に加えた",
                                         GetSkillName(app.btl_ply_tefuda_card[app.tefudaIdx])));
 }
@@ -90,7 +89,6 @@ void ApplyCopyExilingCard(gameSystem& game, Cast& cast) {
 void ApplyCopyRandomForFree(gameSystem& game, Cast& cast) {
   const int position = RandomDeckPosition(game);
   if (position == -1) return;
-  if (!HasRoomForCard(game)) return ShowCardLimit(game);
   const PileCard card = Deck(game)[position];
   AddDeckCopy(game, cast, card, 0);
   ShowMessage(game, GetSkillName(card.id), u"のコピーをコスト０で山札に加えた");

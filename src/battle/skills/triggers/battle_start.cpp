@@ -141,7 +141,7 @@ void AddFreeOpeningCards(gameSystem& game) {
 }
 
 void AddOpeningChainCard(gameSystem& game) {
-  if (HihouKoukaChk(game, relic::kOpeningChainCard, true) == 0) return;
+  if (HihouKoukaChk(game, relic::kOpeningChainCard, true) == 0 || !HasRoomForCard(game)) return;
   const bool upgraded = GetStickerData(game, sticker::kOpeningChainLevel) > 0;
   BtlCardDeckAdd(game, upgraded ? card_id::kOpeningChainUpgraded : card_id::kOpeningChain,
                  DeckPlace::kNewOnTop, 0, 0, false, kNoSlot, false, kNoCard, false);

@@ -83,6 +83,16 @@ until text "現在のパーティー"
 wait 60
 )";
 
+// After a restart, the load screen from the title, which shows the same slot.
+constexpr std::string_view kLoadFromTitle = R"(
+restart
+until phase 7
+set phase 20
+until text "ロードするデータを選んで下さい。"
+until text "現在のパーティー"
+wait 20
+)";
+
 // The first labyrinth's floor map, with the hero standing below it and the squares to choose.
 constexpr std::string_view kLabyrinth = R"(
 set var 1 90
@@ -193,6 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                std::string(kNewGame) + std::string(kStatus),
                {kSystem0, kCharacters, kPortrait, kMapTiles, kMapTiles + 1, kMapTiles + 2}},
         Screen{"save", std::string(kNewGame) + std::string(kSave), {kSystem0, kCharacters}},
+        Screen{"load",
+               std::string(kNewGame) + std::string(kSave) + std::string(kLoadFromTitle),
+               {kSystem0, kCharacters}},
         Screen{"labyrinth",
                std::string(kNewStory) + std::string(kLabyrinth),
                {kSystem0, kSystem1, kCharacters}},

@@ -144,8 +144,7 @@ void CelMoveCntSet(gameSystem& game) { CelMoveCntSet(game, RidesAirship(game)); 
 void CelMoveCntSet(gameSystem& game, bool isAirShipMode) {
   auto& app = game.gameLibWork;
   constexpr int kDashFrames = 6, kTownFrames = 10, kWorldFrames = 12;
-  const bool town_pace =
-      app.scr_hensu[var::kMap] != kWorldMap || app.sys_save[sys::kWalkSpeed] != 0 || isAirShipMode;
+  const bool town_pace = !IsOnWorldMap(game) || app.sys_save[sys::kWalkSpeed] != 0 || isAirShipMode;
   const int frames = town_pace ? kTownFrames : kWorldFrames;
   if (IsDashShoesOn(game, isAirShipMode)) {
     SetWalkingSpeed(game, kDashFrames, SlideTable::kDash, frames);

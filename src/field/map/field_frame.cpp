@@ -8,6 +8,7 @@
 #include "field/characters/character_bits.h"
 #include "field/characters/companion.h"
 #include "field/characters/record.h"
+#include "field/characters/slots.h"
 #include "field/characters/think.h"
 #include "field/map/called_screens.h"
 #include "field/map/event_camera.h"
@@ -203,7 +204,7 @@ void run_scr(gameSystem& game) {
     ply_next_pos_init(game);
   }
   if (held && !app.isGachaEvent) {
-    if (app.scr_hensu[var::kMap] <= kWorldMap) game.shared_data.key_spr_not_draw = 0;
+    if (IsOnWorldMap(game)) game.shared_data.key_spr_not_draw = 0;
   } else if (!StepWhatHasControl(game)) {
     return;
   }

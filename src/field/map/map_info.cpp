@@ -2,6 +2,7 @@
 
 #include "data/map_tables.h"
 #include "data/shell_field_tables.h"
+#include "field/characters/slots.h"
 #include "field/characters/visibility.h"
 #include "menus/menu_layers.h"
 #include "shell/game_system.h"
@@ -50,9 +51,7 @@ bool IsNowKyotenMap(gameSystem& game) {
 
 bool IsDungeonPlay(gameSystem& game) { return game.gameLibWork.mnuFlg & layer::kLabyrinth; }
 
-float GetMapCameraZoom(gameSystem& game) {
-  return game.gameLibWork.scr_hensu[var::kMap] > kWorldMap ? 1.f : 0.8f;
-}
+float GetMapCameraZoom(gameSystem& game) { return IsOnWorldMap(game) ? 0.8f : 1.f; }
 
 bool IsRainMap(gameSystem& game) {
   constexpr int kEverywhere = 99;

@@ -9,6 +9,7 @@
 #include "draw2d/sprites.h"
 #include "effects/image_effects.h"
 #include "field/characters/facing.h"
+#include "field/characters/slots.h"
 #include "field/characters/visibility.h"
 #include "field/map/field_frame.h"
 #include "field/map/tile_drawing.h"
@@ -22,8 +23,6 @@ constexpr int kWorldInterval = 1800, kFieldInterval = 1200;  // frames between t
 constexpr int kStartsOfAKind = 8;
 constexpr int kCloudPhaseShift = 24;
 constexpr int kTintComing = 1, kTintThere = 2, kTintGoing = 3;
-
-bool IsOnWorldMap(const GameLib& app) { return app.scr_hensu[var::kMap] == kWorldMap; }
 
 bool IsSceneryStill(const GameLib& app) { return app.scr_flg[flag::kSceneryStill] != 0; }
 
@@ -58,7 +57,7 @@ void MakeCloud(gameSystem& game) {
 void MakeTopObjectWhenDue(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.map_top_obj_make_time = app.menuBackDrawFlg ? 1 : app.map_top_obj_make_time + 1;
-  if (app.map_top_obj_make_time % (IsOnWorldMap(app) ? kWorldInterval : kFieldInterval) != 0)
+  if (app.map_top_obj_make_time % (IsOnWorldMap(game) ? kWorldInterval : kFieldInterval) != 0)
     return;
   const int type = app.map_top_obj_type;
   const bool leaves = type == top_object::kLeaf ||
@@ -135,7 +134,7 @@ void map_top_obj_init(gameSystem& game) {
 void map_top_obj_chk(gameSystem& game) {
   auto& app = game.gameLibWork;
   ImageEffectSet(game);
-  app.map_top_obj_on = IsOnWorldMap(app);
+  app.map_top_obj_on = IsOnWorldMap(game);
   if (app.map_top_obj_on != 0) app.map_top_obj_type = top_object::kLeaf;
   const int row = app.scr_hensu[var::kMap] - 1;
   if (row < 0 || row >= std::ssize(top_obj_make_area_tbl)) return;
@@ -165,7 +164,7 @@ void map_top_obj_draw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (IsSceneryStill(app) || app.rireki_disp_flg != 0) return;
   if (app.map_top_obj_on != 0 && !Scr_lock_chk(game)) MakeTopObjectWhenDue(game);
-  if (app.map_top_obj_on == 0 && !IsOnWorldMap(app)) return;
+  if (app.map_top_obj_on == 0 && !IsOnWorldMap(game)) return;
   for (int slot = 0; slot < kTopObjectLimit; ++slot) {
     if (app.map_top_obj_use[slot] != top_object::kFree) StepTopObject(game, slot);
   }
@@ -173,7 +172,7 @@ void map_top_obj_draw(gameSystem& game) {
 
 void map_top_obj_ofs_add(gameSystem& game, int ofx, int ofy) {
   auto& app = game.gameLibWork;
-  if (!IsOnWorldMap(app) || app.map_top_obj_on == 0 || IsSceneryStill(app)) return;
+  if (!IsOnWorldMap(game) || app.map_top_obj_on == 0 || IsSceneryStill(app)) return;
   for (int slot = 0; slot < kTopObjectLimit; ++slot) {
     if (app.map_top_obj_use[slot] != top_object::kLeaf) continue;
     app.map_top_obj_x[slot] += ofx;
@@ -183,7 +182,7 @@ void map_top_obj_ofs_add(gameSystem& game, int ofx, int ofy) {
 
 void map_top_obj_wind_set(gameSystem& game, int vec) {
   auto& app = game.gameLibWork;
-  const int strength = !IsOnWorldMap(app) ? 5 : app.scr_flg[flag::kRide] != ride::kOnFoot ? 8 : 4;
+  const int strength = !IsOnWorldMap(game) ? 5 : app.scr_flg[flag::kRide] != ride::kOnFoot ? 8 : 4;
   app.map_top_obj_wind = vec == facing::kRight ? -strength : vec == facing::kLeft ? strength : 0;
 }
 

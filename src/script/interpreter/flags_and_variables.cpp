@@ -6,6 +6,7 @@
 #include "economy/achievements.h"
 #include "economy/currencies.h"
 #include "field/characters/companion.h"
+#include "field/characters/slots.h"
 #include "menus/home/quests.h"
 #include "platform/sound/sound_requests.h"
 #include "script/field/scripted_moves.h"
@@ -51,7 +52,7 @@ void AnnounceQuest(gameSystem& game, int quest) {
 
 void LaunchAirshipOverWorld(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (app.scr_flg[flag::kAirshipLaunch] != 2 || app.scr_hensu[var::kMap] > 0) return;
+  if (app.scr_flg[flag::kAirshipLaunch] != 2 || !IsOnWorldMap(game)) return;
   app.air_ship_ofy = 96;
   app.scr_flg[flag::kAirshipLaunch] = 0;
   app.scr_flg[flag::kRide] = ride::kAirship;

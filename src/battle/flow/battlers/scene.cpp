@@ -24,6 +24,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/scene/object.h"
+#include "field/characters/slots.h"
 #include "field/scenery/top_objects.h"
 #include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/treasure.h"
@@ -154,8 +155,7 @@ void FieldImageSet(gameSystem& game, int reset_mode) {
     TBoxOpenEfeDelete(game);
     if (reset_mode == field_reset::kToTitle) return;
   }
-  char_font_set(
-      game, app.scr_hensu[var::kMap] < 1 ? image_group::kWorldClouds : image_group::kTownScenery);
+  char_font_set(game, IsOnWorldMap(game) ? image_group::kWorldClouds : image_group::kTownScenery);
 }
 
 }  // namespace cathedrion

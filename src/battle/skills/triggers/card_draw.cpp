@@ -22,6 +22,7 @@
 #include "battle/skills/outcomes.h"
 #include "battle/stage/effect_requests.h"
 #include "data/card_tables.h"
+#include "labyrinth/rewards/run_deck.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int kPanicCosts = 5;  // 0 to 4
 constexpr int kDearestPanicCost = kPanicCosts - 1;
 constexpr int kMostDearPanicDraws = 2;
-constexpr int kRunDeckLimit = 70;
 
 // A card that has just entered the hand.
 struct Drawn {
@@ -228,7 +228,7 @@ void BtlDrawCardKoukaChk(gameSystem& game, int card, int slot, bool is_non_skill
 void SheepCardDeckAdd(gameSystem& game, int card) {
   auto& app = game.gameLibWork;
   const int position = app.scr_hensu[var::kRunDeckSize];
-  if (position < 0 || position >= kRunDeckLimit) return;
+  if (position < 0 || IsRunDeckFull(game)) return;
   app.scr_hensu[var::kRunDeck + position] = card;
   app.scr_hensu[var::kRunDeckLevels + position] = 0;
   app.scr_hensu[var::kRunDeckGlow + position] = 0;

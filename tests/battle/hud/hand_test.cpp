@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+
 #include "battle/cards/card_faces.h"
 #include "battle/cards/card_model.h"
 #include "battle/hud/enemy_panels.h"
@@ -22,9 +25,11 @@ constexpr int kBreakSpear = 7;  // hits every enemy
 class HandTest : public HudTest {
  protected:
   HandTest() {
-    game.mem_path = CATHEDRION_DATA_DIR "/bundles/";  // read where they were built
+    // The sheets are read where they were built; the game writes its records in its own folder.
+    const std::string records = std::exchange(game.mem_path, CATHEDRION_DATA_DIR "/bundles/");
     for (int set = 0; set < 9; ++set) LoadSystemSheet(game, set);
     char_font_set(game, image_group::kCards);
+    game.mem_path = records;
     StartBattle();
     RunToCommand();
     app.btl_start_mov_wait = 0;

@@ -80,19 +80,26 @@ TEST_F(Quests, NamesAndTextsFollowTheState) {
   EXPECT_EQ(GetQuestClearIcon(game, 1), ptn::kFullStar);
 }
 
-TEST_F(Quests, ConditionsCountFinishedQuestsAndMarkOnlyTheRowsAfterTheMainOnes) {
+TEST_F(Quests, ConditionsCountFinishedQuestsAndMarkAcceptedSideQuestsReady) {
   app.scr_hensu[var::kSubQuestProgress] = 99;
   app.scr_hensu[var::kSubQuestProgress + 1] = 98;
   EXPECT_EQ(get_quest_clear_num(game), 1);
 
-  // Side quest 0 holds at 30 of its counter; of its two flags only the row after the main
-  // quests moves.
-  app.scr_hensu[var::kSubQuestProgress] = 30;
-  SetState(35, quest_state::kActive);
+  // Side quests 0 and 1 hold at 30 of their counters; 2 does not. Only an accepted quest whose
+  // condition holds becomes ready; one not yet offered, or already paid, keeps its state.
+  for (const int quest : {0, 1, 2, 3})
+    app.scr_hensu[var::kSubQuestProgress + quest] = quest == 2 ? 29 : 30;
   SetState(kFirstOrdinary, quest_state::kActive);
+  SetState(kFirstOrdinary + 1, quest_state::kRewarded);
+  SetState(kFirstOrdinary + 2, quest_state::kActive);
+  SetState(35, quest_state::kActive);  // an id that no list shows
   UpdateSubQuestClearFlag(game);
-  EXPECT_EQ(app.scr_flg[flag::kQuests + 35], quest_state::kCleared);
-  EXPECT_EQ(app.scr_flg[flag::kQuests + kFirstOrdinary], quest_state::kActive);
+  EXPECT_EQ(QuestState(game, kFirstOrdinary), quest_state::kCleared);
+  EXPECT_EQ(GetSubQuestText(game, kFirstOrdinary), u"(報酬受け取り可)");
+  EXPECT_EQ(QuestState(game, kFirstOrdinary + 1), quest_state::kRewarded);
+  EXPECT_EQ(QuestState(game, kFirstOrdinary + 2), quest_state::kActive);
+  EXPECT_EQ(QuestState(game, kFirstOrdinary + 3), quest_state::kHidden);
+  EXPECT_EQ(QuestState(game, 35), quest_state::kActive);
 
   const GDAT::SubQuestCondition unknown[] = {{7, 0, 0}};
   EXPECT_FALSE(GetSubQuestValue(game, unknown));

@@ -116,10 +116,12 @@ int get_zukan_num(gameSystem& game) {
 
 int get_wep_state_max(gameSystem& game) { return game.gameLibWork.scr_hensu[var::kTrophyRecord]; }
 
+// A quest already reported keeps its state.
 void UpdateSubQuestClearFlag(gameSystem& game) {
   for (int quest = 0; quest < GDAT::kSubQuestCount; ++quest) {
-    int8_t& state = game.gameLibWork.scr_flg[flag::kQuests + GDAT::kMainQuestCount + quest];
-    if (state > 0 && SubQuestClearCheck(game, quest)) state = quest_state::kCleared;
+    int8_t& state = game.gameLibWork.scr_flg[flag::kQuests + GDAT::kFirstSubQuest + quest];
+    if (state == quest_state::kActive && SubQuestClearCheck(game, quest))
+      state = quest_state::kCleared;
   }
 }
 

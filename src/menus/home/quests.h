@@ -69,7 +69,7 @@ int get_quest_clear_num(gameSystem& game);
 int get_zukan_num(gameSystem& game);
 int get_wep_state_max(gameSystem& game);
 
-// Marks as cleared the running entries of the rows after the main quests whose condition holds.
+// Marks the accepted side quests whose condition holds as ready to be rewarded.
 void UpdateSubQuestClearFlag(gameSystem& game);
 
 // A quest's number within its tab, counted from 1; 0 for an unknown one.

@@ -29,6 +29,7 @@
 #include "labyrinth/services/service_parts.h"
 #include "pictures/widgets.h"
 #include "platform/input/game_pads.h"
+#include "platform/input/keys.h"
 #include "platform/input/soft_keys.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
@@ -63,14 +64,16 @@ void StartRestAction(gameSystem& game) {
     BtlPlyAnimationSet(game, place, trains ? party_motion::kTraining : party_motion::kRest, 0, 0);
 }
 
+// The panels, the select key and the arrows are all read in the frame in which they fire.
 void ChooseRestAction(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (const int panel = ReleasedButton(game, KEY_DIR_0, rest_action::kCount); panel >= 0) {
+  const int64_t fired = app.joyTrg;
+  if (const int panel = get_sc_key_idx(fired & (_KEY_DIR_0 | _KEY_DIR_1)); panel >= 0) {
     app.kyuukeiSel = panel;
     StartRestAction(game);
-  } else if (OnTap(game, _KEY_DIR_SELECT)) {
+  } else if (fired & _KEY_DIR_SELECT) {
     StartRestAction(game);
-  } else if (OnTap(game, _KEY_DIR_UP | _KEY_DIR_DOWN)) {
+  } else if (fired & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
     PlayCursorSound(game);
     app.kyuukeiSel = 1 - app.kyuukeiSel;
   }

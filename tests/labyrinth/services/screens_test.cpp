@@ -28,6 +28,7 @@
 #include "labyrinth/services/boons.h"
 #include "labyrinth/services/karma.h"
 #include "labyrinth/services/karma_choice.h"
+#include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
 #include "menus/menu_layers.h"
 #include "pictures/labyrinth_header.h"
@@ -103,6 +104,18 @@ class ServiceScreens : public testing::Test {
   }
 
   int Hp() { return chr_para_get(game, 0, party_parameter::kHp); }
+
+  // Holds a key for a while and lets it go; answers what `probe` read in the frame in which the
+  // game saw the key go down.
+  int PressKey(engine::Key key, const std::function<int()>& probe) {
+    player.engine().input().SetKey(key, true);
+    player.StepUntil([&] { return app.joyNowTrg != 0; }, 5);
+    const int seen = probe();
+    player.Step(20);
+    player.engine().input().SetKey(key, false);
+    player.Step(10);
+    return seen;
+  }
 
   playtest::Driver player{{.allow_missing_assets = true}};
   gameSystem& game = player.game();
@@ -207,6 +220,20 @@ TEST_F(ServiceScreens, RestHealsOrTrains) {
   Press(KEY_DIR_0);
   Await(kSquareChoice);
   EXPECT_EQ(vars[var::kPartyExp], 50);
+}
+
+// The rest's two panels answer the keys in the frame in which they go down.
+TEST_F(ServiceScreens, TheRestAnswersAKeyAsItGoesDown) {
+  StartRun();
+  Visit(square::kRest, kRest);
+  const auto choice = [&] { return app.kyuukeiSel; };
+  const int first = PressKey(engine::Key::kLeft, choice);  // switches from touch to the keys
+  EXPECT_EQ(PressKey(engine::Key::kDown, choice), 1 - first);
+  EXPECT_EQ(app.kyuukeiSel, 1 - first) << "one switch for one press";
+  EXPECT_EQ(PressKey(engine::Key::kUp, choice), first);
+  EXPECT_EQ(
+      PressKey(engine::Key::kReturn, [&] { return static_cast<int>(app.kyuukeiPha); }),
+      app.kyuukeiSel == rest_action::kTrain ? rest_step::kTraining : rest_step::kFallingAsleep);
 }
 
 TEST_F(ServiceScreens, AltarSpendsItsPointsAndClosesWhenNothingIsAffordable) {
@@ -363,15 +390,7 @@ TEST_F(ServiceScreens, TheKarmaCursorStepsAsAnArrowKeyGoesDown) {
   Press(KEY_DIR_5);
   Await(kKarma);
   ASSERT_EQ(app.karmaIdx, 0);
-  const auto press = [&](engine::Key key) {
-    player.engine().input().SetKey(key, true);
-    player.StepUntil([&] { return app.joyNowTrg != 0; }, 5);
-    const int stepped_to = app.karmaIdx;  // as the game saw the key go down
-    player.Step(20);
-    player.engine().input().SetKey(key, false);
-    player.Step(10);
-    return stepped_to;
-  };
+  const auto press = [&](engine::Key key) { return PressKey(key, [&] { return app.karmaIdx; }); };
   press(engine::Key::kLeft);  // the first key only switches from touch to the keys
   ASSERT_EQ(app.karmaIdx, 0);
   EXPECT_EQ(press(engine::Key::kRight), 1);

@@ -2,6 +2,7 @@
 
 #include "battle/flow/battlers/numbering.h"
 #include "labyrinth/floor/squares.h"
+#include "script/messages/game_calls.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -24,14 +25,18 @@ bool IsShortCutBattle(const gameSystem& game) {
   return game.gameLibWork.btl_short_cut_num > kLargestShownLead;
 }
 
+bool HasTimeLimit(const gameSystem& game) {
+  return game.gameLibWork.scr_hensu[var::kMap] >= kFirstTimedMap;
+}
+
 bool IsScenePending(const gameSystem& game) {
   return game.gameLibWork.isScenarioMode && !game.gameLibWork.isBtlBack;
 }
 
 bool IsLosableMode(const gameSystem& game) {
-  constexpr int kLosableBattle = 2;
   const auto& vars = game.gameLibWork.scr_hensu;
-  return vars[var::kFunctionResult] != 0 && vars[var::kFunctionRequest] == kLosableBattle;
+  return vars[var::kFunctionResult] != game_call::kNone &&
+         vars[var::kFunctionRequest] == game_function::kBattleToo;
 }
 
 bool IsDefeatFinal(const gameSystem& game) {

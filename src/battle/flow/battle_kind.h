@@ -22,5 +22,7 @@ bool IsLosableMode(const gameSystem& game);
 constexpr int kTutorialMap = 4;
 // The first map on which enemies grow stronger as a battle drags on.
 constexpr int kFirstTimedMap = 6;
+// Whether they do so in this battle.
+bool HasTimeLimit(const gameSystem& game);
 
 }  // namespace cathedrion

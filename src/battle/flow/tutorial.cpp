@@ -124,7 +124,7 @@ bool OpenTurnTutorial(gameSystem& game) {
          show(in_company && app.isAllAtkSet, chart::kWholePartyAttack) ||
          show(in_company && !IsEnemy(game, actor) && app.btl_chr_pos[actor] == battle_row::kBack,
               chart::kBackRow) ||
-         show(app.scr_hensu[var::kMap] >= kFirstTimedMap, chart::kTimeLimit);
+         show(HasTimeLimit(game), chart::kTimeLimit);
 }
 
 bool BtlKeySetInit(gameSystem& game, int guide) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "battle/flow/battle_kind.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/hud/command_panel.h"
 #include "data/battle_tables.h"
@@ -20,13 +21,12 @@ namespace {
 constexpr int kShownActors = 9;
 constexpr int kIconPitch = 38;
 constexpr int kIconSlideFrames = 6;
-constexpr int kFirstMapWithGrowth = 6;
 constexpr int kAwakenedBoxIcon = 557;
 
 // Returns the left end of the bar, which makes room for the level.
 int DrawEnemyGrowth(gameSystem& game, int y) {
   const auto& app = game.gameLibWork;
-  if (app.scr_hensu[var::kMap] < kFirstMapWithGrowth) return 377;
+  if (!HasTimeLimit(game)) return 377;
   const int level = app.btlEmyPowerUpCnt;
   const int left = 358 + 6 * (get_num_keta(level) - 1);
   paint::Picture(game, ptn::kEnemyGrowth, 736, y);

@@ -9,6 +9,7 @@
 #include "economy/inventory.h"
 #include "pictures/widgets.h"
 #include "script/markup/walk.h"
+#include "script/messages/message_window.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 
@@ -16,7 +17,6 @@ namespace cathedrion::markup {
 namespace {
 
 constexpr int kMiddle = kScreenWidth / 2;
-constexpr int kWindowTop = 494;  // of the message window
 constexpr int kEventItemColour = 4;
 constexpr int kItemColour = 7;
 constexpr int kRestOfLine = 1980;   // as a typewriter count
@@ -152,7 +152,7 @@ void PlaceMessage(Walk& walk) {
   walk.app.scr_msg_user_x = x;
   walk.app.scr_msg_user_y = y;
   walk.x = x - game.screen_ofx;
-  walk.y = y + game.screen_ofy + kWindowTop - (IsIPhoneXMode(game) ? 9 : 0);
+  walk.y = y + MessageWindowTop(game);
 }
 
 }  // namespace

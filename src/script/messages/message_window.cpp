@@ -75,7 +75,7 @@ bool IsJustTurned(const GameLib& app) {
 // Where the text begins; a treasure's also gets its font.
 Pos2Int PlaceText(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  const int top = game.screen_ofy + kWindowTop - (IsIPhoneXMode(game) ? 9 : 0);
+  const int top = MessageWindowTop(game);
   if (app.scr_msg_wait == msg_wait::kChoice)
     return {kTextLeft, top + (app.bk_scr_msg_up_flg != 0 ? 6 : 26)};
 
@@ -181,6 +181,11 @@ void RecordPageWhenDue(gameSystem& game) {
 }
 
 }  // namespace
+
+int MessageWindowTop(gameSystem& game) {
+  constexpr int kNotchRaise = 9;
+  return game.screen_ofy + kWindowTop - (IsIPhoneXMode(game) ? kNotchRaise : 0);
+}
 
 void scr_msg_code_set(gameSystem& game) {
   auto& app = game.gameLibWork;

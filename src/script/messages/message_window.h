@@ -14,6 +14,9 @@ constexpr int kAfresh = 100;   // from it on, the lines are collected anew in ea
 constexpr int kDelay = 4;
 }  // namespace page_record
 
+// The top of the message window on the screen, from which its text and markup are placed.
+int MessageWindowTop(gameSystem& game);
+
 // Runs the commands of the message's page.
 void scr_msg_code_set(gameSystem& game);
 

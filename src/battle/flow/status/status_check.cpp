@@ -102,7 +102,7 @@ bool CountDownTimeLimit(gameSystem& game) {
   constexpr int kEarlyWarning = 10;
   constexpr int kLateWarning = 4;
   auto& app = game.gameLibWork;
-  if (app.scr_hensu[var::kMap] < kFirstTimedMap) return false;
+  if (!HasTimeLimit(game)) return false;
   if (app.btl_all_trun >= 2) {
     const int before = app.btlEmyPowerUpCnt--;
     if (before == kEarlyWarning || before == kLateWarning) {

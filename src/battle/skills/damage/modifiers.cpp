@@ -5,6 +5,7 @@
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relics.h"
+#include "battle/flow/battle_kind.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/status/ailments.h"
 #include "battle/skills/action/targets.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kLongCombo = 10;
 constexpr int kRoundLevel = 5;
-constexpr int kFirstMapOfGrowingEnemies = 6;
 constexpr int kPercentPerEnemyGrowth = 20;
 
 // One hit on its way through the modifiers.
@@ -272,7 +272,7 @@ int KarmaPercent(gameSystem& game) {
 
 int EnemyPercent(gameSystem& game, const Blow& blow) {
   auto& app = game.gameLibWork;
-  const bool grows = app.scr_hensu[var::kMap] >= kFirstMapOfGrowingEnemies;
+  const bool grows = HasTimeLimit(game);
   return (grows ? kPercentPerEnemyGrowth * app.btlEmyPowerUpLv : 0) -
          HihouKoukaChk(game, relic::kDamageReductionPercent, blow.flash) + KarmaPercent(game);
 }

@@ -5,14 +5,20 @@
 #include "draw2d/draw_fixture.h"
 #include "draw2d/fills.h"
 #include "economy/achievement_screen.h"
+#include "platform/device/services.h"
 #include "shell/party/new_game.h"
 
 namespace cathedrion {
 namespace {
 
+// The screen saves what it shows of the charts: to the test's own data folder, not to the
+// bundles that the fixture reads its pictures from.
 class AchievementScreen : public DrawTest {
  protected:
-  AchievementScreen() { game_data_init(game); }
+  AchievementScreen() {
+    game.mem_path = Binding::get_mem_path();
+    game_data_init(game);
+  }
 };
 
 // The rate under the header is outlined in black, so that it reads over any background.

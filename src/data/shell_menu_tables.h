@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/event_tables.h"
 #include "data/table_types.h"
 
 // Secret-room boosts, missions, warp lists and altar offers.
@@ -75,7 +74,13 @@ inline constexpr std::array<int32_t, 20> escape_idx_tbl = {0,  1,  2,  3,  4,  5
 
 // Where a warp puts the party: at cell * 60 + offset. A row whose map is 9999 leads to a run of
 // `map_escape_ex_tbl`: its cell x is the first row of the run and its cell y the count.
-struct WarpArrival : PinPointWarp {
+struct WarpArrival {
+  int16_t map;
+  int16_t cell_x;
+  int16_t cell_y;
+  int16_t offset_x;
+  int16_t offset_y;
+  int16_t facing;
   int16_t next_area;  // area name that an escape leaves behind; -1 keeps it
 };
 

@@ -77,6 +77,11 @@ void DropDownList::Hide() {
 
 engine::Transform* DropDownList::OpenList() const { return transform().Find("Dropdown List"); }
 
+engine::Rect DropDownList::WorldBox() const {
+  const engine::Vec3 at = transform().Position();
+  return engine::Moved(box, at.x, at.y);
+}
+
 void DropDownList::Read(const engine::Data& settings) {
   engine::Renderer::Read(settings);
   const engine::Data& area = settings["box"];
@@ -103,22 +108,23 @@ void DropDownList::OnLateFrame() {
 const engine::Mesh* DropDownList::WorldMesh(const engine::Camera& /*camera*/,
                                             engine::Mesh& scratch) const {
   if (!font || options.empty()) return nullptr;
+  const engine::Rect area = WorldBox();
   scratch.Clear();
-  AddFramedBox(scratch, box);
+  AddFramedBox(scratch, area);
 
   // The open part: the rows that its content, scrolled up by its y, leaves in view.
   const engine::Transform* content = nullptr;
   if (const engine::Transform* open = OpenList()) content = open->Find("Viewport/Content");
-  const float top = box.y + box.height;
+  const float top = area.y + area.height;
   const float scrolled = content ? content->local_position.y : 0;
   std::vector<std::pair<int, float>> rows;  // option and the y of its middle
   if (content) {
-    AddFramedBox(scratch, {box.x, top, box.width, list_height});
+    AddFramedBox(scratch, {area.x, top, area.width, list_height});
     for (int i = 0; i < std::ssize(options); ++i) {
       const float row_top = top + i * item_height - scrolled;
       if (row_top < top || row_top + item_height > top + list_height) continue;
       if (i == value_) {
-        AddBox(scratch, {box.x + kFrameWidth, row_top, box.width - 2 * kFrameWidth, item_height},
+        AddBox(scratch, {area.x + kFrameWidth, row_top, area.width - 2 * kFrameWidth, item_height},
                kChosenRow);
       }
       rows.emplace_back(i, row_top + item_height / 2);
@@ -127,14 +133,14 @@ const engine::Mesh* DropDownList::WorldMesh(const engine::Camera& /*camera*/,
 
   scratch.sub_meshes.push_back({static_cast<int>(scratch.indices.size()), 0});
   const engine::Color color = interactable ? kText : kLockedText;
-  const float middle = box.y + box.height / 2;
-  engine::TextLine{*font, options[value_], text_size}.AddTo(scratch, {box.x + kTextInset, middle},
+  const float middle = area.y + area.height / 2;
+  engine::TextLine{*font, options[value_], text_size}.AddTo(scratch, {area.x + kTextInset, middle},
                                                             engine::kRight, -engine::kUp, color);
   const engine::TextLine arrow{*font, kArrow, text_size * 0.6f};
-  arrow.AddTo(scratch, {box.x + box.width - kTextInset - arrow.Width(), middle}, engine::kRight,
+  arrow.AddTo(scratch, {area.x + area.width - kTextInset - arrow.Width(), middle}, engine::kRight,
               -engine::kUp, color);
   for (const auto& [option, y] : rows) {
-    engine::TextLine{*font, options[option], text_size}.AddTo(scratch, {box.x + kTextInset, y},
+    engine::TextLine{*font, options[option], text_size}.AddTo(scratch, {area.x + kTextInset, y},
                                                               engine::kRight, -engine::kUp, kText);
   }
   return &scratch;

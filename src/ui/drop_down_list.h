@@ -33,6 +33,8 @@ class DropDownList : public engine::Renderer {
   void Hide();
   // Its open part, or null.
   engine::Transform* OpenList() const;
+  // `box` in the camera's world units.
+  engine::Rect WorldBox() const;
 
   const engine::Mesh* WorldMesh(const engine::Camera& camera, engine::Mesh& scratch) const override;
   void Read(const engine::Data& settings) override;
@@ -41,7 +43,7 @@ class DropDownList : public engine::Renderer {
 
   std::vector<std::u16string> options;
   engine::FontPtr font;
-  engine::Rect box{0, 0, 160, 48};  // the closed list, in the camera's world units
+  engine::Rect box{0, 0, 160, 48};  // the closed list, from where its object stands
   float item_height = 48;           // of a row of the open part
   float text_size = 28;
   float list_height = 0;  // of the open part

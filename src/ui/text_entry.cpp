@@ -36,6 +36,8 @@ engine::SceneObject* TextInput::Object(const gameSystem& game) {
   return &game.text_input->object();
 }
 
+engine::Rect TextInput::Box(const gameSystem& game) { return game.text_input->m_field->box; }
+
 bool TextInput::InitFlag(const gameSystem& game) { return game.text_input->m_InitFlag; }
 
 void TextInput::InitFlag(gameSystem& game, bool value) { game.text_input->m_InitFlag = value; }

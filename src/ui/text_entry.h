@@ -30,6 +30,9 @@ class TextInput : public engine::Component {
   // The field's root: put it on a 2D layer with `SetLayerOfTree` to have it drawn.
   static engine::SceneObject* Object(const gameSystem& game);
 
+  // Where the field stands on the design screen.
+  static engine::Rect Box(const gameSystem& game);
+
   // Whether the screen has put the field on its layer.
   static bool InitFlag(const gameSystem& game);
   static void InitFlag(gameSystem& game, bool value);

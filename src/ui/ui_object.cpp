@@ -1,9 +1,16 @@
 #include "ui/ui_object.h"
 
+#include "engine/scene/transform.h"
 #include "shell/game_system.h"
 #include "shell/text_util.h"
 
 namespace cathedrion {
+
+void uGUIObject::LayOnScreen(gameSystem& game, engine::SceneObject& root, int layer) {
+  root.SetLayerOfTree(layer);
+  const engine::Vec3 at = root.transform().Position();
+  root.transform().SetPosition({game.draw_ofx, game.draw_ofy, at.z});
+}
 
 engine::Vec3 uGUIObject::EaseInOut(engine::Vec3 start, engine::Vec3 end, float count, float time) {
   const float t = count < time ? count / time : 1;

@@ -27,6 +27,10 @@ T* Create(std::string_view path) {
   return source ? Create<T>(*source) : nullptr;
 }
 
+// Puts a control made from a template on a 2D layer, moved as far as that layer's drawing is, so
+// that the places in its template are those of the design screen.
+void LayOnScreen(gameSystem& game, engine::SceneObject& root, int layer);
+
 // The point reached after `count` of `time` on a way that starts and ends gently.
 engine::Vec3 EaseInOut(engine::Vec3 start, engine::Vec3 end, float count, float time);
 

@@ -21,6 +21,11 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// The same rectangle, `dx` to the right and `dy` further along y.
+constexpr Rect Moved(Rect rect, float dx, float dy) {
+  return {rect.x + dx, rect.y + dy, rect.width, rect.height};
+}
+
 struct Vec2 {
   float x = 0, y = 0;
   bool operator==(const Vec2&) const = default;

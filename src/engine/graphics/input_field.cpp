@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_quads.h"
 #include "engine/runtime.h"
+#include "engine/scene/transform.h"
 #include "engine/system/clock.h"
 #include "engine/system/input.h"
 
@@ -44,6 +45,11 @@ void InputField::Deactivate() {
   if (!std::exchange(editing_, false)) return;
   SetTextEntry(false);
   if (on_end_edit) on_end_edit();
+}
+
+Rect InputField::WorldBox() const {
+  const Vec3 at = transform().Position();
+  return Moved(box, at.x, at.y);
 }
 
 void InputField::Read(const Data& settings) {
@@ -92,12 +98,14 @@ void InputField::Type(char16_t character) {
 }
 
 bool InputField::IsTouchedOutside() const {
+  const Rect area = WorldBox();
   for (const CameraPass& pass : TheRuntime().scene.camera_passes()) {
     if (!pass.camera || !pass.camera->Sees(object().layer)) continue;
     for (const Touch& touch : Touches()) {
       if (touch.phase != TouchPhase::kBegan) continue;
       const Vec3 at = pass.camera->ScreenToWorld({touch.position.x, touch.position.y});
-      if (at.x < box.x || at.x > box.x + box.width || at.y < box.y || at.y > box.y + box.height) {
+      if (at.x < area.x || at.x > area.x + area.width || at.y < area.y ||
+          at.y > area.y + area.height) {
         return true;
       }
     }
@@ -107,21 +115,22 @@ bool InputField::IsTouchedOutside() const {
 
 const Mesh* InputField::WorldMesh(const Camera& /*camera*/, Mesh& scratch) const {
   if (!font) return nullptr;
+  const Rect area = WorldBox();
   TextLine typed{*font, text, text_size};
   TextLine composing{*font, editing_ ? ComposingText() : u"", text_size};
   // A long entry shrinks to fit.
-  const float room = box.width - text_size;
+  const float room = area.width - text_size;
   if (const float width = typed.Width() + composing.Width(); width > room) {
     typed.size = composing.size = text_size * room / width;
   }
   const float width = typed.Width() + composing.Width();
-  const Vec3 start{box.x + (box.width - width) / 2, box.y + box.height / 2};
+  const Vec3 start{area.x + (area.width - width) / 2, area.y + area.height / 2};
 
   scratch.Clear();
-  AddBox(scratch, box, editing_ ? kFieldFrameEditing : kFieldFrame);
+  AddBox(scratch, area, editing_ ? kFieldFrameEditing : kFieldFrame);
   AddBox(scratch,
-         {box.x + kFieldFrameWidth, box.y + kFieldFrameWidth, box.width - 2 * kFieldFrameWidth,
-          box.height - 2 * kFieldFrameWidth},
+         {area.x + kFieldFrameWidth, area.y + kFieldFrameWidth, area.width - 2 * kFieldFrameWidth,
+          area.height - 2 * kFieldFrameWidth},
          kFieldGround);
   if (editing_ && (FrameCount() - activated_frame_) / kCaretBlinkFrames % 2 == 0) {
     AddBox(scratch, {start.x + width + 2, start.y - text_size / 2, 2, text_size}, kWhite);

@@ -13,7 +13,7 @@ class InputField : public Renderer {
  public:
   std::u16string text;
   FontPtr font;
-  Rect box{0, 0, 400, 64};  // in the camera's world units
+  Rect box{0, 0, 400, 64};  // from where its object stands, in the camera's world units
   float text_size = 32;
   int max_length = 24;
   bool interactable = true;
@@ -25,6 +25,8 @@ class InputField : public Renderer {
   void Activate();
   void Deactivate();
   bool IsEditing() const { return editing_; }
+  // `box` in the camera's world units.
+  Rect WorldBox() const;
 
   const Mesh* WorldMesh(const Camera& camera, Mesh& scratch) const override;
   void Read(const Data& settings) override;

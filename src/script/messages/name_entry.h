@@ -11,7 +11,7 @@ struct gameSystem;
 // What the name entry's control and its drawing share.
 
 namespace name_key {
-constexpr int kBack = KEY_DIR_5;  // the notice, and the cancel button
+constexpr int kBack = KEY_DIR_5;  // the notice, the cancel button, and the field while editing
 constexpr int kDecide = KEY_DIR_6;
 }  // namespace name_key
 

@@ -24,6 +24,7 @@
 #include "ui/menu_frame.h"
 #include "ui/painting.h"
 #include "ui/text_entry.h"
+#include "ui/ui_object.h"
 
 namespace cathedrion {
 namespace {
@@ -96,7 +97,7 @@ void LayNameField(gameSystem& game) {
   }
   paint::FontSize(game, paint::kUsualFontSize);
   OpenNextLayer(game);
-  TextInput::Object(game)->SetLayerOfTree(game.gobj2d->layer);
+  uGUIObject::LayOnScreen(game, *TextInput::Object(game), game.gobj2d->layer);
   TextInput::InitFlag(game, true);
   req_flush(game, 1, /*isForceFlush=*/true);
   g2d_req_init(game, game.layer_zoom[game.cam_layer]);
@@ -136,7 +137,14 @@ void name_input_draw1(gameSystem& game, int mode) {
   }
   DrawNameButton(game, u"決　定", 282, 180, acceptable ? name_key::kDecide : 0,
                  app.selPos == name_cursor::kDecide);
-  if (app.nameErr) DrawNameNotice(game);
+  if (app.nameErr) {
+    DrawNameNotice(game);
+  } else if (TextInput::IsInstanceCreate(game)) {
+    // A tap on the field opens the keyboard.
+    const engine::Rect field = TextInput::Box(game);
+    sys_key_req(game, name_key::kBack, static_cast<int>(field.x), static_cast<int>(field.y),
+                static_cast<int>(field.width), static_cast<int>(field.height));
+  }
   LayNameField(game);
 }
 

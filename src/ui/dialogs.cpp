@@ -23,6 +23,9 @@ constexpr int kAnswers = 2;
 constexpr int kQuestionX = 5;
 constexpr int kQuestionY = 220;
 constexpr int kNarrowWidth = 960;
+// Our wide bar is a button drawn at its own height, 76 pixels, as the home menu's buttons use it;
+// the band of a dialog-style message is 160 high, so it stands on the framed window.
+constexpr int kDialogBandStyle = window_style::kGeneral;
 
 void DrawQuestion(gameSystem& game, int x, int y, std::span<const std::u16string_view> lines,
                   std::span<const std::u16string_view> answers, int first_key) {
@@ -89,12 +92,18 @@ void menu_dialog_draw(gameSystem& game, std::u16string_view str_tbl, int KEY_OFF
   dialog_style_msg_draw(game, str_tbl, KEY_OFFSET);
 }
 
+void DialogStyleBandDraw(gameSystem& game, int key) {
+  const int fade = game.gameLibWork.dialogAniTime;
+  back_mesh_draw(game, 51 * fade);
+  paint::Band(game, 240, 160, kDialogBandStyle, 20 * fade);
+  __setColor(game, color::kWhite, 51 * fade);
+  if (key != 0) paint::KeyBelowTopBand(game, key);
+}
+
 void dialog_style_msg_draw(gameSystem& game, std::u16string_view str, int key) {
   const auto& app = game.gameLibWork;
   const int fade = app.dialogAniTime;
-  back_mesh_draw(game, 51 * fade);
-  paint::Band(game, 240, 160, window_style::kGeneral, 20 * fade);
-  __setColor(game, color::kWhite, 51 * fade);
+  DialogStyleBandDraw(game, key);
   if (app.msgIcon == -1) {
     paint::TextCentred(game, str, paint::kMiddleX, 311);
   } else {
@@ -103,7 +112,6 @@ void dialog_style_msg_draw(gameSystem& game, std::u16string_view str, int key) {
     paint::TextLeft(game, str, left + 30, 311);
   }
   paint::Picture(game, ptn::kCursor, 902, 346 + app.curMov, 100, 20 * fade);
-  if (key != 0) paint::KeyBelowTopBand(game, key);
 }
 
 void menu_dialog_reset(gameSystem& game) {

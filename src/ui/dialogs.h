@@ -36,6 +36,9 @@ void menu_dialog_draw(gameSystem& game, std::span<const std::u16string_view> str
                       int OK_KEY_OFFSET);
 // A message of one line over a dimmed screen.
 void menu_dialog_draw(gameSystem& game, std::u16string_view str_tbl, int KEY_OFFSET);
+// The dimmed screen and the band under a message in dialog style, faded in by `dialogAniTime`,
+// with the colour set for its text; a tap anywhere below the top band is `key`, unless that is 0.
+void DialogStyleBandDraw(gameSystem& game, int key);
 // A message of one line that fades in; a tap anywhere is `key`, unless that is 0.
 void dialog_style_msg_draw(gameSystem& game, std::u16string_view str, int key);
 // Empties the texts and the icon of a menu dialog.

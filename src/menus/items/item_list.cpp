@@ -16,6 +16,7 @@
 #include "platform/input/soft_keys.h"
 #include "shell/game_system.h"
 #include "ui/buttons.h"
+#include "ui/dialogs.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/cursor.h"
 #include "ui/lists/list_control.h"
@@ -35,14 +36,6 @@ void DrawPageArrow(gameSystem& game, int key, int x, int y, int bob, bool mirror
     paint::Picture(game, ptn::kPageArrow, x - bob, y, scale, 70);
   }
   sys_key_req(game, key, x - 20, y - 15, 68, 80);
-}
-
-void DrawMessageBand(gameSystem& game, int key) {
-  const int time = game.gameLibWork.dialogAniTime;
-  back_mesh_draw(game, time * 51);
-  paint::Band(game, 240, 160, window_style::kGeneral, time * 20);
-  __setColor(game, color::kWhite, time * 51);
-  if (key != 0) paint::KeyBelowTopBand(game, key);
 }
 
 }  // namespace
@@ -75,13 +68,13 @@ int menu_button_draw(gameSystem& game, int x, int y, int win_width, int win_heig
 
 void dialog_style_msg_draw2(gameSystem& game, std::u16string_view str, std::u16string_view str2,
                             int key) {
-  DrawMessageBand(game, key);
+  DialogStyleBandDraw(game, key);
   paint::Lines(game, std::array{str, str2}, paint::kMiddleX, 300, 22, true);
   paint::Picture(game, ptn::kCursor, 902, 335 + game.gameLibWork.curMov);
 }
 
 void dialog_style_code_draw(gameSystem& game, std::u16string_view str, int key) {
-  DrawMessageBand(game, key);
+  DialogStyleBandDraw(game, key);
   _code_drawString2(game, str, paint::kMiddleX, 311, 0, 1, 0);
   if (game.gameLibWork.selectWait < 1)
     paint::Picture(game, ptn::kCursor, 902, 346 + game.gameLibWork.curMov);

@@ -68,8 +68,10 @@ int kakin_dat_cmp(gameSystem& game, int chk) { return kakin_dat_get(game) - chk;
 
 void kakin_dat_init(gameSystem& game) { game.gameLibWork.kakin_hensu.fill(0); }
 
+// A record of another length is damaged, and is set aside rather than read in part.
 void kakin_dat_read(gameSystem& game) {
   PremiumRecord bytes{};
+  if (!KeepRecordIfWhole(game, record::kPremium, std::ssize(bytes))) return;
   const int size = getRecord(game, record::kPremium, bytes, bytes.size());
   if (size > 0) data_move_byte2short(game.gameLibWork.kakin_hensu, bytes, 0, 0, size / 2);
 }

@@ -53,7 +53,10 @@ std::array<int, 6> TrustedTimeFields(gameSystem& game) {
 
 void reward_daily_bonus_chk(gameSystem& game) {
   game.keepUtcTime = game.keepUtcLocalTime = engine::UnixMilliseconds();
-  const std::optional<int64_t> answer = AskDateService(game);
+  StartDateRequest(game, date_request_for::kDailyBonus);
+}
+
+void ApplyDailyBonusDate(gameSystem& game, std::optional<int64_t> answer) {
   game.reward_daily_bonus_err = !answer;
   if (answer) ApplyServiceDate(game, *answer);
 }

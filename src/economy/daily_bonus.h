@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace cathedrion {
 
 struct gameSystem;
 
-// Checks the date, and resets the daily counters on a new day.
+// Asks for the date, and resets the daily counters on a new day once it is answered.
 void reward_daily_bonus_chk(gameSystem& game);
+// What the date service answered to that, if anything.
+void ApplyDailyBonusDate(gameSystem& game, std::optional<int64_t> answer);
 
 // The same for an answer of the date service, in UTC milliseconds.
 void ApplyServiceDate(gameSystem& game, int64_t utc);

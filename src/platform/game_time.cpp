@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "economy/daily_bonus.h"
 #include "engine/base/text.h"
 #include "engine/system/clock.h"
 #include "engine/system/http.h"
@@ -13,7 +15,7 @@
 namespace cathedrion {
 namespace {
 
-// The request blocks the frame.
+// The request runs beside the frames, which never wait for it.
 constexpr engine::HttpLimits kDateLimits = {.timeout_milliseconds = 3000, .max_bytes = 4096};
 constexpr size_t kDateReplyLength = 16;
 
@@ -40,21 +42,37 @@ void suspendTimeSave(gameSystem& game) {
 }
 
 void keepUtcTimeReset(gameSystem& game) {
-  const auto answer = AskDateService(game);
   game.keepUtcLocalTime = engine::UnixMilliseconds();
-  game.keepUtcTime =
-      answer.value_or(game.keepSuspendUtcTime + GetSystemColckTime() - game.keepDriveTime);
-  if (answer) game.keepSuspendUtcTimeSaveFlg = false;
+  game.keepUtcTime = game.keepSuspendUtcTime + GetSystemColckTime() - game.keepDriveTime;
+  StartDateRequest(game, date_request_for::kResume);
 }
 
-std::optional<int64_t> AskDateService(gameSystem& game) {
-  if (NetworkChecker() == Reachability::kNone) return std::nullopt;
-  const std::string address = engine::Format(
-      "{0}/link/get_date.php?pname=morquel&lang={1}&device={2}&dbg=0&ver={3}", engine::DateHost(),
-      game.japan ? "ja" : "en", engine::UrlEncode(game.model_name),
-      engine::UrlEncode(engine::ToUtf8(game.ver_str2)));
-  engine::HttpRequest request(address, kDateLimits);
-  return request.Wait() ? ParseDateReply(engine::AsText(request.body())) : std::nullopt;
+void StartDateRequest(gameSystem& game, int8_t purpose) {
+  game.date_request_for |= purpose;
+  if (!game.date_request && NetworkChecker() != Reachability::kNone) {
+    const std::string address = engine::Format(
+        "{0}/link/get_date.php?pname=morquel&lang={1}&device={2}&dbg=0&ver={3}", engine::DateHost(),
+        game.japan ? "ja" : "en", engine::UrlEncode(game.model_name),
+        engine::UrlEncode(engine::ToUtf8(game.ver_str2)));
+    game.date_request = std::make_shared<engine::HttpRequest>(address, kDateLimits);
+  }
+  StepDateRequest(game);
+}
+
+void StepDateRequest(gameSystem& game) {
+  if (game.date_request_for == 0) return;
+  std::optional<int64_t> answer;
+  if (const auto request = game.date_request) {
+    if (!request->Poll()) return;
+    if (!request->failed()) answer = ParseDateReply(engine::AsText(request->body()));
+  }
+  game.date_request.reset();
+  const int8_t waiting = std::exchange(game.date_request_for, 0);
+  if (waiting & date_request_for::kResume && answer) {
+    game.keepUtcTime = *answer;
+    game.keepSuspendUtcTimeSaveFlg = false;
+  }
+  if (waiting & date_request_for::kDailyBonus) ApplyDailyBonusDate(game, answer);
 }
 
 std::optional<int64_t> ParseDateReply(std::string_view reply) {

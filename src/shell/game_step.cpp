@@ -3,6 +3,8 @@
 #include "draw2d/materials.h"
 #include "engine/system/clock.h"
 #include "platform/device/services.h"
+#include "platform/files/record_notices.h"
+#include "platform/game_time.h"
 #include "platform/input/key_cursor.h"
 #include "platform/input/key_ids.h"
 #include "platform/input/keys.h"
@@ -178,6 +180,8 @@ void game_exec(gameSystem& game) {
   } else {
     pad_in_use = StepSystemKeys(game);
   }
+  StepDateRequest(game);
+  TellOfRecordTrouble(game);
   notify_ctrl(game);
   if (!pad_in_use) game.shared_data.key_deg = -1;
   EndKeyFrame(game);

@@ -72,8 +72,8 @@ class DamagedSavesTest : public testing::Test {
   playtest::Driver driver_;
 };
 
-// Each damaged save is either refused at the title, and kept, or continued and played on with
-// random input. Nothing may crash, hang or fail a check of the driver.
+// Each damaged save is either refused at the title, set aside and told of, or continued and played
+// on with random input. Nothing may crash, hang or fail a check of the driver.
 TEST_F(DamagedSavesTest, AreRefusedOrPlayOn) {
   const std::array sources{Take(kToTheFirstMap), Take(kIntoALabyrinth)};
   const char* set = std::getenv("CATHEDRION_DAMAGED_SAVES");
@@ -100,7 +100,11 @@ TEST_F(DamagedSavesTest, AreRefusedOrPlayOn) {
       }));
       if (!quick_save_chk(game())) {
         ++refused;
-        EXPECT_EQ(engine::ReadFile(Path(record::kAutoSave)), auto_save) << "a refused save is lost";
+        EXPECT_EQ(engine::ReadFile(Path(record::kAutoSave) + ".damaged"), auto_save)
+            << "a refused save is lost";
+        EXPECT_EQ(game().notify_draw_mes,
+                  u"「自動セーブデータ」は読めないため、別の名前で保管しました。")
+            << "the player is not told";
         continue;
       }
       driver_.Tap({568, 320});

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <chrono>
 
 #include <map>
 
@@ -47,6 +48,11 @@ class NetworkTest : public testing::Test {
   void OfferWithDigest(const std::string& stem, std::string_view data) {
     Offer(stem + ".bin", LoopbackServer::Ok(data));
     Offer(stem + "_hs.bin", LoopbackServer::Ok(DigestOf(data)));
+  }
+
+  // Polls the date request, as the frames do, until it has been answered.
+  void AwaitDate() {
+    while (game.date_request_for != 0) StepDateRequest(game);
   }
 
   // Answers the task's end code, which must not show before it ends.
@@ -133,6 +139,7 @@ TEST_F(NetworkTest, PartsAreJoinedOnlyWhenAllHaveCome) {
   EXPECT_EQ(get_all_data_download_idx(game, 1), 1);
   EXPECT_EQ(sub_download_file_make(game, game.mem_path, 7), 0);
   EXPECT_EQ(File("data07.bin"), "onetwo");
+  EXPECT_FALSE(engine::PathExists(game.mem_path + "data07.bin.tmp"));
 }
 
 TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
@@ -182,11 +189,13 @@ TEST_F(NetworkTest, TheTrustedTimeIsTheServicesOrElseCarriedByTheUpTime) {
     engine::Sleep(5000);
     Offer("get_date.php", LoopbackServer::Ok(reply));
     keepUtcTimeReset(game);
+    AwaitDate();
     EXPECT_EQ(game.keepSuspendUtcTime, suspended_at);
     EXPECT_EQ(game.keepUtcTime, engine::UnixMilliseconds());
   }
   Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30:59"));
   keepUtcTimeReset(game);
+  AwaitDate();
   EXPECT_EQ(engine::ToDateTime(game.keepUtcTime), (engine::DateTime{2023, 12, 31, 23, 30}));
   EXPECT_FALSE(game.keepSuspendUtcTimeSaveFlg);
   EXPECT_EQ(server_.requests().back(),
@@ -203,16 +212,40 @@ TEST_F(NetworkTest, TheDailyResetTakesTheServicesDateOnly) {
     save[sys::kRouletteSpins] = 0;
     Offer("get_date.php", LoopbackServer::Ok(reply));
     reward_daily_bonus_chk(game);
+    AwaitDate();
     EXPECT_EQ(game.reward_daily_bonus_err, std::string_view(reply).size() < 16) << reply;
     EXPECT_EQ(save[sys::kRouletteSpins], 0) << reply;
     EXPECT_EQ(save[sys::kDailyResetDate + 4], 1) << reply;
   }
   Offer("get_date.php", LoopbackServer::Ok("2020-01-02 00:05 and more"));
   reward_daily_bonus_chk(game);
+  AwaitDate();
   EXPECT_FALSE(game.reward_daily_bonus_err);
   EXPECT_EQ(save[sys::kRouletteSpins], 3);
   EXPECT_EQ(save[sys::kDailyResetDate + 4], 2);
   EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).day, 1);  // 15:05 in UTC
+}
+
+// A date service that hangs holds up no frame: the title and a resume go on with the device's
+// time and the up-time, and the answer, or the failure, comes in a later frame.
+TEST_F(NetworkTest, AHangingDateServiceHoldsUpNoFrame) {
+  Offer("get_date.php", "");
+  const auto started = std::chrono::steady_clock::now();
+  reward_daily_bonus_chk(game);
+  suspendTimeSave(game);
+  keepUtcTimeReset(game);
+  for (int frame = 0; frame < 10; ++frame) StepDateRequest(game);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+  EXPECT_EQ(game.date_request_for, date_request_for::kDailyBonus | date_request_for::kResume);
+  EXPECT_EQ(server_.requests().size(), 1u);
+
+  AwaitDate();
+  EXPECT_TRUE(game.reward_daily_bonus_err);
+  EXPECT_TRUE(game.keepSuspendUtcTimeSaveFlg);
+  Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30"));
+  reward_daily_bonus_chk(game);
+  AwaitDate();
+  EXPECT_FALSE(game.reward_daily_bonus_err);
 }
 
 TEST_F(NetworkTest, TheDevelopersTransferWritesWhatArrives) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -17,11 +18,13 @@
 
 #include "engine/system/files.h"
 #include "platform/device/services.h"
+#include "platform/files/record_notices.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
+#include "ui/banners.h"
 
 namespace cathedrion {
 namespace {
@@ -168,9 +171,9 @@ std::string InSmallFileSystem(const std::string& folder,
   return outcome;
 }
 
-// The disk is really full, and then really read-only: saving fails, says so in the log, and
-// leaves the records that were there before as they were.
-TEST_F(SaveRobustnessTest, AFullOrReadOnlyDiskDamagesNothingAndIsLogged) {
+// The disk is really full, and then really read-only: saving fails, says so in the log and to the
+// player, leaves the records that were there before as they were, and works once the fault is gone.
+TEST_F(SaveRobustnessTest, AFullOrReadOnlyDiskDamagesNothingAndIsShown) {
   const std::string folder = game.mem_path + "small";
   ASSERT_TRUE(engine::MakeDirectories(folder));
   const std::string outcome = InSmallFileSystem(folder, [&]() -> std::string {
@@ -188,6 +191,7 @@ TEST_F(SaveRobustnessTest, AFullOrReadOnlyDiskDamagesNothingAndIsLogged) {
       }
       close(filler);
     }
+    int good_generation = 1;
     const auto failed_unharmed = [&](const std::string& how) -> std::string {
       const size_t logged = engine_.log().size();
       app.scr_flg[100] = 7;
@@ -204,17 +208,33 @@ TEST_F(SaveRobustnessTest, AFullOrReadOnlyDiskDamagesNothingAndIsLogged) {
                line.find("is not written") != std::string::npos;
       });
       if (!said) return how + ": the failure is not in the log";
+      TellOfRecordTrouble(game);
+      const bool shown = std::ranges::count(
+          game.notify_mes, u"「自動セーブデータ」を書き込めません。前のデータは残っています。");
+      notify_ctrl_init(game);
+      if (!shown) return how + ": the player is not told";
       if (!quick_save_chk(game) || !game_load(game, kAutoSaveSlot) ||
-          app.scr_hensu[kGenerationVariable] != 1)
+          app.scr_hensu[kGenerationVariable] != good_generation)
         return how + ": the last good auto-save does not load";
       return "";
     };
+    const auto saves_again = [&](const std::string& how) -> std::string {
+      if (!SaveGeneration(2)) return how + ": the saves fail once the fault is gone";
+      if (Generation(RecordOfSlot(kAutoSaveSlot)) != 2) return how + ": the auto-save is old";
+      return "";
+    };
     if (std::string full = failed_unharmed("full"); !full.empty()) return full;
-
     unlink((folder + "/filler").c_str());
+    if (std::string full = saves_again("full"); !full.empty()) return full;
+
+    good_generation = 2;
+    for (int each = 0; each < std::ssize(records); ++each) before[each] = File(records[each]);
     if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
       return "cannot make it read-only";
-    return failed_unharmed("read-only");
+    if (std::string read_only = failed_unharmed("read-only"); !read_only.empty()) return read_only;
+    if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT, nullptr) != 0)
+      return "cannot make it writable again";
+    return saves_again("read-only");
   });
   if (outcome == "skip") GTEST_SKIP() << "mounting a file system is not allowed here";
   EXPECT_EQ(outcome, "");

@@ -1,20 +1,31 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "economy/currencies.h"
 #include "engine/system/files.h"
 #include "platform/device/services.h"
+#include "platform/files/record_notices.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
 #include "platform/game_time.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
+#include "ui/banners.h"
 
 namespace cathedrion {
 namespace {
+
+constexpr int kFirstStoryMap = 4;  // one that the game has, as a save must name
 
 class SavesTest : public GameTest {
  protected:
   SavesTest() {
     game.mem_path = Binding::get_mem_path();
     ResetSystemSave(game);
+    app.scr_hensu[var::kMap] = kFirstStoryMap;
   }
 
   engine::Bytes File(const std::string& name) {
@@ -23,17 +34,45 @@ class SavesTest : public GameTest {
   void Put(const std::string& name, const engine::Bytes& bytes) {
     ASSERT_TRUE(engine::WriteFile(game.mem_path + name, bytes));
   }
+  // The messages of the banners that the player has been shown or will be, from the title on.
+  std::vector<std::u16string> Told() {
+    app.gamPha = Phase::kTitle;
+    TellOfRecordTrouble(game);
+    std::vector<std::u16string> told(game.notify_mes.begin(),
+                                     game.notify_mes.begin() + game.notify_req_cnt);
+    notify_ctrl_init(game);
+    return told;
+  }
 };
+
+int64_t PeakMemoryKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 TEST_F(SavesTest, RecordsArePlainBytes) {
   std::array<int16_t, 3> values = {0x0102, -2, 7};
   EXPECT_EQ(data_idx_load_short(game, values, 10, 6), 0);
   EXPECT_EQ(data_idx_save_short(game, values, 10, 0, 3), 6);
-  EXPECT_EQ(data_idx_save_short(game, values, 10, 2, 1), 2);
-  EXPECT_EQ(File("savedata10"), (engine::Bytes{7, 0, 0xFE, 0xFF, 7, 0}));
+  EXPECT_EQ(File("savedata10"), (engine::Bytes{2, 1, 0xFE, 0xFF, 7, 0}));
   values = {};
   EXPECT_EQ(data_idx_load_short(game, values, 10, 5), 2);
-  EXPECT_EQ(values, (std::array<int16_t, 3>{7, -2, 0}));
+  EXPECT_EQ(values, (std::array<int16_t, 3>{0x0102, -2, 0}));
+}
+
+// Nothing of a longer file survives a write, nor is more of it read than a record can hold.
+TEST_F(SavesTest, AWriteReplacesTheWholeFile) {
+  const std::string path = game.mem_path + "transfer";
+  Put("transfer", engine::Bytes(100, 9));
+  const std::array<uint8_t, 3> data = {1, 2, 3};
+  EXPECT_EQ(setRecord_fname(path, data, 3, false), 3);
+  EXPECT_EQ(File("transfer"), (engine::Bytes{1, 2, 3}));
+
+  Put("savedata0", engine::Bytes(kSystemSaveSize + 44, 1));
+  EXPECT_EQ(setRecord(game, record::kSystem, app.sys_save, kSystemSaveSize), kSystemSaveSize);
+  EXPECT_EQ(std::ssize(File("savedata0")), kSystemSaveSize);
+  EXPECT_EQ(std::ssize(File("savedata0.damaged")), kSystemSaveSize + 44);
 }
 
 TEST_F(SavesTest, ANamedRecordIsReadFromWhereTheCallerSays) {
@@ -100,7 +139,7 @@ TEST_F(SavesTest, ASlotComesBackAndIsSummarised) {
 
 TEST_F(SavesTest, ADamagedSlotIsNeitherLoadedNorLost) {
   engine::Bytes unknown_map(kSaveSlotSize);
-  unknown_map[kFlagCount + 2 * var::kMap] = 64;
+  unknown_map[kFlagCount + 2 * var::kMap] = kMapCount;
   for (const engine::Bytes& damaged : {engine::Bytes(100, 1), unknown_map}) {
     Put("savedata5", damaged);
     app.scr_hensu[8999] = 42;
@@ -115,19 +154,107 @@ TEST_F(SavesTest, ADamagedSlotIsNeitherLoadedNorLost) {
   }
 }
 
-TEST_F(SavesTest, AFailedSaveLeavesTheLastGoodOne) {
+// A save is playable only if every value that chooses data names data that the game has. Whatever
+// else stands where a slot belongs is set aside when the slots are listed, as at the title, and the
+// player is told which save it was; a save that the game wrote stays where it is.
+TEST_F(SavesTest, AnUnplayableSlotIsSetAsideAndThePlayerIsTold) {
+  ASSERT_EQ(AutoSave(game), kSaveSlotSize) << game.refused_save;
+  const engine::Bytes good = File("savedata5");
+  const auto with_map = [&](int map, int place) {
+    engine::Bytes save = good;
+    save[kFlagCount + 2 * var::kMap] = static_cast<uint8_t>(map);
+    save[kFlagCount + 2 * var::kPlace] = static_cast<uint8_t>(place);
+    return save;
+  };
+  engine::Bytes longer = good;
+  longer.push_back(0);
+  const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
+
+  for (const engine::Bytes& damaged : {engine::Bytes(kSaveSlotSize), with_map(0, 0),
+                                       with_map(40, 0), with_map(kMapCount - 1, 3), longer}) {
+    Put("savedata5", damaged);
+    save_item_make(game);
+    EXPECT_FALSE(quick_save_chk(game));
+    EXPECT_EQ(File("savedata5.damaged"), damaged);
+    EXPECT_EQ(Told(), std::vector{told});
+    engine::RemoveFile(game.mem_path + "savedata5.damaged");
+  }
+
+  Put("savedata5", good);
+  save_item_make(game);
+  EXPECT_TRUE(quick_save_chk(game));
+  EXPECT_EQ(Told(), std::vector<std::u16string>{});
+
+  // Set aside only once the title stands, so that the start screens do not hide it.
+  Put("savedata2", engine::Bytes(7, 7));
+  save_item_make(game);
+  app.gamPha = Phase::kStartScreen;
+  TellOfRecordTrouble(game);
+  EXPECT_EQ(game.notify_req_cnt, 0);
+  EXPECT_EQ(Told(),
+            std::vector<std::u16string>{u"「データ．１」は読めないため、別の名前で保管しました。"});
+}
+
+TEST_F(SavesTest, AFolderWhereASaveBelongsIsSetAsideAndTheGameSaves) {
+  ASSERT_TRUE(engine::MakeDirectories(game.mem_path + "savedata5/inside"));
+  EXPECT_EQ(AutoSave(game), kSaveSlotSize);
+  EXPECT_EQ(std::ssize(File("savedata5")), kSaveSlotSize);
+  EXPECT_TRUE(std::filesystem::is_directory(game.mem_path + "savedata5.damaged/inside"));
+  EXPECT_EQ(Told(), std::vector<std::u16string>{
+                        u"「自動セーブデータ」は読めないため、別の名前で保管しました。"});
+}
+
+// A huge save costs no more to start from than a whole one, and the next save is whole again.
+TEST_F(SavesTest, AHugeSaveIsReadOnlyAsFarAsASaveGoes) {
+  ASSERT_EQ(AutoSave(game), kSaveSlotSize);
+  ASSERT_EQ(truncate((game.mem_path + "savedata5").c_str(), int64_t{1} << 30), 0);
+  const int64_t peak_before = PeakMemoryKiB();
+  save_item_make(game);
+  EXPECT_LT(PeakMemoryKiB() - peak_before, 64 * 1024);
+  EXPECT_EQ(engine::FileSize(game.mem_path + "savedata5.damaged"), int64_t{1} << 30);
+  EXPECT_EQ(AutoSave(game), kSaveSlotSize);
+  EXPECT_EQ(engine::FileSize(game.mem_path + "savedata5"), kSaveSlotSize);
+}
+
+// The premium record is 40 bytes; one of any other length is not read in part.
+TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsSetAside) {
+  for (const int length : {39, 41, 0}) {
+    app.kakin_hensu.fill(0);
+    engine::Bytes bytes(length, 0);
+    if (length > 0) bytes[0] = 5;
+    Put("savedata6", bytes);
+    kakin_dat_read(game);
+    EXPECT_EQ(app.kakin_hensu[0], 0);
+    EXPECT_EQ(File("savedata6.damaged"), bytes);
+    EXPECT_EQ(Told(), std::vector<std::u16string>{
+                          u"「邪光石のデータ」は読めないため、別の名前で保管しました。"});
+    engine::RemoveFile(game.mem_path + "savedata6.damaged");
+  }
+}
+
+TEST_F(SavesTest, AFailedSaveLeavesTheLastGoodOneAndIsShown) {
   AutoSave(game);
   const engine::Bytes good = File("savedata5");
   app.sys_save[sys::kAutoSaved] = 0;
   app.scr_hensu[var::kPlace] = 4;
   EXPECT_EQ(AutoSave(game), -1);
   EXPECT_EQ(game.refused_save, "variable 461 is 4, outside 0 to 3");
+  game.refused_save.clear();
+  const std::u16string told = u"「自動セーブデータ」を書き込めません。前のデータは残っています。";
+  EXPECT_EQ(Told(), std::vector{told});
 
-  app.scr_hensu[var::kPlace] = 1;
+  app.scr_hensu[var::kPlace] = 0;
   engine::MakeDirectories(game.mem_path + "savedata5.tmp");
-  EXPECT_EQ(AutoSave(game), -1);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(AutoSave(game), -1);
+    EXPECT_EQ(Told(), std::vector{told});
+  }
   EXPECT_EQ(File("savedata5"), good);
   EXPECT_EQ(app.sys_save[sys::kAutoSaved], 0);
+
+  std::filesystem::remove(game.mem_path + "savedata5.tmp");
+  EXPECT_EQ(AutoSave(game), kSaveSlotSize);
+  EXPECT_EQ(Told(), std::vector<std::u16string>{});
 }
 
 TEST_F(SavesTest, LoadingMendsTheStorysProgress) {

@@ -102,6 +102,8 @@ CLI::App& AddCommand(CLI::App& parser, const std::string& name, const std::strin
   command.add_flag("--log", options->echo_log, "Print the game's log");
   command.add_flag("--allow-missing", options->allow_missing_assets,
                    "Play on when an asset is missing");
+  command.add_flag("--allow-damaged", options->expect_damaged_saves,
+                   "Play on when a record is set aside as damaged");
   command.add_option("--failure-shot", options->failure_picture, "Where to picture a failure")
       ->type_name("FILE.png");
   command.callback([options, play = std::move(play)] { play(*options); });

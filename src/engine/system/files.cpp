@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/runtime.h"
 
@@ -43,17 +45,6 @@ class Descriptor {
   int number_;
 };
 
-bool WriteToDisk(const std::string& path, ByteView data) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.is_open()) return FailOn(path);
-  while (!data.empty()) {
-    const ssize_t written = write(file.number(), data.data(), data.size());
-    if (written < 0 && errno != EINTR) return FailOn(path);
-    if (written > 0) data = data.subspan(written);
-  }
-  return !FlushesWrites() || fsync(file.number()) == 0 || FailOn(path);
-}
-
 // Some file systems cannot flush a folder; the rename has happened all the same.
 void FlushFolderOf(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
@@ -70,6 +61,11 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, error);
 }
 
+bool PathExists(const std::string& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
 std::optional<int64_t> FileSize(const std::string& path) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
@@ -78,12 +74,12 @@ std::optional<int64_t> FileSize(const std::string& path) {
   return std::nullopt;
 }
 
-std::optional<Bytes> ReadFile(const std::string& path) {
+std::optional<Bytes> ReadFile(const std::string& path, int64_t most_bytes) {
   const std::optional<int64_t> size = FileSize(path);
   if (!size) return std::nullopt;
 
   const Descriptor file(path, O_RDONLY);
-  Bytes data(*size);
+  Bytes data(std::clamp<int64_t>(*size, 0, most_bytes));
   size_t filled = 0;
   bool readable = file.is_open();
   while (readable && filled < data.size()) {
@@ -98,10 +94,40 @@ std::optional<Bytes> ReadFile(const std::string& path) {
 }
 
 bool WriteFile(const std::string& path, ByteView data) {
-  const std::string draft = path + ".tmp";
-  if (WriteToDisk(draft, data) && RenameFile(draft, path)) return true;
-  unlink(draft.c_str());
-  return false;
+  DraftFile draft(path);
+  return draft.Append(data) && draft.Keep();
+}
+
+DraftFile::DraftFile(std::string path) : path_(std::move(path)), draft_(path_ + ".tmp") {
+  descriptor_ = open(draft_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  failed_ = descriptor_ < 0 && !FailOn(draft_);
+}
+
+DraftFile::~DraftFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+  if (!draft_.empty()) unlink(draft_.c_str());
+}
+
+bool DraftFile::Append(ByteView data) {
+  while (!failed_ && !data.empty()) {
+    const ssize_t written = write(descriptor_, data.data(), data.size());
+    if (written < 0 && errno != EINTR) failed_ = !FailOn(draft_);
+    if (written > 0) data = data.subspan(written);
+  }
+  return !failed_;
+}
+
+bool DraftFile::Flush() {
+  if (!failed_ && FlushesWrites() && fsync(descriptor_) != 0) failed_ = !FailOn(draft_);
+  return !failed_;
+}
+
+bool DraftFile::Keep() {
+  if (!Flush()) return false;
+  const int descriptor = std::exchange(descriptor_, -1);
+  failed_ = close(descriptor) != 0 ? !FailOn(draft_) : !RenameFile(draft_, path_);
+  if (!failed_) draft_.clear();
+  return !failed_;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

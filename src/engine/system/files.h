@@ -12,12 +12,40 @@ namespace engine {
 // The folder for saves, settings and downloaded bundles. It exists, and has no trailing slash.
 const std::string& DataDirectory();
 
+// Whether `path` is a regular file.
 bool FileExists(const std::string& path);
+// Whether anything stands at `path`: a file, a folder, a link or any other entry.
+bool PathExists(const std::string& path);
 std::optional<int64_t> FileSize(const std::string& path);
-std::optional<Bytes> ReadFile(const std::string& path);
+// At most `most_bytes` of the file, from its start, with no more than that allocated.
+std::optional<Bytes> ReadFile(const std::string& path, int64_t most_bytes = INT64_MAX);
 
 // Replaces the file as a whole or not at all: a crash or a full disk leaves the old one.
 bool WriteFile(const std::string& path, ByteView data);
+
+// A file built piece by piece beside `path`, which takes its place only when it is kept: the same
+// safe write as WriteFile for what is too large to hold in memory. Dropped unkept, it leaves none.
+class DraftFile {
+ public:
+  explicit DraftFile(std::string path);
+  DraftFile(const DraftFile&) = delete;
+  DraftFile& operator=(const DraftFile&) = delete;
+  ~DraftFile();
+
+  // Adds bytes at the end. False once anything has failed.
+  bool Append(ByteView data);
+  // Flushes what was written; false if that failed. The draft can then be read at `draft_path`.
+  bool Flush();
+  // Flushes and moves the draft over the file, and flushes the folder. False leaves the old file.
+  bool Keep();
+  const std::string& draft_path() const { return draft_; }
+
+ private:
+  std::string path_;
+  std::string draft_;
+  int descriptor_ = -1;
+  bool failed_ = false;
+};
 // Moves `from` over `to`, as durably as WriteFile.
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);

@@ -69,23 +69,21 @@ engine::Task FetchData(gameSystem& game, std::string name, Reply& reply) {
   if (!request.failed()) reply = request.body();
 }
 
-bool AppendFile(std::ofstream& joined, const std::string& path) {
+bool AppendFile(engine::DraftFile& joined, const std::string& path) {
   std::ifstream part(path, std::ios::binary);
-  std::vector<char> chunk(kJoinChunkSize);
-  while (part && joined) {
-    part.read(chunk.data(), std::ssize(chunk));
-    joined.write(chunk.data(), part.gcount());
+  engine::Bytes chunk(kJoinChunkSize);
+  while (part) {
+    part.read(reinterpret_cast<char*>(chunk.data()), std::ssize(chunk));
+    if (!joined.Append(engine::ByteView(chunk).first(part.gcount()))) return false;
   }
-  return part.eof() && joined.good();
+  return part.eof();
 }
 
-bool JoinParts(const std::string& folder, int bundle, int parts, const std::string& target) {
-  std::ofstream joined(target, std::ios::binary);
+bool JoinParts(const std::string& folder, int bundle, int parts, engine::DraftFile& joined) {
   for (int part = 0; part < parts; ++part) {
     if (!AppendFile(joined, folder + PartPrefix(part) + BundleFileName(bundle))) return false;
   }
-  joined.close();
-  return joined.good();
+  return joined.Flush();
 }
 
 }  // namespace
@@ -143,14 +141,12 @@ bool chk_md5(const std::string& fname, const std::string& fname_hs) {
   return data && std::ranges::equal(engine::Md5(*data), *digest);
 }
 
+// The joined file is checked before it takes the place of the old one, which it never harms.
 int sub_download_file_make(gameSystem& game, const std::string& str, int idx) {
-  const std::string bundle = str + BundleFileName(idx);
-  const std::string joined = bundle + ".joined";
-  if (JoinParts(str, idx, game.sub_download_file_tbl[idx], joined) &&
-      chk_md5(joined, str + DigestFileName(idx)) && engine::RenameFile(joined, bundle))
-    return 0;
-  engine::RemoveFile(joined);
-  return -1;
+  engine::DraftFile joined(str + BundleFileName(idx));
+  const bool whole = JoinParts(str, idx, game.sub_download_file_tbl[idx], joined) &&
+                     chk_md5(joined.draft_path(), str + DigestFileName(idx)) && joined.Keep();
+  return whole ? 0 : -1;
 }
 
 int get_all_data_download_max(gameSystem& game) {

@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class HttpRequest;
+}  // namespace engine
 
 namespace cathedrion {
 
@@ -78,16 +83,24 @@ struct DownloadState {
   std::array<VersionData, 30> ver_data{};  // the lines of the version file
 };
 
+// What waits for the answer of the date service: bits of `date_request_for`.
+namespace date_request_for {
+constexpr int8_t kDailyBonus = 1;  // the daily reset at the title
+constexpr int8_t kResume = 2;      // the trusted time after a suspension
+}  // namespace date_request_for
+
 // The date that the game believes in, whatever the device's clock is set to. Times are
 // milliseconds since 1970 in UTC.
 struct TrustedTimeState {
   int64_t keepUtcTime = 0;  // the trusted time when the device's was `keepUtcLocalTime`
   int64_t keepUtcLocalTime = 0;
-  int64_t keepSuspendUtcTime = 0;          // the device's time at the suspension
-  int64_t keepDriveTime = 0;               // its up-time then
-  bool keepSuspendUtcTimeSaveFlg = false;  // the date service has not answered since
-  bool network_act = false;                // the last answer of the network check
-  std::string model_name;                  // as told to the date service
+  int64_t keepSuspendUtcTime = 0;                     // the device's time at the suspension
+  int64_t keepDriveTime = 0;                          // its up-time then
+  bool keepSuspendUtcTimeSaveFlg = false;             // the date service has not answered since
+  bool network_act = false;                           // the last answer of the network check
+  std::string model_name;                             // as told to the date service
+  std::shared_ptr<engine::HttpRequest> date_request;  // the request of the date service under way
+  int8_t date_request_for = 0;                        // what waits for its answer
 };
 
 // What the files keep in the game object.
@@ -95,6 +108,9 @@ struct FileSystemState : DownloadState, TrustedTimeState {
   std::string mem_path;             // the folder of records and bundles, with its slash
   bool kakin_point_henkou = false;  // the premium balance is to be reported at the next save
   std::string refused_save;  // the value for which a save was last refused; empty if none was
+  std::vector<std::string>
+      set_aside_records;  // damaged records set aside, until the player is told
+  std::vector<std::string> unwritten_records;  // records that could not be written, the same
 
   std::vector<uint8_t> file_buff;  // the one buffer of `sysFile::fread_buff`
   std::string file_err_msg;        // why `sysFile` last failed

@@ -14,15 +14,17 @@ namespace {
 
 constexpr int kRecordAttempts = 5;
 
-std::optional<engine::Bytes> ReadWithRetries(const std::string& path) {
+// Reads no more of a record than one byte beyond `len`, so that a longer file shows as such and a
+// huge one costs no more than a whole one.
+std::optional<engine::Bytes> ReadWithRetries(const std::string& path, int len) {
   for (int attempt = 0; attempt < kRecordAttempts; ++attempt) {
-    if (auto bytes = engine::ReadFile(path)) return bytes;
+    if (auto bytes = engine::ReadFile(path, int64_t{std::max(len, 0)} + 1)) return bytes;
   }
   return std::nullopt;
 }
 
 int ReadRecordFile(const std::string& path, std::span<int8_t> data, int len) {
-  const auto bytes = ReadWithRetries(path);
+  const auto bytes = ReadWithRetries(path, len);
   if (!bytes) return -1;
   const size_t count =
       std::min({bytes->size(), data.size(), static_cast<size_t>(std::max(len, 0))});
@@ -30,25 +32,25 @@ int ReadRecordFile(const std::string& path, std::span<int8_t> data, int len) {
   return static_cast<int>(count);
 }
 
-// Writes `data` over the start of `contents`, and that as the file.
-int WriteOver(const std::string& path, engine::Bytes contents, engine::ByteView data, int len) {
+// The file becomes the first `len` bytes of `data` and nothing else.
+int WriteWhole(const std::string& path, engine::ByteView data, int len) {
   if (len < 0 || len > std::ssize(data)) return -1;
-  contents.resize(std::max(contents.size(), static_cast<size_t>(len)));
-  std::copy_n(data.begin(), len, contents.begin());
   for (int attempt = 0; attempt < kRecordAttempts; ++attempt) {
-    if (engine::WriteFile(path, contents)) return len;
+    if (engine::WriteFile(path, data.first(len))) return len;
   }
   // The file that was there is left as it was.
   engine::LogError(path + " is not written: " + engine::LastFileError());
   return -1;
 }
 
-// A record always has the same length, so one that is shorter has been cut.
-int WriteRecordFile(const std::string& path, engine::ByteView data, int len) {
-  const auto old = ReadWithRetries(path);
-  const bool damaged = old ? std::ssize(*old) < len : engine::FileExists(path);
-  if (damaged && !SetAsideDamagedFile(path)) return -1;
-  return WriteOver(path, old.value_or(engine::Bytes{}), data, len);
+// A record always has the same length, so one of another length is damaged; and so is whatever
+// else stands in its place.
+int WriteRecordFile(gameSystem& game, const std::string& path, engine::ByteView data, int len) {
+  if (!IsWholeRecord(path, len) && engine::PathExists(path) && !SetAsideDamagedFile(game, path))
+    return -1;
+  const int written = WriteWhole(path, data, len);
+  if (written < 0) game.unwritten_records.push_back(path);
+  return written;
 }
 
 }  // namespace
@@ -57,14 +59,21 @@ std::string RecordPath(const gameSystem& game, int num) {
   return game.mem_path + "savedata" + std::to_string(num);
 }
 
-bool SetAsideDamagedFile(const std::string& path) {
+bool IsWholeRecord(const std::string& path, int len) {
+  if (!engine::FileExists(path)) return false;
+  const auto bytes = ReadWithRetries(path, len);
+  return bytes && std::ssize(*bytes) == len;
+}
+
+bool SetAsideDamagedFile(gameSystem& game, const std::string& path) {
   std::string aside = path + ".damaged";
-  for (int copy = 2; engine::FileExists(aside); ++copy)
+  for (int copy = 2; engine::PathExists(aside); ++copy)
     aside = path + ".damaged" + std::to_string(copy);
   const bool moved = engine::RenameFile(path, aside);
   engine::LogWarning(path + (moved
                                  ? " is damaged, and is kept as " + aside
                                  : " is damaged, and cannot be moved: " + engine::LastFileError()));
+  if (moved) game.set_aside_records.push_back(path);
   return moved;
 }
 
@@ -73,16 +82,16 @@ int setRecord(gameSystem& game, int num, std::span<const int8_t> data, int len) 
 }
 
 int setRecordB(gameSystem& game, int num, std::span<const uint8_t> data, int len) {
-  return WriteRecordFile(RecordPath(game, num), data, len);
+  return WriteRecordFile(game, RecordPath(game, num), data, len);
 }
 
 int setRecordName(gameSystem& game, std::string_view name, std::span<const int8_t> data, int len) {
-  return WriteRecordFile(game.mem_path + std::string(name), engine::AsBytes(data), len);
+  return WriteRecordFile(game, game.mem_path + std::string(name), engine::AsBytes(data), len);
 }
 
-int setRecord_fname(const std::string& fname, std::span<const uint8_t> data, int len, bool delflg) {
-  const auto old = delflg ? std::nullopt : engine::ReadFile(fname);
-  return WriteOver(fname, old.value_or(engine::Bytes{}), data, len);
+int setRecord_fname(const std::string& fname, std::span<const uint8_t> data, int len,
+                    bool /*delflg*/) {
+  return WriteWhole(fname, data, len);
 }
 
 int getRecord(gameSystem& game, int num, std::span<int8_t> data, int len) {
@@ -118,12 +127,15 @@ int data_idx_load_short(gameSystem& game, std::span<int16_t> datap, int id, int 
 }
 
 int initRecordStore(gameSystem& game) {
-  if (getRecord(game, record::kSystem, game.gameLibWork.any_buff, kSystemSaveSize) ==
-      kSystemSaveSize)
-    return 1;
-  const std::string path = RecordPath(game, record::kSystem);
-  if (engine::FileExists(path)) SetAsideDamagedFile(path);
-  return 0;
+  getRecord(game, record::kSystem, game.gameLibWork.any_buff, kSystemSaveSize);
+  return KeepRecordIfWhole(game, record::kSystem, kSystemSaveSize);
+}
+
+bool KeepRecordIfWhole(gameSystem& game, int num, int len) {
+  const std::string path = RecordPath(game, num);
+  if (IsWholeRecord(path, len)) return true;
+  if (engine::PathExists(path)) SetAsideDamagedFile(game, path);
+  return false;
 }
 
 void _initRecordStore(gameSystem& game) {
@@ -133,7 +145,9 @@ void _initRecordStore(gameSystem& game) {
 
 void ReadSystemSave(gameSystem& game) {
   SystemSave stored{};
-  if (getRecord(game, record::kSystem, stored, kSystemSaveSize) != kSystemSaveSize) return;
+  if (!IsWholeRecord(RecordPath(game, record::kSystem), kSystemSaveSize) ||
+      getRecord(game, record::kSystem, stored, kSystemSaveSize) != kSystemSaveSize)
+    return;
   RepairSystemSave(stored, game.gameLibWork.sys_save);
   game.gameLibWork.sys_save = stored;
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Numbered files that hold an array's bytes and nothing else. A write replaces the file whole or
-// not at all, and never destroys a damaged one.
+// not at all, and never destroys a damaged one; a write that fails is kept for the player to be
+// told.
 namespace cathedrion {
 
 struct gameSystem;
@@ -20,15 +21,21 @@ constexpr int kRoulette = 8;
 
 // The file of record `num`.
 std::string RecordPath(const gameSystem& game, int num);
-// Renames a damaged file so that nothing overwrites it, and logs that. False if it is still there.
-bool SetAsideDamagedFile(const std::string& path);
+// Whether `path` is a regular file of exactly `len` bytes.
+bool IsWholeRecord(const std::string& path, int len);
+// Renames a damaged file so that nothing overwrites it, logs that, and keeps the path for the
+// player to be told. False if it is still there.
+bool SetAsideDamagedFile(gameSystem& game, const std::string& path);
+// Whether record `num` is whole at `len` bytes. Anything else that stands in its place is set
+// aside.
+bool KeepRecordIfWhole(gameSystem& game, int num, int len);
 
 // Writes the first `len` bytes of `data`. Answers `len`, or -1.
 int setRecord(gameSystem& game, int num, std::span<const int8_t> data, int len);
 int setRecordB(gameSystem& game, int num, std::span<const uint8_t> data, int len);
 // The same to a named file of the data folder.
 int setRecordName(gameSystem& game, std::string_view name, std::span<const int8_t> data, int len);
-// The same to any path; with `delflg` nothing of a longer file is kept.
+// The same to any path. Nothing of a longer file is ever kept, so `delflg` changes nothing.
 int setRecord_fname(const std::string& fname, std::span<const uint8_t> data, int len, bool delflg);
 
 // Reads up to `len` bytes. Answers how many, or -1 with `data` untouched.

@@ -44,6 +44,11 @@ int EarlierError(const gameSystem& game) {
 
 }  // namespace
 
+bool HasDataAsset(gameSystem& game, std::string_view name) {
+  const auto asset = LoadDataAsset(game, name, engine::Need::kOptional);
+  return asset && !asset->empty();
+}
+
 int file_read(gameSystem& game, std::string_view fname, std::span<int8_t> data, int sta_idx,
               int data_size, int /*res_mode*/) {
   const engine::ByteView asset = sysFile::fread_buff(game, fname, game.japan);

@@ -13,6 +13,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// Whether a data asset of that name is there, in its bundle or built in, and not empty.
+bool HasDataAsset(gameSystem& game, std::string_view name);
 // Reads up to `data_size` bytes of a data asset into `data` from `sta_idx`. Answers how many, or
 // -1.
 int file_read(gameSystem& game, std::string_view fname, std::span<int8_t> data, int sta_idx,

@@ -6,12 +6,14 @@
 #include "battle/cards/card_model.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
+#include "data/map_tables.h"
 #include "data/monster_tables.h"
 #include "data/option_tables.h"
 #include "data/quest_tables.h"
 #include "data/relic_tables.h"
 #include "data/shell_menu_tables.h"
 #include "engine/base/text.h"
+#include "field/map/map_files.h"
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/floor/squares.h"
 #include "labyrinth/rewards/reward_state.h"
@@ -19,6 +21,7 @@
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/service_state.h"
 #include "labyrinth/services/shop.h"
+#include "platform/files/resources.h"
 #include "platform/files/save_slots.h"
 #include "platform/input/key_ids.h"
 #include "platform/sound/sound_requests.h"
@@ -55,7 +58,7 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kHomeTalkRow, 1, 0, std::tuple_size_v<decltype(GDAT::siorData)> - 1},
     {var::kMapMusicRequest, 1, kMapsOwnMusic, kSilentMap},
     {var::kPartyOrder, kPartySlots, -1, kMemberPlaces - 1},
-    {var::kMap, 1, 0, 63},
+    {var::kMap, 1, 0, kMapCount - 1},
     {var::kPlace, 1, 0, 3},
     {var::kFormationRow, kMemberPlaces, -1, 2},
     {var::kSavedQuest, 1, -1, GDAT::kQuestCount - 1},
@@ -121,11 +124,24 @@ void RepairSettings(SystemSave& save, const SystemSave& defaults, const SaveLimi
   }
 }
 
+// A map is entered by the files of the row of its place, and the map table names some that the
+// game does not have (the world map's), so the files decide.
+std::optional<std::string> RefusedPlace(gameSystem& game, const Variables& variables) {
+  const int map = variables[var::kMap], place = variables[var::kPlace];
+  const int row = gctrl_map_idx_get(map, place);
+  if (row < kMapCount && HasDataAsset(game, GDAT::map_ptn_file_tbl[row][map_file::kBase]))
+    return std::nullopt;
+  return engine::Format("variable {0} is {1}, a map that the game does not have at place {2}",
+                        var::kMap, map, place);
+}
+
 }  // namespace
 
-std::optional<std::string> FindRefusedValue(const Flags& flags, const Variables& variables) {
+std::optional<std::string> FindRefusedValue(gameSystem& game, const Flags& flags,
+                                            const Variables& variables) {
   if (auto refused = FirstRefused("flag", flags, kFlagLimits)) return refused;
-  return FirstRefused("variable", variables, kVariableLimits);
+  if (auto refused = FirstRefused("variable", variables, kVariableLimits)) return refused;
+  return RefusedPlace(game, variables);
 }
 
 void RepairSystemSave(SystemSave& save, const SystemSave& defaults) {

@@ -251,6 +251,7 @@ void save_item_make(gameSystem& game) {
     app.menu_one_page_data[row] = u"データ．" + get_str_large_num(row + 1, 1);
     const auto saved = ReadSlot(game, SlotOfRow(row));
     if (!saved) {
+      KeepSlotIfPlayable(game, SlotOfRow(row));
       SummariseEmptySlot(app.sav_tmp_dat[row]);
       continue;
     }
@@ -261,6 +262,7 @@ void save_item_make(gameSystem& game) {
   }
 
   const auto automatic = ReadSlot(game, kAutoSaveSlot);
+  if (!automatic) KeepSlotIfPlayable(game, kAutoSaveSlot);
   app.auto_save_hour = automatic ? automatic->variables[var::kPlayTimeHours] : int16_t{0};
   app.auto_save_minutes = automatic ? PackedMinutes(automatic->variables) : int16_t{0};
 }

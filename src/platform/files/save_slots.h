@@ -49,7 +49,8 @@ int AutoSave(gameSystem& game);
 bool game_load(gameSystem& game, int load_no);
 // Starts play from the save arrays as they stand; `qflg` when they are the auto-save's.
 void load_set(gameSystem& game, bool qflg);
-// Rebuilds the summaries that the save and load lists show. A damaged slot shows as empty.
+// Rebuilds the summaries that the save and load lists show. A damaged slot is set aside, and shows
+// as empty.
 void save_item_make(gameSystem& game);
 // Whether there is an auto-save that `game_load` would take.
 bool quick_save_chk(gameSystem& game);

@@ -47,25 +47,37 @@ void UndoAfterwards(gameSystem& game) {
 
 std::optional<SavedGame> ReadSlot(gameSystem& game, int slot) {
   auto& buffer = game.gameLibWork.any_buff;
-  if (getRecord(game, RecordOfSlot(slot), buffer, kSaveSlotSize) != kSaveSlotSize)
+  // One byte more than a slot holds tells a longer file from a whole one.
+  if (getRecord(game, RecordOfSlot(slot), buffer, kSaveSlotSize + 1) != kSaveSlotSize)
     return std::nullopt;
   SavedGame saved;
   data_move_byte2byte(saved.flags, buffer, 0, 0, kFlagCount);
   data_move_byte2short(saved.variables, buffer, 0, kFlagCount, kVariableCount);
-  if (FindRefusedValue(saved.flags, saved.variables)) return std::nullopt;
+  if (FindRefusedValue(game, saved.flags, saved.variables)) return std::nullopt;
   return saved;
+}
+
+bool KeepSlotIfPlayable(gameSystem& game, int slot) {
+  const std::string path = RecordPath(game, RecordOfSlot(slot));
+  if (!engine::PathExists(path) || ReadSlot(game, slot)) return true;
+  SetAsideDamagedFile(game, path);
+  return false;
 }
 
 int WriteSlot(gameSystem& game, int slot) {
   auto& app = game.gameLibWork;
   const std::string path = RecordPath(game, RecordOfSlot(slot));
-  if (const auto refused = FindRefusedValue(app.scr_flg, app.scr_hensu)) {
+  if (const auto refused = FindRefusedValue(game, app.scr_flg, app.scr_hensu)) {
     // Writing it would put a slot that cannot be loaded in the place of one that can.
     game.refused_save = *refused;
+    game.unwritten_records.push_back(path);
     engine::LogError(path + " is not written: " + *refused);
     return -1;
   }
-  if (engine::FileExists(path) && !ReadSlot(game, slot) && !SetAsideDamagedFile(path)) return -1;
+  if (!KeepSlotIfPlayable(game, slot) && engine::PathExists(path)) {
+    game.unwritten_records.push_back(path);
+    return -1;
+  }
 
   data_move_byte2byte(app.any_buff, app.scr_flg, 0, 0, kFlagCount);
   data_move_short2byte(app.any_buff, app.scr_hensu, kFlagCount, 0, kVariableCount);

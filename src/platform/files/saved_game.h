@@ -14,8 +14,10 @@ struct SavedGame {
   Variables variables{};
 };
 
-// Nothing if the slot is missing, cut short, or holds a value that is out of range.
+// Nothing if the slot is missing, of another length, or holds a value that the game cannot play.
 std::optional<SavedGame> ReadSlot(gameSystem& game, int slot);
+// Whether a slot is missing or playable. Whatever else stands in its place is set aside.
+bool KeepSlotIfPlayable(gameSystem& game, int slot);
 // Writes the running game; a damaged slot is set aside first. Answers the bytes written, or -1.
 int WriteSlot(gameSystem& game, int slot);
 // Mends story progress that an earlier version may have saved out of step.

@@ -1,0 +1,76 @@
+#include "platform/files/record_notices.h"
+
+#include <array>
+#include <string>
+
+#include "draw2d/numbers.h"
+#include "platform/files/records.h"
+#include "platform/files/save_slots.h"
+#include "shell/game_system.h"
+#include "ui/banners.h"
+
+namespace cathedrion {
+namespace {
+
+// Until the title stands, a banner would pass under the start screens unseen.
+bool IsStartingUp(Phase phase) {
+  using enum Phase;
+  switch (phase) {
+    case kRecordStartUp:
+    case kVersion:
+    case kStartCount:
+    case kTitleSetUp:
+    case kTitleEntry:
+    case kStartScreen:
+    case kExternalDataOpen:
+    case kExternalData: return true;
+    default: return false;
+  }
+}
+
+// The name under which the player knows the record at `path`.
+std::u16string NameOfRecord(gameSystem& game, const std::string& path) {
+  if (path == RecordPath(game, record::kSystem)) return u"システムデータ";
+  if (path == RecordPath(game, record::kPremium)) return u"邪光石のデータ";
+  if (path == RecordPath(game, RecordOfSlot(kAutoSaveSlot))) return u"自動セーブデータ";
+  for (int row = 0; row < kSaveRows; ++row) {
+    if (path == RecordPath(game, RecordOfSlot(SlotOfRow(row))))
+      return u"データ．" + get_str_large_num(row + 1, 1);
+  }
+  return u"セーブデータ";
+}
+
+// A banner that still waits in the queue says all that another would. The one on screen counts
+// among the banners to show until it leaves, but no longer waits.
+bool IsWaiting(const gameSystem& game, std::u16string_view title, std::u16string_view message) {
+  const bool showing =
+      game.notify_pha == banner_step::kSlideIn || game.notify_pha == banner_step::kShow;
+  for (int waiting = 0; waiting < game.notify_req_cnt - (showing ? 1 : 0); ++waiting) {
+    const int slot = (game.notify_draw_idx + waiting) % kBannerSlots;
+    if (game.notify_tit[slot] == title && game.notify_mes[slot] == message) return true;
+  }
+  return false;
+}
+
+void Tell(gameSystem& game, std::u16string_view title, const std::u16string& message) {
+  if (!IsWaiting(game, title, message)) notify_req(game, title, message, true);
+}
+
+}  // namespace
+
+void TellOfRecordTrouble(gameSystem& game) {
+  for (const std::string& path : game.unwritten_records) {
+    Tell(game, u"セーブできませんでした",
+         u"「" + NameOfRecord(game, path) + u"」を書き込めません。前のデータは残っています。");
+  }
+  game.unwritten_records.clear();
+
+  if (IsStartingUp(game.gameLibWork.gamPha)) return;
+  for (const std::string& path : game.set_aside_records) {
+    Tell(game, u"壊れたセーブデータがありました",
+         u"「" + NameOfRecord(game, path) + u"」は読めないため、別の名前で保管しました。");
+  }
+  game.set_aside_records.clear();
+}
+
+}  // namespace cathedrion

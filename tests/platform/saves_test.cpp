@@ -86,12 +86,15 @@ TEST_F(SavesTest, ANamedRecordIsReadFromWhereTheCallerSays) {
 }
 
 TEST_F(SavesTest, ADamagedSystemSaveIsSetAsideEachTime) {
-  for (const auto& [size, kept_as] :
-       {std::pair{100, "savedata0.damaged"}, {1, "savedata0.damaged2"}}) {
+  for (const auto& [size, kept_as] : {std::pair{100, "savedata0.damaged"},
+                                      {1, "savedata0.damaged2"},
+                                      {kSystemSaveSize + 1, "savedata0.damaged3"}}) {
     Put("savedata0", engine::Bytes(size, 1));
     _initRecordStore(game);
     EXPECT_EQ(app.gamIniFlg, 1);
     EXPECT_EQ(std::ssize(File(kept_as)), size);
+    EXPECT_EQ(Told(), std::vector<std::u16string>{
+                          u"「システムデータ」は読めないため、別の名前で保管しました。"});
   }
   setRecord(game, record::kSystem, app.sys_save, kSystemSaveSize);
   _initRecordStore(game);

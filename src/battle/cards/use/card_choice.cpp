@@ -203,12 +203,18 @@ void FinishChoice(gameSystem& game, int slot) {
 }
 
 constexpr std::u16string_view kPickedAlready = u"先に選択したカードであるため、選択できません";
-constexpr std::u16string_view kBellIsFixed = u"「終焉を告げる鐘」は選択できません";
-constexpr std::u16string_view kSheepIsFixed = u"シープカードは選択できません";
 
-// Of several reasons the player is left with the one that is shown last.
+// The reason a card whose cost never changes cannot be picked to change it, naming the card.
+std::u16string_view FixedCostRefusal(int card) {
+  if (HasEffect(card, effect::kFixedCost)) return u"「終焉を告げる鐘」は選択できません";
+  return HasEffect(card, effect::kCostsHandSize) ? u"「スティングアローン」は選択できません"
+                                                 : u"シープカードは選択できません";
+}
+
+// A card whose cost never changes is refused for that first, before any partner is looked for.
 std::u16string_view PairRefusal(gameSystem& game, int card, int slot) {
   const auto& app = game.gameLibWork;
+  if (IsNotCostChangeCard(card)) return FixedCostRefusal(card);
   const int first = app.tefuda_select_idx_tbl[0];
   if (app.tefuda_select_cnt == 0) {
     if (!ChkSelectCardCostSame(game, slot))
@@ -218,7 +224,7 @@ std::u16string_view PairRefusal(gameSystem& game, int card, int slot) {
   } else if (HandCardCost(game, slot) != HandCardCost(game, first)) {
     return u"先に選択したカードとコストが同じではないため、選択できません";
   }
-  return HasEffect(card, effect::kFixedCost) ? kBellIsFixed : kSheepIsFixed;
+  return {};
 }
 
 // In the order in which the reasons are tested.
@@ -241,9 +247,7 @@ std::u16string_view ChoiceRefusal(gameSystem& game, int card, int slot) {
     return asking == card_id::kCheapCopy ? u"コスト１のカードでないため、選択できません。"
                                          : std::u16string_view{};
   }
-  if (HasEffect(card, effect::kFixedCost)) return kBellIsFixed;
-  return HasEffect(card, effect::kCostsHandSize) ? u"「スティングアローン」は選択できません"
-                                                 : kSheepIsFixed;
+  return FixedCostRefusal(card);
 }
 
 void ChooseSelected(gameSystem& game) {

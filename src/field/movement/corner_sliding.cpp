@@ -69,14 +69,14 @@ int chr_nuru_move_chk(gameSystem& game, int num, int vec, int speed) {
     return slip::kNone;
   if (!MaySlip(game, num)) return slip::kNone;
 
-  // The first two rows try a step of the ordinary length, for those that walk faster.
+  // The first two rows try a step of the ordinary length, for those that walk faster. A diagonal
+  // one is tested at all three leading corners, so that it cannot cut the corner of a wall.
   app.nuru_vec = 0;
   const auto rows = SlideSteps(game, vec);
   for (std::size_t i = speed > WalkStep(game) ? 0 : 2; i < rows.size(); ++i) {
     if (rows[i].x == kMarkerRow) {
       if (rows[i].y == kEndOfPlainStep &&
-          IsStepFree(game,
-                     mov_hit_chk(game, num, app.nuru_xw, app.nuru_yw, facing::Straight(vec), 0))) {
+          IsStepFree(game, mov_hit_chk(game, num, app.nuru_xw, app.nuru_yw, vec, 0))) {
         return slip::kAside;
       }
       continue;

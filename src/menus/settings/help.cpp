@@ -513,7 +513,7 @@ void menu_jyouhou_draw(gameSystem& game) {
   const LayoutRect& drag = layout.drag_area;
   drag_area_set(game, 0, drag.x, drag.y, drag.w, drag.h, 0, 0, rows, 1, drag.w, drag.h, 0, 0);
   setClipPush(game);
-  setClip(game, 0, layout.clip_y, kScreenWidth, layout.clip_h);
+  setClip(game, 0, main.y + layout.clip_y, kScreenWidth, main.h - layout.clip_h);
   for (int row = 0; row < rows; ++row)
     DrawJyouhouRow(
         game, row, main.x,

@@ -295,8 +295,8 @@ struct JyouhouMenuLayoutData {
   LayoutPoint line_pos;
   int line_len = 0;
   LayoutRect drag_area;
-  int clip_y = 0;
-  int clip_h = 0;
+  int clip_y = 0;  // the rows' band starts this far below the top of jyouhou_main
+  int clip_h = 0;  // and is this much shorter than it
   LayoutRect bar_pos;
 
   int jyouhou_main_x() const { return jyouhou_main.MinX(); }

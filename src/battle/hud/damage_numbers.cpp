@@ -65,7 +65,7 @@ void DrawBouncingNumber(gameSystem& game, QueuedDamage& row, int64_t number, int
   const Pos2Int anchor = AnchorOf(game, row.target);
   const auto& offset =
       GDAT::multi_dam_pos[row.place < std::ssize(GDAT::multi_dam_pos) ? row.place : 0];
-  const int half_width = get_num_keta(number) * kDigitWidth / 2;
+  const int half_width = kazu_keta_get(number) * kDigitWidth / 2;  // every digit, past six too
   const int x = std::max(half_width, std::min(anchor.x + offset.x, game.screen_width - half_width));
   if (row.time > kDamageNumberFrames) row.time = row.total_time = kDamageNumberFrames;
   BtlNumDrawF(game, number, 1, x, anchor.y - 14 + offset.y - BezieDamageMoveGet(LifeOf(row)),

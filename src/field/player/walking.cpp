@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "effects/transitions.h"
@@ -42,8 +43,9 @@ void ClearKeyWords(gameSystem& game) {
   app.joyCntPadCnt = 0;
 }
 
-// The directions that have been pressed in this frame, or that a tap gives.
-int64_t NewDirectionKeys(gameSystem& game, int speed) {
+// The directions that have been pressed in this frame, or that a tap gives; nothing when neither
+// came and the touch was watched as a tap on the player.
+std::optional<int64_t> NewDirectionKeys(gameSystem& game, int speed) {
   auto& app = game.gameLibWork;
   const bool touched = PositionOf(game, app.plyIdx) == Pos2Int{app.top_chg_x, app.top_chg_y};
   const int x = touched ? game.last_touch_pos_x[0] : game.first_touch_pos_x[0];
@@ -62,11 +64,12 @@ int64_t NewDirectionKeys(gameSystem& game, int speed) {
     touch_pos_chg_key(game, keys, speed);
     if (HasTapTarget(game)) app.jidou_muki = facing::kNone;
   }
-  if (keys != 0 || HasTapTarget(game)) {
-    app.top_chg_x = app.top_chg_y = -1;
-  } else {
+  if (keys == 0 && !HasTapTarget(game)) {
     WatchLeaderTouch(game, x, y);
+    WatchLeaderButton(game);
+    return std::nullopt;
   }
+  app.top_chg_x = app.top_chg_y = -1;
   WatchLeaderButton(game);
   if (keys != 0 && !HasTapTarget(game) && TapLeader(game, x, y)) keys = app.joy = app.joyTrg = 0;
   return keys;
@@ -116,11 +119,14 @@ int DirectionFromInput(gameSystem& game, int speed) {
   chk_ply_spc_ctrl(game);
   game.shared_data.sys_window_flg |= sys_window::kField;
 
-  int64_t pressed = NewDirectionKeys(game, speed);
+  // A touch that is only a tap on the player leaves a pinched map as it is. A key that zooms the
+  // map back also walks.
+  const std::optional<int64_t> steered = NewDirectionKeys(game, speed);
+  const int64_t pressed = steered.value_or(0);
   const bool touching =
       app.sys_save[sys::kMoveKeyMode] <= move_key_mode::kSimpleTap && game.touch_pos_x[0] != -1;
-  if ((pressed != 0 || touching) && IsMapPinched(game)) {
-    pressed = app.joy = 0;
+  if (steered && (pressed != 0 || touching) && IsMapPinched(game)) {
+    app.joy = 0;
     ResetMapZoom(game);
     ply_next_pos_init(game);
   }

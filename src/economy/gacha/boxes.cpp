@@ -172,11 +172,16 @@ int GetGatyaStickerLeftNum(gameSystem& game) {
   return GetGatyaBoxRankNumTable(game, game.gameLibWork.gatya_mode)[Prize::RANK_STICKER];
 }
 
-float GetGatyaItemPopProbability(gameSystem& game, int itemType) {
+PopShare GetGatyaItemPopShare(gameSystem& game, int itemType) {
   int own_pool = GetGatyaCardHihouLeftNum(game);
   int other_pool = GetGatyaStickerLeftNum(game);
   if (itemType == Prize::TYPE_STICKER) std::swap(own_pool, other_pool);
-  return own_pool == 0 ? 0 : (other_pool > 0 ? 50.f : 100.f) / static_cast<float>(own_pool);
+  return {other_pool > 0 ? 50 : 100, own_pool};
+}
+
+float GetGatyaItemPopProbability(gameSystem& game, int itemType) {
+  const auto [percent, pool] = GetGatyaItemPopShare(game, itemType);
+  return pool == 0 ? 0 : static_cast<float>(percent) / static_cast<float>(pool);
 }
 
 int GetGatyaRate(gameSystem& game, int gatyaID) {

@@ -60,7 +60,13 @@ RankCounts GetGatyaBoxRankNumTable(gameSystem& game, int gatyaID);
 int GetGatyaCardHihouLeftNum(gameSystem& game);
 int GetGatyaStickerLeftNum(gameSystem& game);
 
-// The chance in percent of one copy of a type in that box.
+// The chance of one copy of a type in that box: `percent` / `pool` percent, nothing for pool 0.
+struct PopShare {
+  int percent;
+  int pool;
+};
+PopShare GetGatyaItemPopShare(gameSystem& game, int itemType);
+// The same chance in percent.
 float GetGatyaItemPopProbability(gameSystem& game, int itemType);
 
 // The drawn share of a box, in percent.

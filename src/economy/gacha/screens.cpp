@@ -337,13 +337,15 @@ void set_gatya_result_list(gameSystem& game, int type) {
 void set_gatya_box_list(gameSystem& game, int type) {
   const int box = game.gameLibWork.gatya_mode;
   const std::vector<GatyaItemData> rows = GetGatyaList(game, box, type);
-  const float chance = GetGatyaItemPopProbability(game, type);
+  const auto [percent, pool] = GetGatyaItemPopShare(game, type);
   ListData list(static_cast<int>(rows.size()));
   game.gatya_rank_tbl.clear();
   for (const GatyaItemData& row : rows) {
     list.Add(GetGatyaItemID(box, row.idx), 1, row.idx);
-    const int thousandths = static_cast<int>(
-        std::lround(chance * static_cast<float>(1000 * GetGatyaItemLeftNum(game, box, row.idx))));
+    // Cut after the third decimal, as the note under it tells the player.
+    const int64_t copies = GetGatyaItemLeftNum(game, box, row.idx);
+    const auto thousandths =
+        static_cast<int>(pool == 0 ? 0 : int64_t{1000} * percent * copies / pool);
     game.gatya_rank_tbl.push_back(StringUtils::Format(u"抽選確率：{0}.{1}％", thousandths / 1000,
                                                       ZeroFill(thousandths % 1000, 3)));
   }

@@ -139,9 +139,13 @@ int drawZoomWindow(gameSystem& game, int x, int y, int w, int h, int rgb, int ke
   return zoom;
 }
 
+int DividerZoom(int width) {
+  constexpr int kDividerWidth = 197;  // of its picture
+  return width * 100 / kDividerWidth;
+}
+
 void drawSikiriLine(gameSystem& game, int x, int y, int wh) {
-  constexpr int kDividerWidth = 197;
-  draw_ptn_sub(game, ptn::kDivider, x, y, wh * 100 / kDividerWidth, 100, Def::SPR_BLEND_NORMAL);
+  draw_ptn_sub(game, ptn::kDivider, x, y, DividerZoom(wh), 100, Def::SPR_BLEND_NORMAL);
 }
 
 bool IsScreenRate8x5(gameSystem& game) {

@@ -45,6 +45,8 @@ int draw_win_cur_area(gameSystem& game, int x, int y, int wh, int ht, int mode, 
                       int key_ofsh, int nonKageFlg);
 // A bar button that shrinks while it is held; answers its zoom and sets `zoom_ofs`.
 int drawZoomWindow(gameSystem& game, int x, int y, int w, int h, int rgb, int key_req);
+// The horizontal zoom, in percent, that stretches the dividing line's picture to `width`.
+int DividerZoom(int width);
 // A dividing line.
 void drawSikiriLine(gameSystem& game, int x, int y, int wh);
 

@@ -26,6 +26,7 @@
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 #include "shell/logical_screen.h"
+#include "shell/music_fade.h"
 #include "shell/party/belongings.h"
 #include "shell/phases/steps.h"
 #include "shell/screen_parts.h"
@@ -41,7 +42,6 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kMusicFadeFrames = 60;
 constexpr int kQuitVeilAlpha = 127;
 constexpr int kMessageSkipWait = 5;
 constexpr int kLoadingCycle = 8;  // frames of one cycle of the loading animation
@@ -56,23 +56,6 @@ constexpr int kFontReady = 7;
 constexpr int kAwaitMap = 8;
 constexpr int kBeginMap = 11;
 }  // namespace loading_step
-
-int FadedMixerVolume(int option, int frames_left) {
-  return option * frames_left / kMusicFadeFrames * 24 / 50;
-}
-
-// A muted game holds the fade until the volume is raised again.
-void StepMusicFade(gameSystem& game) {
-  if (game.bgm_fadeCount < 1) return;
-  const int volume = GetOptionItemValue(game, option::kMusicVolume);
-  if (volume == 0) return;
-
-  const int left = --game.bgm_fadeCount;
-  snd_vol_chg_idx(game, channel::kMusic, FadedMixerVolume(volume, left));
-  if (left > 0) return;
-  snd_vol_chg_idx(game, channel::kMusic, FadedMixerVolume(volume, kMusicFadeFrames));
-  bgm_req(game, game.bgm_fade_nextNo);
-}
 
 void SkipSuspendedPlayTime(gameSystem& game) {
   auto& app = game.gameLibWork;

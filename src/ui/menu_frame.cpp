@@ -11,6 +11,7 @@
 #include "draw2d/numbers.h"
 #include "draw2d/patterns.h"
 #include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
 #include "economy/inventory.h"
 #include "engine/base/text.h"
@@ -29,7 +30,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kBackFadeSteps = 8;
-constexpr int kDividerLength = 197;
 constexpr int kCoinShop = 4;
 constexpr int kPremiumShop = 8;
 constexpr int kLastCharacterWithMouth = 3;
@@ -129,7 +129,7 @@ void MenuLineImgDraw(gameSystem& game, int x, int y, int wh, int lineType) {
 }
 
 void MenuLineImgDraw(gameSystem& game, int x, int y, int wh, int alpha, int rgb, int /*lineType*/) {
-  paint::Stretched(game, ptn::kDivider, x, y, wh * 100 / kDividerLength, 100, alpha, rgb);
+  paint::Stretched(game, ptn::kDivider, x, y, DividerZoom(wh), 100, alpha, rgb);
 }
 
 void empty_win_draw(gameSystem& game, const IMainWinData& layout, std::u16string_view str,

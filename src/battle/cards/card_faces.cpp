@@ -14,6 +14,7 @@
 #include "data/battle_tables.h"
 #include "draw2d/patterns.h"
 #include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
 #include "pictures/card_frames.h"
 #include "pictures/special_cards.h"
@@ -32,7 +33,6 @@ constexpr int kOpaque = 100;
 constexpr int kHalfAlpha = 50;
 constexpr int kSecondLevelColor = 0xFF8C00;
 constexpr int kDoubledDigits = 50;  // the `scale` of the digit rows whose advance counts twice
-constexpr int kDividerWidth = 197;
 
 const CardMenuLayoutData& CardLayout() { return LayoutData::Get().cardMenuData; }
 
@@ -272,7 +272,7 @@ void card_description_draw(gameSystem& game, const CardData& data, int offset_x,
                    x + layout.name_x(), name_y);
   _drawStringWidth(game, GetCardName(data.cardID, data.lv), x + layout.name_x2, name_y);
   draw_ptn_sub2(game, ptn::kDivider, x + layout.main_w() / 2 - layout.line_w() / 2,
-                y + layout.line_y(), layout.line_w() * 100 / kDividerWidth, 100, 0, kOpaque,
+                y + layout.line_y(), DividerZoom(layout.line_w()), 100, 0, kOpaque,
                 kFullBrightness);
   setFont(game, 0, 18);
   drawStringListLabel(game, GetCardDescription(game, data), x + layout.str_x(), y + layout.str_y(),

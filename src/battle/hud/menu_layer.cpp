@@ -20,6 +20,7 @@
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
 #include "engine/scene/tween.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/rewards/relic_viewers.h"
 #include "labyrinth/rewards/reward_window.h"
 #include "labyrinth/run/sheep_cards.h"
@@ -40,7 +41,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kHintPairs = 3;
-constexpr int kSwellFrames = 10, kSwellPercent = 30;
 
 void DrawPartyBars(gameSystem& game) {
   const auto& app = game.gameLibWork;
@@ -102,15 +102,6 @@ void DrawPickButton(gameSystem& game) {
                      layout.btn_y() + press + layout.str_y());
 }
 
-int SwollenScale(int frames_left) {
-  const auto swell = [](engine::Ease ease, int frame) {
-    return static_cast<int>(kSwellPercent * engine::Eased(ease, frame / float{kSwellFrames}));
-  };
-  if (frames_left >= kSwellFrames)
-    return 100 + swell(engine::Ease::kInCubic, 2 * kSwellFrames - frames_left);
-  return 100 + kSwellPercent - swell(engine::Ease::kOutCubic, kSwellFrames - frames_left);
-}
-
 }  // namespace
 
 void BtlMenuDraw(gameSystem& game) {
@@ -169,7 +160,7 @@ void DimTwice(gameSystem& game) {
 
 void BtlBochiIconDraw(gameSystem& game, int x, int y, int key) {
   auto& app = game.gameLibWork;
-  const int scale = app.bochiIconAnime >= 1 ? SwollenScale(app.bochiIconAnime--) : 100;
+  const int scale = StepIconBounce(app.bochiIconAnime);
   BtlButtonIconDraw(
       game, ptn::kGraveyardIcon, x - (scale - 100) * get_ptn_width(game, ptn::kGraveyardIcon) / 200,
       y - (scale - 100) * get_ptn_height(game, ptn::kGraveyardIcon) / 200, key, scale);

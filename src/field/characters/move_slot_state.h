@@ -7,6 +7,7 @@ namespace cathedrion {
 
 constexpr int kMoveSlots = 32;
 constexpr int kMoveSteps = 25;
+constexpr int kNoMoveSound = 99;  // as the track of a step's sound
 
 template <typename T>
 using PerMoveSlot = std::array<T, kMoveSlots>;
@@ -70,7 +71,7 @@ struct MoveSlot {
   PerMoveStep<int8_t> move_furu_dat{};         // 10 x looks around + their wait
   PerMoveStep<std::array<int8_t, 7>>
       move_efe_para{};  // transition: kind or 0, time, speed, colour, key wait, high bytes
-  PerMoveStep<std::array<int8_t, 2>> move_snd_para{};    // track, or 99, and sound
+  PerMoveStep<std::array<int8_t, 2>> move_snd_para{};    // track, or kNoMoveSound, and sound
   PerMoveStep<std::array<int16_t, 2>> move_fset_para{};  // flag, or -1, and value
   PerMoveStep<std::array<int16_t, 2>> move_hset_para{};  // variable, or -1, and value
   PerMoveStep<std::array<int16_t, 2>> move_cmd_para{};   // command, or 0, and value

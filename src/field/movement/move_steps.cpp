@@ -11,6 +11,7 @@
 #include "field/characters/character_bits.h"
 #include "field/characters/creation.h"
 #include "field/characters/facing.h"
+#include "field/characters/move_slot_state.h"
 #include "field/characters/patterns.h"
 #include "field/characters/slots.h"
 #include "field/characters/think.h"
@@ -296,9 +297,8 @@ void StartStepTransition(gameSystem& game, int slot, int step) {
 
 void RunStepSideEffects(gameSystem& game, int slot, int step, int num) {
   auto& app = game.gameLibWork;
-  constexpr int kNoTrack = 99;
   StartStepTransition(game, slot, step);
-  if (const auto [track, sound] = app.move_snd_para[slot][step]; track != kNoTrack)
+  if (const auto [track, sound] = app.move_snd_para[slot][step]; track != kNoMoveSound)
     scr_snd_req(game, track, static_cast<uint8_t>(sound));
   StartHeadShake(game, slot, step, num);
   if (const auto [index, value] = app.move_fset_para[slot][step]; index != -1)

@@ -9,6 +9,7 @@
 #include "draw2d/fills.h"
 #include "draw2d/patterns.h"
 #include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
 #include "economy/gacha/boxes.h"
 #include "field/characters/facing.h"
@@ -37,9 +38,8 @@ void SetRelicWindowOpen(gameSystem& game, bool open) {
 }
 
 void DrawRelicDivider(gameSystem& game, int y, int width) {
-  constexpr int kDividerWidth = 197;
-  draw_ptn_sub2(game, ptn::kDivider, paint::kMiddleX - width / 2, y, width * 100 / kDividerWidth,
-                100, 0, 100, 100);
+  draw_ptn_sub2(game, ptn::kDivider, paint::kMiddleX - width / 2, y, DividerZoom(width), 100, 0,
+                100, 100);
 }
 
 void DrawRelicLines(gameSystem& game, std::span<const std::u16string> lines, int y, int spacing) {

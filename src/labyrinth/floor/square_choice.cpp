@@ -32,6 +32,7 @@
 #include "platform/input/keys.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
+#include "shell/music_fade.h"
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
 #include "ui/dialogs.h"
@@ -40,7 +41,6 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kSquareMusicFadeFrames = 60;
 constexpr int kApproachFrames = 40;
 constexpr int kSquaresPerEnemyLevel = 8;
 
@@ -49,11 +49,6 @@ int BaseKind(int kind) {
   const auto alias =
       std::ranges::find(GDAT::convertingNormalPieceTbl, kind, &GDAT::SquareAlias::type);
   return alias == GDAT::convertingNormalPieceTbl.end() ? kind : alias->base_type;
-}
-
-void FadeToMusic(gameSystem& game, int tune) {
-  game.bgm_fadeCount = kSquareMusicFadeFrames;
-  game.bgm_fade_nextNo = tune;
 }
 
 void ApproachFigure(gameSystem& game, int figure) {
@@ -66,7 +61,7 @@ void ApproachService(gameSystem& game, LabyrinthStep opening, int figure, int tu
   app.dungeonNextPha = opening;
   ApproachFigure(game, figure);
   app.bk_bgm = game.shared_data.bgm_no;
-  FadeToMusic(game, tune);
+  FadeMusicInto(game, tune);
 }
 
 void PayForEventSquare(gameSystem& game) {
@@ -319,7 +314,7 @@ void DungeonBtlMigration(gameSystem& game, int btlNo) {
   if (IsDungeonNotBossBgmChgEve(game)) return;
   if (!IsDungeonAreaEnd(game) && app.actionPieceID != square::kStrongEnemy) return;
   app.keep_bgm_no = BossMusic(game);
-  FadeToMusic(game, app.keep_bgm_no);
+  FadeMusicInto(game, app.keep_bgm_no);
 }
 
 bool IsDungeonNotBossBgmChgEve(gameSystem& game) {

@@ -25,7 +25,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kOwnFace = 9999;  // as an item: the row's entry of `cardDrawReqData`
-constexpr int kIconBounceFrames = 20;
 constexpr int kVanishFrames = 20;
 
 FlyingItem* FreeFlightRow(gameSystem& game) {
@@ -80,6 +79,17 @@ void GainItem(gameSystem& game, int item) {
 int HalfCardWidth(gameSystem& game) { return get_ptn_width(game, ptn::kCardBase) / 4; }
 
 }  // namespace
+
+int StepIconBounce(int16_t& frames_left) {
+  constexpr int kHalf = kIconBounceFrames / 2;
+  constexpr engine::Vec2 kGrowth{30, 0};
+  if (frames_left <= 0) return 100;
+  const int left = frames_left--;
+  if (left >= kHalf)
+    return 100 + static_cast<int>(Curve2D::CubicIn(2 * kHalf - left, kHalf, {}, kGrowth).x);
+  return 100 + static_cast<int>(kGrowth.x) -
+         static_cast<int>(Curve2D::CubicOut(kHalf - left, kHalf, {}, kGrowth).x);
+}
 
 bool CardDrawReq(gameSystem& game, int item, int x, int y, int wait, int to_x, int to_y,
                  int move_wait, int move_type, bool to_deck_icon, bool to_graveyard_icon) {

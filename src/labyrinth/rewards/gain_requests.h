@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/cards/card_data.h"
 
 namespace cathedrion {
@@ -10,6 +12,7 @@ struct gameSystem;
 // plus kRelicIdOffset. A full queue drops a request.
 
 constexpr int kFlightFrames = 40;
+constexpr int kIconBounceFrames = 20;  // of the deck's or the graveyard's icon as a card arrives
 constexpr int kDeckIconX = 1000;
 
 // The curve of a picture's flight.
@@ -18,6 +21,10 @@ constexpr int kSwingBack = 0;
 constexpr int kEaseIn = 1;
 constexpr int kEaseInToo = 2;
 }  // namespace flight
+
+// The scale, in percent, of a bouncing icon with `frames_left` to go, which it counts down: it
+// swells to 130 % and shrinks back.
+int StepIconBounce(int16_t& frames_left);
 
 // Queues an item's picture, which appears after `wait` frames, stands for `move_wait`, and flies to
 // a point on a `flight` curve. False when the queue is full.

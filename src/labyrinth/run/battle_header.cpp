@@ -10,6 +10,7 @@
 #include "draw2d/patterns.h"
 #include "draw2d/windows.h"
 #include "labyrinth/events/presentation.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/run/sheep_cards.h"
 #include "labyrinth/services/blacksmith.h"
 #include "pictures/labyrinth_header.h"
@@ -72,17 +73,6 @@ void DrawBattleButtons(gameSystem& game) {
                     ListButtonKey(game, BattleStep::kStatusList, KEY_DIR_25), 70);
 }
 
-// The deck icon's scale in this frame of its bounce.
-int StepDeckBounce(GameLib& app) {
-  constexpr int kHalf = 10;
-  constexpr engine::Vec2 kGrowth{30, 0};
-  if (app.deckIconAnime <= 0) return 100;
-  const int left = app.deckIconAnime--;
-  if (left >= kHalf)
-    return 100 + static_cast<int>(Curve2D::CubicIn(2 * kHalf - left, kHalf, {}, kGrowth).x);
-  return 130 - static_cast<int>(Curve2D::CubicOut(kHalf - left, kHalf, {}, kGrowth).x);
-}
-
 }  // namespace
 
 void BtlHeaderDraw(gameSystem& game) {
@@ -102,7 +92,7 @@ void BtlHeaderDraw(gameSystem& game) {
 
 void BtlDeckIconDraw(gameSystem& game, int x, int y, int deckKey) {
   auto& app = game.gameLibWork;
-  const int scale = StepDeckBounce(app);
+  const int scale = StepIconBounce(app.deckIconAnime);
   BtlButtonIconDraw(game, ptn::kDeckIcon,
                     x - (scale - 100) * get_ptn_width(game, ptn::kDeckIcon) / 200,
                     y - (scale - 100) * get_ptn_height(game, ptn::kDeckIcon) / 200, deckKey, scale);

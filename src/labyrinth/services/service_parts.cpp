@@ -17,6 +17,7 @@
 #include "shell/curves.h"
 #include "shell/game_system.h"
 #include "shell/geometry.h"
+#include "shell/music_fade.h"
 #include "shell/packed_values.h"
 #include "shell/party/parameters.h"
 #include "ui/button_data.h"
@@ -83,10 +84,7 @@ void DrawYesNoQuestion(gameSystem& game, std::u16string_view question, int key) 
   sel_dialog_draw(game, std::array{question}, kAnswers, key);
 }
 
-void FadeToMapMusic(gameSystem& game) {
-  game.bgm_fade_nextNo = game.gameLibWork.bk_bgm;
-  game.bgm_fadeCount = 60;
-}
+void FadeToMapMusic(gameSystem& game) { FadeMusicInto(game, game.gameLibWork.bk_bgm); }
 
 void PlayAwaitedEffect(gameSystem& game, int effect, int x, int y, int depth) {
   draw_2d_req(game, effect, game.screen_ofx + x, game.screen_ofy + y, depth, 0, true, 0, 0, 0, 0);

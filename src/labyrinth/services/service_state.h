@@ -11,6 +11,7 @@ namespace cathedrion {
 constexpr int kShopSlots = 9;
 constexpr int kKarmaSlots = 9;
 constexpr int kAltarButtons = 4;
+constexpr int kRemovalFadeFrames = 30;  // of a card taken out of the run deck
 
 // The screens of the service squares and of a run's set-up. None of this is saved.
 struct ServiceState {
@@ -27,7 +28,7 @@ struct ServiceState {
   int8_t shopJyokyoPha = 0;                        // a `removal_step`
   int32_t shopJyokyoIdx = 0;                       // the row being removed
   bool shopDeleteFlg = false;                      // it is gone
-  uint8_t DeckCardJyokyoFadeTime = 0;              // frames left of its fade
+  uint8_t DeckCardJyokyoFadeTime = 0;              // frames left of its fade, kRemovalFadeFrames
   int32_t shopEfePosX = 0;                         // the middle of the card under a list's cursor
   int32_t shopEfePosY = 0;
 

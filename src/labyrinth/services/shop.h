@@ -13,7 +13,6 @@ struct gameSystem;
 constexpr int kRemovalBox = 999;
 constexpr int kShopColumns = 3;
 constexpr int kPurchaseFlightFrames = 30;
-constexpr int kRemovalFadeFrames = 30;
 constexpr int kShopSlideFrames = 10;
 
 // Values of `shopGrp`.

@@ -79,7 +79,7 @@ void DrawEncyclopediaRow(gameSystem& game, std::span<const int16_t> list,
     drawString_sub(game, u"？？？？？？？？？？？", x + 80, y + 16, text_style::kOutline);
     drawString_sub(game, u"？", x + 27, y + 17, text_style::kOutline);
   } else {
-    paint::Stretched(game, ptn::kDivider, x, y + 39, wh * 100 / 197, 100);
+    paint::Stretched(game, ptn::kDivider, x, y + 39, DividerZoom(wh), 100);
     paint::Picture(game, ptn::kAreaHeadingIcon, x + 8, y + 6, 50);
     paint::Font(game, paint::kUsualFontSize, color::kWhite);
     const int section = -value - 2;

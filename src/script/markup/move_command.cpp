@@ -4,6 +4,7 @@
 
 #include "battle/flow/battlers/formation.h"
 #include "field/characters/character_bits.h"
+#include "field/characters/move_slot_state.h"
 #include "field/map/cells.h"
 #include "field/map/event_camera.h"
 #include "script/interpreter/flags_and_variables.h"
@@ -18,7 +19,6 @@ constexpr int kFigureSpeed = 8;
 constexpr int kUsualSpeed = 12;
 constexpr int kNoPlace = 99;  // in var::kPartyWorkPlace
 constexpr int kNoViewTarget = 9999;
-constexpr int kNoTrack = 99;
 constexpr int kMeetsPlayer = 3;
 
 struct MoveOptions {
@@ -87,7 +87,7 @@ void ClearStep(MoveDraft& draft, int step) {
   set(1, draft.wk_move_zspd, draft.wk_move_ptn_spd, draft.wk_gchr_scaleW, draft.wk_gchr_scaleH);
   draft.wk_move_muki[step] = move_facing::kWayOfTravel;
   draft.wk_move_efe_para[step] = {};
-  draft.wk_move_snd_para[step] = {kNoTrack, 0};
+  draft.wk_move_snd_para[step] = {kNoMoveSound, 0};
   draft.wk_move_fset_para[step] = draft.wk_move_hset_para[step] = {-1, 0};
   draft.wk_move_cmd_para[step] = {};
 }

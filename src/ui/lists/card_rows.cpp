@@ -15,6 +15,7 @@
 #include "draw2d/text.h"
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/screens.h"
+#include "labyrinth/services/service_state.h"
 #include "labyrinth/services/shop.h"
 #include "labyrinth/services/shop_drawing.h"
 #include "menus/collections/cards.h"
@@ -33,7 +34,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kNoRelicShown = -1;
-constexpr int kRemovalFadeFrames = 30;
 
 // Steps of a card's removal in the labyrinth shop (`shopJyokyoPha`).
 constexpr int kRemovalChoosing = 0;

@@ -37,6 +37,7 @@
 #include "platform/sound/sound_ids.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
+#include "shell/music_fade.h"
 #include "shell/party/parameters.h"
 
 namespace cathedrion {
@@ -173,12 +174,10 @@ void Celebrate(gameSystem& game) {
 }
 
 void FadeToMapMusic(gameSystem& game) {
-  constexpr int kMusicFadeFrames = 60;
   const int map = game.gameLibWork.scr_hensu[var::kMap];
   if (map < 1 || map > std::ssize(map_bgm_tbl))
     return engine::LogError(engine::Format("*** map {0} has no music to follow a battle", map));
-  game.bgm_fadeCount = kMusicFadeFrames;
-  game.bgm_fade_nextNo = map_bgm_tbl[map - 1];
+  FadeMusicInto(game, map_bgm_tbl[map - 1]);
 }
 
 void Win(gameSystem& game) {

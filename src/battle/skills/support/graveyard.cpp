@@ -17,13 +17,12 @@
 #include "battle/skills/triggers/aftermath.h"
 #include "data/card_tables.h"
 #include "economy/gacha/stickers.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
 
 namespace cathedrion {
 namespace {
-
-constexpr int kIconBounceFrames = 20;
 
 void ApplyGraveyardToDeckTop(gameSystem& game, Cast&) {
   auto& app = game.gameLibWork;

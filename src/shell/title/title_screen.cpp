@@ -93,12 +93,12 @@ void DrawSupportButton(gameSystem& game) {
   const bool chosen = app.selNum == title_choice::kSupport && app.sys_save[sys::kKeyCursor] != 0;
   const int key = app.titleDataLoadErr ? 0 : title_key::kSupport;
   if (key != 0) sys_key_req_num_tag(game, title_choice::kSupport, key_tag::kListEntry);
-  draw_win_cur_area(game, game.screen_ofx + 25, game.screen_ofy + 5, 210, 48,
+  // In the design area's corner: the drawing already moves it by the side margin.
+  draw_win_cur_area(game, 25, 5, 210, 48,
                     window_style::kDimPanel | (chosen ? window_style::kHighlighted : 0),
                     back_fill::kOnce, 100, 100, key, 0, -8, 0, 16, false);
   setFont(game, 0, kDefaultFontSize);
-  DrawButtonCaption(game, u"攻略/お問合せ", game.screen_ofx + 130, game.screen_ofy + 19, key,
-                    chosen);
+  DrawButtonCaption(game, u"攻略/お問合せ", 130, 19, key, chosen);
 }
 
 void OpenNoSaveNotice(gameSystem& game) {

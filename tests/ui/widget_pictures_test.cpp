@@ -7,6 +7,7 @@
 #include "shell/game_system.h"
 #include "ui/banners.h"
 #include "ui/date_drop_down.h"
+#include "ui/ui_object.h"
 
 namespace cathedrion {
 namespace {
@@ -112,7 +113,7 @@ TEST_P(WidgetPictures, ShowTheDatePicker) {
   playtest::RunScript(driver, "until phase 7\nwait 160", "title");
   gameSystem& game = driver.game();
   DropDown::Init(game, Define::DropDownMax, true);
-  DropDown::Object(game)->SetLayerOfTree(game.end_cam_layer);
+  uGUIObject::LayOnScreen(game, *DropDown::Object(game), game.end_cam_layer);
   DropDown::Mode(game, DropDown::kUsable);
   DropDown::DaysReset(game, 2, 14);
   DropDown::OnDropDown(game, Define::MonthMode);

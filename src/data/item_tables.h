@@ -63,16 +63,9 @@ struct BattleItemRow {
   int32_t value;
 };
 
-// Battle use of each item. Only the draught that revives (25) and the flask thrown at an area (26)
-// are used in battle; nothing in this game hands them out.
-inline constexpr ShortTable<BattleItemRow, 27> btlItemDataTbl = [] {
-  ShortTable<BattleItemRow, 27> table{};
-  table.rows.fill({-1, 0, 0, 0, 0});
-  table.neutral = {-1, 0, 0, 0, 0};
-  table.rows[25] = {0, 0, 0, 0, 0};
-  table.rows[26] = {0, 21, 0, 0, 0};
-  return table;
-}();
+// Battle use of each item: none in this game.
+inline constexpr ShortTable<BattleItemRow, 1> btlItemDataTbl = {{{{-1, 0, 0, 0, 0}}},
+                                                                {-1, 0, 0, 0, 0}};
 
 // An effect of a piece of equipment.
 struct EquipmentEffect {

@@ -178,6 +178,18 @@ TEST(FixedTables, ShortTablesAreNeutralBeyondTheirRows) {
   EXPECT_EQ(BattleEnemyTable::Get().tbl[58].chara_h(), 0);
 }
 
+// Items 25 to 399 are the stickers of cards, which the gacha hands out: each counts once, does
+// nothing of its own and has no use in battle.
+TEST(FixedTables, CardStickersAreNoBattleItems) {
+  constexpr int kFirstCardSticker = 25, kLastCardSticker = 399;
+  for (int item = kFirstCardSticker; item <= kLastCardSticker; ++item) {
+    SCOPED_TRACE(item);
+    EXPECT_EQ(GDAT::item_dat_tbl[item].amount, 1);
+    EXPECT_EQ(GDAT::item_dat_tbl[item].effect, 0);
+    EXPECT_EQ(GDAT::btlItemDataTbl[item].use, -1);
+  }
+}
+
 // A move ends only on its target, so the last value has to be exact.
 TEST(AnimationCurves, RiseSteadilyToExactlyOne) {
   for (int number : {curve::kMiddleLeg, curve::kEventCamera, curve::kOnlyLeg, curve::kFirstLeg,

@@ -148,8 +148,12 @@ struct FlowState {
       steal_msg_flg{};
 };
 
+struct BattleItemTables;
+
 // The battle's fields of the game object itself.
 struct FlowSystemState {
+  const BattleItemTables* battle_item_tables =
+      nullptr;                                      // the game's own, unless a test brings others
   int64_t battle_auto_cancel{};                     // not 0 asks to leave auto battle
   PerBattler<int32_t> btl_act_que_time_cnt_copy{};  // the time counters, while a forecast runs
   PerBattler<int16_t> btl_act_que_tbl_copy{};       // the action queue, likewise

@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <array>
 
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/item_tables.h"
 #include "battle/flow/battlers/items.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/scene.h"
 #include "battle/flow/enemy/enemy_state.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/state_machine.h"
+#include "data/card_tables.h"
+#include "data/item_tables.h"
 #include "engine/base/text.h"
 #include "engine/graphics/camera.h"
 #include "support/battle_fixture.h"
@@ -101,9 +105,31 @@ TEST_F(ActionsTest, ACounterAttackOnADecidedBattleGoesToTheAfterActionStep) {
 constexpr int kReviveDraught = 25;
 constexpr int kFlask = 26;
 
+// Two items with a battle use, which this game's own tables give to none: a draught that revives
+// and a flask thrown at a whole side.
+const BattleItemTables& ItemsUsedInBattle() {
+  static const auto uses = [] {
+    std::array<GDAT::BattleItemRow, kFlask + 1> rows;
+    rows.fill(GDAT::btlItemDataTbl.neutral);
+    rows[kReviveDraught] = {.use = 0, .target = card_target::kOne};
+    rows[kFlask] = {.use = 0, .target = card_target::kSide};
+    return rows;
+  }();
+  static const auto items = [] {
+    std::array<GDAT::ItemRow, kFlask + 1> rows{};
+    rows[kReviveDraught].effect = battle_item_kind::kRevive;
+    rows[kFlask].effect = battle_item_kind::kHitsArea;
+    return rows;
+  }();
+  static const BattleItemTables tables{
+      .uses = uses, .no_use = GDAT::btlItemDataTbl.neutral, .items = items};
+  return tables;
+}
+
 // Uses an item as the list does: the one under its cursor.
 void UseItem(gameSystem& game, int item) {
   auto& app = game.gameLibWork;
+  game.battle_item_tables = &ItemsUsedInBattle();
   app.have_item_list[0] = static_cast<int16_t>(item);
   app.have_item_list_max = 1;
   app.itemIdx = 0;

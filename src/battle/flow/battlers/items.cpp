@@ -7,6 +7,7 @@
 #include "battle/flow/battle_kind.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/item_tables.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/command_step.h"
 #include "battle/flow/presentation.h"
@@ -34,7 +35,7 @@ bool NeedsTargetChoice(gameSystem& game, int item, int side) {
       type == card_target::kOne || (type >= card_target::kColumn && type < card_target::kSide);
   if (!cursor_moves && !OnSelect(game)) return false;
   if (side == battle_side::kEnemies) return BtlLivingCountGet(game, living::kEnemySide) >= 2;
-  return PartyCount(game) > 1 || HasItemTrait(item, battle_item::kSummons);
+  return PartyCount(game) > 1 || HasItemTrait(game, item, battle_item::kSummons);
 }
 
 void SetUpItemScrolling(gameSystem& game, int first_shown) {
@@ -50,10 +51,13 @@ void SetUpItemScrolling(gameSystem& game, int first_shown) {
 
 }  // namespace
 
-bool HasItemTrait(int item, int32_t bits) { return GDAT::btlItemDataTbl[item].flags & bits; }
+bool HasItemTrait(gameSystem& game, int item, int32_t bits) {
+  return BattleUseOf(game, item).flags & bits;
+}
 
-int BattleItemKind(int item) {
-  return item >= 0 && item < std::ssize(GDAT::item_dat_tbl) ? GDAT::item_dat_tbl[item].effect : 0;
+int BattleItemKind(gameSystem& game, int item) {
+  const auto items = BattleItemTablesOf(game).items;
+  return item >= 0 && item < std::ssize(items) ? items[item].effect : 0;
 }
 
 int ItemUnderCursor(const gameSystem& game) {
@@ -70,7 +74,7 @@ void btl_use_item(gameSystem& game, int item) {
   app.itemIdxKeep = app.itemIdx;
   app.itemIdxStaKeep = app.itemIdxSta;
 
-  const bool hits_area = BattleItemKind(item) == battle_item_kind::kHitsArea;
+  const bool hits_area = BattleItemKind(game, item) == battle_item_kind::kHitsArea;
   const int side = hits_area ? battle_side::kEnemies : battle_side::kParty;
   app.btl_pha = hits_area ? BattleStep::kEnemyTarget : BattleStep::kAllyTarget;
   if (hits_area) app.area_check = 0;
@@ -81,25 +85,25 @@ void btl_use_item(gameSystem& game, int item) {
 }
 
 bool IsBtlItemUseOK(gameSystem& game, int item) {
-  if (GDAT::btlItemDataTbl[item].use == -1) return false;
-  if (BattleItemKind(item) == battle_item_kind::kRevive &&
+  if (BattleUseOf(game, item).use == -1) return false;
+  if (BattleItemKind(game, item) == battle_item_kind::kRevive &&
       BtlLivingCountGet(game, living::kMembers) == PartyCount(game))
     return false;
   if (!IsBtlExpUpItemUseOK(game, item) ||
-      (HasItemTrait(item, battle_item::kTimed) && drop_item_use_time_chk(game)))
+      (HasItemTrait(game, item, battle_item::kTimed) && drop_item_use_time_chk(game)))
     return false;
-  if (HasItemTrait(item, battle_item::kSummons) && game.gameLibWork.btl_ply_death == 0)
+  if (HasItemTrait(game, item, battle_item::kSummons) && game.gameLibWork.btl_ply_death == 0)
     return false;
-  return !HasItemTrait(item, battle_item::kOnlyAgainstBoxes) || IsTreasureBoxBattle(game);
+  return !HasItemTrait(game, item, battle_item::kOnlyAgainstBoxes) || IsTreasureBoxBattle(game);
 }
 
 bool IsBtlExpUpItemUseOK(gameSystem& game, int item) {
-  return !HasItemTrait(item, battle_item::kRaisesExperience) ||
+  return !HasItemTrait(game, item, battle_item::kRaisesExperience) ||
          !(IsTreasureBoxBattle(game) || game.gameLibWork.scr_flg[flag::kArenaActive]);
 }
 
-int BtlGetItemTarget(gameSystem& /*game*/, int /*battler*/, int item) {
-  return GDAT::btlItemDataTbl[item].target;
+int BtlGetItemTarget(gameSystem& game, int /*battler*/, int item) {
+  return BattleUseOf(game, item).target;
 }
 
 void BtlItemListSet(gameSystem& game, int id_limit, int lowest_kind, int highest_kind) {
@@ -108,7 +112,7 @@ void BtlItemListSet(gameSystem& game, int id_limit, int lowest_kind, int highest
                      app.have_item_list_max < std::ssize(app.have_item_list);
        ++held) {
     const int item = app.scr_hensu[var::kHeldItems + held];
-    const int kind = BattleItemKind(item);
+    const int kind = BattleItemKind(game, item);
     if (item < id_limit && kind >= lowest_kind && kind <= highest_kind)
       app.have_item_list[app.have_item_list_max++] = item;
   }

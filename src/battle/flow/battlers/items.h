@@ -23,9 +23,9 @@ constexpr int kHealOrRevive = 48;
 }  // namespace battle_item_kind
 
 // Whether an item has one of some `battle_item` bits.
-bool HasItemTrait(int item, int32_t bits);
+bool HasItemTrait(gameSystem& game, int item, int32_t bits);
 // An item's effect kind.
-int BattleItemKind(int item);
+int BattleItemKind(gameSystem& game, int item);
 // The item under the cursor of the list.
 int ItemUnderCursor(const gameSystem& game);
 

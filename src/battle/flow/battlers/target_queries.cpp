@@ -66,14 +66,14 @@ bool CardAffects(gameSystem& game, int card, int battler) {
 }
 
 bool ItemAffects(gameSystem& game, int item, int battler) {
-  if (HasItemTrait(item, battle_item::kSummons)) return CanSummonAt(game, battler);
+  if (HasItemTrait(game, item, battle_item::kSummons)) return CanSummonAt(game, battler);
   if (BtlGetItemTarget(game, battler, item) != card_target::kOne) return true;
   if (battler == kNoBattler) return false;
-  const int kind = BattleItemKind(item);
+  const int kind = BattleItemKind(game, item);
   if (kind != battle_item_kind::kHealOrRevive &&
       HasHp(game, battler) == (kind == battle_item_kind::kRevive))
     return false;
-  return !IsDoll(game, battler) || HasItemTrait(item, battle_item::kWorksOnDolls);
+  return !IsDoll(game, battler) || HasItemTrait(game, item, battle_item::kWorksOnDolls);
 }
 
 void AimAtFirstEnemy(gameSystem& game, int type) {
@@ -131,7 +131,7 @@ void AimAtFirstMember(gameSystem& game, int type) {
     if (app.selUse >= 0) app.area_check = app.btl_chr_area[app.selUse];
   }
 
-  if (is_item ? BattleItemKind(in_hand) == battle_item_kind::kRevive
+  if (is_item ? BattleItemKind(game, in_hand) == battle_item_kind::kRevive
               : RowOf(in_hand).effect_a == effect::kRevive) {
     BtlTargetSet(game, app.selUse, false);
   } else {

@@ -268,7 +268,7 @@ void BtlChrCommandKeep(gameSystem& game, int battler, int command, int card, int
 bool IsBtlShoukanAction(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (app.btl_com_dat == command_kind::kItem)
-    return HasItemTrait(ItemUnderCursor(game), battle_item::kSummons);
+    return HasItemTrait(game, ItemUnderCursor(game), battle_item::kSummons);
   return RowOf(app.selectSkillIdx).effect_a == effect::kNeedsNoTarget;
 }
 

@@ -9,6 +9,7 @@
 #include "battle/cards/use/targeting.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/character_queries.h"
+#include "battle/flow/battlers/item_tables.h"
 #include "battle/flow/battlers/items.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/status/buffs.h"
@@ -42,9 +43,7 @@ int ItemInUse(gameSystem& game) {
 bool IsItemOfKind(gameSystem& game, int kind) {
   auto& app = game.gameLibWork;
   if (app.btl_com_dat != command_kind::kItem) return false;
-  const int item = ItemInUse(game);
-  return item >= 0 && item < std::ssize(GDAT::item_dat_tbl) &&
-         GDAT::item_dat_tbl[item].effect == kind;
+  return BattleItemKind(game, ItemInUse(game)) == kind;
 }
 
 // A way back to life is not given to a battler for which it would be pointless.
@@ -55,7 +54,7 @@ bool RefusesComeBack(gameSystem& game, int battler) {
   if (app.btl_com_dat != command_kind::kItem) {
     return RowInUse(game).effect_a == effect::kComeBack && held >= RowInUse(game).param1;
   }
-  const GDAT::BattleItemRow item = GDAT::btlItemDataTbl[ItemInUse(game)];
+  const GDAT::BattleItemRow& item = BattleUseOf(game, ItemInUse(game));
   return (item.flags & kItemHasEffect) && item.effect == effect::kComeBack && held < item.value;
 }
 

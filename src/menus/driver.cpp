@@ -10,6 +10,7 @@
 #include "draw2d/image_tables.h"
 #include "effects/image_effects.h"
 #include "engine/system/input.h"
+#include "field/route/route_state.h"
 #include "field/scenery/relic_tiles.h"
 #include "labyrinth/run/state_machine.h"
 #include "menus/home/top_menu.h"
@@ -29,7 +30,6 @@ constexpr int kLongestSlideFrames = 50;
 constexpr int kSlideEnd = 18;
 constexpr int kBackFadeFrames = 8;
 constexpr int kSubTabCloseFrames = 6;
-constexpr int kTapPauseFrames = 5;
 constexpr int kFieldCursorEntries = 4;
 constexpr int kChartSetElements = 2;
 

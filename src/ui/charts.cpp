@@ -13,13 +13,13 @@
 #include "shell/game_system.h"
 #include "ui/lists/list_control.h"
 #include "ui/painting.h"
+#include "ui/widget_state.h"
 
 namespace cathedrion {
 namespace {
 
 constexpr int kChartImageSlot = 30;
 constexpr int kChartPalette = 120;
-constexpr int kPageTurnWait = 5;
 
 void LoadChartPicture(gameSystem& game, int number) {
   image_ptn_set_name_png(game, "set1", kChartImageSlot, {}, 0, number, kChartPalette);
@@ -40,7 +40,7 @@ void TurnChartPage(gameSystem& game) {
   auto& app = game.gameLibWork;
   const auto pages = GDAT::MenuChart[app.menu_chart_mode];
   OnSoundOK(game);
-  app.chartWait = kPageTurnWait;
+  app.chartWait = kChartPageTurnWait;
   const int page = ++app.menu_chart_cnt;
   if (page >= std::ssize(pages)) return EndChart(game);
   if (pages[page].Image == pages[page - 1].Image) return;

@@ -12,6 +12,8 @@
 
 namespace cathedrion {
 
+constexpr int kChartPageTurnWait = 5;  // frames in which a chart ignores input after a page turn
+
 class DropDown;
 class TextInput;
 struct gameSystem;
@@ -83,9 +85,9 @@ struct WidgetState {
   int8_t cock_draw_alpha = 0;     // their opacity in percent
   int32_t soft_key_ret_hide = 0;  // hides the back and next buttons
 
-  int32_t menu_chart_mode = -1;  // the tutorial chart shown, or -1
-  int32_t menu_chart_cnt = -1;   // its page
-  int32_t chartWait = 5;         // frames to ignore input after a page turn
+  int32_t menu_chart_mode = -1;            // the tutorial chart shown, or -1
+  int32_t menu_chart_cnt = -1;             // its page
+  int32_t chartWait = kChartPageTurnWait;  // frames to ignore input after a page turn
 
   std::array<int32_t, 2> zoom_ofs{};  // keeps a pressed, shrunken icon centred
   int32_t genCnt2 = 0;  // a second general counter; the four-row menu rests while it runs

@@ -18,6 +18,7 @@
 #include "shell/game_system.h"
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
+#include "ui/widget_state.h"
 
 namespace cathedrion {
 namespace {
@@ -25,7 +26,6 @@ namespace {
 constexpr int kPageImage = 30;
 constexpr int kSecondPageImage = 31;
 constexpr int kFirstGuidePicture = 116;
-constexpr int kPageTurnWait = 5;
 
 void LoadTutorialPicture(gameSystem& game, int slot, int picture) {
   constexpr int kPalette = 120;
@@ -80,7 +80,7 @@ void BtlChartCtrl(gameSystem& game, bool is_select) {
   if (app.menu_chart_mode == kNoChart || Wait(app.chartWait)) return;
   if (!is_select && !OnSelect(game) && !(app.joyOldOffTrg & _KEY_DIR_0)) return;
   PlayDecideSound(game);
-  app.chartWait = kPageTurnWait;
+  app.chartWait = kChartPageTurnWait;
 
   const auto pages = GDAT::MenuChart[app.menu_chart_mode];
   const int page = ++app.menu_chart_cnt;

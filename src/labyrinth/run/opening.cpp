@@ -19,6 +19,7 @@
 #include "field/characters/facing.h"
 #include "field/characters/saved_places.h"
 #include "field/route/route_following.h"
+#include "field/route/route_state.h"
 #include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/square_dissolve.h"
 #include "labyrinth/result/records.h"
@@ -192,7 +193,6 @@ bool RouteSetUp(gameSystem& game) {
 }
 
 void RestoreField(gameSystem& game) {
-  constexpr int kTapPauseFrames = 5;
   auto& app = game.gameLibWork;
   app.mnuFlg = 0;
   app.cptDrw &= ~layer::kFieldCursor;

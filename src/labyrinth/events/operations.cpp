@@ -182,7 +182,7 @@ void DungeonDamageChrHp(gameSystem& game, int idx, int addHp) {
   const int character = GetCharaID(game, idx);
   SetHp(game, character, std::max(HpOf(game, character) + addHp, 1));
   ChrStatusMotionChk(game, idx);
-  draw_3d_req(game, fx::kEventDamage, character, 0, 0, 0, 0, true);
+  QueueEffectOnMember(game, fx::kEventDamage, idx, 0);
 }
 
 // A fall is cut short at 1, so that nobody is left with no maximum HP or speed.

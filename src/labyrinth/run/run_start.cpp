@@ -175,8 +175,14 @@ void PlyChrHpAllHeal(gameSystem& game, int par, bool isEfeReq) {
   }
 }
 
-void ShowEffectOnMember(gameSystem& game, int effect, int place) {
-  draw_3d_req(game, effect, GetCharaID(game, place), 0, 0, 0, 0, true);
+// The party's battlers are numbered by place; the place becomes the character's model only when
+// the effect fires.
+void QueueEffectOnMember(gameSystem& game, int effect, int place, int wait) {
+  draw_3d_req(game, effect, place, 0, 0, 0, wait, true);
+}
+
+void ShowEffectOnMember(gameSystem& game, int effect, int place, int wait) {
+  QueueEffectOnMember(game, effect, place, wait);
   ++game.req_efe_idx;
 }
 

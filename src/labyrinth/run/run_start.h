@@ -23,8 +23,10 @@ void DungeonDataSet(gameSystem& game);
 void KaisouEfeSet(gameSystem& game);
 // Heals every member by `par` percent of their maximum.
 void PlyChrHpAllHeal(gameSystem& game, int par, bool isEfeReq);
-// Plays an effect, which is waited for, on the member at a place in the party.
-void ShowEffectOnMember(gameSystem& game, int effect, int place);
+// Queues a 3D effect on the model of the member at a place in the party, after `wait` frames.
+void QueueEffectOnMember(gameSystem& game, int effect, int place, int wait);
+// The same for an effect that is waited for.
+void ShowEffectOnMember(gameSystem& game, int effect, int place, int wait = 0);
 
 // The figures that stand on service squares.
 namespace square_figure {

@@ -12,13 +12,14 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relics.h"
 #include "battle/flow/battlers/character_queries.h"
+#include "battle/flow/battlers/formation.h"
 #include "data/shell_menu_tables.h"
 #include "economy/achievements.h"
 #include "economy/currencies.h"
 #include "effects/effect_ids.h"
-#include "effects/queues.h"
 #include "effects/requests.h"
 #include "labyrinth/rewards/run_deck.h"
+#include "labyrinth/run/run_start.h"
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/services/blacksmith.h"
 #include "labyrinth/services/rest.h"
@@ -36,10 +37,14 @@
 namespace cathedrion {
 namespace {
 
+// A character outside the party has no model to play it on.
 void ShowBoon(gameSystem& game, int effect, int character) {
-  draw_3d_req(game, effect, character, 0, 0, 0, 0, true);
-  ++game.req_efe_idx;
+  const int place = hen_tairetu_idx_get(game, character, -1);
+  if (place != -1) ShowEffectOnMember(game, effect, place);
 }
+
+// A caption over the party stands on its first member.
+void ShowPartyCaption(gameSystem& game, int effect) { ShowEffectOnMember(game, effect, 0); }
 
 template <typename Visit>
 void ForEachMember(gameSystem& game, Visit visit) {
@@ -114,10 +119,10 @@ void GrantBoon(gameSystem& game, int id) {
     case boon::kBossMana:
       vars[var::kAltarBlessing3] = 1;
       return ForEachMember(game, [&](int character) { ShowBoon(game, fx::kGrowth, character); });
-    case boon::kCoins: hen_coin_add(game, 250); return ShowBoon(game, fx::kCoinsCaption, 0);
+    case boon::kCoins: hen_coin_add(game, 250); return ShowPartyCaption(game, fx::kCoinsCaption);
     case boon::kPremium:
       game.saidan_kakin_point_add_num = 5;
-      return ShowBoon(game, fx::kPremiumCaption, 0);
+      return ShowPartyCaption(game, fx::kPremiumCaption);
   }
 }
 

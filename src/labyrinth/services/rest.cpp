@@ -20,10 +20,10 @@
 #include "economy/gacha/screens.h"
 #include "economy/gacha/stickers.h"
 #include "effects/effect_ids.h"
-#include "effects/queues.h"
 #include "effects/transitions.h"
 #include "labyrinth/floor/square_dissolve.h"
 #include "labyrinth/run/labyrinth_steps.h"
+#include "labyrinth/run/run_start.h"
 #include "labyrinth/services/blacksmith.h"
 #include "labyrinth/services/karma.h"
 #include "labyrinth/services/service_parts.h"
@@ -226,10 +226,8 @@ void PartyLvAdd(gameSystem& game, int add, int efeWait) {
       BtlObjAnimationStop(game, character, GDAT::anime_name_tbl[motion]);
     if (IsNearDeath(game, character))
       BtlObjAnimationSet(game, character, GDAT::anime_name_tbl[party_motion::kDying]);
-    for (const int effect : {fx::kLevelUpLight, fx::kLevelUpCaption}) {
-      draw_3d_req(game, effect, character, 0, 0, 0, efeWait, true);
-      ++game.req_efe_idx;
-    }
+    for (const int effect : {fx::kLevelUpLight, fx::kLevelUpCaption})
+      ShowEffectOnMember(game, effect, place, efeWait);
   }
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/stage/draw_passes.h"
 #include "labyrinth/events/operations.h"
+#include "labyrinth/services/boons.h"
+#include "labyrinth/services/rest.h"
 #include "shell/game_system.h"
 #include "support/labyrinth_fixture.h"
 
@@ -12,12 +16,35 @@ class MemberEffects : public LabyrinthTest {
  protected:
   MemberEffects() { StartRun(); }
 
+  // Characters 3, 0 and 2 fight, in that order, so that no character stands at its own number.
+  void Reorder() {
+    vars[var::kFormation + 0] = 3;
+    vars[var::kFormation + 1] = 0;
+    vars[var::kFormation + 2] = 2;
+    app.draw_3d_req_efe_tbl.fill({});
+    game.req_efe_idx = 0;
+  }
+
   // The model on which the last queued 3D effect will play.
   int ModelOfQueuedEffect() {
     for (auto it = app.draw_3d_req_efe_tbl.rbegin(); it != app.draw_3d_req_efe_tbl.rend(); ++it) {
       if (it->effect != -1) return Btl74IdxGet(game, it->battler);
     }
     return -1;
+  }
+
+  // The models of every queued 3D effect, in the order of the queue.
+  std::vector<int> ModelsOfQueuedEffects() {
+    std::vector<int> models;
+    for (const auto& row : app.draw_3d_req_efe_tbl)
+      if (row.effect != -1) models.push_back(Btl74IdxGet(game, row.battler));
+    return models;
+  }
+
+  void GrantAtAltar(int id) {
+    game.saidan_button_tbl[app.selPos] = {id, false};
+    vars[var::kPartySp] = 99;
+    OnSaidan(game);
   }
 };
 
@@ -34,6 +61,49 @@ TEST_F(MemberEffects, AnEventsHealAndDamagePlayOnTheMemberTheyChange) {
   app.draw_3d_req_efe_tbl.fill({});
   DungeonDamageChrHp(game, 0, -5);
   EXPECT_EQ(ModelOfQueuedEffect(), 2) << "damage";
+}
+
+// The floor change's heal, a level gained at a rest or from an event, and the altar's boons each
+// light the model of the member they are for, and are waited for once each.
+TEST_F(MemberEffects, EveryEffectOnTheWholePartyPlaysOncePerMemberOnItsModel) {
+  const std::vector<int> each = {3, 0, 2};
+  const std::vector<int> each_twice = {3, 3, 0, 0, 2, 2};
+
+  Reorder();
+  PlyChrHpAllHeal(game, 25, true);
+  EXPECT_EQ(ModelsOfQueuedEffects(), each) << "floor change";
+  EXPECT_EQ(game.req_efe_idx, 3);
+
+  Reorder();
+  PartyLvAdd(game, 1, 0);
+  EXPECT_EQ(ModelsOfQueuedEffects(), each_twice) << "level";
+  EXPECT_EQ(game.req_efe_idx, 6);
+
+  Reorder();
+  GrantAtAltar(boon::kFullHeal);
+  EXPECT_EQ(ModelsOfQueuedEffects(), each) << "altar heal";
+
+  Reorder();
+  GrantAtAltar(boon::kPartySpeed);
+  EXPECT_EQ(ModelsOfQueuedEffects(), each_twice) << "altar speed";
+}
+
+// A boon for one character plays on that character wherever it stands, and on nobody while it does
+// not fight; the altar's captions stand on the front member.
+TEST_F(MemberEffects, AnAltarBoonForOneCharacterFindsItsPlace) {
+  Reorder();
+  GrantAtAltar(boon::kMemberMaxHp + 2);
+  EXPECT_EQ(ModelsOfQueuedEffects(), (std::vector<int>{2, 2}));
+  EXPECT_EQ(game.req_efe_idx, 2);
+
+  Reorder();
+  GrantAtAltar(boon::kMemberSpeed + 1);
+  EXPECT_EQ(ModelsOfQueuedEffects(), std::vector<int>{});
+  EXPECT_EQ(game.req_efe_idx, 0) << "nothing to wait for";
+
+  Reorder();
+  GrantAtAltar(boon::kCoins);
+  EXPECT_EQ(ModelsOfQueuedEffects(), std::vector<int>{3});
 }
 
 }  // namespace

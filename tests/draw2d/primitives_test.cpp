@@ -176,11 +176,25 @@ TEST_F(PrimitivesTest, AStripLeavesItsOddLastPixelEmpty) {
   window_draw(game, 0, 0, 65, 48, window_style::kBar);
   EXPECT_THAT(TakePatterns(), ElementsAre(Placed{214, 30, 0}, Placed{214, 32, 0}, Placed{139, 0, 0},
                                           Placed{141, 35, 0}));
-  // Two runs of (125 - 120) / 2 pixels each, with the crest in the gap between them.
-  window_draw(game, 0, 20, 125, 48, window_style::kOrnamentedBar);
-  EXPECT_THAT(TakePatterns(),
-              ElementsAre(Placed{518, 40, 20}, Placed{518, 82, 20}, Placed{512, 0, 20},
-                          Placed{514, 85, 20}, Placed{515, 42, 8}));
+
+  // Both runs of an ornamented bar are (width - 120) / 2 long, with the crest in the 40 pixels
+  // between them; for an odd width the second run may not take the odd pixel as well.
+  struct Case {
+    int width, tiles, slivers;  // in each run
+  };
+  for (const auto [width, tiles, slivers] :
+       {Case{125, 0, 1}, {127, 0, 1}, {159, 0, 9}, {205, 2, 1}}) {
+    const int length = (width - 120) / 2;
+    std::vector<Placed> expected;
+    for (const int start : {40, 80 + length}) {
+      for (int i = 0; i < tiles; ++i) expected.push_back({516, start + 20 * i, 20});
+      for (int i = 0; i < slivers; ++i) expected.push_back({518, start + 20 * tiles + 2 * i, 20});
+    }
+    expected.insert(expected.end(),
+                    {Placed{512, 0, 20}, {514, width - 40, 20}, {515, width / 2 - 20, 8}});
+    window_draw(game, 0, 20, width, 48, window_style::kOrnamentedBar);
+    EXPECT_EQ(TakePatterns(), expected) << "width " << width;
+  }
 }
 
 TEST_F(PrimitivesTest, ButtonsSinkOrShrinkWhileHeld) {

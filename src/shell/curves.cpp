@@ -20,10 +20,6 @@ float Elastic(float u) {
   return Exp(u) * std::cos((u - 1) * 2 * std::numbers::pi_v<float> / kPeriod);
 }
 
-auto Back(float s) {
-  return [s](float u) { return u * u * ((s + 1) * u - s); };
-}
-
 float Bounce(float u) {
   const float left = 1 - u;
   const auto arc = [&](float middle, float top) {
@@ -145,15 +141,15 @@ Vec2 ElasticInOut(float t, float totaltime, Vec2 min, Vec2 max) {
 }
 
 Vec2 BackIn(float t, float totaltime, Vec2 min, Vec2 max, float s) {
-  return Between(min, max, Back(s)(t / totaltime));
+  return Between(min, max, engine::EasedBack(engine::Ease::kInBack, t / totaltime, s));
 }
 
 Vec2 BackOut(float t, float totaltime, Vec2 min, Vec2 max, float s) {
-  return Between(min, max, Out(Back(s), t / totaltime));
+  return Between(min, max, engine::EasedBack(engine::Ease::kOutBack, t / totaltime, s));
 }
 
 Vec2 BackInOut(float t, float totaltime, Vec2 min, Vec2 max, float s) {
-  return Between(min, max, InOut(Back(s * 1.525f), t / totaltime));
+  return Between(min, max, engine::EasedBack(engine::Ease::kInOutBack, t / totaltime, s));
 }
 
 Vec2 BounceIn(float t, float totaltime, Vec2 min, Vec2 max) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/scene/tween.h"
 
 // Penner's easing curves: the point at time `t` of `totaltime` on the way from `min` to `max`.
-// The Back family overshoots by `s`.
+// The Back family overshoots by `s` (BackInOut by 1.525 times as much), on the engine's one back
+// curve.
 namespace cathedrion::Curve2D {
 
 using engine::Vec2;
+// Penner's usual overshoot for the Back family.
+using engine::kBackOvershoot;
 
 Vec2 Linear(float t, float totaltime, Vec2 min, Vec2 max);
 

@@ -171,6 +171,21 @@ TEST(Curves, PassThroughKnownPoints) {
   EXPECT_LT(Curve2D::BackIn(1, 4, from, to, 1.7f).x, 0);
 }
 
+// u²((s + 1)u - s) eased in, out and in-out; the in-out form overshoots by 1.525 s.
+TEST(Curves, BackCurvesOvershootByTheirShareOfTheWay) {
+  const engine::Vec2 from = {0, 10}, to = {100, 30};
+  constexpr float s = Curve2D::kBackOvershoot;
+  EXPECT_NEAR(Curve2D::BackIn(2, 4, from, to, s).x, -8.76975f, 1e-4);
+  EXPECT_NEAR(Curve2D::BackOut(2, 4, from, to, s).x, 108.76975f, 1e-4);
+  EXPECT_NEAR(Curve2D::BackInOut(1, 4, from, to, s).x, -9.968184f, 1e-4);
+  EXPECT_NEAR(Curve2D::BackInOut(3, 4, from, to, s).x, 109.968184f, 1e-4);
+  EXPECT_EQ(Curve2D::BackInOut(4, 4, from, to, s), to);
+  // Without an overshoot each is the cubic curve.
+  for (const float t : {0.5f, 1.5f, 3.f})
+    EXPECT_FLOAT_EQ(Curve2D::BackInOut(t, 4, from, to, 0).y, Curve2D::CubicInOut(t, 4, from, to).y)
+        << t;
+}
+
 TEST(TextUtil, Formats) {
   EXPECT_EQ(StringUtils::Format(u"{0}{1, 2:d2}_hs.bin", "data", 7), u"data 7_hs.bin");
   EXPECT_EQ(StringUtils::Format(u"{{{0,-3}}}", u"あ"), u"{あ  }");

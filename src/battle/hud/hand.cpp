@@ -18,7 +18,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kDealFrames = 15, kDealRise = 200;
-constexpr float kDealOvershoot = 1.70158f;
 constexpr int kSlideFrames = 6;
 constexpr int kReturnFrames = 10;
 constexpr int kActiveLift = 15;
@@ -43,7 +42,7 @@ Pos2Int RestingOffset(const GameLib& app, int slot) {
   if (const int left = app.btl_ply_card_draw_time[slot]; left != 0) {
     const engine::Vec2 risen =
         Curve2D::BackInOut(static_cast<float>(kDealFrames - left), kDealFrames, {0, 0},
-                           {0, kDealRise}, kDealOvershoot);
+                           {0, kDealRise}, Curve2D::kBackOvershoot);
     return {0, kDealRise - static_cast<int>(risen.y)};
   }
   return EasedWay(Curve2D::SineOut, app.btl_tefuda_card_move_time[slot], kSlideFrames,

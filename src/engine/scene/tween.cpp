@@ -11,25 +11,30 @@ namespace {
 
 struct EaseFamily {
   std::string_view name;
-  float (*ease_in)(float);
-  float (*halves_of_in_out)(float);  // the shape of both halves of the in-out form
+  float (*ease_in)(float);  // null for the back curves, which take their overshoot
 };
-
-constexpr float kBackOvershoot = 1.70158f;
-// Penner's in-out form overshoots further: by 1.525 times as much.
-constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 
 // In the order of Ease, where each has three forms: in, out, and both.
 constexpr std::array<EaseFamily, 6> kEaseFamilies{{
-    {"Quad", [](float t) { return t * t; }, nullptr},
-    {"Cubic", [](float t) { return t * t * t; }, nullptr},
-    {"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }, nullptr},
-    {"Expo", [](float t) { return t <= 0 ? 0 : std::exp2(10 * (t - 1)); }, nullptr},
-    {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }, nullptr},
-    {"Back", [](float t) { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); },
-     [](float t) { return t * t * ((kBackInOutOvershoot + 1) * t - kBackInOutOvershoot); }},
+    {"Quad", [](float t) { return t * t; }},
+    {"Cubic", [](float t) { return t * t * t; }},
+    {"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
+    {"Expo", [](float t) { return t <= 0 ? 0 : std::exp2(10 * (t - 1)); }},
+    {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
+    {"Back", nullptr},
 }};
 constexpr std::array<std::string_view, 3> kEaseForms{"easeIn", "easeOut", "easeInOut"};
+
+constexpr int kInOutForm = 2;
+
+// The curve in the form `form` of kEaseForms, from the shape of its in form.
+float InForm(int form, float t, auto ease_in) {
+  switch (form) {
+    case 0: return ease_in(t);
+    case 1: return 1 - ease_in(1 - t);
+    default: return t < 0.5f ? ease_in(2 * t) / 2 : 1 - ease_in(2 - 2 * t) / 2;
+  }
+}
 
 // A Catmull-Rom curve, which gives each span between two points the same time.
 Vec3 AlongPath(const std::vector<Vec3>& points, float progress) {
@@ -79,14 +84,17 @@ float Eased(Ease ease, float t) {
   t = Clamp01(t);
   if (ease == Ease::kLinear) return t;
   const int number = static_cast<int>(ease) - 1;
-  const EaseFamily& family = kEaseFamilies[number / 3];
-  const auto ease_in = family.ease_in;
-  const auto half = family.halves_of_in_out ? family.halves_of_in_out : ease_in;
-  switch (number % 3) {
-    case 0: return ease_in(t);
-    case 1: return 1 - ease_in(1 - t);
-    default: return t < 0.5f ? half(2 * t) / 2 : 1 - half(2 - 2 * t) / 2;
-  }
+  const auto ease_in = kEaseFamilies[number / 3].ease_in;
+  if (!ease_in) return EasedBack(ease, t, kBackOvershoot);
+  return InForm(number % 3, t, ease_in);
+}
+
+float EasedBack(Ease ease, float t, float overshoot) {
+  // Penner's in-out form overshoots 1.525 times as far, so that each half goes about as far out.
+  constexpr float kInOutScale = 1.525f;
+  const int form = std::max(static_cast<int>(ease) - 1, 0) % 3;
+  const float s = form == kInOutForm ? overshoot * kInOutScale : overshoot;
+  return InForm(form, t, [s](float u) { return u * u * ((s + 1) * u - s); });
 }
 
 void TweenList::Step(float seconds) {

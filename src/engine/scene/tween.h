@@ -25,6 +25,12 @@ Ease EaseNamed(std::string_view name);
 // How far along the curve is at `t`, both from 0 to 1.
 float Eased(Ease ease, float t);
 
+// Penner's overshoot of the back curves, about a tenth of the way.
+constexpr float kBackOvershoot = 1.70158f;
+// The back curve at `t`, not clamped, in the form of `ease` (in, out or in-out, whatever its
+// family; linear counts as in); the in-out form scales `overshoot` by 1.525.
+float EasedBack(Ease ease, float t, float overshoot);
+
 enum class TweenLoop { kOnce, kRepeat, kBackAndForth };
 
 // A change over scaled time. Tweens are stepped after the tasks.

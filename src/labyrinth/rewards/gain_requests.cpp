@@ -49,7 +49,7 @@ Pos2Int FlightPosition(const FlyingItem& item) {
   const int elapsed = kFlightFrames - item.timer;
   engine::Vec2 offset(item.moveX - item.drawX, item.moveY - item.drawY);
   if (item.moveType == flight::kSwingBack) {
-    offset = Curve2D::BackIn(elapsed, kFlightFrames, {0, 0}, offset, 1.70158f);
+    offset = Curve2D::BackIn(elapsed, kFlightFrames, {0, 0}, offset, Curve2D::kBackOvershoot);
   } else if (item.moveType == flight::kEaseIn || item.moveType == flight::kEaseInToo) {
     offset = Curve2D::SineIn(elapsed, kFlightFrames, {0, 0}, offset);
   }

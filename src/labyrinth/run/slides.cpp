@@ -22,13 +22,12 @@ int StillToSlideIn(int frames_left, int frames, float travel) {
 }  // namespace
 
 int FloorMapSlide(const gameSystem& game) {
-  constexpr float kOvershoot = 1.70158f;
   const auto& app = game.gameLibWork;
   if (app.dungeonMenuInActionTime == 0) return SlidOut(app, kFloorMapTravel);
   const int elapsed = kMapSlideInFrames - app.dungeonMenuInActionTime;
-  return -static_cast<int>(
-      kFloorMapTravel -
-      Curve2D::BackOut(elapsed, kMapSlideInFrames, {}, {kFloorMapTravel, 0}, kOvershoot).x);
+  const engine::Vec2 slid = Curve2D::BackOut(elapsed, kMapSlideInFrames, {}, {kFloorMapTravel, 0},
+                                             Curve2D::kBackOvershoot);
+  return -static_cast<int>(kFloorMapTravel - slid.x);
 }
 
 int HeaderSlide(const gameSystem& game) {

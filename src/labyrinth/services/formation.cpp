@@ -177,7 +177,7 @@ void DungeonTairetuChgDraw(gameSystem& game) {
   const int time = std::max<int>(app.tairetuChgAniTime, 0);
   back_mesh_draw(game, std::min(paint::kHalfDim, paint::kHalfDim * time / 5));
   const engine::Vec2 size =
-      Curve2D::BackOut(time, kFormationOpenFrames, {0, 0}, {800, 440}, 1.70158f);
+      Curve2D::BackOut(time, kFormationOpenFrames, {0, 0}, {800, 440}, Curve2D::kBackOvershoot);
   const int width = size.x;
   const int height = size.y;
   const int left = (800 - width) / 2 + 168;

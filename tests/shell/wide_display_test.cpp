@@ -7,6 +7,8 @@
 
 #include "draw2d/image_tables.h"
 #include "draw2d/materials.h"
+#include "field/map/cells.h"
+#include "pictures/floor_map.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
@@ -119,99 +121,184 @@ drag 195 540 195 300 10
 wait 40
 )";
 
+// The shapes of one frame, with what the named exceptions need to know of it.
+struct Frame {
+  int margin = 0;
+  int mini_map_texture = -1;
+  std::vector<DrawnShape> shapes;
+  std::vector<int> patterns;  // the pattern each shape shows, or -1 (text, fills, map tiles)
+};
+
+// A piece that its own rule holds to an edge of the display rather than to the design area: on
+// the wide display it stands where `Placed` says instead of one margin further right.
+struct Anchored {
+  std::string_view what;
+  bool (*holds)(const Frame& narrow, size_t shape);
+  bool (*placed)(const Frame& narrow, size_t shape, const Frame& wide, size_t other);
+};
+
 struct Screen {
   std::string name;
   std::string script;
-  std::vector<int> image_slots;  // whose pictures are compared; text is always compared
+  std::vector<Anchored> anchored;
 };
 
-std::vector<DrawnShape> ShapesOn(const Screen& screen, engine::Size size, int& margin) {
+Frame FrameOn(const Screen& screen, engine::Size size) {
   playtest::Driver driver({.device = {.screen = size}});
   playtest::RunScript(driver, screen.script, screen.name);
   const gameSystem& game = driver.game();
-  margin = game.screen_ofx;
-  std::vector<int> textures{texture_slot::kFontAtlas};
-  for (const int slot : screen.image_slots) textures.push_back(game.shared_data.all_img[slot]);
-  std::vector<DrawnShape> shapes;
-  std::ranges::copy_if(DrawnShapes(game), std::back_inserter(shapes), [&](const DrawnShape& shape) {
-    return shape.texture >= 0 && std::ranges::find(textures, shape.texture) != textures.end();
-  });
-  return shapes;
+  Frame frame{game.screen_ofx, game.shared_data.all_img[image_slot::kMiniMap], DrawnShapes(game)};
+  for (const DrawnShape& shape : frame.shapes) frame.patterns.push_back(ShownPattern(game, shape));
+  return frame;
 }
 
-bool IsMovedBy(const DrawnShape& narrow, const DrawnShape& wide, int margin) {
-  constexpr float kSlack = 0.01f;
-  return wide.texture == narrow.texture && wide.source_x == narrow.source_x &&
-         wide.source_y == narrow.source_y && std::abs(wide.width - narrow.width) < kSlack &&
-         std::abs(wide.height - narrow.height) < kSlack &&
-         std::abs(wide.x - narrow.x - static_cast<float>(margin)) < kSlack &&
-         std::abs(wide.y - narrow.y) < kSlack;
+constexpr float kSlack = 0.01f;
+
+bool IsNear(float a, float b) { return std::abs(a - b) < kSlack; }
+
+// The same piece of the same picture on the same layer, at the same height.
+bool IsAlike(const DrawnShape& narrow, const DrawnShape& wide) {
+  return wide.layer == narrow.layer && wide.texture == narrow.texture &&
+         wide.source_x == narrow.source_x && wide.source_y == narrow.source_y &&
+         IsNear(wide.width, narrow.width) && IsNear(wide.height, narrow.height) &&
+         IsNear(wide.y, narrow.y);
 }
 
-// What reaches an edge of the design area may rightly grow into the margins, or hold to them; a
-// bar that runs on into a margin ends in slices a few pixels wide. A field character's shadow is
-// centred on the part of its figure that is in view, which the wider display widens.
-bool IsWithinDesignArea(const DrawnShape& shape) {
+// What reaches within a few pixels of a side of the design area may rightly grow into the
+// margins, or hold to them, and a bar that runs on into a margin ends in slices a few pixels
+// wide. A field character's shadow is centred on the part of its figure that is in view, which
+// the wider display widens. `left` is where the design area starts.
+bool IsWithinDesignArea(const DrawnShape& shape, int left) {
   constexpr int kShadowY = 1000, kUpperShadowY = 490;
   const bool is_shadow =
       shape.source_x == 2 && (shape.source_y == kShadowY || shape.source_y == kUpperShadowY);
-  const float band = is_shadow ? 60 : 10;
-  return shape.x >= band && shape.x + shape.width <= kScreenWidth - band;
+  const float band = is_shadow ? kCellSize : 10;
+  const float x = shape.x - static_cast<float>(left);
+  return x >= band && x + shape.width <= kScreenWidth - band;
 }
 
-std::string Describe(const DrawnShape& shape) {
-  return "texture " + std::to_string(shape.texture) + " from " + std::to_string(shape.source_x) +
-         "," + std::to_string(shape.source_y) + " at " + std::to_string(shape.x) + "," +
-         std::to_string(shape.y);
+std::string Describe(const Frame& frame, size_t i) {
+  const DrawnShape& shape = frame.shapes[i];
+  return "layer " + std::to_string(shape.layer) + " texture " + std::to_string(shape.texture) +
+         " pattern " + std::to_string(frame.patterns[i]) + " from " +
+         std::to_string(shape.source_x) + "," + std::to_string(shape.source_y) + " at " +
+         std::to_string(shape.x) + "," + std::to_string(shape.y) + ", " +
+         std::to_string(shape.width) + " x " + std::to_string(shape.height);
 }
+
+// The field buttons stand 10 px from the display's left edge, and 54 px further in where it has
+// rounded corners, which a display wider than 16:9 is taken to have.
+constexpr int kFieldButtonLeft = 10, kFieldButtonSize = 72, kRoundedCornerInset = 54;
+
+const Anchored kFieldButtons{"the field buttons, at the display's left edge",
+                             [](const Frame& narrow, size_t i) {
+                               const float x = narrow.shapes[i].x;
+                               return narrow.patterns[i] >= 0 && x >= kFieldButtonLeft &&
+                                      x < kFieldButtonLeft + kFieldButtonSize;
+                             },
+                             [](const Frame& narrow, size_t i, const Frame& wide, size_t j) {
+                               return IsAlike(narrow.shapes[i], wide.shapes[j]) &&
+                                      IsNear(wide.shapes[j].x,
+                                             narrow.shapes[i].x + kRoundedCornerInset);
+                             }};
+
+// The mini map's right edge stands at the display's right edge, 54 px in for rounded corners;
+// its view of the map, and so its width and the dots on it, follow the width of the display.
+const DrawnShape* MiniMapOf(const Frame& frame) {
+  const auto found = std::ranges::find(frame.shapes, frame.mini_map_texture, &DrawnShape::texture);
+  return frame.mini_map_texture < 0 || found == frame.shapes.end() ? nullptr : &*found;
+}
+
+bool IsOn(const DrawnShape& shape, const DrawnShape& map) {
+  return shape.x >= map.x && shape.x + shape.width <= map.x + map.width && shape.y >= map.y &&
+         shape.y + shape.height <= map.y + map.height;
+}
+
+const Anchored kMiniMap{
+    "the mini map and its dots, at the display's right edge",
+    [](const Frame& narrow, size_t i) {
+      const DrawnShape* map = MiniMapOf(narrow);
+      const DrawnShape& shape = narrow.shapes[i];
+      return map && (&shape == map || (shape.texture < 0 && IsOn(shape, *map)));
+    },
+    [](const Frame& narrow, size_t i, const Frame& wide, size_t j) {
+      const DrawnShape &map = *MiniMapOf(narrow), &shape = narrow.shapes[i];
+      const DrawnShape* wide_map = MiniMapOf(wide);
+      const DrawnShape& other = wide.shapes[j];
+      if (!wide_map || !IsNear(wide_map->x + wide_map->width,
+                               map.x + map.width + 2.f * wide.margin - kRoundedCornerInset))
+        return false;
+      if (&shape == &map) return &other == wide_map && IsNear(other.y, map.y);
+      return other.texture < 0 && IsNear(other.width, shape.width) &&
+             IsNear(other.height, shape.height) && IsNear(other.y, shape.y) &&
+             IsOn(other, *wide_map);
+    }};
+
+// The labyrinth's floor map lies on a ground tiled from the display's left edge.
+const Anchored kFloorMapGround{
+    "the floor map's ground, tiled from the display's left edge",
+    [](const Frame& narrow, size_t i) { return narrow.patterns[i] == ptn::kFloorMapGround; },
+    [](const Frame& narrow, size_t i, const Frame& wide, size_t j) {
+      return IsAlike(narrow.shapes[i], wide.shapes[j]) &&
+             IsNear(wide.shapes[j].x, narrow.shapes[i].x);
+    }};
 
 // On a display wider than 16:9 the design area stands in the middle, with a margin on each side:
-// everything that it holds is drawn where it is on a 16:9 display, moved by that margin.
+// everything that it holds is drawn where it is on a 16:9 display, moved by that margin, once,
+// and nothing else is drawn there; what a rule holds to the display's edges is named.
 class WideDisplay : public testing::TestWithParam<Screen> {};
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 TEST_P(WideDisplay, DrawsWhatTheDesignAreaHoldsMovedByTheSideMargin) {
-  int narrow_margin = 0, margin = 0;
-  const auto narrow = ShapesOn(GetParam(), {1136, 640}, narrow_margin);
-  const auto wide = ShapesOn(GetParam(), {2160, 1080}, margin);
-  ASSERT_EQ(narrow_margin, 0);
-  ASSERT_EQ(margin, 72);
+  const Screen& screen = GetParam();
+  const Frame narrow = FrameOn(screen, {1136, 640});
+  const Frame wide = FrameOn(screen, {2160, 1080});
+  ASSERT_EQ(narrow.margin, 0);
+  ASSERT_EQ(wide.margin, 72);
 
+  std::vector<bool> taken(wide.shapes.size());
+  const auto take = [&](auto placed) {
+    for (size_t j = 0; j < wide.shapes.size(); ++j) {
+      if (taken[j] || !placed(j)) continue;
+      taken[j] = true;
+      return true;
+    }
+    return false;
+  };
   int compared = 0;
-  std::vector<std::string> astray;
-  for (const DrawnShape& shape : narrow) {
-    if (!IsWithinDesignArea(shape)) continue;
+  std::vector<std::string> astray, unasked;
+  for (size_t i = 0; i < narrow.shapes.size(); ++i) {
+    const DrawnShape& shape = narrow.shapes[i];
+    if (!IsWithinDesignArea(shape, 0)) continue;
+    const auto anchor = std::ranges::find_if(
+        screen.anchored, [&](const Anchored& anchored) { return anchored.holds(narrow, i); });
+    const bool found = take([&](size_t j) {
+      if (anchor != screen.anchored.end()) return anchor->placed(narrow, i, wide, j);
+      const DrawnShape& other = wide.shapes[j];
+      return IsAlike(shape, other) && IsNear(other.x, shape.x + static_cast<float>(wide.margin));
+    });
     ++compared;
-    const bool found = std::ranges::any_of(
-        wide, [&](const DrawnShape& other) { return IsMovedBy(shape, other, margin); });
-    if (!found) astray.push_back(Describe(shape));
+    if (!found) astray.push_back(Describe(narrow, i));
   }
+  for (size_t j = 0; j < wide.shapes.size(); ++j)
+    if (!taken[j] && IsWithinDesignArea(wide.shapes[j], wide.margin))
+      unasked.push_back(Describe(wide, j));
   EXPECT_GT(compared, 20);
-  EXPECT_THAT(astray, testing::IsEmpty());
+  EXPECT_THAT(astray, testing::IsEmpty()) << "drawn at 1136 x 640 and not where it belongs";
+  EXPECT_THAT(unasked, testing::IsEmpty()) << "drawn at 2160 x 1080 only, or once too often";
 }
 
-using namespace image_slot;
 INSTANTIATE_TEST_SUITE_P(
     Screens, WideDisplay,
     testing::Values(
-        Screen{"town",
-               std::string(kNewGame) + std::string(kTown),
-               {kCharacters, kTownObjects, kCharacters2, kCharacters3, kMapTiles, kMapTiles + 1,
-                kMapTiles + 2}},
-        Screen{"status",
-               std::string(kNewGame) + std::string(kStatus),
-               {kSystem0, kCharacters, kPortrait, kMapTiles, kMapTiles + 1, kMapTiles + 2}},
-        Screen{"save", std::string(kNewGame) + std::string(kSave), {kSystem0, kCharacters}},
-        Screen{"load",
-               std::string(kNewGame) + std::string(kSave) + std::string(kLoadFromTitle),
-               {kSystem0, kCharacters}},
-        Screen{"labyrinth",
-               std::string(kNewStory) + std::string(kLabyrinth),
-               {kSystem0, kSystem1, kCharacters}},
-        Screen{"battle",
-               std::string(kBattleAimedAtAll),
-               {kSystem0, kSystem1, kCardFrames, kThemeCards, kCommonCards}}),
+        Screen{"town", std::string(kNewGame) + std::string(kTown), {kFieldButtons, kMiniMap}},
+        Screen{"status", std::string(kNewGame) + std::string(kStatus), {}},
+        Screen{"save", std::string(kNewGame) + std::string(kSave), {}},
+        Screen{
+            "load", std::string(kNewGame) + std::string(kSave) + std::string(kLoadFromTitle), {}},
+        Screen{"labyrinth", std::string(kNewStory) + std::string(kLabyrinth), {kFloorMapGround}},
+        Screen{"battle", std::string(kBattleAimedAtAll), {}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -169,12 +169,20 @@ TEST_F(SavesTest, AnUnplayableSlotIsSetAsideAndThePlayerIsTold) {
     save[kFlagCount + 2 * var::kPlace] = static_cast<uint8_t>(place);
     return save;
   };
+  // The leader chooses the hero's walker.
+  const auto with_leader = [&](int16_t leader) {
+    engine::Bytes save = good;
+    save[kFlagCount + 2 * var::kLeader] = static_cast<uint8_t>(leader);
+    save[kFlagCount + 2 * var::kLeader + 1] = static_cast<uint8_t>(leader >> 8);
+    return save;
+  };
   engine::Bytes longer = good;
   longer.push_back(0);
   const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
 
-  for (const engine::Bytes& damaged : {engine::Bytes(kSaveSlotSize), with_map(0, 0),
-                                       with_map(40, 0), with_map(kMapCount - 1, 3), longer}) {
+  for (const engine::Bytes& damaged :
+       {engine::Bytes(kSaveSlotSize), with_map(0, 0), with_map(40, 0), with_map(kMapCount - 1, 3),
+        with_leader(99), with_leader(-30000), longer}) {
     Put("savedata5", damaged);
     save_item_make(game);
     EXPECT_FALSE(quick_save_chk(game));
@@ -199,6 +207,14 @@ TEST_F(SavesTest, AnUnplayableSlotIsSetAsideAndThePlayerIsTold) {
 }
 
 TEST_F(SavesTest, AFolderWhereASaveBelongsIsSetAsideAndTheGameSaves) {
+  // The title sets it aside before anything is written there.
+  ASSERT_TRUE(engine::MakeDirectories(game.mem_path + "savedata2/inside"));
+  save_item_make(game);
+  EXPECT_TRUE(std::filesystem::is_directory(game.mem_path + "savedata2.damaged/inside"));
+  EXPECT_FALSE(engine::PathExists(game.mem_path + "savedata2"));
+  EXPECT_EQ(Told(),
+            std::vector<std::u16string>{u"「データ．１」は読めないため、別の名前で保管しました。"});
+
   ASSERT_TRUE(engine::MakeDirectories(game.mem_path + "savedata5/inside"));
   EXPECT_EQ(AutoSave(game), kSaveSlotSize);
   EXPECT_EQ(std::ssize(File("savedata5")), kSaveSlotSize);

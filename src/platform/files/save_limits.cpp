@@ -64,6 +64,7 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kSavedQuest, 1, -1, GDAT::kQuestCount - 1},
     {var::kGuestMember, 1, -1, kMemberPlaces - 1},
     {var::kFormation, kPartySlots, -1, kMemberPlaces - 1},
+    {var::kLeader, 1, 0, kMemberPlaces - 1},
     {var::kRunDeckLevels, kRunDeckLimit, 0, 99},
     {var::kSquareTypes, kFloorColumns* kFloorRows, square::kNone, square::kStoryAltar},
     {var::kRewardBank, kRewardBankSize, kNoItem, kLastRelicItem, IsOffer},

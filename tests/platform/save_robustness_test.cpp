@@ -240,5 +240,36 @@ TEST_F(SaveRobustnessTest, AFullOrReadOnlyDiskDamagesNothingAndIsShown) {
   EXPECT_EQ(outcome, "");
 }
 
+// Where a folder stands in the place of the system save and of the premium record, on a disk that
+// has become read-only, neither can be written nor moved aside; the player is told of each.
+TEST_F(SaveRobustnessTest, ARecordThatCannotBeMovedAsideIsShownUnwritten) {
+  const std::string folder = game.mem_path + "small";
+  ASSERT_TRUE(engine::MakeDirectories(folder));
+  const std::string outcome = InSmallFileSystem(folder, [&]() -> std::string {
+    game.mem_path = folder + "/";
+    for (const int record : {record::kSystem, record::kPremium}) {
+      if (!engine::MakeDirectories(Path(record) + "/inside")) return "no folder in the way";
+    }
+    if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      return "cannot make it read-only";
+    if (setRecord(game, record::kSystem, app.sys_save, kSystemSaveSize) != -1)
+      return "the system save is written";
+    if (data_idx_save_short(game, app.kakin_hensu, record::kPremium, 0,
+                            std::ssize(app.kakin_hensu)) != -1)
+      return "the premium record is written";
+    TellOfRecordTrouble(game);
+    const auto told = [&](std::u16string_view name) {
+      return std::ranges::count(
+          game.notify_mes,
+          u"「" + std::u16string(name) + u"」を書き込めません。前のデータは残っています。");
+    };
+    const bool shown = told(u"システムデータ") == 1 && told(u"邪光石のデータ") == 1;
+    notify_ctrl_init(game);
+    return shown ? "" : "the player is not told of each";
+  });
+  if (outcome == "skip") GTEST_SKIP() << "mounting a file system is not allowed here";
+  EXPECT_EQ(outcome, "");
+}
+
 }  // namespace
 }  // namespace cathedrion

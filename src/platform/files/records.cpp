@@ -46,9 +46,9 @@ int WriteWhole(const std::string& path, engine::ByteView data, int len) {
 // A record always has the same length, so one of another length is damaged; and so is whatever
 // else stands in its place.
 int WriteRecordFile(gameSystem& game, const std::string& path, engine::ByteView data, int len) {
-  if (!IsWholeRecord(path, len) && engine::PathExists(path) && !SetAsideDamagedFile(game, path))
-    return -1;
-  const int written = WriteWhole(path, data, len);
+  const bool in_the_way =
+      !IsWholeRecord(path, len) && engine::PathExists(path) && !SetAsideDamagedFile(game, path);
+  const int written = in_the_way ? -1 : WriteWhole(path, data, len);
   if (written < 0) game.unwritten_records.push_back(path);
   return written;
 }

@@ -1,9 +1,13 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <filesystem>
+#include <future>
 #include <thread>
 
 #include "engine/assets/resources.h"
@@ -60,6 +64,33 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_FALSE(WriteFile(path, AsBytes("new")));
   EXPECT_EQ(AsText(*ReadFile(path)), "old");
   EXPECT_FALSE(ReadFile(DataDirectory()));
+}
+
+// Whatever stands at the draft's name is a leftover: a pipe there holds up no write, and a link
+// there leads the write nowhere else.
+TEST_F(StorageTest, AWriteNeitherWaitsOnAPipeNorFollowsALink) {
+  const std::string path = DataDirectory() + "/record";
+  const std::string draft = path + ".tmp";
+  ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0);
+  auto written = std::async(std::launch::async, [&] { return WriteFile(path, AsBytes("new")); });
+  if (written.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "the write waits for a reader of the pipe";
+    const int reader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);  // which lets it go on
+    written.wait();
+    close(reader);
+  }
+  EXPECT_TRUE(written.get());
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_EQ(AsText(ReadFile(path).value_or(Bytes{})), "new");
+
+  const std::string elsewhere = DataDirectory() + "/elsewhere";
+  ASSERT_TRUE(WriteFile(elsewhere, AsBytes("kept")));
+  std::filesystem::create_symlink(elsewhere, draft);
+  EXPECT_TRUE(WriteFile(path, AsBytes("newer")));
+  EXPECT_EQ(AsText(*ReadFile(elsewhere)), "kept");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(AsText(ReadFile(path).value_or(Bytes{})), "newer");
+  EXPECT_FALSE(PathExists(draft));
 }
 
 TEST_F(StorageTest, BundlesAreCheckedAndMissingAssetsCounted) {

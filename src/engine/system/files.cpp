@@ -45,11 +45,35 @@ class Descriptor {
   int number_;
 };
 
-// Some file systems cannot flush a folder; the rename has happened all the same.
-void FlushFolderOf(const std::string& path) {
+// The answers of a file system that cannot open or flush a folder at all, where a rename is as
+// durable as it gets.
+bool CannotFlushFolders(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EINVAL:
+    case EROFS:
+    case ENOSYS:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+      return true;
+    default: return false;
+  }
+}
+
+// False only when the disk failed to keep the rename; the new file may stand in place all the same.
+bool FlushFolderOf(const std::string& path) {
+  if (!FlushesWrites()) return true;
   const fs::path parent = fs::path(path).parent_path();
-  const Descriptor folder(parent.empty() ? "." : parent.string(), O_RDONLY | O_DIRECTORY);
-  if (folder.is_open() && FlushesWrites()) fsync(folder.number());
+  const std::string name = parent.empty() ? "." : parent.string();
+  const Descriptor folder(name, O_RDONLY | O_DIRECTORY);
+  if (!folder.is_open()) return CannotFlushFolders(errno) || FailOn(name);
+  while (fsync(folder.number()) != 0) {
+    if (errno != EINTR) return CannotFlushFolders(errno) || FailOn(name);
+  }
+  return true;
 }
 
 }  // namespace
@@ -98,8 +122,12 @@ bool WriteFile(const std::string& path, ByteView data) {
   return draft.Append(data) && draft.Keep();
 }
 
+// Whatever stands at the draft's name is left over from a write that did not end; a folder there
+// is not removed, and fails the write. The draft is always a new file, so neither a pipe nor a
+// link there can hold up the write or lead it elsewhere.
 DraftFile::DraftFile(std::string path) : path_(std::move(path)), draft_(path_ + ".tmp") {
-  descriptor_ = open(draft_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  unlink(draft_.c_str());
+  descriptor_ = open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   failed_ = descriptor_ < 0 && !FailOn(draft_);
 }
 
@@ -132,8 +160,7 @@ bool DraftFile::Keep() {
 
 bool RenameFile(const std::string& from, const std::string& to) {
   if (rename(from.c_str(), to.c_str()) != 0) return FailOn(to);
-  FlushFolderOf(to);
-  return true;
+  return FlushFolderOf(to);
 }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || FailOn(path); }

@@ -20,7 +20,8 @@ std::optional<int64_t> FileSize(const std::string& path);
 // At most `most_bytes` of the file, from its start, with no more than that allocated.
 std::optional<Bytes> ReadFile(const std::string& path, int64_t most_bytes = INT64_MAX);
 
-// Replaces the file as a whole or not at all: a crash or a full disk leaves the old one.
+// Replaces the file as a whole or not at all: a crash or a full disk leaves the old one. False
+// also when the disk fails to keep the folder's new entry, which may then stand but is not sure.
 bool WriteFile(const std::string& path, ByteView data);
 
 // A file built piece by piece beside `path`, which takes its place only when it is kept: the same
@@ -36,7 +37,8 @@ class DraftFile {
   bool Append(ByteView data);
   // Flushes what was written; false if that failed. The draft can then be read at `draft_path`.
   bool Flush();
-  // Flushes and moves the draft over the file, and flushes the folder. False leaves the old file.
+  // Flushes and moves the draft over the file, and flushes the folder. False leaves the old file,
+  // unless only the folder's flush failed.
   bool Keep();
   const std::string& draft_path() const { return draft_; }
 
@@ -46,7 +48,8 @@ class DraftFile {
   int descriptor_ = -1;
   bool failed_ = false;
 };
-// Moves `from` over `to`, as durably as WriteFile.
+// Moves `from` over `to`, as durably as WriteFile. False when the folder's flush failed too,
+// though not on a file system that cannot flush a folder at all.
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 bool MakeDirectories(const std::string& path);

@@ -21,9 +21,11 @@ constexpr int kJapaneseLanguage = 0;
 constexpr int kOtherLanguage = 1;
 constexpr int kFixedLanguage = 2;
 
+// A settings file is one byte. One byte more tells a longer file, which the game did not write
+// and which reads as none, from a whole one, however long it is.
 int ReadSetting(std::string_view file) {
-  const auto bytes = engine::ReadFile(engine::DataDirectory() + std::string(file));
-  return bytes && !bytes->empty() ? bytes->front() : CHK_GSYS::kNoSetting;
+  const auto bytes = engine::ReadFile(engine::DataDirectory() + std::string(file), 2);
+  return bytes && bytes->size() == 1 ? bytes->front() : CHK_GSYS::kNoSetting;
 }
 
 void WriteSetting(std::string_view file, int value) {

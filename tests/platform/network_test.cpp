@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 #include <chrono>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "platform/game_time.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
+#include "support/bytes_read.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
 
@@ -122,6 +124,25 @@ TEST_F(NetworkTest, ARefreshTakesOnlyAWholeDigestAndMendsACutOne) {
   OfferWithDigest("data07", "old");
   EXPECT_EQ(Run(coroutine_data_chk(game)), download_end::kDone);
   EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
+}
+
+// A digest file holds 16 bytes. A huge one is read no further than a digest goes, is no digest,
+// and the next refresh replaces it.
+TEST_F(NetworkTest, AHugeDigestFileIsReadOnlyAsFarAsADigestGoes) {
+  const std::string digest = game.mem_path + "data07_hs.bin";
+  ASSERT_EQ(truncate(digest.c_str(), int64_t{1} << 30), 0);
+  int64_t read_before = BytesReadSoFar();
+  ASSERT_GE(read_before, 0);
+  EXPECT_FALSE(chk_md5(game.mem_path + "data07.bin", digest));
+  EXPECT_LT(BytesReadSoFar() - read_before, 1 << 20);
+
+  game.data_download_idx = 7;
+  Offer("data07_hs.bin", LoopbackServer::Ok(DigestOf("old")));
+  read_before = BytesReadSoFar();
+  EXPECT_EQ(Run(coroutine_data_chk(game)), download_end::kDone);
+  EXPECT_LT(BytesReadSoFar() - read_before, 1 << 20);
+  EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
+  EXPECT_TRUE(chk_md5(game.mem_path + "data07.bin", digest));
 }
 
 TEST_F(NetworkTest, PartsAreJoinedOnlyWhenAllHaveCome) {

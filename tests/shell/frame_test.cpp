@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "engine/graphics/camera.h"
@@ -11,6 +13,8 @@
 #include "shell/logical_screen.h"
 #include "shell/main_component.h"
 #include "shell/phase_machine.h"
+#include "shell/vocabulary/save_values.h"
+#include "support/bytes_read.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -60,6 +64,26 @@ TEST(Bootstrap, WritesTheLanguageAndAppliesTheQuality) {
   CHK_GSYS::ScreenResolutionReset();
   EXPECT_EQ(CHK_GSYS::getQuality(), quality_level::kSpeed);
   EXPECT_EQ(engine::Resolution(), (engine::Size{1280, 720}));
+}
+
+// A settings file holds one byte. A longer one is not what the game wrote: it reads as none,
+// however long it is, and the next setting replaces it.
+TEST(Bootstrap, ReadsNoMoreOfASettingThanItHolds) {
+  TestEngine engine;
+  for (const char* file : {"/Quality", "/language"}) {
+    const std::string path = engine::DataDirectory() + file;
+    ASSERT_TRUE(engine::WriteFile(path, engine::Bytes{quality_level::kSpeed}));
+    ASSERT_EQ(truncate(path.c_str(), int64_t{1} << 30), 0);
+  }
+  const int64_t read_before = BytesReadSoFar();
+  ASSERT_GE(read_before, 0);
+  EXPECT_EQ(CHK_GSYS::getQuality(), CHK_GSYS::kNoSetting);
+  EXPECT_EQ(CHK_GSYS::getLanguage(), CHK_GSYS::kNoSetting);
+  EXPECT_LT(BytesReadSoFar() - read_before, 1 << 20);
+
+  CHK_GSYS::setQuality(quality::kHigh);
+  EXPECT_THAT(engine::ReadFile(engine::DataDirectory() + "/Quality"),
+              Optional(ElementsAre(quality_level::kHigh)));
 }
 
 // Each logic pass advances the game's clock by one step, shown or not.

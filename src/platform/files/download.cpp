@@ -28,6 +28,11 @@ using Reply = std::optional<engine::Bytes>;
 
 bool IsDigest(const Reply& reply) { return reply && reply->size() == sizeof(engine::Md5Digest); }
 
+// One byte more than a digest holds, so that a longer file shows as such, however long it is.
+Reply ReadDigestFile(const std::string& path) {
+  return engine::ReadFile(path, sizeof(engine::Md5Digest) + 1);
+}
+
 bool IsSplit(const gameSystem& game, int bundle) { return game.sub_download_file_tbl[bundle] > 1; }
 
 void FailDownload(gameSystem& game) {
@@ -135,7 +140,7 @@ engine::Task coroutine_data_chk(gameSystem& game) {
 }
 
 bool chk_md5(const std::string& fname, const std::string& fname_hs) {
-  const Reply digest = engine::ReadFile(fname_hs);
+  const Reply digest = ReadDigestFile(fname_hs);
   if (!IsDigest(digest)) return false;
   const Reply data = engine::ReadFile(fname);
   return data && std::ranges::equal(engine::Md5(*data), *digest);
@@ -174,7 +179,8 @@ void down_file_write(gameSystem& game, const std::string& path, engine::ByteView
 }
 
 void ver_file_write(gameSystem& game, const std::string& path, engine::ByteView data) {
-  const Reply stored = engine::ReadFile(path);
+  // One byte more than `data` tells a longer file from an equal one.
+  const Reply stored = engine::ReadFile(path, std::ssize(data) + 1);
   if (!stored || !std::ranges::equal(*stored, data)) return down_file_write(game, path, data);
   game.data_download_end_flg = download_end::kDone;
 }

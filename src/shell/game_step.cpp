@@ -112,7 +112,7 @@ bool RegisterMovePad(gameSystem& game) {
                                                          : 100;
   const KeyOfs offset = shared.key_disp_ofs[0];
   sys_key_req_num_tag(game, 0, key_tag::kAnalogPad);
-  sys_key_req(game, KEY_DIR_MOVE, offset.ofsX - (game.kadomaruFlg ? 19 : 46) - game.disp_size_ofs,
+  sys_key_req(game, KEY_DIR_MOVE, offset.ofsX - 46 + PadCornerInset(game) - game.disp_size_ofs,
               offset.ofsY + game.screen_ofy + 250,
               get_sys_image_size(kMovePadImage, 0) * percent / 100 + 180,
               get_sys_image_size(kMovePadImage, 1) * percent / 100 + 180, KEY_DRAW_PROC,

@@ -144,7 +144,7 @@ void DrawPad(gameSystem& game, int alpha) {
   if (mode == move_key_mode::kLargePad) scale = 120;
   if (mode == move_key_mode::kSmallPad) scale = 80;
   const KeyOfs& place = game.shared_data.key_disp_ofs[0];
-  const int x = place.ofsX + (game.kadomaruFlg ? 71 : 44) - game.screen_ofx;
+  const int x = place.ofsX + 44 + PadCornerInset(game) - game.screen_ofx;
   paint::Texture(game, PadTexture(game.shared_data), x, place.ofsY + 340, scale, alpha);
 }
 
@@ -301,6 +301,8 @@ void cock_half_wait_init(gameSystem& game) {
 }
 
 int iPhoneXOfsXGet(gameSystem& game) { return IsIPhoneXMode(game) ? 60 : 0; }
+
+int PadCornerInset(const gameSystem& game) { return game.kadomaruFlg ? 27 : 0; }
 
 void icase_joy_act_req(gameSystem& game, int idx, int type) {
   if (idx < sys::kPadButtons || idx >= sys::kPadButtons + pad_slot::kCount) return;

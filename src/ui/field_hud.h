@@ -75,6 +75,8 @@ void cock_half_wait_init(gameSystem& game);
 
 // How far controls keep from the edge of a notched display.
 int iPhoneXOfsXGet(gameSystem& game);
+// How far the on-screen pad and its area keep from the rounded corners of a wide display.
+int PadCornerInset(const gameSystem& game);
 // Gives the controller button kept in system-save element `idx` the action `type`.
 void icase_joy_act_req(gameSystem& game, int idx, int type);
 // Left-aligned text in the current colour and size.

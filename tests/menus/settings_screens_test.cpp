@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "draw2d/materials.h"
 #include "menus/menu_layers.h"
 #include "menus/settings/controller.h"
 #include "menus/settings/help.h"
@@ -96,6 +97,36 @@ TEST_P(SettingsScreens, ThePadScreenFromTheTitleEndsAMoveOnBackBeforeItCloses) {
   driver_.Step(2);
   EXPECT_EQ(app.sub_menu_flg, 0) << "back to the option list";
   EXPECT_EQ(game.shared_data.key_disp_ofs[0].ofsX, moved_x) << "the new place is kept";
+}
+
+// A pad dragged across its area is drawn centred on the finger, on every screen.
+TEST_P(SettingsScreens, ThePadBeingDraggedIsCentredOnTheFinger) {
+  app.sys_save[sys::kKeyCursor] = 0;
+  app.title_jump = true;
+  ShowTitleLogo(game, false);
+  app.gamPha = Phase::kOptionsOpen;
+  driver_.Step(3);
+  menu_setting_init(game);
+  driver_.Step(3);
+  const auto area = driver_.FindSoftKey(KEY_DIR_ANA_ALL2);
+  ASSERT_TRUE(area);
+  const playtest::Point finger{200, 400};  // inside the pad area, in the design area
+  driver_.TouchDown(finger);
+  driver_.Step(2);
+  driver_.TouchMove(finger);
+  driver_.Step(2);
+  ASSERT_EQ(app.selGrp, 1);
+  const int size = app.sys_save[sys::kPadSize];
+  const int scale = size == 1 ? 120 : size == 2 ? 80 : 100;
+  const int width = get_sys_image_size(2, 0) * scale / 100;
+  const int height = get_sys_image_size(2, 1) * scale / 100;
+  // The screen draws the pad's left edge at shift + 44 + x of the design area.
+  const int shift = (game.kadomaruFlg ? 27 : 0) - game.disp_size_ofs;
+  EXPECT_EQ(shift + 44 + app.selEqu + width / 2, finger.x) << "the pad is centred on the finger";
+  EXPECT_EQ(app.genCnt, finger.y - height / 2 - 340);
+  driver_.Shot(Picture("pad_under_finger"));
+  driver_.TouchUp(finger);
+  driver_.Step(2);
 }
 
 // From a new story to the open home menu, over which the plainer statistics screen is pushed.

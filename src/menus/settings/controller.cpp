@@ -72,7 +72,9 @@ void StepOpacity(gameSystem& game) {
 void MovePad(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.joy & _KEY_DIR_ANA_ALL2) {
-    app.selEqu = game.shared_data.analog_gage_x_w[1] - PadSize(game).x / 2 - kPadHome.x;
+    // The touch is measured from the device screen's edge, the offset from the pad area's.
+    app.selEqu = game.shared_data.analog_gage_x_w[1] - PadSize(game).x / 2 - kPadHome.x -
+                 PadCornerInset(game);
     app.genCnt = game.shared_data.analog_gage_y_w[1] - PadSize(game).y / 2 - 2 * game.screen_ofy -
                  kPadHome.y;
   } else {
@@ -242,7 +244,7 @@ void menu_setting_draw(gameSystem& game) {
       u"左上のアイコンは｢その他のボタンの透明度設定｣の", u"確認用サンプルです。"};
   const auto& app = game.gameLibWork;
   const auto& layout = LayoutData::Get().optionMenuData.padData;
-  const int shift = (game.kadomaruFlg ? 27 : 0) - game.disp_size_ofs;
+  const int shift = PadCornerInset(game) - game.disp_size_ofs;
   draw_menu_back(game, kCurrentBackFade);
   MenuHeaderDraw(game, u"オプション", ptn::kSettingsIcon);
 

@@ -274,6 +274,36 @@ TEST_F(InputTest, APadWalksTheGridConfirmsAndYieldsToTouch) {
   EXPECT_FALSE(IsKeyPad(game));
 }
 
+// The buttons read as released for a moment after a confirm; a direction held meanwhile stays held.
+TEST_F(InputTest, AConfirmNeitherRepeatsNorSwallowsADirection) {
+  game.icade_btn_on_cnt = 100;
+  auto& input = engine_->input();
+  for (const int direction_after_confirm : {0, 1, 2}) {
+    taps_.clear();
+    if (direction_after_confirm == 0) {
+      input.SetPadAxis(PadAxis::kDpadX, 1);
+      Frame(3);
+    }
+    input.SetPadButton(JoystickButton::kA, true);
+    Frame();
+    if (direction_after_confirm != 0) {
+      Frame(direction_after_confirm - 1);
+      input.SetPadAxis(PadAxis::kDpadX, 1);
+    }
+    Frame(4);
+    input.SetPadButton(JoystickButton::kA, false);
+    Frame(4);
+    EXPECT_EQ(app.joy, _KEY_DIR_RIGHT) << direction_after_confirm;
+    input.SetPadAxis(PadAxis::kDpadX, 0);
+    Frame(3);
+    const std::vector<int64_t> expected = direction_after_confirm == 0
+                                              ? std::vector{_KEY_DIR_RIGHT, _KEY_DIR_SELECT}
+                                              : std::vector{_KEY_DIR_SELECT, _KEY_DIR_RIGHT};
+    EXPECT_EQ(taps_, expected) << "direction pressed " << direction_after_confirm
+                               << " frames after the confirm (0: before it)";
+  }
+}
+
 TEST_F(InputTest, WrappingTurnsThePageWhereTheScreenAsks) {
   ShowButtons({{100, 100}, {400, 100}}, key_tag::kPageRight);
   game.icade_btn_on_cnt = 100;

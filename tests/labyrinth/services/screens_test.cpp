@@ -406,6 +406,30 @@ TEST_F(ServiceScreens, TheKarmaCursorStepsAsAnArrowKeyGoesDown) {
   EXPECT_TRUE(Shows(u"『", "karma_cursor"));
 }
 
+// An arrow held down steps the cursor once, even when the decide key goes down meanwhile.
+TEST_F(ServiceScreens, AHeldArrowStepsOnceWhenTheDecideKeyIsPressedMeanwhile) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 6;
+  Enter();
+  Await(kTheme);
+  Press(KEY_DIR_5);
+  Await(kKarma);
+  PressKey(engine::Key::kLeft, [] { return 0; });  // switches from touch to the keys
+  ASSERT_EQ(app.karmaIdx, 0);
+  auto& input = player.engine().input();
+  input.SetKey(engine::Key::kRight, true);
+  player.Step(10);
+  ASSERT_EQ(app.karmaIdx, 1);
+  input.SetKey(engine::Key::kReturn, true);
+  player.Step(10);
+  input.SetKey(engine::Key::kReturn, false);
+  player.Step(10);
+  input.SetKey(engine::Key::kRight, false);
+  player.Step(10);
+  EXPECT_NE(app.karma_chk_list[1], 0) << "the decide key toggled slot 1";
+  EXPECT_EQ(app.karmaIdx, 1) << "one press of the arrow, one step";
+}
+
 TEST_F(ServiceScreens, ALabyrinthOfOneThemeSaysWhichThemeOpensTheChoice) {
   vars[var::kMap] = 7;
   vars[var::kStoryProgress2] = 110;

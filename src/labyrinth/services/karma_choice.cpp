@@ -82,7 +82,7 @@ void AskToStart(gameSystem& game) {
 
 void SteerKarmaGrid(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (OnTap(game, _KEY_DIR_SELECT)) {
+  if (OnSelect(game, -1)) {
     PlayDecideSound(game);
     ToggleKarma(game);
   } else if (MoveKarmaCursor(game) && app.karmaSortieFlg) {
@@ -94,9 +94,9 @@ void SteerSortieButton(gameSystem& game) {
   constexpr int kAboveButton = 7;
   constexpr int kTopMiddle = 1;
   auto& app = game.gameLibWork;
-  if (OnTap(game, _KEY_DIR_SELECT)) return AskToStart(game);
-  // The arrows are read as the grid's cursor reads them, so that the press that brought the
-  // focus here does not take it back.
+  if (OnSelect(game, -1)) return AskToStart(game);
+  // The arrows are read as the grid's cursor reads them, in the frame in which they go down, so
+  // that the press that brought the focus here does not take it back.
   const int64_t pressed = app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN);
   if (pressed == 0) return;
   PlayCursorSound(game);

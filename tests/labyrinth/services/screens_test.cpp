@@ -430,6 +430,36 @@ TEST_F(ServiceScreens, AHeldArrowStepsOnceWhenTheDecideKeyIsPressedMeanwhile) {
   EXPECT_EQ(app.karmaIdx, 1) << "one press of the arrow, one step";
 }
 
+// The decide key acts in the frame in which it goes down, as the arrows do, so that an arrow
+// pressed just after it is not lost.
+TEST_F(ServiceScreens, TheKarmaGridAnswersTheDecideKeyAsItGoesDown) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 6;
+  Enter();
+  Await(kTheme);
+  Press(KEY_DIR_5);
+  Await(kKarma);
+  PressKey(engine::Key::kLeft, [] { return 0; });  // switches from touch to the keys
+  EXPECT_EQ(PressKey(engine::Key::kReturn, [&] { return app.karma_chk_list[0]; }), 1);
+  EXPECT_EQ(app.karma_chk_list[0], 1) << "toggled once";
+
+  // Set down together, the two keys fire a frame apart: the decide key first.
+  auto& input = player.engine().input();
+  input.SetKey(engine::Key::kReturn, true);
+  input.SetKey(engine::Key::kRight, true);
+  player.Step(20);
+  input.SetKey(engine::Key::kReturn, false);
+  input.SetKey(engine::Key::kRight, false);
+  player.Step(10);
+  EXPECT_EQ(app.karma_chk_list[0], 0) << "the decide key cleared slot 0";
+  EXPECT_EQ(app.karmaIdx, 1) << "and the arrow still stepped";
+
+  PressKey(engine::Key::kUp, [] { return 0; });
+  ASSERT_EQ(app.karmaGrp, karma_focus::kSortieButton);
+  EXPECT_EQ(PressKey(engine::Key::kReturn, [&] { return static_cast<int>(app.karmaGrp); }),
+            karma_focus::kAskingToStart);
+}
+
 TEST_F(ServiceScreens, ALabyrinthOfOneThemeSaysWhichThemeOpensTheChoice) {
   vars[var::kMap] = 7;
   vars[var::kStoryProgress2] = 110;

@@ -8,6 +8,7 @@
 #include "draw2d/image_slots.h"
 #include "draw2d/image_tables.h"
 #include "engine/system/clock.h"
+#include "field/route/route_state.h"
 #include "menus/driver.h"
 #include "platform/game_time.h"
 #include "shell/game_system.h"
@@ -123,7 +124,7 @@ void takaraEnd(gameSystem& game) {
   app.gamPha = app.bk_gamPha;
   app.not_flip_cnt = 1;
   app.genCnt = app.selMnu = app.selGrp = app.selSys = app.selEqu = 0;
-  app.ply_next_pos_wait = 5;
+  app.ply_next_pos_wait = kTapPauseFrames;
   image_delete(game, image_slot::kSystem3);
   syuukaku_time_err_chk(game);
   clearKeyData(game);

@@ -13,7 +13,7 @@ class RouteSearch;
 
 constexpr int kRouteCell = 30;  // the side of a route cell, in pixels
 constexpr int kRouteGridSize = 602;
-constexpr int kTapPauseFrames = 5;  // of dropped taps once a menu hands the field back
+constexpr int kTapPauseFrames = 5;  // of dropped taps once a screen or window closes
 
 // A point of a route, in route cells or in pixels.
 using Point2D = Pos2Int;

@@ -17,6 +17,7 @@
 #include "economy/gacha/screens.h"
 #include "effects/image_effects.h"
 #include "engine/graphics/light.h"
+#include "field/route/route_state.h"
 #include "menus/driver.h"
 #include "menus/home/shop_hub.h"
 #include "menus/home/top_menu.h"
@@ -189,7 +190,7 @@ void RestoreSaveOpener(gameSystem& game) {
   if (app.review_flg != 0) return;
   if (app.kakin_gatya_flg == 0) {
     app.not_flip_cnt = 4;
-    app.ply_next_pos_wait = 5;
+    app.ply_next_pos_wait = kTapPauseFrames;
     return;
   }
   app.selSys = app.selOpt;

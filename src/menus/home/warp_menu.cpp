@@ -10,6 +10,7 @@
 #include "draw2d/image_tables.h"
 #include "draw2d/windows.h"
 #include "effects/transitions.h"
+#include "field/route/route_state.h"
 #include "labyrinth/result/records.h"
 #include "menus/driver.h"
 #include "menus/menu_layers.h"
@@ -208,7 +209,7 @@ void world_map_end(gameSystem& game, int mode) {
   if (std::exchange(app.genFlg, 0) != 0) return;
   if (mode == 0 && app.zukan_jump_flg == 0) {
     app.sftKeyChg = soft_key_label::kMenu;
-    app.ply_next_pos_wait = 5;
+    app.ply_next_pos_wait = kTapPauseFrames;
   }
   game.shared_data.key_spr_not_draw = 0;
   image_delete(game, kWorldPictureSlot);

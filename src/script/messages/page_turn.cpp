@@ -11,6 +11,7 @@
 #include "field/map/cells.h"
 #include "field/map/event_camera.h"
 #include "field/map/view.h"
+#include "field/route/route_state.h"
 #include "menus/menu_layers.h"
 #include "platform/files/save_slots.h"
 #include "platform/game_time.h"
@@ -62,7 +63,7 @@ void CloseWindow(gameSystem& game) {
 void HandFieldBack(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int player = app.plyIdx;
-  app.ply_next_pos_wait = 5;
+  app.ply_next_pos_wait = kTapPauseFrames;
   app.player_walk_end_flg = app.player_walk_end_flg_bk = 0;
   app.bk_talk_id =
       talk_chk(game, player, app.gchr_x[player], app.gchr_y[player], app.gchr_muki[player], 0);

@@ -289,7 +289,7 @@ void AddCardsToHand(gameSystem& game, int card, int level, int count, bool make_
 
 bool AddCopyToGraveyard(gameSystem& game, const PileCard& copy) {
   auto& app = game.gameLibWork;
-  if (!HasRoomForCard(game) || !Graveyard(game).Append(copy)) return false;
+  if (!Graveyard(game).Append(copy)) return false;
   app.add_card_mode = added_to::kGraveyard;
   app.keep_bochi_add_card_idx = app.btl_ply_bochi_num - 1;
   return true;

@@ -148,14 +148,16 @@ void ShowCardLimit(gameSystem& game);
 // Puts a new card at a random place of the deck.
 void AddNewCardToDeck(gameSystem& game, int card, bool by_card);
 
-// Adds as many of `count` new cards to the deck as there is room for, and returns how many.
+// Adds `count` new cards to the deck while the cards held stay below a hundred, and returns how
+// many it added.
 int AddNewCardsToDeck(gameSystem& game, int card, int count, bool by_card);
 
 // Creates copies of a card in the hand while there is room, and says so. `make_free` lets them cost
 // nothing until they are used.
 void AddCardsToHand(gameSystem& game, int card, int level, int count, bool make_free = false);
 
-// Adds a copy to the graveyard as the card added last. False when the piles have no room.
+// Adds a copy to the graveyard as the card added last, whatever the cards held. False when the
+// graveyard is full.
 bool AddCopyToGraveyard(gameSystem& game, const PileCard& copy);
 
 // Moves a graveyard card into the first free hand slot, and returns that; kNoSlot when there is no

@@ -172,14 +172,13 @@ TEST_F(PilesTest, TheSurplusOverAHundredCardsStaysWhereItIs) {
   EXPECT_EQ(GetBtlAllCardNum(game), kPileSize);
   EXPECT_EQ(ExilePile(game).size(), 3);
 
+  // Cards that come in are their caller's to refuse, since some card effects do not look at the
+  // cards held.
   BtlJyogaiCardAddTefuda(game, 0, 1, 0);
-  EXPECT_EQ(GetBtlAllCardNum(game), kPileSize);
-  EXPECT_EQ(ExilePile(game).size(), 3);
-
-  // New cards are their caller's to refuse, since some card effects do not look at the cards held.
+  EXPECT_EQ(ExilePile(game).size(), 2);
   BtlCardDeckAdd(game, kSweep, DeckPlace::kNewOnTop, 0, 0, false, kNoSlot, true, kNoCard, false);
   DesignationCardTefudaAdd(game, kSweep, 2, 0, 0, 0);
-  EXPECT_EQ(GetBtlAllCardNum(game), kPileSize + 2);
+  EXPECT_EQ(GetBtlAllCardNum(game), kPileSize + 3);
 }
 
 TEST_F(PilesTest, OnlyAcceptedFlightsAreWaitedFor) {

@@ -62,8 +62,12 @@ class EveryKindTest : public SkillTest, public testing::WithParamInterface<Scene
     for (const int kind : {card.a, card.b}) {
       if (kind == effect::kAddRandomAttacks) beyond += kHandSlots;
       if (kind == effect::kCopyExilingCard) beyond += std::max(card.param1, 0);
+      if (kind == effect::kCopyDrawnChain) beyond += kHandSlots;
+      if (kind == effect::kCopiesToGraveyard) beyond += std::max({card.param1, card.param2, 0});
+      if (kind == effect::kRecoverExiled) beyond += std::max(card.param1, 0);
       if (kind == effect::kCopyToDeckTop || kind == effect::kCopyCheapCard ||
-          kind == effect::kCopyRandomForFree)
+          kind == effect::kCopyRandomForFree || kind == effect::kDragonToDeck ||
+          kind == effect::kLayEgg || kind == effect::kCheaperCopyToGraveyard)
         beyond += 1;
     }
     return kPileSize + beyond * app.btl_chr_max * card.hits;

@@ -3,7 +3,6 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/cost_and_power.h"
 #include "battle/cards/piles/changes.h"
-#include "battle/cards/piles/checks.h"
 #include "battle/cards/piles/moves.h"
 #include "battle/cards/piles/piles.h"
 #include "battle/cards/piles/queries.h"
@@ -251,7 +250,7 @@ void BtlBochiCardAddTefuda(gameSystem& game, int position, int slot, int wait) {
 }
 
 void BtlJyogaiCardAddTefuda(gameSystem& game, int position, int slot, int wait) {
-  if (!HasRoomForCard(game) || !MoveIntoHand(game, ExilePile(game), position, slot, wait)) return;
+  if (!MoveIntoHand(game, ExilePile(game), position, slot, wait)) return;
   BtlAddTefudaStatUp(game);
   RefreshHandTables(game);
 }

@@ -65,8 +65,7 @@ void ApplyRecoverRandom(gameSystem& game, Cast& cast) {
 }
 
 void ApplyRecoverExiled(gameSystem& game, Cast& cast) {
-  for (int taken = 0; taken < cast.row.param1 && !ExilePile(game).empty() && HasRoomForCard(game);
-       ++taken) {
+  for (int taken = 0; taken < cast.row.param1 && !ExilePile(game).empty(); ++taken) {
     const int slot = GetNoneTefudaIdx(game);
     const int position = GetJyogaiCardIdx(game);
     if (slot == kNoSlot || position == -1) break;

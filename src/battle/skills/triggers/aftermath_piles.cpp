@@ -36,7 +36,7 @@ namespace cathedrion {
 namespace {
 
 void ApplyDragonToDeck(gameSystem& game, Cast&) {
-  AddNewCardsToDeck(game, card_id::kSecondDragon, 1, true);
+  AddNewCardToDeck(game, card_id::kSecondDragon, true);
 }
 
 void DiscardDrawnNonAttack(gameSystem& game) {
@@ -119,7 +119,7 @@ void ApplyCopyDrawnChain(gameSystem& game, Cast& cast) {
   copy.id = app.DrawCardID;
   copy.glow = 0;
   int added = 0;
-  while (added < cast.row.param2 && HasRoomForCard(game)) {
+  while (added < cast.row.param2) {
     const int slot = GetNoneTefudaIdx(game);
     if (slot == kNoSlot) break;
     Hand(game).Put(slot, copy);
@@ -289,7 +289,8 @@ void ApplyRefillHandAndMana(gameSystem& game, Cast& cast) {
 
 void ApplyLayEgg(gameSystem& game, Cast&) {
   constexpr std::array<int32_t, 1> kEgg = {card_id::kDragonEgg};
-  if (DeckCardChk(game, kEgg) || AddNewCardsToDeck(game, kEgg[0], 1, true) == 0) return;
+  if (DeckCardChk(game, kEgg)) return;
+  AddNewCardToDeck(game, kEgg[0], true);
   ShowMessage(game, u"ドラゴンの卵を１枚山札に追加しました");
 }
 

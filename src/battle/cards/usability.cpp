@@ -15,7 +15,6 @@
 #include "battle/flow/status/buffs.h"
 #include "battle/skills/action/targets.h"
 #include "economy/currencies.h"
-#include "labyrinth/services/formation.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
 
@@ -299,17 +298,15 @@ bool MeetsCondition(Q q) {
   return true;
 }
 
-int BackMember(gameSystem& game) { return hen_tairetu_idx_get(game, GetFormationBackChr(game), 0); }
-
 bool HasBackRowTarget(Q q) {
   if (q.row.param3 == card_mark::kVariantB) return q.LivingMembers() != 1;
-  return q.app.btl_chr_hp_write[BackMember(q.game)] > 0;
+  return q.app.btl_chr_hp_write[FormationBackBattler(q.game)] > 0;
 }
 
 bool IsOpenToUser(Q q) {
   if (q.row.effect_b == effect::kOncePerBattleWard) return !q.app.hajaUseFlg[q.user];
   if (q.row.effect_a == effect::kSubstitute) return !q.app.isMigawariUse;
-  if (q.row.effect_b == effect::kNotFromBackRow) return q.actor != BackMember(q.game);
+  if (q.row.effect_b == effect::kNotFromBackRow) return q.actor != FormationBackBattler(q.game);
   return true;
 }
 

@@ -46,7 +46,6 @@
 #include "economy/achievements.h"
 #include "effects/effect_ids.h"
 #include "labyrinth/run/labyrinth_steps.h"
-#include "labyrinth/services/formation.h"
 #include "platform/input/keys.h"
 #include "shell/game_system.h"
 #include "shell/random.h"
@@ -157,8 +156,7 @@ void HealFrontForKill(gameSystem& game) {
   constexpr int kHealWait = 15;
   auto& app = game.gameLibWork;
   app.btl_pha = BattleStep::kAfterAction;
-  BtlSkillHealSet(game, hen_tairetu_idx_get(game, GetFormationTopChr(game), 0),
-                  RowOf(app.selectSkillIdx).param1, kHealWait);
+  BtlSkillHealSet(game, FormationTopBattler(game), RowOf(app.selectSkillIdx).param1, kHealWait);
 }
 
 void StrengthenAfterSmallDraw(gameSystem& game) {

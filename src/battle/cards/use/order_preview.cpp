@@ -8,7 +8,6 @@
 #include "battle/flow/status/action_order.h"
 #include "battle/flow/status/parameters.h"
 #include "battle/skills/action/targets.h"
-#include "labyrinth/services/formation.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -59,8 +58,8 @@ class OrderPreview {
   }
 
   Battlers Everybody() const { return Living(app_.btl_chr_hp, 0, app_.btl_chr_max); }
-  int Front() const { return hen_tairetu_idx_get(game_, GetFormationTopChr(game_), 0); }
-  int Back() const { return hen_tairetu_idx_get(game_, GetFormationBackChr(game_), 0); }
+  int Front() const { return FormationTopBattler(game_); }
+  int Back() const { return FormationBackBattler(game_); }
 
   bool HasStatus(int battler, int32_t ailments) const {
     return battler != kNoBattler && app_.btl_chr_stat[battler] & ailments;

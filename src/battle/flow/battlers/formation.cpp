@@ -17,6 +17,7 @@
 #include "data/name_texts.h"
 #include "data/system_texts.h"
 #include "data/table_types.h"
+#include "labyrinth/services/formation.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
@@ -95,6 +96,16 @@ int hen_narabi_idx_get(gameSystem& game, int character, int fallback) {
 
 int hen_tairetu_idx_get(gameSystem& game, int character, int fallback) {
   return PlaceOf(Formation(game).first(kMaxFighters), character, fallback);
+}
+
+// The row queries name a character, and a character's battler is its place among the fighters,
+// which differs from its number once the story has closed a gap in the party or brought a guest.
+int FormationTopBattler(gameSystem& game) {
+  return hen_tairetu_idx_get(game, GetFormationTopChr(game), 0);
+}
+
+int FormationBackBattler(gameSystem& game) {
+  return hen_tairetu_idx_get(game, GetFormationBackChr(game), 0);
 }
 
 int tairetu_idx_get(gameSystem& game, int character) {

@@ -21,6 +21,10 @@ void narabiErrChk(gameSystem& game);
 int hen_narabi_idx_get(gameSystem& game, int character, int fallback);
 // Its place among the three fighters, which is its battler, else `fallback`.
 int hen_tairetu_idx_get(gameSystem& game, int character, int fallback);
+// The battler of the character in the front row; with nobody there, that of character 0.
+int FormationTopBattler(gameSystem& game);
+// The same for the back row.
+int FormationBackBattler(gameSystem& game);
 // Its place in the whole formation, else -1.
 int tairetu_idx_get(gameSystem& game, int character);
 // The place of the n-th fighter, counted from 0, else -1.

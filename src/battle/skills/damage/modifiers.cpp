@@ -7,6 +7,7 @@
 #include "battle/cards/relics/relics.h"
 #include "battle/flow/battle_kind.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/formation.h"
 #include "battle/flow/status/ailments.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/damage/calculation.h"
@@ -15,7 +16,6 @@
 #include "battle/stage/effect_requests.h"
 #include "data/card_tables.h"
 #include "labyrinth/floor/squares.h"
-#include "labyrinth/services/formation.h"
 #include "labyrinth/services/karma.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
@@ -58,7 +58,7 @@ int CardAddition(gameSystem& game, const Blow& blow) {
   const int combo = app.skl_combo_num;
   const int speed = app.btl_chr_add_agl[user];
 
-  if (blow.Has(effect::kPowerFromBack) && user == GetFormationBackChr(game)) return each;
+  if (blow.Has(effect::kPowerFromBack) && user == FormationBackBattler(game)) return each;
   if (blow.Has(effect::kPowerFromDiscardedCost)) return app.tefuda_discard_total_cost;
   if (blow.Has(effect::kAddSpeed) && speed > 0) {
     return bound == card_mark::kVariantA ? 2 * speed : speed;
@@ -214,7 +214,7 @@ int ConditionalPercent(gameSystem& game, const Blow& blow) {
   auto& app = game.gameLibWork;
   const int user = blow.user;
   const int percent = blow.row.param1;
-  if (blow.Has(effect::kPowerAsFrontCharacter) && user == GetFormationTopChr(game)) return percent;
+  if (blow.Has(effect::kPowerAsFrontCharacter) && user == FormationTopBattler(game)) return percent;
   if (blow.Has(effect::kDamageByLostHp)) {
     return SafeDiv(percent * MissingHp(game, user), app.btl_chr_hp_max[user]);
   }

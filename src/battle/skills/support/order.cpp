@@ -1,4 +1,5 @@
 
+#include "battle/flow/battlers/formation.h"
 #include "battle/flow/outcome/revival.h"
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/ailments.h"
@@ -12,7 +13,6 @@
 #include "battle/skills/support/support_rules.h"
 #include "data/card_tables.h"
 #include "effects/effect_ids.h"
-#include "labyrinth/services/formation.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -79,14 +79,14 @@ void ApplyChangeOrHasten(gameSystem& game, Cast& cast) {
 void ApplyReverseChangeOrHaste(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   if (!TryChangeRows(game, row_rotation::kBackToFront)) {
-    ChangeSpeedByCard(game, cast, GetFormationTopChr(game), cast.TakeWait(kStatusStagger));
+    ChangeSpeedByCard(game, cast, FormationTopBattler(game), cast.TakeWait(kStatusStagger));
   }
   app.attack_hit_flg = true;
 }
 
 void ApplyChangeAndHealBack(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  const int back = GetFormationBackChr(game);
+  const int back = FormationBackBattler(game);
   if (!IsPartyBound(game)) {
     TryChangeRows(game, row_rotation::kFrontToBack);
   } else if (app.btl_chr_hp[back] > 0) {
@@ -98,7 +98,7 @@ void ApplyChangeAndHealBack(gameSystem& game, Cast& cast) {
 void ApplyRetreatAndCleanse(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   if (IsPartyBound(game)) {
-    const int back = GetFormationBackChr(game);
+    const int back = FormationBackBattler(game);
     if (app.btl_chr_hp[back] < 1) return;
     BtlAllStatIjyouReset(game, back);
     PlayEffectOn(game, fx::kCure, back, cast.wait);

@@ -60,6 +60,22 @@ int LinkedValue(const GameLib& app, Pos2Int cell) {
   return FollowLinks(app, CellAt(app, cell), cell);
 }
 
+// Resolves `value`, read at `cell`, to a button or a party slot, and moves `cell` to where that
+// was found.
+int ResolveCell(const GameLib& app, int value, Pos2Int& cell) {
+  if (IsRelativeLink(value)) {
+    const int width = RowWidth(app, cell.y);
+    cell.x += value < kLinkLeft ? value - kLinkRight : kLinkLeft - value;
+    if (cell.x >= width) {
+      cell.x = 0;
+    } else if (cell.x < 0) {
+      cell.x = width - 1;
+    }
+    value = CellAt(app, cell);
+  }
+  return IsPartyCell(value) ? value - kPartyCell : FollowLinks(app, value, cell);
+}
+
 Pos2Int NextAlongRow(const GameLib& app, int step) {
   const Pos2Int start = CursorCell(app);
   const int width = RowWidth(app, start.y);
@@ -159,23 +175,14 @@ void hard_key_move(gameSystem& game, int value) {
 void hard_key_code_chk(gameSystem& game) {
   auto& app = game.gameLibWork;
   Pos2Int cell = CursorCell(app);
-  int value = app.hard_key_now;
-  if (IsRelativeLink(value)) {
-    const int width = RowWidth(app, cell.y);
-    cell.x += value < kLinkLeft ? value - kLinkRight : kLinkLeft - value;
-    if (cell.x >= width) {
-      cell.x = 0;
-    } else if (cell.x < 0) {
-      cell.x = width - 1;
-    }
-    value = CellAt(app, cell);
-  }
-  app.hard_key_now = IsPartyCell(value) ? value - kPartyCell : FollowLinks(app, value, cell);
+  app.hard_key_now = ResolveCell(app, app.hard_key_now, cell);
   SetCursorCell(app, cell);
 }
 
 int hard_key_tbl_num_get(gameSystem& game, int x, int y) {
-  return LinkedValue(game.gameLibWork, {x, y});
+  const auto& app = game.gameLibWork;
+  Pos2Int cell = {x, y};
+  return ResolveCell(app, CellAt(app, cell), cell);
 }
 
 void hard_key_tbl_clone(gameSystem& game, int table) {

@@ -18,7 +18,7 @@ void hard_key_cur_move(gameSystem& game, int mode);
 void hard_key_move(gameSystem& game, int value);
 // Follows the link in `hard_key_now`, if it is one, to a button or a party slot.
 void hard_key_code_chk(gameSystem& game);
-// What a cell holds once its links are followed.
+// What the cell at (x, y) resolves to, as the cursor would resolve it; the cursor stays put.
 int hard_key_tbl_num_get(gameSystem& game, int x, int y);
 // Copies `table` into the working copy, and fills in the party.
 void hard_key_tbl_clone(gameSystem& game, int table);

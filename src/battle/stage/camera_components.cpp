@@ -15,6 +15,13 @@ namespace {
 
 float BattleDeltaTime(const gameSystem& game) { return engine::DeltaTime() * game.ply_speed; }
 
+// Counts a hit stop on by the length of the frame in which it began, so that slowed frames count
+// as whole ones; true from the frame that counts it out, which gives the time back at once.
+bool CountStop(const gameSystem& game, float& count, float length, float kept_frame) {
+  if (count < length) count += kept_frame * game.ply_speed;
+  return count >= length;
+}
+
 CameraKey ReadCameraKey(const engine::Data& key) {
   return {.PosMode = key["PosMode"].AsString(),
           .camPosX = key["camPosX"].AsFloat(),
@@ -87,9 +94,7 @@ void HitStopEffect::OnFrame() {
     if (waitCount < waitTime) return;
     deltaTime = engine::DeltaTime();
     engine::SetTimeScale(timeScale);
-  } else if (stopCount < stopTime) {
-    stopCount += deltaTime * game_.ply_speed;
-  } else {
+  } else if (CountStop(game_, stopCount, stopTime, deltaTime)) {
     completed = true;
     engine::SetTimeScale(1);
   }
@@ -121,9 +126,7 @@ void HitStopEffects::OnFrame() {
       deltaTime[stop] = engine::DeltaTime();
       engine::SetTimeScale(timeScale);
     }
-    if (stopCount[stop] < data[stop].stopTime) {
-      stopCount[stop] += deltaTime[stop] * game_.ply_speed;
-    } else {
+    if (CountStop(game_, stopCount[stop], data[stop].stopTime, deltaTime[stop])) {
       completed[stop] = true;
       engine::SetTimeScale(1);
     }

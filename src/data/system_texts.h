@@ -59,7 +59,7 @@ struct RollLine {
   Text text;
 };
 
-// The roll of credits after the ending.
+// The roll scrolled after the ending; its rows are blank and only set its length.
 extern const std::array<RollLine, 2> prologue2_str;
 
 // Notice of the agreement screen, which shows all but the last eight lines.

@@ -12,6 +12,7 @@
 #include "data/menu_tables.h"
 #include "data/monster_tables.h"
 #include "data/name_texts.h"
+#include "data/system_texts.h"
 #include "data/text_store.h"
 
 namespace cathedrion {
@@ -139,6 +140,14 @@ int Filled(const std::vector<std::u16string_view>& lines) {
 }
 
 // The item texts are drawn line by line in fixed rows, so their shape is what the screens need.
+// The roll after the ending shows nothing: its two rows only give the scroll its length.
+TEST(SystemTexts, TheRollAfterTheEndingHoldsTwoBlankRows) {
+  for (const auto& row : GDAT::prologue2_str) {
+    EXPECT_EQ(row.colour, u"0");
+    EXPECT_EQ(row.text, u"　");
+  }
+}
+
 TEST(ItemTexts, EveryLineIsWideAndShortAndTheFilledLinesComeFirst) {
   int codes = 0;
   for (int entry = 0; entry < 96; ++entry) {

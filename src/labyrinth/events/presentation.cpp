@@ -104,6 +104,8 @@ void DrawPageText(gameSystem& game, int top) {
     for (int run = 0; run < app.dEventMsgMax; ++run) {
       if (app.dEventMsgData[run].line != line) continue;
       const std::u16string_view text = app.dEventMsg[run];
+      // A run, and a gain's icon with it, comes with its first character.
+      if (!is_whole && characters_left == 0 && !text.empty()) return;
       const std::u16string_view shown = is_whole ? text : text.substr(0, characters_left);
       x += DrawTextRun(game, shown, app.dEventMsgData[run], x, top + 32 * line);
       if (shown.size() < text.size()) return;

@@ -44,8 +44,8 @@ void StorePlayTime(Variables& variables, int64_t milliseconds) {
   variables[var::kPlayTimeSeconds] = static_cast<int16_t>(seconds % kSecondsInHour);
 }
 
+// Written also when no cell is remembered, so that a cell left since the last save is not restored.
 void StoreDamageFloor(GameLib& app) {
-  if (app.yuka_dam_ptn == -1) return;
   app.scr_hensu[var::kDamageFloorPattern] = static_cast<int16_t>(app.yuka_dam_ptn);
   app.scr_hensu[var::kDamageFloorX] = static_cast<int16_t>(app.yuka_dam_posx);
   app.scr_hensu[var::kDamageFloorY] = static_cast<int16_t>(app.yuka_dam_posy);

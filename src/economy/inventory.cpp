@@ -22,26 +22,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kTimedItemSeconds = kSecondsPerHour;
 
-// The two script flags that hold an item's count.
-struct CountFlags {
-  int low;
-  int high;
-};
-
-CountFlags CountFlagsOf(int number) {
-  if (number < item::kFirstEventItem) {
-    return {flag::kItemCountLow + number, flag::kItemCountHigh + number};
-  }
-  const int event_item = number - item::kFirstEventItem;
-  return {flag::kEventItemCountLow + event_item, flag::kEventItemCountHigh + event_item};
-}
-
-int ItemNumber(int item_no, bool eveMode) {
-  return item_no + (eveMode ? item::kFirstEventItem : 0);
-}
-
-bool HasCount(int number) { return number >= 0 && number < item::kCount; }
-
 std::span<int16_t> HeldItems(gameSystem& game) {
   return std::span(game.gameLibWork.scr_hensu).subspan(var::kHeldItems, HeldItemCount(game));
 }
@@ -59,18 +39,26 @@ int64_t PlaySeconds(gameSystem& game) { return now_get_game_time(game) / 1000; }
 
 }  // namespace
 
+std::optional<ItemCountFlags> ItemCountFlagsOf(int item_no, bool eveMode) {
+  const int number = item_no + (eveMode ? item::kFirstEventItem : 0);
+  if (number < 0 || number >= item::kCount) return std::nullopt;
+  if (number < item::kFirstEventItem)
+    return ItemCountFlags{flag::kItemCountLow + number, flag::kItemCountHigh + number};
+  const int event_item = number - item::kFirstEventItem;
+  return ItemCountFlags{flag::kEventItemCountLow + event_item,
+                        flag::kEventItemCountHigh + event_item};
+}
+
 int item_get(gameSystem& game, int item_no, bool eveMode) {
-  const int number = ItemNumber(item_no, eveMode);
-  if (!HasCount(number)) return 0;
-  const auto [low, high] = CountFlagsOf(number);
-  return bdat_get2(game.gameLibWork.scr_flg, low, high);
+  const auto flags = ItemCountFlagsOf(item_no, eveMode);
+  return flags ? bdat_get2(game.gameLibWork.scr_flg, flags->low, flags->high) : 0;
 }
 
 void item_add(gameSystem& game, int item_no, int num, bool eveMode) {
-  const int number = ItemNumber(item_no, eveMode);
-  if (!HasCount(number)) return;
-  const auto [low, high] = CountFlagsOf(number);
-  bdat_set2(game.gameLibWork.scr_flg, low, high, item_get(game, number, false) + num);
+  const auto flags = ItemCountFlagsOf(item_no, eveMode);
+  if (!flags) return;
+  auto& counts = game.gameLibWork.scr_flg;
+  bdat_set2(counts, flags->low, flags->high, bdat_get2(counts, flags->low, flags->high) + num);
 }
 
 int HeldItemCount(gameSystem& game) {

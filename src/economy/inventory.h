@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shell/party/belongings.h"
@@ -18,6 +19,16 @@ constexpr int kOrdinary = 2;
 constexpr int kAllOrdinary = 4;
 constexpr int kEvent = 5;
 }  // namespace item_group
+
+// The two script flags that hold an item's count, low byte first.
+struct ItemCountFlags {
+  int low;
+  int high;
+};
+
+// Where the count of an item, or with `eveMode` of an event item, lies in the script flags; none
+// for a number that has no count.
+std::optional<ItemCountFlags> ItemCountFlagsOf(int item_no, bool eveMode);
 
 // The count of an item, or with `eveMode` of an event item; 0 for a number that has none.
 int item_get(gameSystem& game, int item_no, bool eveMode);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "shell/game_system.h"
 
@@ -30,6 +31,72 @@ TEST_F(Inventory, CountsLieInTwoFlags) {
   item_add(game, item::kCount, 1, false);
   item_add(game, -1, 1, false);
   EXPECT_TRUE(app.scr_flg == before);
+}
+
+// The inventory's own count, the shell's set and copy readers and the script's item change all
+// find an item's count in the same two flags, and all leave a number without a count alone.
+TEST_F(Inventory, EveryReaderAndWriterUsesTheSameTwoFlags) {
+  constexpr int kCount = 300;  // 44 in the low byte, 1 in the high byte
+  struct Case {
+    int item_no;
+    bool eveMode;
+    int low;
+    int high;
+  };
+  constexpr Case kCases[] = {
+      {0, false, 720, 2120}, {399, false, 1119, 2519}, {400, false, 600, 2000},
+      {5, true, 605, 2005},  {519, false, 719, 2119},  {119, true, 719, 2119},
+  };
+  for (const auto& [item_no, eveMode, low, high] : kCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "item " << item_no << (eveMode ? " of the event items" : ""));
+    const int number = item_no + (eveMode ? item::kFirstEventItem : 0);
+    const auto stored_alone = [&] {
+      Flags expected{};
+      expected[low] = 44;
+      expected[high] = 1;
+      return app.scr_flg == expected;
+    };
+    const auto read_alike = [&] {
+      return item_get(game, item_no, eveMode) == kCount &&
+             item_get(game, number, false) == kCount &&
+             item_get_work(app.scr_flg, item_no, eveMode) == kCount &&
+             get_have_item_num(game, number) == kCount;
+    };
+
+    app.scr_flg = {};
+    item_add(game, item_no, kCount, eveMode);
+    EXPECT_TRUE(stored_alone()) << "item_add";
+    EXPECT_TRUE(read_alike()) << "item_add";
+
+    app.scr_flg = {};
+    item_set(game, item_no, kCount, eveMode);
+    EXPECT_TRUE(stored_alone()) << "item_set";
+    EXPECT_TRUE(read_alike()) << "item_set";
+
+    app.scr_flg = {};
+    app.scr_flg[low] = 43;
+    app.scr_flg[high] = 1;
+    app.item_chk_cnt = 1;
+    item_chk(game, number, item_change::kGain);
+    app.scr_flg[flag::kItemResult] = 0;
+    EXPECT_TRUE(stored_alone()) << "item_chk";
+    EXPECT_TRUE(read_alike()) << "item_chk";
+  }
+
+  app.scr_flg.fill(1);
+  const Flags before = app.scr_flg;
+  for (const auto& [item_no, eveMode] : {std::pair{-1, false},
+                                         {item::kCount, false},
+                                         {item::kCount - item::kFirstEventItem, true}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "item " << item_no << (eveMode ? " of the event items" : ""));
+    item_add(game, item_no, kCount, eveMode);
+    item_set(game, item_no, kCount, eveMode);
+    EXPECT_TRUE(app.scr_flg == before);
+    EXPECT_EQ(item_get(game, item_no, eveMode), 0);
+    EXPECT_EQ(item_get_work(app.scr_flg, item_no, eveMode), 0);
+  }
 }
 
 TEST_F(Inventory, TheHeldListDropsSpentItemsInOrder) {

@@ -10,6 +10,7 @@
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
 #include "platform/game_time.h"
+#include "shell/party/belongings.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
@@ -119,6 +120,7 @@ TEST_F(SavesTest, ASlotComesBackAndIsSummarised) {
   app.scr_hensu[8999] = 0x1234;
   app.scr_flg[flag::kNames] = 100;  // a length beyond the 19 bytes of a name
   std::fill_n(app.scr_flg.begin() + flag::kNames + 1, 19, int8_t{'a'});
+  item_set(game, item::kTickets, 300, false);
   ASSERT_EQ(game_save(game, 3'725'000, 4), 25'000) << game.refused_save;
   const engine::Bytes file = File("savedata9");
   EXPECT_EQ((engine::Bytes{file[6999], file[24'998], file[24'999]}),
@@ -130,6 +132,7 @@ TEST_F(SavesTest, ASlotComesBackAndIsSummarised) {
   EXPECT_EQ(app.sav_tmp_dat[0][slot_summary::kPresent], 0);
   EXPECT_EQ(app.sav_tmp_dat[3][slot_summary::kHours], 1);
   EXPECT_EQ(app.sav_tmp_dat[3][slot_summary::kMinutes], 2 * 256 + 5);
+  EXPECT_EQ(app.sav_tmp_dat[3][slot_summary::kTickets], 300);
   EXPECT_EQ(app.sav_tmp_dat_name[3][0], std::u16string(19, u'a'));
 
   Step(150);

@@ -118,7 +118,6 @@ void SummariseEmptySlot(std::span<int16_t> row) {
 
 void SummariseProgress(std::span<int16_t> row, const SavedGame& saved) {
   const Variables& variables = saved.variables;
-  constexpr int kTickets = item::kTickets - item::kFirstEventItem;
   row[slot_summary::kPresent] = static_cast<int16_t>(1 + 2 * (variables[var::kShopSelector] & 3));
   row[slot_summary::kMapName] = static_cast<int8_t>(variables[var::kMapName]);
   row[slot_summary::kAreaName] = static_cast<int8_t>(variables[var::kAreaName]);
@@ -128,8 +127,8 @@ void SummariseProgress(std::span<int16_t> row, const SavedGame& saved) {
   row[slot_summary::kSpare] = 0;
   sint_set(row, slot_summary::kGold, sint_get(variables, var::kGold));
   sint_set(row, slot_summary::kCoins, sint_get(variables, var::kCoins));
-  row[slot_summary::kTickets] = static_cast<int16_t>(bdat_get2(
-      saved.flags, flag::kEventItemCountLow + kTickets, flag::kEventItemCountHigh + kTickets));
+  row[slot_summary::kTickets] =
+      static_cast<int16_t>(item_get_work(saved.flags, item::kTickets, false));
   row[slot_summary::kDifficulty] = saved.flags[flag::kDifficulty];
 }
 

@@ -1,7 +1,6 @@
 #include "shell/party/belongings.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "data/item_tables.h"
@@ -21,20 +20,6 @@ constexpr int kCheckedMembers = 5;
 constexpr int kLeaderEntries = 3;
 constexpr int kNameSlotSize = 20;
 constexpr int kMaxNameBytes = kNameSlotSize - 1;
-
-struct CountBytes {
-  int low;
-  int high;
-};
-
-std::optional<CountBytes> CountBytesOf(int item_no, bool eveMode) {
-  const int item = eveMode ? item_no + item::kFirstEventItem : item_no;
-  if (item < 0 || item >= item::kCount) return std::nullopt;
-  if (item < item::kFirstEventItem)
-    return CountBytes{flag::kItemCountLow + item, flag::kItemCountHigh + item};
-  const int event_item = item - item::kFirstEventItem;
-  return CountBytes{flag::kEventItemCountLow + event_item, flag::kEventItemCountHigh + event_item};
-}
 
 void GainItems(gameSystem& game, int item, int amount) {
   const int count = get_have_item_num(game, item);
@@ -65,13 +50,13 @@ bool HasNameSlot(int chr_no) { return chr_no >= 0 && chr_no < kNamedMembers; }
 }  // namespace
 
 void item_set(gameSystem& game, int item_no, int num, bool eveMode) {
-  if (const auto bytes = CountBytesOf(item_no, eveMode))
-    bdat_set2(game.gameLibWork.scr_flg, bytes->low, bytes->high, num);
+  if (const auto flags = ItemCountFlagsOf(item_no, eveMode))
+    bdat_set2(game.gameLibWork.scr_flg, flags->low, flags->high, num);
 }
 
 int item_get_work(std::span<const int8_t> work, int item_no, bool eveMode) {
-  const auto bytes = CountBytesOf(item_no, eveMode);
-  return bytes ? bdat_get2(work, bytes->low, bytes->high) : 0;
+  const auto flags = ItemCountFlagsOf(item_no, eveMode);
+  return flags ? bdat_get2(work, flags->low, flags->high) : 0;
 }
 
 int get_have_item_num(gameSystem& game, int item_no) {
@@ -85,7 +70,7 @@ int item_chk(gameSystem& game, int num, int flg) {
   const bool check_only = flg == item_change::kCheckHeld || flg == item_change::kCheckRoom;
 
   if (num == 0 && gain) app.scr_hensu[var::kItemChangeCount] = 0;
-  if (!check_only && CountBytesOf(num, false)) {
+  if (!check_only && ItemCountFlagsOf(num, false)) {
     if (gain && amount >= 1) GainItems(game, num, amount);
     if (flg == item_change::kLose && amount >= 1) LoseItems(game, num, amount);
     RecordItemChange(app, num);

@@ -115,8 +115,9 @@ void TakeIntoHand(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int slot = FreeHandSlot(app);
   const int card = std::exchange(ChosenSheepSlot(game), kNoCard);
-  Hand(game).Put(
-      slot, {.id = card, .flags = std::exchange(app.btl_sheep_card_flg[game.sheep.selPos], 0)});
+  PileCard taken = MadeInBattle(card);
+  taken.flags = std::exchange(app.btl_sheep_card_flg[game.sheep.selPos], 0);
+  Hand(game).Put(slot, taken);
   app.DrawCardID = card;
   app.DrawCardTefudaIdx = slot;
   BtlDrawCardKoukaChk(game, card, slot, true);

@@ -78,7 +78,7 @@ void EnterDeck(gameSystem& game, DeckArrival arrival) {
   if (IsNew(arrival.place)) card.level = GetInitCardLv(game, card.id);
   if (IsRandom(arrival.place) && card.id == card_id::kGrowing &&
       IsCardCopySkill(arrival.used_card)) {
-    card.glow = -1;
+    card.glow = kNoRunDeckEntry;
   }
   const int position = ChoosePosition(game, arrival.place);
   Deck(game).Insert(position, card);
@@ -193,8 +193,12 @@ void BtlCardDeckAdd(gameSystem& game, int card, DeckPlace place, int level, int 
   const bool leaves_hand = from_hand && slot != kNoSlot;
   if (!IsCard(card) || Deck(game).full()) return;
 
-  PileCard added =
-      keep_changes && slot != kNoSlot ? WithChangesForDeck(Hand(game)[slot], place) : PileCard{};
+  PileCard added = MadeInBattle(card);
+  if (keep_changes && slot != kNoSlot) {
+    added = WithChangesForDeck(Hand(game)[slot], place);
+  } else if (leaves_hand) {
+    added.glow = Hand(game).glows[slot];  // without its changes, but still its run deck's card
+  }
   added.id = card;
   added.level = level;
   added.power_delta += add_power;
@@ -258,9 +262,10 @@ void BtlJyogaiCardAddTefuda(gameSystem& game, int position, int slot, int wait) 
 void DesignationCardTefudaAdd(gameSystem& game, int card, int slot, int level, int add_power,
                               int wait) {
   if (slot == kNoSlot) return;
-  PileCard created = Hand(game)[slot];
-  created.id = card;
-  created.level = level;
+  const PileCard emptied = Hand(game)[slot];
+  PileCard created = MadeInBattle(card, level);
+  created.cost_delta = emptied.cost_delta;
+  created.flags = emptied.flags;
   created.power_delta = add_power;
   Hand(game).Put(slot, created);
   ShowHandEntry(game, slot, wait + kCardStagger);

@@ -12,6 +12,10 @@ PileState::PileState() {
   btl_ply_jyogai_card.fill(kNoCard);
 }
 
+PileCard MadeInBattle(int id, int level) {
+  return {.id = id, .level = level, .glow = kNoRunDeckEntry};
+}
+
 PileCard CardSlots::operator[](int position) const {
   return {ids[position],          levels[position], cost_deltas[position],
           power_deltas[position], flags[position],  glows[position]};

@@ -13,6 +13,8 @@ namespace cathedrion {
 
 struct gameSystem;
 
+constexpr int kNoRunDeckEntry = -1;  // the glow index of a card that the run deck does not hold
+
 // A card with everything that travels with it.
 struct PileCard {
   int id = kNoCard;
@@ -20,10 +22,13 @@ struct PileCard {
   int cost_delta = 0;
   int power_delta = 0;
   int32_t flags = 0;  // `card_flg` bits
-  int glow = 0;       // a growing card's place in the run deck, -1 for a copy
+  int glow = 0;       // a growing card's place in the run deck, `kNoRunDeckEntry` for a copy
 
   bool operator==(const PileCard&) const = default;
 };
+
+// A card that the battle makes: it has no place in the run deck, so its growth stays its own.
+PileCard MadeInBattle(int id, int level = 0);
 
 // A view of the parallel arrays in which some cards lie.
 struct CardSlots {

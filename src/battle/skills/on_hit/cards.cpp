@@ -89,10 +89,9 @@ void ApplyCastDearerCard(gameSystem& game, Cast& cast) {
 
 void ApplyCopiesToGraveyard(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  const PileCard copy = {.id = cast.card,
-                         .level = app.tefudaLvKeep,
-                         .power_delta = app.keep_pow_sub_num,
-                         .flags = app.keep_tefuda_ei_power_flg ? card_flg::kLastingPower : 0};
+  PileCard copy = MadeInBattle(cast.card, app.tefudaLvKeep);
+  copy.power_delta = app.keep_pow_sub_num;
+  copy.flags = app.keep_tefuda_ei_power_flg ? card_flg::kLastingPower : 0;
   for (int added = 0; added < cast.amount; ++added) AddCopyToGraveyard(game, copy);
 }
 
@@ -147,7 +146,9 @@ std::vector<int> AddObstacles(gameSystem& game, const Cast& cast, void (*add)(ga
 
 void AddObstacleToDeck(gameSystem& game, int card) { AddNewCardToDeck(game, card, false); }
 
-void AddObstacleToGraveyard(gameSystem& game, int card) { Graveyard(game).Append({.id = card}); }
+void AddObstacleToGraveyard(gameSystem& game, int card) {
+  Graveyard(game).Append(MadeInBattle(card));
+}
 
 void ApplyObstaclesToDeck(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;

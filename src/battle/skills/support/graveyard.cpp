@@ -93,15 +93,15 @@ void ApplyFriendship(gameSystem& game, Cast& cast) {
 void ApplyCopiesToGraveyard(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   for (int added = 0; added < cast.amount; ++added) {
-    AddCopyToGraveyard(game, {.id = cast.card, .level = app.tefudaLvKeep});
+    AddCopyToGraveyard(game, MadeInBattle(cast.card, app.tefudaLvKeep));
   }
 }
 
 void ApplyDragonToGraveyard(gameSystem& game, Cast&) {
   auto& app = game.gameLibWork;
   if (!HasRoomForCard(game)) return;
-  PileCard dragon = {.id = card_id::kFirstDragon,
-                     .level = GetStickerData(game, sticker::kDragonLevel)};
+  PileCard dragon =
+      MadeInBattle(card_id::kFirstDragon, GetStickerData(game, sticker::kDragonLevel));
   if (app.oldSelectSkillIdx == card_id::kDragonCall) {
     dragon.flags = card_flg::kFree;
     dragon.cost_delta = -RowOf(dragon.id).cost;
@@ -116,7 +116,7 @@ void ApplyBecomeChosenCard(gameSystem& game, Cast&) {
   const int used = graveyard.size() - 1;
   PileCard copy = Hand(game)[app.tefudaIdx];
   copy.flags = graveyard[used].flags;
-  copy.glow = copy.id == card_id::kGrowing ? -1 : 0;
+  copy.glow = copy.id == card_id::kGrowing ? kNoRunDeckEntry : 0;
   graveyard.Put(used, copy);
   ShowMessage(game, u"選択したカードに変化した");
 }

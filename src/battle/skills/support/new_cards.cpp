@@ -59,7 +59,7 @@ void ApplyAddRandomAttacks(gameSystem& game, Cast& cast) {
     const int card = attacks[srnd(game) % attacks.size()];
     const int slot = GetNoneTefudaIdx(game);
     if (slot == kNoSlot) break;
-    Hand(game).Put(slot, {.id = card, .level = GetInitCardLv(game, card)});
+    Hand(game).Put(slot, MadeInBattle(card, GetInitCardLv(game, card)));
     BtlDrawCardKoukaChk(game, card, slot, false);
     BtlTefudaCardFlgSet(game, slot, card_flg::kFreeThisTurn);
     ShowHandEntry(game, slot, (added + 1) * kCardStagger);

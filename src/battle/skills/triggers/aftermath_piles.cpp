@@ -117,7 +117,7 @@ void ApplyCopyDrawnChain(gameSystem& game, Cast& cast) {
   if (!IsChainCard(app.DrawCardID) || !HoldsCard(game, app.DrawCardTefudaIdx)) return;
   PileCard copy = Hand(game)[app.DrawCardTefudaIdx];
   copy.id = app.DrawCardID;
-  copy.glow = 0;
+  copy.glow = kNoRunDeckEntry;
   int added = 0;
   while (added < cast.row.param2) {
     const int slot = GetNoneTefudaIdx(game);
@@ -207,12 +207,10 @@ void ApplyWearsOut(gameSystem& game, Cast& cast) {
 
 void ApplyCheaperCopyToGraveyard(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  if (!AddCopyToGraveyard(game, {.id = cast.card,
-                                 .level = app.tefudaLvKeep,
-                                 .power_delta = LastingPowerInUse(game),
-                                 .flags = card_flg::kLastingCost})) {
-    return;
-  }
+  PileCard copy = MadeInBattle(cast.card, app.tefudaLvKeep);
+  copy.power_delta = LastingPowerInUse(game);
+  copy.flags = card_flg::kLastingCost;
+  if (!AddCopyToGraveyard(game, copy)) return;
   BtlBochiCardCostChange(game, app.keep_bochi_add_card_idx, -cast.amount,
                          app.keep_cost - cast.row.cost);
 }

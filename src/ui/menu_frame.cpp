@@ -97,7 +97,7 @@ void draw_menu_back(gameSystem& game, int fadeTime) {
 
 void MenuHeaderDraw(gameSystem& game, std::u16string_view hyoudai, int icon, int ofsY) {
   paint::Band(game, ofsY, 53, window_style::kStrip);
-  if (icon != -1) paint::Picture(game, icon, 30, ofsY + 5, 60);
+  if (icon != kNoHeaderIcon) paint::Picture(game, icon, 30, ofsY + 5, 60);
   paint::Font(game, 26, color::kWhite);
   paint::BlackOutline(game);
   drawString_sub(game, hyoudai, 82, ofsY + 12, text_style::kOutline);

@@ -26,7 +26,10 @@ inline constexpr int kCurrentBackFade = -1;
 
 // The two pictures behind every menu.
 void draw_menu_back(gameSystem& game, int fadeTime);
-// The bar across the top with a title, and an icon unless that is -1.
+// The icon of a header that shows its title alone.
+inline constexpr int kNoHeaderIcon = -1;
+
+// The bar across the top with a title, and an icon unless that is `kNoHeaderIcon`.
 void MenuHeaderDraw(gameSystem& game, std::u16string_view hyoudai, int icon, int ofsY = 0);
 // The same with a line of explanation.
 void MenuHeaderDraw(gameSystem& game, std::u16string_view hyoudai, std::u16string_view setumei,

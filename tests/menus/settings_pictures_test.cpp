@@ -16,12 +16,14 @@
 #include "menus/settings/controller.h"
 #include "menus/settings/help.h"
 #include "menus/settings/options.h"
+#include "pictures/home.h"
 #include "platform/files/save_slots.h"
 #include "platform/game_time.h"
 #include "platform/input/key_ids.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
+#include "support/drawn_shapes.h"
 #include "support/play_openings.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/list_data.h"
@@ -125,6 +127,29 @@ TEST_P(SettingsPictures, ThePhaseHelpAndTheOlderOptionScreen) {
   driver_.Step(10);
   EXPECT_TRUE(driver_.Shows(u"ゲーム中に流れるＢＧＭのボリュームを調整します。"));
   Shot("older_options");
+}
+
+// The help inside the settings is titled by its word alone; the help of its own shows the round
+// help icon before it.
+TEST_P(SettingsPictures, OnlyTheHelpOfItsOwnHasTheHelpIconInItsHeader) {
+  menu_config_init(game, false);
+  driver_.Step(10);
+  menu_config_help_init(game);
+  driver_.Step(10);
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kHelpIcon).empty()) << "the topics";
+  driver_.Press(KEY_DIR_0);
+  driver_.Step(10);
+  ASSERT_EQ(game.config.selGrp, 1);
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kHelpIcon).empty()) << "a page";
+  kill_menu(game);
+  driver_.Step(5);
+
+  GiveWay();
+  menu_help_init(game);
+  driver_.Step(10);
+  const auto icons = ShapesOfPattern(game, ptn::kHelpIcon);
+  ASSERT_EQ(icons.size(), 1U);
+  EXPECT_EQ(icons[0].y, 5);
 }
 
 // The sections of the manual written last, each with the picture beside it.

@@ -256,7 +256,7 @@ void DungeonKarmaDraw(gameSystem& game) {
   const bool sliding = app.dungeonPha == LabyrinthStep::kSetUpFade;
   const bool busy = app.menu_chart_mode != kNoChart || app.karmaGrp > karma_focus::kSortieButton;
   if (sliding) {
-    MenuHeaderDraw(game, u"", -1);
+    MenuHeaderDraw(game, u"", kNoHeaderIcon);
   } else {
     KarmaHraderDraw(game, u"カルマ設定",
                     InTower(game) ? u"" : GetDeckName(game, app.scr_hensu[var::kRunTheme]),

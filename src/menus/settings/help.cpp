@@ -308,8 +308,9 @@ void menu_config_help_ctrl(gameSystem& game) {
   if (StepHelpView(game)) menu_config_help_ret(game);
 }
 
+// Inside the settings the help is titled by its word alone; the help of its own carries the icon.
 void menu_config_help_draw(gameSystem& game) {
-  MenuHeaderDraw(game, u"ヘルプ", ptn::kHelpIcon);
+  MenuHeaderDraw(game, u"ヘルプ", kNoHeaderIcon);
   if (game.config.selGrp == Help::GROUP_LIST) return help_list_draw(game);
   help_top_draw(game);
 }

@@ -284,7 +284,9 @@ void HousyuuDataInit(gameSystem& game) {
 void BtlPhaHousyuuCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (game.req_efe_idx > 0 || StepChestAnimation(game)) return;
-  if (menu_chart_ctrl(game, chart::kSheepCards, false)) return;
+  // Whichever chart the chest opened (the sheep cards, or a special card on the floor map) holds
+  // the pick until it is read; in a battle the battle's own chart step closes it.
+  if (menu_chart_ctrl(game, app.menu_chart_mode, false)) return;
   const bool tapped = SteerOfferCursor(game);
   if (app.housyuuChgAnime > 0) return;
   if (OnCancel(game)) {

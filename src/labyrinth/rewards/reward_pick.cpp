@@ -291,7 +291,9 @@ void BtlPhaHousyuuCtrl(gameSystem& game) {
   if (app.housyuuChgAnime > 0) return;
   if (OnCancel(game)) {
     SkipChest(game);
-  } else if (tapped || OnTap(game, _KEY_DIR_SELECT)) {
+  } else if (tapped || OnSelect(game, -1)) {
+    // Decide counts on its press, as in the dialog that refuses an offer: its release must not ask
+    // again for the offer that the dialog has just refused.
     TakeOffer(game);
   } else if (app.isBtlHousyuuGetPha) {
     ReadBattleHeader(game);

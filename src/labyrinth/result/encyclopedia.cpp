@@ -116,7 +116,8 @@ void StepKarmaView(gameSystem& game) {
   if (OnCancel(game)) {
     PlayDecideSound(game);
     BackOutOfKarmaView(game);
-  } else if (tapped_slot >= 0 || OnTap(game, _KEY_DIR_SELECT)) {
+  } else if (OnSelect(game, tapped_slot)) {
+    // Decide counts on its press, as in the list and the message: one press makes one step.
     PlayDecideSound(game);
     if (!IsKeyPad(game) || app.selPha == Zukan::PHASE_KARMA) return TellWhetherCleared(game);
     app.selPha = Zukan::PHASE_KARMA;

@@ -363,7 +363,7 @@ TEST_F(MonsterSkillTest, AnAnnouncedSkillIsOnlySaidAndTheMeteorFollows) {
 }
 
 TEST_F(MonsterSkillTest, TheTwinsAimAtEachOtherUntilOneIsLeft) {
-  constexpr int kStrengthForHerSister = 672;
+  constexpr int kStrengthForHerSister = 739;
   constexpr int kShieldForHerSister = 674;
   Fight({kElderTwin, kYoungerTwin});
   Plan(0, kStrengthForHerSister);

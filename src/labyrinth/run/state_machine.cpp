@@ -246,7 +246,8 @@ void StepMovements(gameSystem& game) {
 
 void BackOutOfAltar(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (app.selGrp == altar_step::kEffect) return;
+  // A boon being granted cannot be called off, and an altar that is fading away stays left.
+  if (app.selGrp == altar_step::kEffect || app.selGrp == altar_step::kLeaving) return;
   PlayDecideSound(game);
   if (app.selGrp != altar_step::kChoosing) {
     app.selGrp = altar_step::kChoosing;

@@ -25,6 +25,7 @@
 #include "labyrinth/run/run_values.h"
 #include "labyrinth/run/screen.h"
 #include "labyrinth/run/state_machine.h"
+#include "labyrinth/services/altar.h"
 #include "labyrinth/services/boons.h"
 #include "labyrinth/services/karma.h"
 #include "labyrinth/services/karma_choice.h"
@@ -259,6 +260,19 @@ TEST_F(ServiceScreens, AltarSpendsItsPointsAndClosesWhenNothingIsAffordable) {
   Await(kSquareChoice);
   EXPECT_EQ(vars[var::kPartySp], 0);
   EXPECT_EQ(RunDeckSize(game), 7);
+}
+
+TEST_F(ServiceScreens, AltarThatIsLeavingStaysLeftWhenBackIsPressedAgain) {
+  StartRun();
+  vars[var::kPartySp] = 5;
+  Visit(square::kAltar, kAltar);
+  Press(KEY_DIR_SOFT1);
+  ASSERT_EQ(app.selGrp, altar_step::kLeaving);
+  player.Hit(engine::JoystickButton::kY);  // the pad's back button, while the altar dissolves
+  player.Step(2);
+  EXPECT_EQ(app.selGrp, altar_step::kLeaving);
+  Shows(u"", "altar_back_while_leaving");
+  Await(kSquareChoice);
 }
 
 TEST_F(ServiceScreens, FormationSwapsTwoMembersAndOpensAgain) {

@@ -6,6 +6,7 @@
 #include "data/shell_script_tables.h"
 #include "data/text_store.h"
 #include "draw2d/fills.h"
+#include "draw2d/font.h"
 #include "draw2d/image_tables.h"
 #include "draw2d/materials.h"
 #include "draw2d/numbers.h"
@@ -98,10 +99,17 @@ void draw_menu_back(gameSystem& game, int fadeTime) {
 void MenuHeaderDraw(gameSystem& game, std::u16string_view hyoudai, int icon, int ofsY) {
   paint::Band(game, ofsY, 53, window_style::kStrip);
   if (icon != kNoHeaderIcon) paint::Picture(game, icon, 30, ofsY + 5, 60);
-  paint::Font(game, 26, color::kWhite);
+  paint::Font(game, kMenuHeaderFontSize, color::kWhite);
   paint::BlackOutline(game);
   drawString_sub(game, hyoudai, 82, ofsY + 12, text_style::kOutline);
   paint::FontSize(game, paint::kUsualFontSize);
+}
+
+int MenuHeaderTitleWidth(gameSystem& game, std::u16string_view hyoudai) {
+  paint::FontSize(game, kMenuHeaderFontSize);
+  const int width = str_getWidth(game, hyoudai);
+  paint::FontSize(game, paint::kUsualFontSize);
+  return width;
 }
 
 void MenuHeaderDraw(gameSystem& game, std::u16string_view hyoudai, std::u16string_view setumei,

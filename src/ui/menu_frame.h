@@ -29,11 +29,16 @@ void draw_menu_back(gameSystem& game, int fadeTime);
 // The icon of a header that shows its title alone.
 inline constexpr int kNoHeaderIcon = -1;
 
+// The font size of a header's title.
+inline constexpr int kMenuHeaderFontSize = 26;
+
 // The bar across the top with a title, and an icon unless that is `kNoHeaderIcon`.
 void MenuHeaderDraw(gameSystem& game, std::u16string_view hyoudai, int icon, int ofsY = 0);
 // The same with a line of explanation.
 void MenuHeaderDraw(gameSystem& game, std::u16string_view hyoudai, std::u16string_view setumei,
                     int icon, bool isBackDouble);
+// The width of a header's title at the header's size; the usual size is set again after it.
+int MenuHeaderTitleWidth(gameSystem& game, std::u16string_view hyoudai);
 // The header with the money and time panel.
 void KakinMenuHeaderDraw(gameSystem& game, std::u16string_view str, int iconID);
 

@@ -5,7 +5,6 @@
 #include "data/labyrinth_tables.h"
 #include "data/shell_menu_tables.h"
 #include "draw2d/fills.h"
-#include "draw2d/font.h"
 #include "draw2d/image_groups.h"
 #include "draw2d/image_slots.h"
 #include "draw2d/image_tables.h"
@@ -184,7 +183,7 @@ void menu_dungeon_zukan_draw(gameSystem& game) {
   const bool message = app.selPha == Zukan::PHASE_OK;
   karma_list_draw(game, slot.x, slot.y, slot.w, slot.h, message,
                   GetDungeonClearKarmaLv(game, labyrinth, app.selectPos), labyrinth);
-  dungeon_pack_win_draw(game, str_getWidth(game, title));
+  dungeon_pack_win_draw(game, MenuHeaderTitleWidth(game, title));
   if (message) menu_dialog_draw(game, KEY_DIR_0 + Zukan::OK_KEY_OFFSET, color::kWhite);
 }
 

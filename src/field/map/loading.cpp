@@ -61,7 +61,7 @@ void LoadPicturesForMapChange(gameSystem& game, int map, int place) {
 }
 
 void OpenIris(gameSystem& game) {
-  efe_set(game, transition::kIrisOpen, 8, kScreenWidth / 2, kScreenHeight / 2, 0);
+  OpenIrisOnScreenCentre(game);
   game.gameLibWork.scr_flg[flag::kFirstStoryFlag] = 0;
 }
 

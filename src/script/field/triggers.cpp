@@ -54,9 +54,7 @@ void WarpWithinMap(gameSystem& game) {
   chara_worp(game, app.worpPosX, app.worpPosY, app.worpMuki);
   switch (std::exchange(app.scr_flg[flag::kFirstStoryFlag], 0)) {
     case kFadesIn: efe_set(game, transition::kFadeIn, 80, 0, 0, 0); break;
-    case kIrisOpens:
-      efe_set(game, transition::kIrisOpen, 8, kScreenWidth / 2, kScreenHeight / 2, 0);
-      break;
+    case kIrisOpens: OpenIrisOnScreenCentre(game); break;
   }
   if (app.scr_hensu[var::kMapMusicRequest] != -1) map_bgm_req_set(game);
 }

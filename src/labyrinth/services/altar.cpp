@@ -95,7 +95,7 @@ void ChooseBoon(gameSystem& game) {
     PlayDecideSound(game);
     if (InBeginnerLabyrinth(game)) return ShowAltarMessage(game, u"恩恵を選択して下さい。");
     DungeonSaidanEnd(game);
-  } else if (tapped >= 0 || OnTap(game, _KEY_DIR_SELECT)) {
+  } else if (OnSelect(game, tapped)) {
     AskForBoon(game);
   } else {
     const int before = app.selPos;

@@ -110,7 +110,7 @@ void Browse(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (const int slot = ReleasedButton(game, KEY_DIR_0, kShopSlots); slot >= 0) {
     SelectShopSlot(game, slot);
-  } else if (OnTap(game, KeyBit(shop_key::kBuy), kBuyPadButton) || OnTap(game, _KEY_DIR_SELECT)) {
+  } else if (OnTap(game, KeyBit(shop_key::kBuy), kBuyPadButton) || OnSelect(game, -1)) {
     TryToBuy(game);
   }
   // What has just been priced must stay the slot that is paid for.

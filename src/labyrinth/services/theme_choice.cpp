@@ -93,7 +93,7 @@ void ProceedWithTheme(gameSystem& game) {
 
 void SteerThemes(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (OnTap(game, _KEY_DIR_SELECT)) {
+  if (OnSelect(game, -1)) {
     AcceptTheme(game);
   } else if (OnTap(game, _KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
     app.scr_hensu[var::kRunTheme] = app.selectPos = SteeredTheme(game, app.selectPos);
@@ -118,7 +118,7 @@ void ChooseTheme(gameSystem& game) {
     deck_card_list_init(game);
   } else if (app.selectGrp == theme_focus::kThemes) {
     SteerThemes(game);
-  } else if (OnTap(game, _KEY_DIR_SELECT)) {
+  } else if (OnSelect(game, -1)) {
     ProceedWithTheme(game);
   } else if (OnTap(game, _KEY_DIR_UP | _KEY_DIR_DOWN)) {
     app.selectGrp = theme_focus::kThemes;

@@ -106,6 +106,17 @@ class ServiceScreens : public testing::Test {
 
   int Hp() { return chr_para_get(game, 0, party_parameter::kHp); }
 
+  // Whether a shown refusal, closed with the decide key, stays closed.
+  bool ClosesForGoodWithTheDecideKey(std::u16string_view refusal) {
+    EXPECT_TRUE(player.StepUntil([&] { return player.Shows(refusal); }, 120));
+    player.Step(30);
+    player.Hit(engine::Key::kLeft);  // the tap left the keys; the first key only brings them back
+    player.Step(10);
+    player.Hit(engine::Key::kReturn);
+    player.Step(30);
+    return !player.Shows(refusal);
+  }
+
   // Holds a key for a while and lets it go; answers what `probe` read in the frame in which the
   // game saw the key go down.
   int PressKey(engine::Key key, const std::function<int()>& probe) {
@@ -484,6 +495,36 @@ TEST_F(ServiceScreens, ALabyrinthOfOneThemeSaysWhichThemeOpensTheChoice) {
   EXPECT_TRUE(Shows(u"このラビリンスでは、テーマ②でクリアすると", "theme_refused"));
   EXPECT_TRUE(player.Shows(u"別テーマを選択できるようになります。"));
   EXPECT_EQ(vars[var::kRunTheme], 1);
+}
+
+// A refusal closes on the press of the decide key; the screen under it must not take the same press
+// a frame later and ask again, or the message could never be closed with the keys.
+TEST_F(ServiceScreens, ALockedThemeIsRefusedWithAMessageThatTheDecideKeyCloses) {
+  vars[var::kMap] = 7;  // a labyrinth of one theme, whose other themes are refused
+  vars[var::kStoryProgress2] = 110;
+  Enter();
+  Await(kTheme);
+  Press(KEY_DIR_0);
+  EXPECT_TRUE(ClosesForGoodWithTheDecideKey(u"このラビリンスでは、テーマ②でクリアすると"));
+}
+
+TEST_F(ServiceScreens, AShopRefusesACardTooDearWithAMessageThatTheDecideKeyCloses) {
+  StartRun();
+  hen_gold_add(game, -GetGold(game));
+  Visit(square::kShop, kShop);
+  Press(shop_key::kBuy);
+  EXPECT_TRUE(ClosesForGoodWithTheDecideKey(u"ＧＯＬＤがたりないため、購入できません。"));
+}
+
+TEST_F(ServiceScreens, AnAltarRefusesABoonTooDearWithAMessageThatTheDecideKeyCloses) {
+  StartRun();
+  vars[var::kPartySp] = 1;
+  std::ranges::copy(
+      std::array{boon::kMemberMaxHp, boon::kUpgradeOne, boon::kRemoveCard, boon::kBossMana},
+      &vars[var::kAltarOffers]);
+  Visit(square::kAltar, kAltar);
+  Press(KEY_DIR_3);
+  EXPECT_TRUE(ClosesForGoodWithTheDecideKey(u"ＳＰが足りません。"));
 }
 
 TEST_F(ServiceScreens, AClearedRunShowsItsRewardsWithTheKarmaShare) {

@@ -180,8 +180,10 @@ void DrawMiniMap(gameSystem& game) {
 void DrawViewDivider(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (LastView(game) == 0) return;
+  // The views are placed on the display, whose left edge lies a margin left of the design screen.
   setColor(game, color::kWhite);
-  fillRect(game, app.v2_scr_ofs_x[1] - 1, app.v2_scr_ofs_y[1], 2, app.v2_scr_put_dot_size_y[1]);
+  fillRect(game, app.v2_scr_ofs_x[1] - game.screen_ofx - 1, app.v2_scr_ofs_y[1] - game.screen_ofy,
+           2, app.v2_scr_put_dot_size_y[1]);
 }
 
 void BlackOutBeyondLimits(gameSystem& game) {

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include "draw2d/requests.h"
 #include "field/map/event_camera.h"
 #include "field/map/tile_drawing.h"
@@ -24,6 +28,41 @@ class ViewTest : public MapTest {
     app.move_pos_cnt[slot] = 1;
     app.scr_msg_wait = msg_wait::kEffects;
   }
+
+  // Two views side by side, each following its own character over a large map.
+  void SplitInHalves() {
+    app.gchr_x[0] = 300, app.gchr_y[0] = 300;
+    app.gchr_x[1] = 4000, app.gchr_y[1] = 3000;
+    app.scr_flg[flag::kScreenCover] = 0;
+    app.map_size_x = app.map_size_y = 100;
+    v2_scr_cnt_set(game, 1);
+    for (int view = 0; view < 2; ++view) {
+      gctrl_v2_scr_data_set(game, view, view, view * kHalf, 0, CellsToCover(kHalf),
+                            CellsToCover(kScreenHeight), kHalf, kScreenHeight);
+      gctrl_v2_scr_stop_set(game, view, 0, 0, 6000, 6000);
+    }
+  }
+
+  void DrawFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      req_init(game);
+      g2d_req_init(game, 1);
+      gctrl_v2_ctrl_draw(game);
+    }
+  }
+
+  // The left and right edges of the white bar between the views, or nothing.
+  std::optional<std::pair<long, long>> Divider() {
+    for (int request = 0; request < game.req_cnt; ++request) {
+      const auto& corners = game.req_vert[request];
+      const long width = std::lround(corners[2].x - corners[0].x);
+      if (game.req_col[request][0] == engine::kWhite && width == 2)
+        return std::pair{std::lround(corners[0].x), std::lround(corners[2].x)};
+    }
+    return std::nullopt;
+  }
+
+  static constexpr int kHalf = kScreenWidth / 2;
 
   int FramesUntilStill() {
     int frames = 0;
@@ -90,43 +129,35 @@ TEST_F(ViewTest, AMoveWithoutSpeedStillArrives) {
 }
 
 TEST_F(ViewTest, ASplitScreenFollowsOneCharacterInEachHalf) {
-  constexpr int kHalf = kScreenWidth / 2;
-  app.gchr_x[0] = 300, app.gchr_y[0] = 300;
-  app.gchr_x[1] = 4000, app.gchr_y[1] = 3000;
-  app.scr_flg[flag::kScreenCover] = 0;
-  app.map_size_x = app.map_size_y = 100;
-  v2_scr_cnt_set(game, 1);
-  for (int view = 0; view < 2; ++view) {
-    gctrl_v2_scr_data_set(game, view, view, view * kHalf, 0, CellsToCover(kHalf),
-                          CellsToCover(kScreenHeight), kHalf, kScreenHeight);
-    gctrl_v2_scr_stop_set(game, view, 0, 0, 6000, 6000);
-  }
+  SplitInHalves();
   ASSERT_EQ(LastView(game), 1);
-  const auto draw = [&] {
-    for (int frame = 0; frame < 120; ++frame) {
-      req_init(game);
-      g2d_req_init(game, 1);
-      gctrl_v2_ctrl_draw(game);
-    }
-  };
-  draw();
+  DrawFrames(120);
   // Each half keeps its own corner, placed by the same rule round its own character.
   EXPECT_EQ(app.v2_scr_x[1] - app.v2_scr_x[0], 4000 - 300);
   EXPECT_EQ(app.v2_scr_y[1] - app.v2_scr_y[0], 3000 - 300);
   const int left_x = app.v2_scr_x[0], right_x = app.v2_scr_x[1];
   app.gchr_x[1] += 600;
-  draw();
+  DrawFrames(120);
   EXPECT_EQ(app.v2_scr_x[0], left_x);
   EXPECT_EQ(app.v2_scr_x[1], right_x + 600);
 
   // The halves are parted by a white line.
-  bool parted = false;
-  for (int request = 0; request < game.req_cnt; ++request) {
-    const auto& corners = game.req_vert[request];
-    parted |= std::lround(corners[0].x) == kHalf - 1 && std::lround(corners[2].x) == kHalf + 1 &&
-              game.req_col[request][0] == engine::kWhite;
-  }
-  EXPECT_TRUE(parted);
+  EXPECT_EQ(Divider(), (std::pair<long, long>{kHalf - 1, kHalf + 1}));
+}
+
+// On a display wider than the design screen the views begin a margin further left, and the line
+// that parts them goes with them.
+TEST_F(ViewTest, OnAWideDisplayTheLineBetweenTheViewsStandsWhereTheRightViewBegins) {
+  game.screen_ofx = 72;  // 2160 x 1080
+  game.screen_width = kScreenWidth + 2 * game.screen_ofx;
+  SplitInHalves();
+  DrawFrames(2);
+  const auto divider = Divider();
+  ASSERT_TRUE(divider.has_value());
+
+  // A view's first column is drawn from its offset less the margin.
+  const long seam = app.v2_scr_ofs_x[1] - game.screen_ofx;
+  EXPECT_EQ(*divider, (std::pair<long, long>{seam - 1, seam + 1}));
 }
 
 TEST_F(ViewTest, ALoopingMapCarriesThePlayerRoundWhereTheViewWraps) {

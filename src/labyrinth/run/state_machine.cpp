@@ -244,10 +244,23 @@ void StepMovements(gameSystem& game) {
     PlyChrHpAllHeal(game, kFloorHealPercent, true);
 }
 
+// Whether the screen of this step has begun to go away. It then answers neither the back key nor
+// the header, so that nothing calls it back or opens over it and stops its slide.
+bool IsScreenLeaving(gameSystem& game) {
+  const auto& app = game.gameLibWork;
+  switch (app.dungeonPha) {
+    case kAltar: return app.selGrp == altar_step::kLeaving;
+    case kShop: return app.shopWindowFadeOutTime > 0 || app.deckWindowFadeOutTime > 0;
+    case kBlacksmith:
+    case kDeckViewer:
+    case kRelicViewer: return app.deckWindowFadeOutTime > 0;
+    default: return false;
+  }
+}
+
 void BackOutOfAltar(gameSystem& game) {
   auto& app = game.gameLibWork;
-  // A boon being granted cannot be called off, and an altar that is fading away stays left.
-  if (app.selGrp == altar_step::kEffect || app.selGrp == altar_step::kLeaving) return;
+  if (app.selGrp == altar_step::kEffect) return;  // a boon being granted cannot be called off
   PlayDecideSound(game);
   if (app.selGrp != altar_step::kChoosing) {
     app.selGrp = altar_step::kChoosing;
@@ -263,11 +276,11 @@ void BackOutOfAltar(gameSystem& game) {
 }
 
 void BackOutOfDeckViewer(gameSystem& game) {
-  auto& app = game.gameLibWork;
-  if (app.deckWindowFadeOutTime == 0) app.deckWindowFadeOutTime = kViewerFadeOutFrames;
+  game.gameLibWork.deckWindowFadeOutTime = kViewerFadeOutFrames;
 }
 
 void BackOutOfStep(gameSystem& game) {
+  if (IsScreenLeaving(game)) return;
   const auto with_sound = [&](void (*back)(gameSystem&)) {
     PlayDecideSound(game);
     back(game);
@@ -328,7 +341,7 @@ bool GetDungeonHeaderButtonActiveFlag(gameSystem& game) {
       (app.efe_draw_flg != transition::kNone || app.scr_flg[flag::kScreenCover] != 0))
     return false;
   if (app.dungeonPha == kAltar && app.selGrp != altar_step::kChoosing) return false;
-  return !app.isKyuukeiAction;
+  return !app.isKyuukeiAction && !IsScreenLeaving(game);
 }
 
 bool IsAllowedToHeaderButtonSelect(gameSystem& game) {

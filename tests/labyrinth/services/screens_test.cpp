@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/cards/card_model.h"
+#include "battle/cards/pile_viewers.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/outcome/knock_out.h"
@@ -284,6 +285,86 @@ TEST_F(ServiceScreens, AltarThatIsLeavingStaysLeftWhenBackIsPressedAgain) {
   EXPECT_EQ(app.selGrp, altar_step::kLeaving);
   Shows(u"", "altar_back_while_leaving");
   Await(kSquareChoice);
+}
+
+// A shop or a blacksmith that slides away on the pad's back button goes on sliding when the back
+// button or the deck viewer's button is pressed next, instead of coming back, starting its slide
+// and the music over, or opening the deck over itself.
+TEST_F(ServiceScreens, ServicesThatAreLeavingGoOnLeavingWhateverIsPressedNext) {
+  using engine::JoystickButton;
+  struct Case {
+    int square_kind;
+    LabyrinthStep step;
+    JoystickButton next;
+  };
+  StartRun();
+  for (const auto [square_kind, step, next] : {
+           Case{square::kShop, kShop, JoystickButton::kY},
+           Case{square::kBlacksmith, kBlacksmith, JoystickButton::kY},
+           Case{square::kBlacksmith, kBlacksmith, JoystickButton::kRightBumper},
+           Case{square::kShop, kShop, JoystickButton::kRightBumper},
+       }) {
+    SCOPED_TRACE(testing::Message()
+                 << "step " << static_cast<int>(step) << ", button " << static_cast<int>(next));
+    Visit(square_kind, step);
+    player.Hit(JoystickButton::kY);
+    const int music_fade = game.bgm_fadeCount;
+    ASSERT_GT(music_fade, 0) << "the first press leaves";
+    player.Hit(next);
+    EXPECT_NE(app.dungeonPha, kDeckViewer);
+    EXPECT_LT(game.bgm_fadeCount, music_fade) << "the music goes on fading";
+    int frames = 6;  // the two presses
+    while ((app.dungeonPha == step || app.dungeonPha == kDeckViewer) && frames < 60) {
+      player.Step();
+      ++frames;
+    }
+    // With the frame that sees the first press and the one that leaves the step.
+    EXPECT_LE(frames, kListFadeOutFrames + 2) << "the slide is not started again";
+    Await(kSquareChoice);
+  }
+}
+
+// The same holds for the lists that slide away back to the shop: the cards for the removal box
+// and the relic viewer.
+TEST_F(ServiceScreens, ListsThatAreLeavingTheShopGoOnLeavingWhateverIsPressedNext) {
+  using engine::JoystickButton;
+  struct Case {
+    std::function<void()> open;
+    std::function<bool()> is_open;
+    JoystickButton next;
+  };
+  const auto open_removal = [&] {
+    Press(KEY_DIR_8);
+    Press(shop_key::kBuy);
+  };
+  const auto removal_open = [&] { return app.shopGrp == shop_step::kRemoval; };
+  const auto open_relics = [&] { Press(KEY_DIR_20); };
+  const auto relics_open = [&] { return app.dungeonPha == kRelicViewer; };
+  StartRun();
+  hen_gold_add(game, 1000 - GetGold(game));
+  AddDungeonHihou(game, 20, 1);
+  Visit(square::kShop, kShop);
+  int list = 0;
+  for (const auto& [open, is_open, next] : {
+           Case{open_relics, relics_open, JoystickButton::kY},
+           Case{open_removal, removal_open, JoystickButton::kY},
+           Case{open_removal, removal_open, JoystickButton::kRightBumper},
+       }) {
+    SCOPED_TRACE(testing::Message() << "case " << list++);
+    open();
+    player.Step(30);
+    ASSERT_TRUE(is_open());
+    player.Hit(JoystickButton::kY);
+    player.Hit(next);
+    int frames = 6;  // the two presses
+    while ((is_open() || app.dungeonPha == kDeckViewer) && frames < 60) {
+      player.Step();
+      ++frames;
+    }
+    EXPECT_LE(frames, kListFadeOutFrames + 2) << "the slide is not started again";
+    ASSERT_EQ(app.dungeonPha, kShop);
+    ASSERT_EQ(app.shopGrp, shop_step::kBrowsing);
+  }
 }
 
 TEST_F(ServiceScreens, FormationSwapsTwoMembersAndOpensAgain) {

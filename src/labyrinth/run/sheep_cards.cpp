@@ -115,8 +115,8 @@ void TakeIntoHand(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int slot = FreeHandSlot(app);
   const int card = std::exchange(ChosenSheepSlot(game), kNoCard);
-  PileCard taken = MadeInBattle(card);
-  taken.flags = std::exchange(app.btl_sheep_card_flg[game.sheep.selPos], 0);
+  // A sheep card is never a growing card: its slot's glow mark is simply cleared to 0.
+  PileCard taken{.id = card, .flags = std::exchange(app.btl_sheep_card_flg[game.sheep.selPos], 0)};
   Hand(game).Put(slot, taken);
   app.DrawCardID = card;
   app.DrawCardTefudaIdx = slot;

@@ -181,8 +181,10 @@ TEST_F(RunTest, ASheepCardIsDiscardedOnTheMapAndTakenInABattle) {
   Frame(_KEY_DIR_26);
   EXPECT_EQ(GetSheepCardID(game, 2), 361) << "the hand is full";
   app.btl_ply_tefuda_card[3] = kNoCard;
+  app.tefuda_glow_deck_idx[3] = 4;
   Frame(_KEY_DIR_26);
   EXPECT_EQ(Hand(game)[3].id, 361);
+  EXPECT_EQ(Hand(game)[3].glow, 0) << "the slot's glow mark is cleared to 0, not left or made -1";
   EXPECT_EQ(GetSheepCardID(game, 2), kNoCard);
   EXPECT_FALSE(game.sheep.dialogFlag);
 }

@@ -356,18 +356,21 @@ TEST_F(InputTest, TheHardKeyCursorFollowsLinksAndSkipsRepeats) {
 }
 
 // Looking a cell up resolves it as the cursor would, relative links and party cells included, and
-// leaves the cursor where it is.
+// leaves the cursor where it is. The last two rows are longer than the cursor's width, so a link
+// that runs off either end wraps within that width, not within the row.
 TEST_F(InputTest, AHardKeyCellIsLookedUpAsTheCursorWouldResolveIt) {
-  app.hard_key_tbl_clone = {{3, 81, 5}, {152, 201, 92}};
+  app.hard_key_tbl_clone = {{3, 81, 5}, {152, 201, 92}, {7, 82, 9, 10}, {11, 92, 13, 14}};
   app.hard_max_x = 3;
-  app.hard_max_y = 2;
+  app.hard_max_y = 4;
   app.hard_key_x = 0;
   app.hard_key_y = 0;
   app.hard_key_now = 3;
   EXPECT_EQ(hard_key_tbl_num_get(game, 1, 0), 5);   // one to the right
-  EXPECT_EQ(hard_key_tbl_num_get(game, 2, 1), 2);   // two to the left, wrapping: member 2
+  EXPECT_EQ(hard_key_tbl_num_get(game, 2, 1), 2);   // two to the left: member 2
   EXPECT_EQ(hard_key_tbl_num_get(game, 0, 1), 2);   // party member 2
   EXPECT_EQ(hard_key_tbl_num_get(game, 1, 1), 81);  // a followed link stops below 200
+  EXPECT_EQ(hard_key_tbl_num_get(game, 1, 2), 7);   // two to the right, wrapping to the first cell
+  EXPECT_EQ(hard_key_tbl_num_get(game, 1, 3), 13);  // two to the left, wrapping to the last cell
   EXPECT_EQ(hard_key_tbl_num_get(game, 5, 7), -1);  // outside the table
   EXPECT_EQ(app.hard_key_x, 0);
   EXPECT_EQ(app.hard_key_y, 0);

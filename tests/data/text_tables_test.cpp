@@ -139,7 +139,6 @@ int Filled(const std::vector<std::u16string_view>& lines) {
   return static_cast<int>(std::ranges::count_if(lines, [](auto line) { return !line.empty(); }));
 }
 
-// The item texts are drawn line by line in fixed rows, so their shape is what the screens need.
 // The roll after the ending shows nothing: its two rows only give the scroll its length.
 TEST(SystemTexts, TheRollAfterTheEndingHoldsTwoBlankRows) {
   for (const auto& row : GDAT::prologue2_str) {
@@ -148,6 +147,7 @@ TEST(SystemTexts, TheRollAfterTheEndingHoldsTwoBlankRows) {
   }
 }
 
+// The item texts are drawn line by line in fixed rows, so their shape is what the screens need.
 TEST(ItemTexts, EveryLineIsWideAndShortAndTheFilledLinesComeFirst) {
   int codes = 0;
   for (int entry = 0; entry < 96; ++entry) {

@@ -211,7 +211,7 @@ void DungeonMenuHeaderDraw(gameSystem& game, int moveOfsY) {
       (app.dungeonPha == LabyrinthStep::kEvent && app.efe_draw_flg != transition::kNone) ||
       IsDungeonDialogFlag(game) || app.isKyuukeiAction;
   const int top = moveOfsY - game.screen_ofy;
-  MenuHeaderDraw(game, u"", -1, moveOfsY);
+  MenuHeaderDraw(game, u"", kNoHeaderIcon, moveOfsY);
   MenuPartyLvDraw(game, 24, moveOfsY + 7);
   MenuSheepCardDraw(game, 155, top, is_inert ? 0 : KEY_DIR_27);
   if (game.sheep.dialogFlag) sys_key_req(game, KEY_DIR_23, 155, -game.screen_ofy, 152, 50);

@@ -215,7 +215,7 @@ void DungeonDeckSelectDraw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const auto& layout = ThemeLayout();
   const bool sliding = app.dungeonPha == LabyrinthStep::kSetUpFade;
-  MenuHeaderDraw(game, sliding ? u"" : u"テーマ選択", sliding ? -1 : ptn::kCardListIcon);
+  MenuHeaderDraw(game, sliding ? u"" : u"テーマ選択", sliding ? kNoHeaderIcon : ptn::kCardListIcon);
   if (app.selectPha == theme_view::kCardList) return deck_card_list_draw(game);
 
   const bool inert = app.menu_chart_mode != kNoChart || app.selectGrp >= theme_focus::kMessage;

@@ -325,7 +325,7 @@ void menu_save_draw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const bool in_shop = GetSaveKakinMode(game);
   MenuHeaderDraw(game, in_shop ? u"ショップ" : u"セーブ", u"セーブするデータを選んで下さい。",
-                 in_shop ? ptn::kStoreIcon : -1, false);
+                 in_shop ? ptn::kStoreIcon : kNoHeaderIcon, false);
   DrawSlots(game, 0);
   if (app.selGrp == kSlotQuestion) return DrawSaveQuestion(game);
   if (app.selGrp != kSlotMessage) return;

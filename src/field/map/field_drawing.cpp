@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/table_types.h"
 #include "draw2d/fills.h"
@@ -12,6 +13,7 @@
 #include "field/characters/drawing.h"
 #include "field/characters/record.h"
 #include "field/characters/visibility.h"
+#include "field/map/cells.h"
 #include "field/map/field_frame.h"
 #include "field/map/map_info.h"
 #include "field/map/tile_drawing.h"
@@ -198,6 +200,41 @@ void BlackOutBeyondLimits(gameSystem& game) {
   if (bottom < height) fillRect(game, x, y + bottom, width, height - bottom);
 }
 
+// A view kept to the columns of a stop area narrower than itself. The corner and the view's place
+// on the screen move together, so every cell and character stays where it was; what the narrowed
+// view leaves out is blacked out once the view is whole again.
+class NarrowedView {
+ public:
+  explicit NarrowedView(GameLib& app) : app_(app) {
+    const int area = app.scr_max_x - app.scr_min_x;
+    if (app.scr_x == kViewUnplaced || area >= app.scr_put_dot_size_x) return;
+    shift_ = std::clamp(app.scr_min_x - app.scr_x, 0, app.scr_put_dot_size_x - area);
+    put_size_ = std::exchange(app.scr_put_size_x, CellsToCover(area));
+    put_dots_ = std::exchange(app.scr_put_dot_size_x, area);
+    Shift(shift_);
+  }
+  NarrowedView(const NarrowedView&) = delete;
+  NarrowedView& operator=(const NarrowedView&) = delete;
+  ~NarrowedView() {
+    if (put_dots_ < 0) return;
+    Shift(-shift_);
+    app_.scr_put_size_x = put_size_;
+    app_.scr_put_dot_size_x = put_dots_;
+  }
+
+ private:
+  void Shift(int by) {
+    app_.scr_x += by;
+    app_.scr_now_x += by;
+    app_.scr_ofs_x += by;
+  }
+
+  GameLib& app_;
+  int shift_ = 0;
+  int put_size_ = 0;
+  int put_dots_ = -1;
+};
+
 }  // namespace
 
 void gctrl_v2_ctrl_draw(gameSystem& game) {
@@ -217,9 +254,12 @@ void v2_ctrl_draw(gameSystem& game) {
   for (int view = LastView(game); view >= 0; --view) {
     SelectView(game, view);
     FollowCharacter(game);
-    gctrl_scr_map_write(game, app.scr_ofs_x, app.scr_ofs_y, map_pass::kBase);
-    char_disp(game);
-    gctrl_scr_map_write(game, app.scr_ofs_x, app.scr_ofs_y, map_pass::kCrossings);
+    {
+      const NarrowedView narrowed(app);
+      gctrl_scr_map_write(game, app.scr_ofs_x, app.scr_ofs_y, map_pass::kBase);
+      char_disp(game);
+      gctrl_scr_map_write(game, app.scr_ofs_x, app.scr_ofs_y, map_pass::kCrossings);
+    }
     BlackOutBeyondLimits(game);
     gctrl_v2_scr_pop(game, view);
   }

@@ -44,7 +44,7 @@ bool IsWriteOverParts(gameSystem& game);
 void map_write(gameSystem& game, int mode, int sx, int sy, int sizex, int sizey, int ofx, int ofy,
                int sml);
 
-// Draws the field with no layers but the base and the crossings.
+// Draws the field with no layers but the base and the crossings, each view kept to its stop area.
 void v2_ctrl_draw(gameSystem& game);
 
 }  // namespace cathedrion

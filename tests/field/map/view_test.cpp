@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
+#include "draw2d/image_slots.h"
 #include "draw2d/requests.h"
+#include "field/map/cells.h"
 #include "field/map/event_camera.h"
 #include "field/map/tile_drawing.h"
 #include "support/map_fixture.h"
@@ -158,6 +161,43 @@ TEST_F(ViewTest, OnAWideDisplayTheLineBetweenTheViewsStandsWhereTheRightViewBegi
   // A view's first column is drawn from its offset less the margin.
   const long seam = app.v2_scr_ofs_x[1] - game.screen_ofx;
   EXPECT_EQ(*divider, (std::pair<long, long>{seam - 1, seam + 1}));
+}
+
+// The plain field draw keeps to a stop area narrower than the screen: tiles are drawn over the
+// area's own columns only, and the rest of the screen is black.
+TEST_F(ViewTest, ThePlainFieldDrawNarrowsTheViewToANarrowStopArea) {
+  constexpr int kTileTexture = 5;
+  constexpr int kArea = 10 * kCellSize;
+  game.shared_data.all_img[image_slot::kMapTiles] = kTileTexture;
+  game.isTexLoadSuccess[kTileTexture] = true;
+  app.map_haba = 10;
+  app.map_size_x = app.map_size_y = 100;
+  app.gchr_x[0] = kArea / 2, app.gchr_y[0] = 3000;
+  gctrl_v2_scr_data_set(game, 0, 0, 0, 0, CellsToCover(kScreenWidth), CellsToCover(kScreenHeight),
+                        kScreenWidth, kScreenHeight);
+  gctrl_v2_scr_stop_set(game, 0, 0, 0, kArea, 6000);
+  for (int frame = 0; frame < 2; ++frame) {
+    req_init(game);
+    g2d_req_init(game, 1);
+    v2_ctrl_draw(game);
+  }
+  ASSERT_EQ(app.v2_scr_x[0], (kArea - kScreenWidth) / 2) << "the area is centred";
+
+  constexpr long kLeft = (kScreenWidth - kArea) / 2;
+  long first = kScreenWidth, last = 0, black = 0;
+  for (int request = 0; request < game.req_cnt; ++request) {
+    const auto& corners = game.req_vert[request];
+    const long left = std::lround(corners[0].x), right = std::lround(corners[2].x);
+    if (game.req_col[request][0] == engine::kBlack) {
+      black += right - left;
+    } else if (game.req_tno[request] == kTileTexture) {
+      first = std::min(first, left);
+      last = std::max(last, right);
+    }
+  }
+  EXPECT_EQ(first, kLeft);
+  EXPECT_EQ(last, kLeft + kArea);
+  EXPECT_EQ(black, kScreenWidth - kArea);
 }
 
 TEST_F(ViewTest, ALoopingMapCarriesThePlayerRoundWhereTheViewWraps) {

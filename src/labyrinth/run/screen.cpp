@@ -239,6 +239,11 @@ int DungeonButtonDraw(gameSystem& game, std::u16string_view str, int ptnIcon, in
   return sunk;
 }
 
+bool IsDungeonHeaderShown(gameSystem& game) {
+  const LabyrinthStep step = game.gameLibWork.dungeonPha;
+  return step > LabyrinthStep::kRunStart && !IsInSetUp(step) && !IsDungeonResultPhase(game);
+}
+
 bool IsMenuHeaderAfterDraw(gameSystem& game) {
   using enum LabyrinthStep;
   return IsListed(std::array{kEvent, kShop, kBlacksmith}, game.gameLibWork.dungeonPha);

@@ -26,6 +26,7 @@
 #include "labyrinth/run/death_ticket.h"
 #include "labyrinth/run/run_start.h"
 #include "labyrinth/run/run_values.h"
+#include "labyrinth/run/screen.h"
 #include "labyrinth/run/sheep_cards.h"
 #include "labyrinth/services/altar.h"
 #include "labyrinth/services/blacksmith.h"
@@ -337,6 +338,7 @@ void DungeonMenuRet(gameSystem& game) {
 
 bool GetDungeonHeaderButtonActiveFlag(gameSystem& game) {
   const auto& app = game.gameLibWork;
+  if (!IsDungeonHeaderShown(game)) return false;  // the pad's buttons answer only what is shown
   if (app.dungeonPha == kEvent &&
       (app.efe_draw_flg != transition::kNone || app.scr_flg[flag::kScreenCover] != 0))
     return false;

@@ -566,6 +566,34 @@ TEST_F(ServiceScreens, TheKarmaGridAnswersTheDecideKeyAsItGoesDown) {
             karma_focus::kAskingToStart);
 }
 
+// The theme choice and the result screen do not show the labyrinth's header, so the pad's buttons
+// for its settings and its deck do nothing there: no settings with their retire over the result,
+// no run deck over the themes.
+TEST_F(ServiceScreens, HeaderButtonsThatAreNotShownDoNothing) {
+  using engine::JoystickButton;
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 6;
+  const auto press_header_buttons = [&](LabyrinthStep step) {
+    for (const JoystickButton button : {JoystickButton::kLeftStick, JoystickButton::kRightBumper}) {
+      SCOPED_TRACE(testing::Message()
+                   << "step " << static_cast<int>(step) << ", button " << static_cast<int>(button));
+      player.Hit(button);
+      player.Step(10);
+      EXPECT_FALSE(game.config.dungeonFlag) << "no settings";
+      EXPECT_EQ(app.dungeonPha, step);
+      game.config.dungeonFlag = false;
+      app.dungeonPha = step;
+    }
+  };
+  Enter();
+  Await(kTheme);
+  press_header_buttons(kTheme);
+  app.isBtlZenmetu = true;
+  app.dungeonPha = kRunEnd;
+  Await(kResult);
+  press_header_buttons(kResult);
+}
+
 TEST_F(ServiceScreens, ALabyrinthOfOneThemeSaysWhichThemeOpensTheChoice) {
   vars[var::kMap] = 7;
   vars[var::kStoryProgress2] = 110;

@@ -241,6 +241,7 @@ int DungeonButtonDraw(gameSystem& game, std::u16string_view str, int ptnIcon, in
 
 bool IsDungeonHeaderShown(gameSystem& game) {
   const LabyrinthStep step = game.gameLibWork.dungeonPha;
+  if (step == LabyrinthStep::kEvent) return IsDEventHeaderDraw(game);
   return step > LabyrinthStep::kRunStart && !IsInSetUp(step) && !IsDungeonResultPhase(game);
 }
 

@@ -15,7 +15,8 @@ int DungeonButtonDraw(gameSystem& game, std::u16string_view str, int ptnIcon, in
                       bool isActive, int key, int alpha);
 // Whether the header lies over the step's screen instead of under it.
 bool IsMenuHeaderAfterDraw(gameSystem& game);
-// Whether the header with its buttons is on screen: not while loading, in the set-up or the result.
+// Whether the header with its buttons is on screen: not while loading, in the set-up or the
+// result, nor over an event's list of cards or relics to give up.
 bool IsDungeonHeaderShown(gameSystem& game);
 
 }  // namespace cathedrion

@@ -107,6 +107,21 @@ class ServiceScreens : public testing::Test {
 
   int Hp() { return chr_para_get(game, 0, party_parameter::kHp); }
 
+  // Presses the pad's buttons for the header's settings and deck, and checks that neither opened.
+  void PressHeaderButtons(LabyrinthStep step) {
+    using engine::JoystickButton;
+    for (const JoystickButton button : {JoystickButton::kLeftStick, JoystickButton::kRightBumper}) {
+      SCOPED_TRACE(testing::Message()
+                   << "step " << static_cast<int>(step) << ", button " << static_cast<int>(button));
+      player.Hit(button);
+      player.Step(10);
+      EXPECT_FALSE(game.config.dungeonFlag) << "no settings";
+      EXPECT_EQ(app.dungeonPha, step);
+      game.config.dungeonFlag = false;
+      app.dungeonPha = step;
+    }
+  }
+
   // Whether a shown refusal, closed with the decide key, stays closed.
   bool ClosesForGoodWithTheDecideKey(std::u16string_view refusal) {
     EXPECT_TRUE(player.StepUntil([&] { return player.Shows(refusal); }, 120));
@@ -566,32 +581,32 @@ TEST_F(ServiceScreens, TheKarmaGridAnswersTheDecideKeyAsItGoesDown) {
             karma_focus::kAskingToStart);
 }
 
-// The theme choice and the result screen do not show the labyrinth's header, so the pad's buttons
-// for its settings and its deck do nothing there: no settings with their retire over the result,
-// no run deck over the themes.
+// The theme choice, the result screen and an event's list of cards to give up do not show the
+// labyrinth's header, so the pad's buttons for its settings and its deck do nothing there: no
+// settings with their retire over the result, no run deck in place of the themes or of the list.
 TEST_F(ServiceScreens, HeaderButtonsThatAreNotShownDoNothing) {
-  using engine::JoystickButton;
   vars[var::kStoryProgress2] = 110;
   vars[var::kKarmaUnlocked + 1] = 6;
-  const auto press_header_buttons = [&](LabyrinthStep step) {
-    for (const JoystickButton button : {JoystickButton::kLeftStick, JoystickButton::kRightBumper}) {
-      SCOPED_TRACE(testing::Message()
-                   << "step " << static_cast<int>(step) << ", button " << static_cast<int>(button));
-      player.Hit(button);
-      player.Step(10);
-      EXPECT_FALSE(game.config.dungeonFlag) << "no settings";
-      EXPECT_EQ(app.dungeonPha, step);
-      game.config.dungeonFlag = false;
-      app.dungeonPha = step;
-    }
-  };
   Enter();
   Await(kTheme);
-  press_header_buttons(kTheme);
+  PressHeaderButtons(kTheme);
   app.isBtlZenmetu = true;
   app.dungeonPha = kRunEnd;
   Await(kResult);
-  press_header_buttons(kResult);
+  PressHeaderButtons(kResult);
+}
+
+TEST_F(ServiceScreens, AnEventsListOfCardsToGiveUpKeepsItsMarkWhenTheDeckButtonIsPressed) {
+  constexpr int kTwoPedestals = 21;
+  StartRun();
+  Visit(square::kEvent, kEvent, kTwoPedestals);
+  for (int page = 0; page < 8 && !player.Shows(u"右の台座にカードを入れてみる"); ++page)
+    Press(KEY_DIR_0);
+  Press(KEY_DIR_0);
+  ASSERT_TRUE(Shows(u"挿入するカードを選択して下さい。(0/1)", "event_removal_list"));
+  game.listData.shop_buy_num_list[3] = 1;  // marked
+  PressHeaderButtons(kEvent);
+  EXPECT_EQ(game.listData.shop_buy_num_list[3], 1);
 }
 
 TEST_F(ServiceScreens, ALabyrinthOfOneThemeSaysWhichThemeOpensTheChoice) {

@@ -51,6 +51,11 @@ void StoreDamageFloor(GameLib& app) {
   app.scr_hensu[var::kDamageFloorY] = static_cast<int16_t>(app.yuka_dam_posy);
 }
 
+// The cell written into the slot is for a game loaded from it. The game that goes on keeps its cell
+// in the walking state, so the next map set up without a load must not take the saved one back
+// after the party has left it.
+void HandDamageFloorToLoadsOnly(GameLib& app) { app.scr_hensu[var::kDamageFloorPattern] = 0; }
+
 void StorePlayerPlace(GameLib& app) {
   if (app.plyIdx < 0) return;
   app.scr_hensu[var::kSavedPlayerX] = app.gchr_object_x[app.plyIdx];
@@ -187,6 +192,7 @@ int game_save(gameSystem& game, int64_t timew, int save_no) {
   KeepAsLastSaved(app);
 
   const int written = WriteSlot(game, save_no);
+  HandDamageFloorToLoadsOnly(app);
   if (!automatic) {
     FinishManualSave(game, save_no);
   } else if (written > 0) {

@@ -287,7 +287,7 @@ void KarmaHraderDraw(gameSystem& game, std::u16string_view hyoudai, std::u16stri
   const auto& layout = KarmaLayout();
   paint::Band(game, 0, 53, window_style::kStrip);
   paint::Picture(game, icon, 30, 5, 60);
-  paint::Font(game, 26, color::kWhite);
+  paint::Font(game, kMenuHeaderFontSize, color::kWhite);
   paint::BlackOutline(game);
   drawString_sub(game, hyoudai, 82, 12, text_style::kOutline);
   if (!setumei.empty()) drawString_sub(game, setumei, 220, 12, text_style::kOutline);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/cards/pile_viewers.h"
 #include "battle/cards/relics/collection_screen.h"
 #include "battle/flow/battlers/character_queries.h"
 #include "battle/stage/battle_maps.h"
@@ -53,9 +54,6 @@ namespace cathedrion {
 namespace {
 
 using enum LabyrinthStep;
-
-constexpr int kViewerFadeInFrames = 10;
-constexpr int kViewerFadeOutFrames = 8;
 
 void EnterNextStep(gameSystem& game) {
   game.gameLibWork.dungeonPha = game.gameLibWork.dungeonNextPha;
@@ -276,10 +274,6 @@ void BackOutOfAltar(gameSystem& game) {
   }
 }
 
-void BackOutOfDeckViewer(gameSystem& game) {
-  game.gameLibWork.deckWindowFadeOutTime = kViewerFadeOutFrames;
-}
-
 void BackOutOfStep(gameSystem& game) {
   if (IsScreenLeaving(game)) return;
   const auto with_sound = [&](void (*back)(gameSystem&)) {
@@ -292,7 +286,7 @@ void BackOutOfStep(gameSystem& game) {
     case kShop: with_sound(DungeonShopEnd); break;
     case kFormation: with_sound(DungeonTairetuChgRet); break;
     case kResult: with_sound(DungeonResultEndSet); break;
-    case kDeckViewer: with_sound(BackOutOfDeckViewer); break;
+    case kDeckViewer: with_sound(DungeonDeckRet); break;
     case kBlacksmith: with_sound(DungeonKajiyaEnd); break;
     case kTheme: with_sound(DungeonDeckSelectChgRet); break;
     case kKarma: with_sound(DungeonKarmaChgRet); break;
@@ -364,7 +358,7 @@ void DungeonDeckInit(gameSystem& game) {
   app.selGrp = app.selPha = app.selTab = app.selPos = 0;
   DungeonDeckListSet(game);
   game.tabData.length = 0;
-  app.deckWindowFadeInTime = kViewerFadeInFrames;
+  app.deckWindowFadeInTime = kListFadeInFrames;
   app.dungeonPhaBack = std::exchange(app.dungeonPha, kDeckViewer);
   app.sftKeyChg = soft_key_label::kBack;
   app.sftKeyPrev = app.c_menu_return[0];

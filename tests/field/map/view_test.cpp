@@ -149,17 +149,35 @@ TEST_F(ViewTest, ASplitScreenFollowsOneCharacterInEachHalf) {
 }
 
 // On a display wider than the design screen the views begin a margin further left, and the line
-// that parts them goes with them.
+// that parts them goes with them: it stands on the first column of tiles of the right view.
 TEST_F(ViewTest, OnAWideDisplayTheLineBetweenTheViewsStandsWhereTheRightViewBegins) {
+  constexpr int kTileTexture = 5;
+  game.shared_data.all_img[image_slot::kMapTiles] = kTileTexture;
+  game.isTexLoadSuccess[kTileTexture] = true;
   game.screen_ofx = 72;  // 2160 x 1080
   game.screen_width = kScreenWidth + 2 * game.screen_ofx;
   SplitInHalves();
-  DrawFrames(2);
+  // The left view is cut short, so that the tiles below it are all the right view's own.
+  constexpr int kLeftRows = 4, kBelowLeft = kLeftRows * kCellSize;
+  gctrl_v2_scr_data_set(game, 0, 0, 0, 0, CellsToCover(kHalf), kLeftRows, kHalf, kBelowLeft);
+  // The plain field draw leaves the tiles and the line in one list of requests.
+  for (int frame = 0; frame < 2; ++frame) {
+    req_init(game);
+    g2d_req_init(game, 1);
+    v2_ctrl_draw(game);
+  }
   const auto divider = Divider();
   ASSERT_TRUE(divider.has_value());
 
-  // A view's first column is drawn from its offset less the margin.
-  const long seam = app.v2_scr_ofs_x[1] - game.screen_ofx;
+  long seam = game.screen_width;
+  for (int request = 0; request < game.req_cnt; ++request) {
+    const auto& corners = game.req_vert[request];
+    const bool tile =
+        (game.req_flg[request] & request_flag::kKindMask) == request_flag::kTextured &&
+        game.req_tno[request] == kTileTexture;
+    if (tile && corners[0].y >= kBelowLeft) seam = std::min(seam, std::lround(corners[0].x));
+  }
+  ASSERT_LT(seam, game.screen_width) << "the right view draws its tiles";
   EXPECT_EQ(*divider, (std::pair<long, long>{seam - 1, seam + 1}));
 }
 

@@ -22,16 +22,30 @@ foreach(area IN LISTS areas)
   target_link_libraries(${area}_tests PRIVATE game test_support)
   target_precompile_headers(${area}_tests REUSE_FROM test_support)
   add_dependencies(${area}_tests content)
-  set(environment "")
-  # Under ctest the leak checker's tracer can crash at the exit of a drawing test, while it stops
-  # the GL driver's own threads, though the test itself passed (the same run outside ctest checks
-  # for leaks and finds none). It happens in the 2D drawing tests and in one of the message
-  # pictures; the other areas, which draw through the same renderer, still check for leaks.
-  if(CATHEDRION_SANITIZE AND area MATCHES "^(draw2d|script)$")
-    set(environment "ASAN_OPTIONS=detect_leaks=0")
+  # Under ctest the leak checker's tracer can crash at the exit of a test that drew through the GL
+  # driver, while it stops the driver's own threads, though the test itself passed (the same run
+  # outside ctest finds no leak). It does so every time in the 2D drawing tests and in the message
+  # pictures, which are run without the leak checker; elsewhere it happens now and then, and the
+  # sanitized run of test.sh tries a failed test once more.
+  set(unchecked "")
+  if(area STREQUAL "draw2d")
+    set(unchecked "*")
+  elseif(area STREQUAL "script")
+    set(unchecked "MessagePictureTest.*")
   endif()
-  gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 600 ENVIRONMENT "${environment}")
+  set(properties LABELS unit TIMEOUT 600)
+  if(unchecked STREQUAL "" OR NOT CATHEDRION_SANITIZE)
+    gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  else()
+    gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60 TEST_FILTER "${unchecked}"
+      PROPERTIES ${properties} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    if(NOT unchecked STREQUAL "*")
+      gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60 TEST_FILTER "-${unchecked}" PROPERTIES ${properties})
+    endif()
+  endif()
 endforeach()
 
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)

@@ -55,6 +55,33 @@ TEST_F(Collections, TheOlderListHidesUnseenMonstersAndMarksUnopenedOnes) {
   EXPECT_EQ(app.shop_price_list[row], 1);
 }
 
+// Every enemy model is seen from one camera and mirrored at one scale, but for a few large or
+// tall ones.
+TEST(EncyclopediaModelView, EachModelHasItsCameraAndScale) {
+  struct View {
+    int model;
+    GDAT::ModelViewPair camera;
+    GDAT::ModelViewPair scale;
+  };
+  constexpr GDAT::ModelViewPair kCamera = {2.22f, -0.15f};
+  constexpr GDAT::ModelViewPair kScale = {-2, 2};
+  constexpr std::array kOwnViews = {View{19, {2.22f, 0.1f}, kScale},
+                                    View{20, {2.22f, 0.15f}, kScale},
+                                    View{24, {2.22f, 0.15f}, kScale},
+                                    View{28, kCamera, {-1.33f, 1.33f}}, View{49, kCamera, {2, 2}}};
+  for (int model = 0; model < GDAT::kEnemyModelCount; ++model) {
+    View view = {model, kCamera, kScale};
+    for (const View& own : kOwnViews)
+      if (own.model == model) view = own;
+    const auto& camera = GDAT::zukan_mon_cam_tbl[model];
+    const auto& scale = GDAT::mon_zukan_scale_tbl[model];
+    EXPECT_EQ(std::pair(camera.x, camera.y), std::pair(view.camera.x, view.camera.y))
+        << "model " << model;
+    EXPECT_EQ(std::pair(scale.x, scale.y), std::pair(view.scale.x, view.scale.y))
+        << "model " << model;
+  }
+}
+
 TEST_F(Collections, TheStickerRateKeepsItsDecimalsOutOfTheRunsRewards) {
   constexpr int kRewardOfTheFifthColumn = var::kRewardBank + 53;
   app.scr_hensu[kRewardOfTheFifthColumn] = 7;

@@ -1,5 +1,7 @@
 """Checks the references between tables, and the rules that their readers rely on."""
 
+import re
+
 CARDS = range(872)
 THEME_CARDS = range(350)
 RELICS = range(165)
@@ -144,6 +146,40 @@ def check_options(table):
             names.place.fail(f"the option has {count} values, but {len(names)} names")
 
 
+TEXT_TABLES = ("item_setumei_tbl", "item_flavor_tbl", "skill_setumei_tbl", "hihouName", "hihouSetumei",
+               "hihouFlavor", "skill_name_tbl", "gameOverText")
+# A code: the party-name code, the values and the coloured labels of a card description.
+TEXT_CODE = re.compile(r"%(P[0-7]|[DN012])")
+# Between full-width digits a full stop is a decimal point; four in a row trail off after a number.
+DECIMAL_POINT = re.compile(r"(?<=[０-９])\.(?=[０-９])|(?<=[０-９])\.{4}")
+REMARK = re.compile(r"\([^()]*\)")
+# The few places where half-width letters or digits stand: once each, and in the lines that are
+# quoted with the name of the demon lord and of his gacha as they are written everywhere else.
+HALF_WIDTH_ONCE = {"skill_setumei_tbl": ("LV", "1"), "hihouFlavor": ("II",)}
+HALF_WIDTH_LINES = {"hihouFlavor": ("ただしzuzや%P0といった一部の魔族は",),
+                    "gameOverText": ("ゾルコインが溜まったらどんどんzuzガチャを回して、",)}
+
+
+def check_text_characters(name, lines):
+    """Refuses half-width letters, digits, spaces and signs outside the places that readers of the
+    text tables expect them: letters and digits are written full-width."""
+    left = {word: 1 for word in HALF_WIDTH_ONCE.get(name, ())}
+    for line in lines:
+        place = getattr(line, "place", None) or lines.place
+        rest = TEXT_CODE.sub("", line) if line not in HALF_WIDTH_LINES.get(name, ()) else ""
+        if "%" in rest:
+            place.fail(f"'{line}': a % begins a code (%P0-%P7, %D, %N, %0-%2); write ％ in a text")
+        rest = REMARK.sub(lambda remark: remark[0][1:-1], DECIMAL_POINT.sub("", rest))
+        for word in (word for word in left if word in rest):
+            left[word] -= 1
+            if left[word] < 0:
+                place.fail(f"'{line}': '{word}' stands half-width once in {name}; write it full-width")
+            rest = rest.replace(word, "", 1)
+        wrong = dict.fromkeys(c for c in rest if ord(c) < 0x80 or c.isspace() and c != "\u3000")
+        if wrong:
+            place.fail(f"'{line}' holds {''.join(wrong)!r}: write letters, digits, spaces and signs full-width")
+
+
 def check_all(tables):
     def table(name):
         return tables[f"GDAT::{name}"]
@@ -154,3 +190,5 @@ def check_all(tables):
     check_economy(table, tables["jisseki_data_tbl"])
     check_options(table)
     refer([tile.hihouID for tile in tables["tile_hihou_tbl"]], RELICS, "relic")
+    for name in TEXT_TABLES:
+        check_text_characters(name, tables[f"ISTR::{name}"])

@@ -58,7 +58,9 @@ int mini_map_draw(gameSystem& game) {
   return mini_map_write(game, 0, app.scr_min_x, app.scr_min_y, inset, top, 1126 - inset, top);
 }
 
-int mini_map_write(gameSystem& game, int /*mode*/, int sx_base, int sy_base, int map_px,
+// The corner shift in `map_px` moves only where the window is drawn, which `draw_px` already
+// holds: the view in it is centred on the walker on every display.
+int mini_map_write(gameSystem& game, int /*mode*/, int sx_base, int sy_base, int /*map_px*/,
                    int /*map_py*/, int draw_px, int draw_py) {
   auto& app = game.gameLibWork;
   if (!HasMiniMap(game)) return 0;
@@ -69,8 +71,7 @@ int mini_map_write(gameSystem& game, int /*mode*/, int sx_base, int sy_base, int
   const Pos2Int walker{app.gchr_x[app.v2_scr_chr] - sx_base, app.gchr_y[app.v2_scr_chr] - sy_base};
   MiniSpan across{0, area.x}, down{0, area.y};
   if (!whole) {
-    across = WindowAlong(area.x, ToMini(walker.x) + map_px + game.screen_ofx,
-                         CellsToCover(game.screen_width), size_step);
+    across = WindowAlong(area.x, ToMini(walker.x), CellsToCover(game.screen_width), size_step);
     down = WindowAlong(area.y, ToMini(walker.y), CellsToCover(game.screen_height), size_step);
   }
   app.isMini24DrawArea = across.length == area.x && down.length == area.y;

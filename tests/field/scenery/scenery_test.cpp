@@ -6,9 +6,11 @@
 #include "engine/graphics/mesh.h"
 #include "engine/stage/particles.h"
 #include "field/characters/character_bits.h"
+#include "field/map/cells.h"
 #include "field/scenery/light_control.h"
 #include "field/scenery/lights.h"
 #include "field/scenery/map_effects.h"
+#include "field/scenery/mini_map.h"
 #include "field/scenery/top_objects.h"
 #include "field/scenery/treasure_boxes.h"
 #include "field/scenery/water.h"
@@ -40,6 +42,46 @@ class SceneryTest : public MapTest {
 
   static constexpr int kTown = 3;
 };
+
+// The mini map's window is cut around the walker, who stands where the window's own width puts
+// him, on every display: a display with rounded corners moves the window, not the view in it.
+TEST_F(SceneryTest, TheMiniMapKeepsTheWalkerAtItsMiddleOnEveryDisplay) {
+  constexpr int kMiniMapTexture = 5;
+  SetLimits(100 * kCellSize, 60 * kCellSize);
+  app.map_size_x = 100;
+  game.shared_data.all_img[image_slot::kMiniMap] = kMiniMapTexture;
+  game.isTexLoadSuccess[kMiniMapTexture] = true;
+  app.sys_save[sys::kMiniMapOn] = 1;
+  app.sys_save[sys::kMiniMapSteps] = 1;
+  app.mini_map_alpha = 255;
+  app.v2_scr_chr = 0;
+  app.gchr_x[0] = 50 * kCellSize;
+  app.gchr_y[0] = 30 * kCellSize;
+  struct Display {
+    int margin;
+    bool rounded_corners;
+  };
+  for (const auto [margin, rounded_corners] : {Display{0, false}, Display{72, true}}) {
+    game.screen_ofx = game.disp_size_ofs = margin;
+    game.screen_width = kScreenWidth + 2 * margin;
+    game.kadomaruFlg = rounded_corners;
+    ResetClip(game);
+    req_init(game);
+    g2d_req_init(game, 1);
+    ASSERT_EQ(mini_map_draw(game), 1);
+
+    int window = -1;
+    for (int request = 0; request < game.req_cnt; ++request)
+      if (game.req_tno[request] == kMiniMapTexture) window = request;
+    ASSERT_GE(window, 0) << margin;
+    const auto& picture = game.req_vert[window];
+    const auto& marker = game.req_vert[game.req_cnt - 1];
+    const int half = 4 * CellsToCover(game.screen_width);
+    EXPECT_EQ(std::lround(picture[2].x - picture[0].x), 2 * half) << margin;
+    EXPECT_EQ(std::lround(marker[0].x - picture[0].x), half) << margin;
+    EXPECT_EQ(std::lround(picture[2].x), 1126 + margin - (rounded_corners ? 54 : 0)) << margin;
+  }
+}
 
 TEST_F(SceneryTest, EachMapsBoxesStartAtAByteOfTheSave) {
   std::vector<int16_t> records;

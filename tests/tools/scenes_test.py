@@ -68,12 +68,12 @@ class ScenesTest(unittest.TestCase):
         with self.assertRaisesRegex(SceneError, "unknown or malformed tag"):
             compile_event("%EFE(17,6,200,0xFFEE82EE,0)%")
 
-    def test_a_speaker_without_a_portrait_has_a_line_that_does_not_end_the_page(self):
+    def test_a_speaker_without_a_portrait_has_a_line_of_tags_that_joins_the_page_of_his_words(self):
         cast = {**CAST, "keeper": Speaker(67)}
         lines, _ = compile_sources(
             {"a.scene": "event 0\nkeeper: 一 / 二 / 三\nmonster: 四"}, cast, {}, {})["event", 0]
         self.assertEqual(lines, [
-            r"%N067%%BUPALLGRYS%\K", "一", "二", r"三\K", "%N010%%BUPALLGRY%", r"四\E",
+            "%N067%%BUPALLGRYS%", "一", "二", r"三\K", "%N010%%BUPALLGRY%", r"四\E",
         ])
 
     def test_a_numbered_battle_carries_its_number_and_the_same_flashes(self):

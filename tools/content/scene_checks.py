@@ -27,7 +27,6 @@ KNOWN_TAG = re.compile("|".join([
     r"JMP\(LAB\d+\)|IF\([A-Z]+=\d+(,\d+){0,2}:LAB\d+\)",
 ]))
 TAG = re.compile(r"%([^%]*)%")
-SPEAKER_LINE_END = "%BUPALLGRYS%\\K"  # the interpreter passes over this stop
 
 
 class SceneError(Exception):
@@ -100,8 +99,6 @@ def check_script(lines):
     for line in lines:
         check_line(line)
         page.append(line)
-        if line.text.endswith(SPEAKER_LINE_END):
-            continue
         if line.text.endswith(("\\K", "\\E")) or line.text.startswith(("\\LAB", "\\ANS")):
             check_page(page)
             page = []

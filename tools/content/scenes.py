@@ -240,8 +240,7 @@ class Script:
         elif speaker.portrait or speaker.plate in PLATES_ON_THE_TEXT_LINE:
             look = "%BUPALLGRY%"
         else:
-            # A speaker line, whose page goes on with the words on the lines after it.
-            look = "%BUPALLGRYS%\\K"
+            look = "%BUPALLGRYS%"
         self.emit(f"%N{speaker.plate:03}%" + "%CENTER%" * self.centred + look)
         self.centred = False
         for line in text.split(" / "):

@@ -45,9 +45,6 @@ class LineReader {
       const std::u16string_view tag = cursor_.TakeUntil(u"%");
       ReadTag(tag);
       cursor_.Take();
-      // A speaker line: the speaker's words on the next lines join its page.
-      if (tag == u"BUPALLGRYS" && cursor_.Peek() == u'\\' && cursor_.Peek(1) == u'K')
-        cursor_.at += 2;
     } else {
       Append(std::u16string(1, cursor_.Take()));
     }

@@ -409,8 +409,7 @@ TEST_F(EventTest, GivingUpTwoRelicsNeedsTwoKinds) {
 }
 
 TEST_F(EventTest, TextIsCutIntoRunsAndLines) {
-  EXPECT_FALSE(ReadEventLine(game, u"%CENTER%%BUPALLGRYS%"));
-  EXPECT_FALSE(ReadEventLine(game, u"%N067%%BUPALLGRYS%\\K")) << "a speaker line joins the next";
+  EXPECT_FALSE(ReadEventLine(game, u"%CENTER%%N067%%BUPALLGRYS%"));
   EXPECT_EQ(app.dEventNameIdx, 67);
   EXPECT_FALSE(ReadEventLine(game, u"%C2%赤%C0%と%n01%"));
   EXPECT_FALSE(ReadEventLine(game, u"途中\\ANS000"));
@@ -424,6 +423,17 @@ TEST_F(EventTest, TextIsCutIntoRunsAndLines) {
   for (int line = 0; line < 12; ++line) ReadEventLine(game, u"多\\P選択");
   EXPECT_EQ(app.dEventMsgMax, kEventPageRuns);
   EXPECT_EQ(app.dEventSelectMax, kEventChoiceLimit);
+}
+
+// The speaker tag that dims every portrait lets the rest of its line be read as usual.
+TEST_F(EventTest, TextAndStopsBehindTheDimmingSpeakerTagAreRead) {
+  EXPECT_TRUE(ReadEventLine(game, u"%N067%%BUPALLGRYS%\\K%GSET(5)%"));
+  EXPECT_EQ(app.dEventMsgMax, 0);
+  EXPECT_EQ(RunGold(game), 50) << "nothing is read behind the stop";
+  EXPECT_TRUE(ReadEventLine(game, u"%BUPALLGRYS%番人だ。\\K"));
+  ASSERT_EQ(app.dEventMsgMax, 1);
+  EXPECT_EQ(app.dEventMsg[0], u"番人だ。");
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(app.dEventBupRgb[slot], 25) << slot;
 }
 
 TEST_F(EventTest, CommandsChangeTheSaveAndJumpOnConditions) {

@@ -87,7 +87,7 @@ void StartOrResumeRun(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (!app.isDungeonReStart) ResetRun(game);
   DungeonDataSet(game);
-  DungeonChrRun(game, kRunInFrames, 0, kSquareLength);
+  DungeonChrRun(game, kRunInFrames, 0, 0);
   efe_set(game, transition::kFadeIn, 20, 0, 0, 0);
   ReturnToFloorMap(game);
   KaisouEfeSet(game);

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "battle/stage/stage_fixture.h"
+#include "labyrinth/run/labyrinth_steps.h"
+#include "labyrinth/run/state_machine.h"
+
+namespace cathedrion {
+namespace {
+
+using RunInTest = StageTest;
+
+// At the start of a run, and when a run is resumed, the party runs in from just behind its places.
+TEST_F(RunInTest, ThePartyStartsSevenUnitsBehindItsPlaces) {
+  for (const bool resumed : {false, true}) {
+    Stage({0});
+    app.player_max = 3;
+    std::array<float, 3> home{};
+    for (int place = 0; place < 3; ++place)
+      home[place] = ModelPosition(game, Btl74IdxGet(game, place)).x;
+
+    app.isDungeonReStart = resumed;
+    app.dungeonPha = LabyrinthStep::kRunStart;
+    DungeonMenuCtrl(game);
+    for (int place = 0; place < 3; ++place) {
+      const auto row = std::ranges::find_if(app.btl_chr_trans_req, [&](const MoveRequest& move) {
+        return move.object == place && move.time > 0;
+      });
+      ASSERT_NE(row, app.btl_chr_trans_req.end()) << place;
+      const auto& ends = app.btl_chr_trans_reqf[row - app.btl_chr_trans_req.begin()];
+      EXPECT_FLOAT_EQ(ends.start.x, home[place] + 7) << place << (resumed ? " resumed" : "");
+      EXPECT_FLOAT_EQ(ends.target.x, home[place]) << place;
+      EXPECT_EQ(row->time, 30);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -4,6 +4,7 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/status/status_bits.h"
+#include "battle/flow/status/turn_start.h"
 #include "battle/skills/action/stat_changes.h"
 #include "battle/skills/damage/calculation.h"
 #include "battle/skills/damage/counters.h"
@@ -142,6 +143,21 @@ TEST_F(DamageTest, TheFirstHitOfEveryBattleIsBlocked) {
   EXPECT_EQ(QueueAmount(game, 0, -9, damage_kind::kPlain, 0), -9);
   StartBattle();
   EXPECT_EQ(QueueAmount(game, 0, -9, damage_kind::kPlain, 0), 0);
+}
+
+TEST_F(DamageTest, TheShieldOfAFallTooLowComesOnceInABattle) {
+  const int shield = GiveRelicWith(relic::kShieldAtLowHp);
+  ASSERT_GT(shield, 0);
+  const auto shield_after_deep_hit = [&] {
+    const int before = app.btl_chr_shield[1];
+    QueueAmount(game, 1, -45, damage_kind::kPlain, 0);
+    return app.btl_chr_shield[1] - before;
+  };
+  EXPECT_EQ(shield_after_deep_hit(), shield);
+  BtlInitEveryTurn(game);
+  EXPECT_EQ(shield_after_deep_hit(), 0) << "a later turn";
+  StartBattle({{}, {}, {}}, {{}});
+  EXPECT_EQ(shield_after_deep_hit(), shield) << "the next battle";
 }
 
 TEST_F(DamageTest, APlateInHandCoversOnlyTheFront) {

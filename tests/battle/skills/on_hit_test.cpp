@@ -10,6 +10,7 @@
 #include "battle/flow/enemy/enemy_state.h"
 #include "battle/flow/status/action_order.h"
 #include "battle/flow/status/status_bits.h"
+#include "battle/flow/status/turn_start.h"
 #include "battle/skills/action/stat_changes.h"
 #include "battle/skills/skill_fixture.h"
 #include "data/card_tables.h"
@@ -148,6 +149,28 @@ TEST_F(OnHitTest, ObstaclesStopAtTheLimitAndComeOnce) {
   Graveyard(game).Clear();
   Hinder({.a = effect::kObstaclesToDeck, .param1 = 1});
   EXPECT_EQ(Deck(game).size(), 98);
+}
+
+// Neither a later turn nor another enemy brings more; the next battle can.
+TEST_F(OnHitTest, ObstaclesComeOnceInABattle) {
+  SetDeck(std::vector<int>(10, kPlainCard));
+  LetAct(kFoe);
+  Hinder({.a = effect::kObstaclesToDeck, .param1 = 2}, 0);
+  ASSERT_EQ(Deck(game).size(), 12);
+  BtlInitEveryTurn(game);
+  Hinder({.a = effect::kObstaclesToDeck, .param1 = 2}, 0);
+  EXPECT_EQ(Deck(game).size(), 12) << "a second turn of the same enemy";
+  LetAct(kFoe + 1);
+  BtlInitEveryTurn(game);
+  Hinder({.a = effect::kObstaclesToGraveyard, .param1 = 3}, 0);
+  EXPECT_EQ(Graveyard(game).size(), 0) << "another enemy";
+
+  StartBattle({{}, {}, {}}, std::vector<Foe>(3, {.hp = 100}));
+  RunToCommand();
+  SetDeck(std::vector<int>(10, kPlainCard));
+  LetAct(kFoe);
+  Hinder({.a = effect::kObstaclesToDeck, .param1 = 2}, 0);
+  EXPECT_EQ(Deck(game).size(), 12) << "the next battle";
 }
 
 TEST_F(OnHitTest, ASweepingCardDrawsOnce) {

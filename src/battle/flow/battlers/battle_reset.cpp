@@ -190,7 +190,7 @@ void ResetRelicWork(GameLib& app) {
   Clear(app.isFastDamageSet, app.isFastAtkCardDraw, app.isFastHDCardDraw, app.isFastChgManaHeal,
         app.isBtlEndHeal, app.isBtlEndStatHeal, app.btl_motikosi_mana, app.hihou_kibou_cnt,
         app.hihou_act_two_flg, app.hihou_act_two_mana_one_flg, app.hihou_carpet_flg,
-        app.hihou_mark_flg);
+        app.hihou_mark_flg, app.hihou_nuno_flg);
   app.hihou_carpet_tag_chr = app.hihou_mark_tag_chr = kNoBattler;
   app.hihou_act_two_cnt = kCarpetTurns;
 }

@@ -15,6 +15,7 @@ void ResetHandMotion(GameLib& app) {
         app.IsBtlTefudaDrag);
 }
 
+// The shield that a relic gives after a fall too low (`hihou_nuno_flg`) comes once in a battle.
 void ResetActionDamage(GameLib& app) {
   Clear(app.renkei_atk_clr_flg, app.kabau_wait_st, app.kabau_wait_add, app.btl_req_reflect_wait,
         app.btl_chr_drain_damage, app.btl_req_wait_time, app.buki_kouka_chk_flg, app.btl_kaihi_flg,
@@ -26,9 +27,8 @@ void ResetActionDamage(GameLib& app) {
         app.dcounter_chk_flg, app.hinshi_hit_flg, app.nor_atk_all_flg, app.SkillHitNum,
         app.emy_maken_heel_damage, app.emy_maken_heel_damage_wait);
   Clear(app.furyoDamage, app.furyoEmyDamage, app.jyogaiDamage, app.powerZeroDamage,
-        app.deck_add_damage_cnt, app.hihou_nuno_dam, app.hihou_nuno_flg, app.okaesiShiledFlg,
-        app.addYakedoFlg, app.addYakedoCnt, app.addYakedoMax, app.shiled_dam_num_tbl,
-        app.shiled_dam_num_cnt);
+        app.deck_add_damage_cnt, app.hihou_nuno_dam, app.okaesiShiledFlg, app.addYakedoFlg,
+        app.addYakedoCnt, app.addYakedoMax, app.shiled_dam_num_tbl, app.shiled_dam_num_cnt);
   app.addYakedoIdx = -1;
   app.realTimeChr00Hp = app.btl_chr_hp_write[0];
 }
@@ -60,11 +60,12 @@ void ResetActionSkills(GameLib& app) {
   app.steal_item_no.fill(-1);
 }
 
+// `AddOjyamaFlg` is not among them: obstacle cards come once in a battle.
 void ResetActionCards(GameLib& app) {
   Clear(app.keep_cost, app.lack_cost, app.keep_send_card_cost, app.ply_card_jyogai_flg,
         app.jyogai_cancel_flg, app.deck_select_idx, app.deck_select_flg, app.bochi_select_flg,
         app.selectBochiCardIdx, app.tefuda_discard_num, app.tefuda_select_cnt,
-        app.isActEndTefudaDelete, app.use_end_tefuda_flg, app.AddOjyamaFlg, app.bochi_all_deck_flg);
+        app.isActEndTefudaDelete, app.use_end_tefuda_flg, app.bochi_all_deck_flg);
   Clear(app.BochiReturnCardID, app.BochiReturnCardCnt, app.BochiReturnCardTefudaFlg,
         app.BochiReturnCardDeckFlg);
   Clear(app.isSkillDraw, app.isChainDraw, app.skill_draw_num, app.skillDrawFlg,

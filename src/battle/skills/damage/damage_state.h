@@ -104,7 +104,7 @@ struct DamageState {
   int32_t furyoDamage{}, furyoEmyDamage{}, powerZeroDamage{}, jyogaiDamage{};
   bool isFastDamDisable{};     // a relic has blocked the battle's first hit
   int32_t hihou_nuno_dam{};    // damage queued on the party in this turn
-  bool hihou_nuno_flg{};       // the relic that answers it has given its shield
+  bool hihou_nuno_flg{};       // the relic that answers it has given its shield in this battle
   bool hihou_zero_draw_flg{};  // mana has run out in this turn, for which a relic draws
   bool isKoukaBochiManaUse{};  // a relic has paid for a discarded pair in this turn
 

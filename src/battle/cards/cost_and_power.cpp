@@ -79,12 +79,6 @@ int ListedPosition(const gameSystem& game, int row) {
   return game.listData.shop_item_list[row] - 1;
 }
 
-// The strength that a card in the hand gives its holder, which it takes back as it is played.
-int StrengthHeldBy(gameSystem& game, int card, int holder) {
-  if (!HasAnyEffect(card, {effect::kStrengthWhileHeld, effect::kBeastWhileHeld})) return 0;
-  return std::clamp<int>(game.gameLibWork.btl_chr_add_str[holder], 0, RowOf(card).param1);
-}
-
 }  // namespace
 
 int GetBtlCardCost(gameSystem& game, int battler, int card, int slot, int level) {
@@ -133,9 +127,8 @@ int GetBtlCardPower(gameSystem& game, int character, int card, int level, int sl
   if (IsSupportTypeSkill(card)) return power + level_power + delta;
   if (!app.battle_flg) return power + level_power;
   const int user = tairetu_idx_get(game, character);
-  const auto shown = static_cast<int>(BtlDamageChangeKoukaChk(
+  return static_cast<int>(BtlDamageChangeKoukaChk(
       game, user, target, power + delta, kCardAttackType, card, slot, level, false, false));
-  return in_hand ? std::max(0, shown - StrengthHeldBy(game, card, user)) : shown;
 }
 
 int HandCardPower(gameSystem& game, int slot) {

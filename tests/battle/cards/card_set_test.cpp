@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "battle/skills/effect_kinds.h"
 #include "battle/skills/outcomes.h"
 #include "battle/skills/triggers/card_draw.h"
+#include "data/card_tables.h"
+#include "data/table_types.h"
 #include "economy/currencies.h"
 #include "shell/packed_values.h"
 #include "shell/vocabulary/variables.h"
@@ -189,10 +192,18 @@ std::optional<int> ShownPower(gameSystem& game, int card, int level) {
   return std::nullopt;
 }
 
-// What a rule of the first effect adds to each hit beyond the number shown, worked out from the
-// row as its text states it: the panel leaves these rules out of its number.
-int RuleAddition(gameSystem& game, const GDAT::CardRow& row) {
+// What a rule adds to each hit beyond the number shown, worked out from the row as its text states
+// it: the panel leaves these rules out of its number, or counts what the card changes by being
+// played.
+int RuleAddition(gameSystem& game, int card) {
   const auto& app = game.gameLibWork;
+  const GDAT::CardRow& row = RowOf(card);
+  // A coin card counts itself once it lies in the graveyard.
+  if (row.effect_a == effect::kPowerPerCoinCard && IsListed(GDAT::skillZeniNoTbl, card))
+    return row.param1;
+  // The strength that the card lends while it is held goes with it.
+  if (HasAnyEffect(card, {effect::kStrengthWhileHeld, effect::kBeastWhileHeld}))
+    return -std::clamp<int>(app.btl_chr_add_str[0], 0, row.param1);
   switch (row.effect_a) {
     case effect::kPowerByCharacterLevel: {
       const int level = app.scr_hensu[var::kLevel + GetCharaID(game, 0)] + 1;  // as shown, from 1
@@ -238,7 +249,7 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
         app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
       }
       shown = ShownPower(game, played, level);
-      if (shown) *shown += RuleAddition(game, RowOf(played));
+      if (shown) *shown += RuleAddition(game, played);
       hits = SklKougekiKaisuuGet(game, played, 0, 0, level, true, true, 0, false);
       for (int battler = 0; battler < std::ssize(hp_before); ++battler)
         hp_before[battler] = app.btl_chr_hp[battler];
@@ -273,6 +284,42 @@ TEST_F(CardSetTest, TheNumberShownIsTheNumberApplied) {
     ++checked;
   });
   EXPECT_GT(checked, 200);
+}
+
+// A face shows the power that the card has where it stands, in the hand: the coin rain counts the
+// coin cards in the graveyard, where it lies itself once it is played, and the poison ring counts
+// the strength that it lends its holder only while it is held.
+TEST_F(CardSetTest, AFaceShowsThePowerOfTheCardInTheHand) {
+  constexpr int kCoinRain = 50, kPoisonRing = 243;
+  struct Case {
+    int card;
+    std::function<void()> arrange;
+    int shown;
+    int dealt;
+  };
+  const GDAT::CardRow& rain = RowOf(kCoinRain);
+  const GDAT::CardRow& ring = RowOf(kPoisonRing);
+  const std::vector<Case> cases = {
+      {kCoinRain,
+       [&] {
+         Graveyard(game).Append({GDAT::skillZeniNoTbl[0]});
+         Graveyard(game).Append({GDAT::skillZeniNoTbl[1]});
+       },
+       rain.power + 2 * rain.param1, rain.power + 3 * rain.param1},
+      {kPoisonRing, [] {}, ring.power + ring.param1, ring.power},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "card " << test.card);
+    std::optional<int> shown;
+    int hp = 0;
+    ASSERT_TRUE(Play(test.card, 0, [&](int played) {
+      test.arrange();
+      shown = ShownPower(game, played, 0);
+      hp = app.btl_chr_hp[kFoe];
+    }));
+    EXPECT_EQ(shown, test.shown);
+    EXPECT_EQ(hp - app.btl_chr_hp[kFoe], test.dealt);
+  }
 }
 
 // The rules that multiply or replace a card's power work on its power before upgrades, and the

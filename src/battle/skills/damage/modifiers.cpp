@@ -63,11 +63,9 @@ int CardAddition(gameSystem& game, const Blow& blow) {
   if (blow.Has(effect::kAddSpeed) && speed > 0) {
     return bound == card_mark::kVariantA ? 2 * speed : speed;
   }
-  if (blow.Has(effect::kPowerPerCoinCard)) {
-    // Once in use, a coin card lies in the graveyard itself, where it was not counted on its face.
-    const bool counts_itself = blow.in_use() && IsListed(GDAT::skillZeniNoTbl, blow.card);
-    return each * (GetBochiCardNum(game, GraveyardCount::kCoin) - (counts_itself ? 1 : 0));
-  }
+  // Once in use, a coin card lies in the graveyard too, and so counts itself.
+  if (blow.Has(effect::kPowerPerCoinCard))
+    return each * GetBochiCardNum(game, GraveyardCount::kCoin);
   if (blow.Has(effect::kPowerPerComboHit)) return each * combo;
   if (blow.Has(effect::kPowerFromCombo)) return SafeDiv(combo, each);
   if (blow.Has(effect::kPowerFromGold)) return SafeDiv(PartyGold(game), each);

@@ -164,6 +164,16 @@ TEST_F(MarkupTest, AMoveIsCompiledIntoItsSlot) {
   EXPECT_EQ(app.move_lop_chr, 5);
 }
 
+// A step keeps one command and one flag: the first of each that it names.
+TEST_F(MarkupTest, AStepKeepsTheFirstOfItsCommands) {
+  MakeCharacter(5, 60, 60);
+  Walk(u"%m5(X1,*V3,*V7,*U(20),*U(21))+(X2,*V9)");
+  ASSERT_EQ(app.MoveChr[0], 5);
+  EXPECT_EQ(app.move_cmd_para[0][0], (std::array<int16_t, 2>{86, 3}));
+  EXPECT_EQ(app.move_fset_para[0][0], (std::array<int16_t, 2>{20, 1}));
+  EXPECT_EQ(app.move_cmd_para[0][1], (std::array<int16_t, 2>{86, 9}));
+}
+
 TEST_F(MarkupTest, AViewThatIsPlacedTellsTheFieldItJumped) {
   MakeCharacter(5, 60, 60);
   Walk(u"%m5(X3,J)");

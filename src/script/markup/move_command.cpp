@@ -104,7 +104,7 @@ bool BeginStep(Move& move) {
     app.wk_move_height[step] = app.wk_move_height[step - 1];
   }
   ClearStep(app, step);
-  move.flag_rows = move.variable_rows = 0;
+  move.flag_rows = move.variable_rows = move.command_rows = 0;
   return true;
 }
 

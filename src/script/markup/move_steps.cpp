@@ -320,6 +320,14 @@ void ReadList(Move& move, int row, int values) {
   walk.next = walk.app.str_num_idx;
 }
 
+// A step keeps one command, as it keeps one row of flags and one of variables; later ones are
+// read and left.
+void ReadStepCommand(Move& move) {
+  const int value = move.walk.Number();
+  if (move.command_rows++ != 0) return;
+  move.walk.app.wk_move_cmd_para[move.step] = {kStepCommand, static_cast<int16_t>(value)};
+}
+
 void ReadStepSound(Move& move) {
   const int code = move.walk.Number();
   const int track = code / 100;
@@ -407,8 +415,7 @@ constexpr auto kStepItems = std::to_array<StepItem>({
     {u"*H", [](Move& m, GameLib&) { ReadList(m, m.variable_rows++, 2); }},
     {u"*E", [](Move& m, GameLib&) { ReadList(m, 0, 5); }},
     {u"*M", [](Move& m, GameLib&) { ReadStepSound(m); }},
-    {u"*V", [](Move& m, GameLib& app) {
-       app.wk_move_cmd_para[m.step] = {kStepCommand, static_cast<int16_t>(m.walk.Number())}; }},
+    {u"*V", [](Move& m, GameLib&) { ReadStepCommand(m); }},
 });
 // clang-format on
 

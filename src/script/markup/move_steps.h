@@ -25,6 +25,7 @@ struct Move {
   int step = 0;
   int flag_rows = 0;          // flags that this step has written
   int variable_rows = 0;      // and variables
+  int command_rows = 0;       // and commands
   bool only_offsets = false;  // it sets the offsets of later moves, and is none itself
   bool vanishes = false;      // a step follows that takes the target off the map
   int meeting = 0;  // 0 unless it aims at the event's character; 3 if the player is right there

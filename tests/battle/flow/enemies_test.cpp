@@ -269,7 +269,9 @@ TEST_F(AllyCallTest, AJellyfishSplitsIntoAnotherOfItsKind) {
 
   StartBattle({{}}, {{.monster = kJellyfish}, {}, {}});
   Call(kSplittingSkill);
-  EXPECT_TRUE(Logged(app, u"だがうまくいかなかった"));
+  EXPECT_EQ(app.btl_msg_log_tbl, (std::array<std::u16string, 2>{u"だが、来てくれなかった・・・",
+                                                                u"だがうまくいかなかった・・・"}))
+      << "the two, one above the other";
   EXPECT_EQ(app.btl_emy_max, 3);
   EXPECT_FALSE(app.attack_hit_flg) << "a split that finds no room has failed";
   EXPECT_EQ(app.btl_moji_flg & battle_message::kCallFailed, 0);

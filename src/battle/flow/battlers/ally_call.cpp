@@ -185,12 +185,15 @@ void ReportArrival(gameSystem& game, const Call& call, int battler) {
 }
 
 void ReportFailedCall(gameSystem& game, const Call& call) {
+  constexpr std::u16string_view kNobodyCame = u"だが、来てくれなかった・・・";
   auto& app = game.gameLibWork;
   if (!call.is_split) {
     app.btl_moji_flg |= battle_message::kCallFailed;
-    BtlMessageReq2(game, u"だが、来てくれなかった・・・", kMessageFrames, false);
+    BtlMessageReq2(game, kNobodyCame, kMessageFrames, false);
     return;
   }
+  // A split that fails says both, the first above the second.
+  BtlMessageReq(game, kNobodyCame, u"", kMessageFrames, false);
   app.attack_hit_flg = false;
   app.btl_pha = BattleStep::kAfterAction;
   BtlMessageReq2(game, u"だがうまくいかなかった・・・", kMessageFrames, false);

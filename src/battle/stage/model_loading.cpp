@@ -1,5 +1,6 @@
 #include "battle/stage/model_loading.h"
 
+#include "battle/cards/card_model.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/formation.h"
 #include "battle/flow/phases.h"
@@ -161,13 +162,13 @@ void FitEnemyShadow(gameSystem& game, int enemy, int model) {
 
 // Three looks for each kind of reward: of an ordinary square, a strong enemy's and a boss's.
 int ChestLook(gameSystem& game, int chest) {
-  constexpr int kFirstSheepCard = 360, kLastSheepCard = 379;
   constexpr int kCardChest = 0, kSheepChest = 3, kRelicChest = 6;
   const auto& app = game.gameLibWork;
   const int reward =
       app.scr_hensu[GetHousyuuHensuu(game, false, chest == 1 || app.isDEventTakaraB)];
-  const bool is_sheep = reward >= kFirstSheepCard && reward <= kLastSheepCard;
-  const int look = is_sheep ? kSheepChest : reward < kRelicIdOffset ? kCardChest : kRelicChest;
+  const int look = IsSheepCard(reward)       ? kSheepChest
+                   : reward < kRelicIdOffset ? kCardChest
+                                             : kRelicChest;
   if (app.actionPieceID == square::kBoss || app.actionPieceID == square::kStoryBoss)
     return look + 2;
   return app.actionPieceID == square::kStrongEnemy ? look + 1 : look;

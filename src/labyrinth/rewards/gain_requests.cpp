@@ -6,6 +6,7 @@
 #include "battle/cards/card_data.h"
 #include "battle/cards/card_faces.h"
 #include "battle/cards/card_model.h"
+#include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_texts.h"
 #include "battle/hud/menu_layer.h"
 #include "data/relic_tables.h"
@@ -72,7 +73,7 @@ void DrawItem(gameSystem& game, int item, Pos2Int at, int level, int alpha) {
 void GainItem(gameSystem& game, int item) {
   if (item >= kRelicIdOffset) return AddDungeonHihou(game, item - kRelicIdOffset, 1);
   CardDeckAdd(game, item);
-  if (!IsSheepCard(item)) game.gameLibWork.deckIconAnime = kIconBounceFrames;
+  if (!IsSeepCard(item)) game.gameLibWork.deckIconAnime = kIconBounceFrames;
   BtlEndDeckReset(game);
 }
 

@@ -10,6 +10,7 @@
 #include "battle/cards/piles/drawing.h"
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/pile_state.h"
+#include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relics.h"
 #include "battle/flow/battlers/character_queries.h"
@@ -85,7 +86,7 @@ int RunDeckSize(const gameSystem& game) { return game.gameLibWork.scr_hensu[var:
 bool IsRunDeckFull(const gameSystem& game) { return RunDeckSize(game) >= kRunDeckLimit; }
 
 void CardDeckAdd(gameSystem& game, int cardID) {
-  if (cardID >= card_id::kFirstSheep && cardID <= card_id::kLastSheep) {
+  if (IsSeepCard(cardID)) {
     KeepSheepCard(game, cardID);
   } else if ((cardID >= 0 && cardID < card_id::kFirstSheep) ||
              (cardID >= card_id::kFirstUpgraded && cardID < card_id::kFirstEnemySkill)) {

@@ -310,6 +310,29 @@ TEST_F(Rewards, ThreeLossesStandSideBySideAndAFourthIsDropped) {
   EXPECT_EQ(shown[2].id, kNoItem);
 }
 
+// The sheep cards are 360 to 377: a gain of one of the two spare rows behind them joins neither the
+// sheep slots nor the deck, and is counted as a card of the deck.
+TEST_F(Rewards, AGainedCardBouncesTheDeckIconUnlessItIsASheepCard) {
+  struct Case {
+    int card;
+    bool bounces;
+    int sheep_slot;
+  };
+  const int deck_size = RunDeckSize(game);
+  for (const Case test : {Case{card_id::kLastSheep, false, card_id::kLastSheep},
+                          Case{card_id::kLastSheep + 1, true, kNoCard},
+                          Case{card_id::kLastSheepRow, true, kNoCard}, Case{10, true, kNoCard}}) {
+    SCOPED_TRACE(test.card);
+    vars[var::kSheepCards] = kNoCard;
+    app.deckIconAnime = 0;
+    CardDeckAddReq(game, test.card, 0);
+    CardDeckAddReqCtrl(game);
+    EXPECT_EQ(app.deckIconAnime != 0, test.bounces);
+    EXPECT_EQ(vars[var::kSheepCards], test.sheep_slot);
+  }
+  EXPECT_EQ(RunDeckSize(game), deck_size + 1) << "only the theme card joined the deck";
+}
+
 TEST_F(Rewards, FlyingCardBouncesTheDeckIconWhenItArrives) {
   app.deckEfeCounter = 1;
   CardDrawReq(game, CardData{}, 0, 0, 5, kDeckIconX, 0, 10, flight::kEaseIn, true, false);

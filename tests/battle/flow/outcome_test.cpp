@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "battle/cards/relics/relic_effects.h"
@@ -120,6 +121,28 @@ TEST_F(OutcomeTest, ShutTreasureDoesNotHoldOffAWin) {
   EXPECT_FALSE(BtlWinChk(game));
   BtlDeathSet(game, kFoe, knock_out::kOrdinary);
   EXPECT_TRUE(BtlWinChk(game) && IsBtlEmyZenmetu(game));
+}
+
+// Every standing member is healed by its ailments, also by none at all, and the heal is shown.
+TEST_F(OutcomeTest, TheAilmentRelicHealsEveryStandingMemberAtTheWin) {
+  GiveRelicWith(relic::kHealAilmentsAfterWin);
+  StartBattle({{}, {}, {}}, {{}});
+  Inflict(1, param_change::kPoison, 3);
+  const int ailing = GetBtlChrButStatTotalCount(game, 1);
+  ASSERT_GT(ailing, 0);
+  BtlDeathSet(game, 2, knock_out::kOrdinary);
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  app.dam_req_idx_max = 0;
+  app.btl_moji_flg = app.btlCountTime = 0;
+  EndAction(game);
+  RunUntil([&] { return app.isBtlEndStatHeal; });
+
+  std::vector<std::pair<int, int64_t>> heals;
+  for (int row = 0; row < app.dam_req_idx_max; ++row) {
+    if (app.req_dam_tbl_num[row] >= 0)
+      heals.emplace_back(app.req_dam_tbl[row].target, app.req_dam_tbl_num[row]);
+  }
+  EXPECT_EQ(heals, (std::vector<std::pair<int, int64_t>>{{0, 0}, {1, ailing}}));
 }
 
 TEST_F(OutcomeTest, LevelUpsStopAtTheHighestLevel) {

@@ -107,9 +107,10 @@ bool HealByAilmentsAfterWin(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.isBtlEndStatHeal || HihouKoukaChk(game, relic::kHealAilmentsAfterWin) == 0) return false;
   bool healed = false;
+  // A member without ailments is healed too, by none, and the heal of 0 is shown.
   for (int battler : PartyBattlers(game)) {
+    if (app.btl_chr_hp_write[battler] <= 0) continue;
     const int amount = GetBtlChrButStatTotalCount(game, battler);
-    if (app.btl_chr_hp_write[battler] <= 0 || amount <= 0) continue;
     QueueHeal(game, battler, amount, 0);
     app.btl_chr_hp[battler] += amount;
     app.btl_chr_hp_write[battler] += amount;

@@ -149,6 +149,9 @@ _HIT_ON_ALLY = ("raises the battler that a hit lands on, and our hits aim at the
                 "both, so it would only strengthen the foes that it strikes")
 _NO_READER = ("only marks the card or the action for a rule that nothing in the battle asks: no "
               "repeat of a card and nothing after a knock-out is decided by it")
+_PREVIEW_ONLY = ("is read only by the turn-order preview of a card in hand: no rule moves a turn "
+                 "for it once the card is used, so a card with it would show a change that never "
+                 "comes")
 _NO_EVASION = ("lets a card or skill reach a target that evades cards or skills, and no battler of "
                "this game does: the one evasion that happens is of an enemy's plain attack, which "
                "is no card and carries no effects")
@@ -168,6 +171,7 @@ EXEMPT_KINDS = {
     79: _NO_METAL_RULE,
     72: _FIXED_HEAL,
     41: _NO_EVASION,
+    907: _PREVIEW_ONLY,
 }
 # Kinds with a visible effect that no card or enemy skill carries yet.
 UNPLACED_KINDS: set[int] = set()

@@ -2151,7 +2151,7 @@ constexpr int kFreePair = 904;
 //   amount: the heal
 constexpr int kHealParty = 905;
 
-// Brings the other allies' turns forward once the action is done.
+// The order preview of a card in hand brings the other allies' turns forward; using it does not.
 //   path: any, column: any, user: party, aim: any
 //   param1: percent of a turn
 constexpr int kHastenOthers = 907;

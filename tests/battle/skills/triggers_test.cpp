@@ -85,15 +85,13 @@ TEST_F(TriggerTest, PartyRecoilReachesEveryLivingMember) {
   EXPECT_EQ(Message(), "カード効果でダメージを受けた");
 }
 
-TEST_F(TriggerTest, TheOtherLivingAlliesAreHastenedAfterTheAction) {
+// Only the order preview of a card in hand knows this kind: no turn moves once the card is used.
+TEST_F(TriggerTest, TheOthersHasteOfThePreviewIsNotDealtAfterTheAction) {
   LetAct(0);
-  BtlDeathSet(game, 1, knock_out::kOrdinary);
   const auto before = app.btl_act_que_time_cnt;
   Play({.a = effect::kHastenOthers, .param1 = 50});
-  EXPECT_EQ(app.btl_act_que_time_cnt[0], before[0]);
-  EXPECT_EQ(app.btl_act_que_time_cnt[1], before[1]);
-  EXPECT_LT(app.btl_act_que_time_cnt[2], before[2]);
-  EXPECT_EQ(Message(), "行動順番が早くなった！");
+  EXPECT_EQ(app.btl_act_que_time_cnt, before);
+  EXPECT_NE(Message(), "行動順番が早くなった！");
 }
 
 TEST_F(TriggerTest, TheUserFallsUnlessItCannot) {

@@ -74,17 +74,6 @@ void ApplyHealParty(gameSystem& game, Cast& cast) {
   cast.queued_something = true;
 }
 
-// The order preview counts on the same allies and the same step.
-void ApplyHastenOthers(gameSystem& game, Cast& cast) {
-  auto& app = game.gameLibWork;
-  for (const int ally : LivingPartySide(game)) {
-    if (ally == cast.user || app.btl_chr_hp_write[ally] < 1) continue;
-    BtlSkillKasokuSet(game, ally, cast.card, true);
-    PlayEffectOn(game, fx::kHaste, ally, cast.wait);
-  }
-  ShowHastenedMessage(game);
-}
-
 void ApplyDropToOneHp(gameSystem& game, Cast& cast) { LeaveOneHp(game, cast.user); }
 
 // These do not act once the action is decided.
@@ -93,7 +82,6 @@ constexpr auto kUndecidedActionRules = std::to_array<Rule>({
     {effect::kRecoil, ApplyRecoil},
     {effect::kPartyRecoil, ApplyPartyRecoil},
     {effect::kHealParty, ApplyHealParty},
-    {effect::kHastenOthers, ApplyHastenOthers},
 });
 
 void ApplyBoostWithPoison(gameSystem& game, Cast& cast) {

@@ -117,6 +117,8 @@ struct DrawSystemState {
   std::vector<int32_t> req_tno = std::vector<int32_t>(kMaxRequests);  // texture slot
   std::vector<Corners<engine::Vec3>> req_vert = std::vector<Corners<engine::Vec3>>(kMaxRequests);
   std::vector<Corners<engine::Vec2>> req_uv = std::vector<Corners<engine::Vec2>>(kMaxRequests);
+  // the texture coordinates that it samples within, for textured requests
+  std::vector<engine::Vec4> req_uv_bounds = std::vector<engine::Vec4>(kMaxRequests);
   std::vector<Corners<engine::Color>> req_col = std::vector<Corners<engine::Color>>(kMaxRequests);
   std::vector<int32_t> req_vcnt = std::vector<int32_t>(kMaxRequests);  // 4, 3, or 0 for nothing
   std::vector<int32_t> req_flg = std::vector<int32_t>(kMaxRequests);   // bits of request_flag

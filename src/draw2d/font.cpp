@@ -7,6 +7,7 @@
 #include "draw2d/requests.h"
 #include "engine/assets/resources.h"
 #include "engine/base/text.h"
+#include "engine/graphics/mesh.h"
 #include "platform/files/resources.h"
 #include "shell/game_system.h"
 
@@ -81,6 +82,7 @@ void PlaceGlyph(gameSystem& game, int request) {
   set_vert(game, game.req_vert[request], placed.x, placed.y, placed.r, placed.y, placed.r, placed.b,
            placed.x, placed.b);
   game.req_uv[request] = AtlasCorners(game, *glyph, cuts);
+  game.req_uv_bounds[request] = engine::kUnboundedUv;
   game.req_col[request].fill(placed.col);
 }
 

@@ -10,6 +10,7 @@
 #include "effects/image_effects.h"
 #include "engine/base/text.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/renderer.h"
 #include "engine/system/screen.h"
 #include "shell/game_system.h"
@@ -74,6 +75,13 @@ void AimLayerCamera(gameSystem& game, engine::Rect viewport, float half_height,
   game.gcam_keepCamPosY[game.cam_layer] = position.y;
 }
 
+// Such a turn reads a source rectangle that is as wide as the drawn quad is high.
+bool IsQuarterTurn(int hanten) {
+  using namespace orientation;
+  return hanten == kRisingDiagonal || hanten == kClockwise || hanten == kFallingDiagonal ||
+         hanten == kCounterClockwise;
+}
+
 bool IsTextured(int flags) { return (flags & request_flag::kKindMask) == request_flag::kTextured; }
 
 bool ShareRun(const gameSystem& game, int first, int second) {
@@ -103,7 +111,8 @@ void AppendRequest(const gameSystem& game, int request, engine::Mesh& mesh) {
   for (int corner = 0; corner < corners; ++corner) {
     mesh.vertices.push_back({game.req_vert[request][corner],
                              textured ? game.req_uv[request][corner] : defVec2,
-                             game.req_col[request][corner]});
+                             game.req_col[request][corner],
+                             textured ? game.req_uv_bounds[request] : engine::kUnboundedUv});
   }
   if (corners >= 3) mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2});
   if (corners == 4) mesh.indices.insert(mesh.indices.end(), {first + 2, first + 3, first});
@@ -352,16 +361,14 @@ void roll_vert(gameSystem& game, Corners<engine::Vec3>& vert, float roll, float 
 
 void set_uv(gameSystem& game, Corners<engine::Vec2>& uv, int tno, float x, float y, float w,
             float h, int hanten) {
-  using namespace orientation;
-  if (hanten == kRisingDiagonal || hanten == kClockwise || hanten == kFallingDiagonal ||
-      hanten == kCounterClockwise)
-    std::swap(w, h);
+  if (IsQuarterTurn(hanten)) std::swap(w, h);
   const float left = (x + game.pofs) / game.tex_width[tno];
   const float right = (x + w - game.pofs) / game.tex_width[tno];
   const float top = 1 - (y + game.pofs) / game.tex_height[tno];
   const float bottom = 1 - (y + h - game.pofs) / game.tex_height[tno];
   const engine::Vec2 top_left{left, top}, top_right{right, top}, bottom_right{right, bottom},
       bottom_left{left, bottom};
+  using namespace orientation;
   switch (hanten) {
     case kUpright:
     case kUprightAgain: uv = {top_left, top_right, bottom_right, bottom_left}; break;
@@ -373,6 +380,21 @@ void set_uv(gameSystem& game, Corners<engine::Vec2>& uv, int tno, float x, float
     case kCounterClockwise: uv = {top_right, bottom_right, bottom_left, top_left}; break;
     default: uv = {top_right, top_left, bottom_left, bottom_right}; break;
   }
+}
+
+engine::Vec4 SampledBounds(const gameSystem& game, int tno, float x, float y, float w, float h,
+                           int hanten) {
+  if (IsQuarterTurn(hanten)) std::swap(w, h);
+  // A rectangle narrower than a texel is sampled at its middle.
+  const auto inside = [](float from, float length, float size) {
+    constexpr float kHalfTexel = 0.5f;
+    const float low = std::min(from, from + length), high = std::max(from, from + length);
+    const float inset = std::min(kHalfTexel, (high - low) / 2);
+    return std::pair{(low + inset) / size, (high - inset) / size};
+  };
+  const auto [left, right] = inside(x, w, static_cast<float>(game.tex_width[tno]));
+  const auto [top, bottom] = inside(y, h, static_cast<float>(game.tex_height[tno]));
+  return {left, 1 - bottom, right, 1 - top};
 }
 
 }  // namespace cathedrion

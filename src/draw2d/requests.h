@@ -74,5 +74,9 @@ void roll_vert(gameSystem& game, Corners<engine::Vec3>& vert, float roll, float 
 // Writes the texture coordinates of a rectangle of slot `tno`, in the orientation `hanten`.
 void set_uv(gameSystem& game, Corners<engine::Vec2>& uv, int tno, float x, float y, float w,
             float h, int hanten);
+// The texture coordinates within which that rectangle is sampled: half a texel inside its edges, so
+// that a picture scaled to any size shows nothing of its neighbours on the sheet.
+engine::Vec4 SampledBounds(const gameSystem& game, int tno, float x, float y, float w, float h,
+                           int hanten);
 
 }  // namespace cathedrion

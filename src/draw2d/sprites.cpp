@@ -87,6 +87,7 @@ void drawImage(gameSystem& game, int tno, float x, float y, float u, float v, fl
            corner.x, bottom);
   if (roll != 0) roll_vert(game, game.req_vert[request], 360 - roll, x + rcx * sx, y + rcy * sy);
   set_uv(game, game.req_uv[request], tno, source.x, source.y, source.width, source.height, hanten);
+  game.req_uv_bounds[request] = SampledBounds(game, tno, u, v, w, h, hanten);
   game.req_tno[request] = tno;
   game.req_col[request] = {col0, col1, col2, col3};
   game.req_vcnt[request] = 4;

@@ -17,11 +17,15 @@ constexpr std::string_view kMeshVertexSource = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_uv_bounds;
 uniform mat4 u_view_projection;
 uniform vec4 u_tint, u_tiling, u_eye;
 uniform vec2 u_fog_range;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef FLAT
+out vec4 v_uv_bounds;
+#endif
 #ifdef SOLID
 out vec3 v_world;
 out float v_fog;
@@ -31,6 +35,12 @@ void main() {
   gl_Position = u_view_projection * position;
   vec2 uv = a_uv * u_tiling.xy + u_tiling.zw;
   v_uv = vec2(uv.x, 1.0 - uv.y);
+#ifdef FLAT
+  vec2 low = a_uv_bounds.xy * u_tiling.xy + u_tiling.zw, high = a_uv_bounds.zw * u_tiling.xy + u_tiling.zw;
+  low.y = 1.0 - low.y;
+  high.y = 1.0 - high.y;
+  v_uv_bounds = vec4(min(low, high), max(low, high));
+#endif
   vec4 color = a_color * u_tint;
   v_color = vec4(color.rgb, 1.0) * clamp(color.a, 0.0, 1.0);
 #ifdef SOLID
@@ -75,6 +85,13 @@ vec2 Turned(vec2 uv, vec2 centre, float angle) {
 }
 #else
 in vec4 v_color;
+#endif
+
+#ifdef FLAT
+in vec4 v_uv_bounds;
+vec2 Bounded(vec2 uv) { return clamp(uv, v_uv_bounds.xy, v_uv_bounds.zw); }
+#else
+vec2 Bounded(vec2 uv) { return uv; }
 #endif
 
 #ifdef SOLID

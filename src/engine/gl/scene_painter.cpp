@@ -123,6 +123,7 @@ ScenePainter::ScenePainter() {
   DescribeAttribute(0, 3, offsetof(Vertex, position));
   DescribeAttribute(1, 2, offsetof(Vertex, uv));
   DescribeAttribute(2, 4, offsetof(Vertex, color));
+  DescribeAttribute(3, 4, offsetof(Vertex, uv_bounds));
   glDisable(GL_DITHER);
 }
 

@@ -7,10 +7,16 @@
 
 namespace engine {
 
+// Texture coordinates that bound no sampling.
+inline constexpr Vec4 kUnboundedUv{-1e9f, -1e9f, 1e9f, 1e9f};
+
 struct Vertex {
   Vec3 position;
   Vec2 uv;
   Color color = kWhite;
+  // Least u and v, then greatest, that the flat shaders sample: a picture cut from a sheet then
+  // shows nothing of its neighbours at its edges, at any scale.
+  Vec4 uv_bounds = kUnboundedUv;
 };
 
 // A stretch of a mesh's indices that is drawn with one material.

@@ -8,7 +8,7 @@ constexpr Vec4 kOnes{1, 1, 1, 1};
 constexpr std::string_view kPlainSource = "vec4 Shade() { return v_color; }";
 
 constexpr std::string_view kTexturedSource = R"(
-vec4 Shade() { return texture(_MainTex, v_uv) * v_color; })";
+vec4 Shade() { return texture(_MainTex, Bounded(v_uv)) * v_color; })";
 
 // Glyphs are drawn at a fraction of their size, so four samples cover each pixel.
 constexpr std::string_view kGlyphSource = R"(
@@ -22,9 +22,9 @@ vec4 Shade() {
 // Relief is the difference from a flat tile, so a tile with no normal map looks as it is painted.
 constexpr std::string_view kTileSource = R"(
 vec4 Shade() {
-  vec4 relief = texture(_NormalTex, v_uv);
+  vec4 relief = texture(_NormalTex, Bounded(v_uv));
   vec3 slope = relief.a > 0.5 ? relief.rgb * 2.0 - vec3(1.0, 1.0, 2.0) : vec3(0.0);
-  vec4 color = texture(_MainTex, v_uv) * v_color;
+  vec4 color = texture(_MainTex, Bounded(v_uv)) * v_color;
   return vec4(color.rgb * (1.0 + 0.5 * dot(slope, u_sun)), color.a);
 })";
 

@@ -49,6 +49,8 @@ constexpr int kFullListKey = KEY_DIR_20;
 constexpr int kFullListPadButton = 102;
 constexpr int kSummaryDragKey = KEY_DIR_24;
 constexpr int kSummaryColumns = 6;
+constexpr int kHalfSize = 50;
+constexpr int kOpaqueDigits = 255;
 
 void ShowResultList(gameSystem& game, int view, int tab) {
   auto& app = game.gameLibWork;
@@ -78,16 +80,24 @@ void ScrollSummary(gameSystem& game) {
   scroll.pos = new_row * scroll.margin;
 }
 
+// A tap on the other list button, or the open-list button, is taken first; the back key, the
+// sideways keys and the scrolling then have their turn in the same frame.
 void StepSummary(gameSystem& game) {
-  const int tab = game.gameLibWork.selTab;
-  const int tapped = ReleasedButton(game, KEY_DIR_0, kResultTabs);
-  if (OnTap(game, KeyBit(kFullListKey), kFullListPadButton)) {
+  auto& app = game.gameLibWork;
+  if (const int tapped = ReleasedButton(game, KEY_DIR_0, kResultTabs); tapped >= 0) {
+    if (tapped != app.selTab) {
+      PlayCursorSound(game);
+      ShowResultList(game, app.selPha, tapped);
+    }
+  } else if (OnTap(game, KeyBit(kFullListKey), kFullListPadButton)) {
     PlayDecideSound(game);
-    ShowResultList(game, result_view::kDetail, tab);
-  } else if ((tapped >= 0 && tapped != tab) || OnTap(game, _KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
+    ShowResultList(game, result_view::kDetail, app.selTab);
+  }
+  if (OnCancel(game)) return;
+  if (app.joyTrg & (_KEY_DIR_LEFT | _KEY_DIR_RIGHT)) {
     PlayCursorSound(game);
-    ShowResultList(game, result_view::kSummary, 1 - tab);
-  } else if (!OnCancel(game)) {
+    ShowResultList(game, app.selPha, 1 - app.selTab);
+  } else {
     ScrollSummary(game);
   }
 }
@@ -111,9 +121,9 @@ void DrawStopCounts(gameSystem& game, const DungeonResultTopMenuData& layout) {
     const int x = paint::kMiddleX + layout.icon_margin_x * (kind - kResultIcons / 2);
     const int y = layout.main_y() + layout.icon_y();
     paint::Picture(game, icons[kind], x, y, layout.icon_scale);
-    paint::Picture(game, ptn::kTimesSign, x + layout.x_x(), y + layout.x_y());
+    paint::Picture(game, ptn::kTimesSign, x + layout.x_x(), y + layout.x_y(), kHalfSize);
     DrawDigits(game, counts[kind], x + layout.icon_num_x(), y + layout.icon_num_y(),
-               digit_set::kSmall, digit_color::kWhite, 100);
+               digit_set::kSmall, digit_color::kWhite, kOpaqueDigits);
   }
 }
 
@@ -130,13 +140,17 @@ void DrawFullResultList(gameSystem& game) {
       card_description_draw(
           game, GetCardData(game, CardMenuData::LIST_MODE_D_DECK, game.listData, game.scrollData),
           0, 0);
-  } else if (game.listData.length > 0) {
+  } else {
     scroll_list_draw(game, ListData::MENU_HIHOU, CardMenuData::LIST_MODE_DECK, game.listData,
                      game.scrollData, relics, KEY_DIR_0, KEY_DIR_25);
-    menu_hihou_description_draw(game, game.listData.have_item_list[game.scrollData.idx], 0, 0);
-  } else {
-    empty_win_draw(game, relics, u"表示するものがありません");
-    empty_win_draw(game, layouts.cardMenuData.descriptionData, u"秘宝を所持していません。");
+    if (game.listData.length > 0) {
+      menu_hihou_description_draw(game, game.listData.have_item_list[game.scrollData.idx], 0, 0);
+    } else {
+      paint::Font(game, paint::kUsualFontSize, color::kWhite);
+      paint::TextCentred(game, u"表示するものがありません", relics.main_x() + relics.main_w() / 2,
+                         paint::TextTop(game, relics.main_y() + relics.main_h() / 2));
+      empty_win_draw(game, layouts.cardMenuData.descriptionData, u"秘宝を所持していません。");
+    }
   }
 }
 

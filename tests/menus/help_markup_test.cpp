@@ -59,14 +59,16 @@ TEST_F(HelpMarkup, TheOffsetMovesPlainTextAndTheMarksCentreOrColourIt) {
       << "centred on 567";
 }
 
-// "&" centres the text as it is shown, without its colour marks, and each mark colours what
-// follows.
-TEST_F(HelpMarkup, TheColouredFormCentresTheShownTextAndSwitchesColourAtEachMark) {
+// "&" centres the whole line, its marks and all, less its colour marks; each colour mark colours
+// what follows.
+TEST_F(HelpMarkup, TheColouredFormCentresTheWholeLineAndSwitchesColourAtEachMark) {
   EXPECT_THAT(Draw(u"&ab%C1cd%C3e"),
-              ElementsAre(Glyph{u'a', 545, 0xFFFFFF}, Glyph{u'b', 554, 0xFFFFFF},
-                          Glyph{u'c', 563, 0x00A345}, Glyph{u'd', 572, 0x00A345},
-                          Glyph{u'e', 581, 0x0087DD}));
-  EXPECT_EQ(Draw(u"&ab%C1cd").front().x, Draw(u"*abcd").front().x);
+              ElementsAre(Glyph{u'a', 540, 0xFFFFFF}, Glyph{u'b', 549, 0xFFFFFF},
+                          Glyph{u'c', 558, 0x00A345}, Glyph{u'd', 567, 0x00A345},
+                          Glyph{u'e', 576, 0x0087DD}))
+      << "centred as the six characters of \"&abcde\"";
+  EXPECT_EQ(Draw(u"$10$@3&ab%C1cd").front().x, 567 - 11 * 9 / 2)
+      << "as \"$10$@3&abcd\": the offset does not move it";
 }
 
 TEST_F(HelpMarkup, APictureMarkDrawsItsStripOfTheSecondSheetAfterOneHundred) {

@@ -19,6 +19,7 @@
 #include "pictures/widgets.h"
 #include "platform/input/soft_keys.h"
 #include "script/messages/history.h"
+#include "script/messages/message_text.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
@@ -98,11 +99,11 @@ int HelpColour(char16_t digit) {
   return number >= 0 && number < std::ssize(kHelpColours) ? kHelpColours[number] : color::kWhite;
 }
 
-// Centres `text`, in which "%C" and a digit change the colour.
-void DrawColouredHelp(gameSystem& game, std::u16string_view text, int y) {
-  const int mark_width = get_str_width(game, u"%C0");
-  int x =
-      kHelpMiddle - (get_str_width(game, text) - std::ranges::count(text, u'%') * mark_width) / 2;
+// Draws `text`, in which "%C" and a digit change the colour, centred as the whole `line` is: its
+// marks included, its colour marks left out.
+void DrawColouredHelp(gameSystem& game, std::u16string_view line, std::u16string_view text, int y) {
+  del_help_com_str(game, line);
+  int x = kHelpMiddle - get_str_width(game, game.fStr) / 2;
   for (size_t mark; (mark = text.find(u"%C")) != text.npos;
        text.remove_prefix(std::min(mark + 3, text.size()))) {
     paint::TextLeft(game, text.substr(0, mark), x, y);
@@ -116,6 +117,7 @@ void DrawColouredHelp(gameSystem& game, std::u16string_view text, int y) {
 
 // A mark that is not written as the markup has it stays in the line as text.
 void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int x, int y) {
+  const std::u16string_view whole = line;
   for (std::optional<int> strip; (strip = PictureMark(line)); line.remove_prefix(4)) {
     const int row = *strip % 100;
     if (row >= kHelpStrips) continue;  // a strip that the sheets do not have
@@ -135,7 +137,8 @@ void DrawHelpLine(gameSystem& game, std::u16string_view line, int picture_x, int
   if (coloured) line.remove_prefix(2);
   if (line.starts_with(u'*'))
     return paint::TextCentred(game, get_pname_chg(game, line.substr(1)), kHelpMiddle, y);
-  if (line.starts_with(u'&')) return DrawColouredHelp(game, get_pname_chg(game, line.substr(1)), y);
+  if (line.starts_with(u'&'))
+    return DrawColouredHelp(game, whole, get_pname_chg(game, line.substr(1)), y);
   paint::TextLeft(game, get_pname_chg(game, line), x, y);
 }
 

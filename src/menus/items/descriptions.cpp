@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "data/card_tables.h"
+#include "data/number_tables.h"
 #include "data/table_types.h"
 #include "data/text_store.h"
 #include "draw2d/fills.h"
+#include "draw2d/numbers.h"
 #include "draw2d/patterns.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
@@ -52,13 +54,21 @@ void DrawShopWindow(gameSystem& game, int x, int y, int height, int alpha) {
   __setColor(game, color::kWhite, alpha * 255 / 100);
 }
 
+// The count is in digit pictures, its lowest digit where the name's width puts it, and the times
+// sign just left of its highest.
 void DrawOwnedHeading(gameSystem& game, int itemID, int x, int y) {
+  constexpr int kDigitScale = 50;
+  const int digit_width = GDAT::num_size_tbl[digit_set::kMiddle].advance;
   paint::FontSize(game, 14);
   const int half_name = get_str_width(game, GetItemName(itemID)) / 2;
   paint::FontSize(game, 16);
   paint::Picture(game, get_item_icon(itemID), x + 165 - half_name, y + 10, 40);
-  paint::Picture(game, ptn::kTimesSign, x + 232 + half_name, y + 18);
-  paint::TextLeft(game, ToText(item_get(game, itemID, false)), x + 248 + half_name, y + 17);
+  const int owned = item_get(game, itemID, false);
+  const int digits = kazu_keta_get(owned);
+  const int lowest_digit = x + half_name + 14 * (digits - 2) + 260;
+  draw_kazu_img_sub(game, owned, 1, lowest_digit, y + 18, kDigitScale, kDigitScale,
+                    digit_color::kWhite, digit_set::kMiddle, 0, 0, 0, 100);
+  paint::Picture(game, ptn::kTimesSign, lowest_digit - digit_width * digits, y + 20);
 }
 
 void DrawComparisonHeading(gameSystem& game, const EquipmentData& piece, std::u16string_view label,
@@ -165,7 +175,7 @@ void ItemDescriptionDraw(gameSystem& game, int itemID, int ofs_x, int ofs_y) {
   const int middle = DrawTitledWindow(game, layout, ofs_x, ofs_y);
   const int x = layout.win.x + ofs_x + layout.str_pos.x;
   const int top = layout.win.y + ofs_y;
-  paint::TextCentred(game, u"説　明", middle, top + layout.name_y);
+  paint::TextCentred(game, u"説　明", middle, top + layout.name_y - 1);
   paint::Lines(game, GetItemDescription(game, itemID), x, top + layout.str_pos.y,
                layout.str_margin_y);
   paint::Divider(game, middle, top + layout.line_y2, layout.line_w);
@@ -247,12 +257,13 @@ void wep_skill_draw(gameSystem& game, int skillID, int win_x, int win_y, int rgb
   paint::TextCentred(game, skillID < 0 ? u"なし" : GetSkillName(skillID), win_x + 81, win_y);
 }
 
-int wep_button_draw(gameSystem& game, int wepID, const ButtonData& data) {
-  return DrawEquipmentRow(game, GetItemATK(GetWeaponItemID(wepID)), false, data);
+// Whatever the row, it shows item 0.
+int wep_button_draw(gameSystem& game, int /*wepID*/, const ButtonData& data) {
+  return DrawEquipmentRow(game, GetItemATK(0), false, data);
 }
 
-int amr_button_draw(gameSystem& game, int amrID, const ButtonData& data) {
-  return DrawEquipmentRow(game, GetItemDEF(GetArmorItemID(amrID)), true, data);
+int amr_button_draw(gameSystem& game, int /*amrID*/, const ButtonData& data) {
+  return DrawEquipmentRow(game, GetItemDEF(0), true, data);
 }
 
 void MenuLineImgDrawF(gameSystem& game, float x, float y, int wh) {

@@ -50,9 +50,13 @@ void item_atk_draw(gameSystem& game, int num, int add, int win_x, int win_y, int
 void item_def_draw(gameSystem& game, int def, int add, int win_x, int win_y, int rgb);
 void wep_skill_draw(gameSystem& game, int skillID, int win_x, int win_y, int rgb);
 
-// The row of an owned weapon, and of armour; they answer the press offset.
+// The row of a weapon, and of armour, with the icon, name and stat of item 0 whatever the id; they
+// answer the press offset.
 int wep_button_draw(gameSystem& game, int wepID, const ButtonData& data);
 int amr_button_draw(gameSystem& game, int amrID, const ButtonData& data);
+// The rows of a weapon's and an armour's record: equipment has no such rows, and they draw nothing.
+inline int wep_button_draw(const WeaponData& /*wepData*/, const ButtonData& /*data*/) { return 0; }
+inline int amr_button_draw(const ArmorData& /*amrData*/, const ButtonData& /*data*/) { return 0; }
 
 // A divider at a fractional position.
 void MenuLineImgDrawF(gameSystem& game, float x, float y, int wh);

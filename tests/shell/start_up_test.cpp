@@ -19,6 +19,7 @@
 #include "shell/party/new_game.h"
 #include "shell/phase_machine.h"
 #include "shell/title/title_screen.h"
+#include "support/loopback_server.h"
 
 namespace cathedrion {
 namespace {
@@ -131,6 +132,58 @@ TEST_F(StartUpTest, FailingDownloadsEndInTheErrorDialog) {
   EXPECT_EQ(game().data_download_retry_cnt, 4);
   driver_->Press(KEY_DIR_0);
   EXPECT_TRUE(driver_->engine().quit_requested());
+}
+
+// A host that refuses, never answers or stalls fails each try where its time runs out. Each failure
+// is followed by a wait of 3 s (180 frames), through which the frames go on, and then by a new try,
+// three times; after the fourth wait the error dialog stands. Both the version check (bundles installed, no system save yet) and the download of
+// a first start go through it.
+TEST_F(StartUpTest, AFailingHostHoldsUpNoFrameAndEndsInTheErrorDialog) {
+  constexpr int kRetryWaits = 4 * 180;
+  const auto never = [](const std::string&) { return std::string(); };
+  const auto stall = [](const std::string&) {
+    return std::string("HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\nabc");
+  };
+  const struct {
+    const char* name;
+    LoopbackServer::Handler handler;  // none: the host refuses
+    bool installed;
+    int least_frames, most_frames;
+  } cases[] = {
+      {"refused, version check", nullptr, true, kRetryWaits, kRetryWaits + 60},
+      {"never answers, version check", never, true, kRetryWaits + 4 * 300,
+       kRetryWaits + 4 * 300 + 60},
+      {"stalls, version check", stall, true, kRetryWaits + 4 * 300, kRetryWaits + 4 * 300 + 60},
+      {"refused, download", nullptr, false, kRetryWaits, kRetryWaits + 60},
+      {"never answers, download", never, false, kRetryWaits + 4 * 600, kRetryWaits + 4 * 600 + 60},
+  };
+  for (const auto& host : cases) {
+    SCOPED_TRACE(host.name);
+    std::optional<LoopbackServer> server;
+    if (host.handler) server.emplace(host.handler);
+    playtest::TemporaryFolder folder;
+    if (host.installed) std::filesystem::copy(CATHEDRION_DATA_DIR "/bundles", folder.path());
+    driver_.emplace(playtest::DriverOptions{
+        .data_directory = folder.path(),
+        .download_host = server ? server->host() : std::string("http://127.0.0.1:1")});
+    if (!host.installed) {
+      ASSERT_TRUE(UntilText(u"アプリに必要なデータ"));
+      driver_->Press(KEY_DIR_0);
+    }
+    ASSERT_TRUE(UntilPhase(Phase::kExternalData));
+    float longest_frame = 0;
+    float last_time = engine::RealTimeSinceStart();
+    driver_->Watch([&] {
+      longest_frame = std::max(longest_frame, engine::RealTimeSinceStart() - last_time);
+      last_time = engine::RealTimeSinceStart();
+    });
+    const int started = driver_->frames();
+    ASSERT_TRUE(UntilText(u"エラーが発生しました。", host.most_frames));
+    EXPECT_GE(driver_->frames() - started, host.least_frames);
+    EXPECT_LT(longest_frame, 0.1f);
+    EXPECT_EQ(game().data_download_retry_cnt, 4);
+    driver_.reset();
+  }
 }
 
 TEST_F(StartUpTest, DamagedSystemRecordIsSetAside) {

@@ -73,6 +73,7 @@ struct DownloadState {
 
   int16_t data_download_end_flg = download_end::kRunning;
   int16_t data_download_retry_cnt = 0;          // failures of the file in hand
+  int64_t data_download_retry_frame = 0;        // the frame of its next try; 0 if none waits
   int16_t data_download_progress = 0;           // 100 for each finished file
   int16_t data_download_progress_add = 0;       // percent of the file in hand
   float data_download_progress_keep = 0;        // the progress seen last

@@ -21,7 +21,7 @@ namespace {
 constexpr int kWholeFile = -1;  // in place of a part's number
 constexpr int kDownloadFadeFrames = 5;
 constexpr int kRetries = 3;
-constexpr int kRetryPause = 3000;  // milliseconds
+constexpr int kRetryPauseFrames = 3 * engine::kStepsPerSecond;
 constexpr int kProgressPerFile = 100;
 
 // A bundle, or one part of it, with the digest that lies beside it.
@@ -87,6 +87,7 @@ void ResetDownloadList(gameSystem& game) {
   game.data_download_max = 0;
   game.data_download_idx = 0;
   game.data_download_retry_cnt = 0;
+  game.data_download_retry_frame = 0;
   game.data_download_progress = 0;
   game.data_download_progress_time_out = 0;
   game.data_download_hash_chk_flg = 0;
@@ -131,12 +132,22 @@ void StartDownloads(gameSystem& game) {
   game.coroutine_make_flg = task_request::kDataDownload;
 }
 
-// Asks for `task` again after a pause, until it has failed too often.
-void Retry(gameSystem& game, int8_t task) {
-  engine::Sleep(kRetryPause);
+// The file in hand is tried again after a pause, which the frames go on through.
+void Retry(gameSystem& game) {
+  game.data_download_retry_frame = engine::FrameCount() + kRetryPauseFrames;
+}
+
+// Whether a failed file waits to be tried again. Once the pause is over, `task` is asked for again,
+// until the file has failed too often.
+bool WaitToRetry(gameSystem& game, int8_t task) {
+  if (game.data_download_retry_frame == 0) return false;
+  if (engine::FrameCount() < game.data_download_retry_frame) return true;
+  game.data_download_retry_frame = 0;
   if (++game.data_download_retry_cnt > kRetries)
-    return Interrupt(game.gameLibWork, StartStep::kError);
-  game.coroutine_make_flg = task;
+    Interrupt(game.gameLibWork, StartStep::kError);
+  else
+    game.coroutine_make_flg = task;
+  return true;
 }
 
 bool JoinParts(gameSystem& game, int file) {
@@ -254,8 +265,7 @@ void TakeDownload(gameSystem& game, bool transferred) {
   const int part = PartCount(game, file) == 0
                        ? kWholeFile
                        : game.data_download_sub_tbl[file][game.data_download_sub_idx[file]];
-  if (!transferred || !DataFile(StorageFolder(game), file, part).IsIntact())
-    return Retry(game, task_request::kDataDownload);
+  if (!transferred || !DataFile(StorageFolder(game), file, part).IsIntact()) return Retry(game);
 
   game.data_download_retry_cnt = 0;
   game.data_download_progress += kProgressPerFile;
@@ -268,7 +278,7 @@ void TakeDownload(gameSystem& game, bool transferred) {
     if (!DataFile(StorageFolder(game), file).IsIntact()) {
       // Intact parts that make a damaged file will not get better.
       game.data_download_retry_cnt = kRetries;
-      return Retry(game, task_request::kDataDownload);
+      return Retry(game);
     }
     RemoveParts(game, file);
   }
@@ -286,6 +296,7 @@ void StepDownloading(gameSystem& game) {
   DrawDownloadProgress(game, total,
                        StringUtils::Format(u"ファイルをダウンロードしています。({0}/{1})",
                                            get_all_data_download_idx(game, 1) + 1, total));
+  if (WaitToRetry(game, task_request::kDataDownload)) return;
   if (game.data_download_end_flg == download_end::kRunning) return;
   ClearFileProgress(game);
   game.gameLibWork.not_flip_cnt = 2;
@@ -297,9 +308,10 @@ void StepVersionCheck(gameSystem& game) {
   DrawDownloadProgress(game, kBundleCount,
                        StringUtils::Format(u"外部データのバージョンをチェックしています。({0}/{1})",
                                            game.data_download_idx + 1, kBundleCount));
+  if (WaitToRetry(game, task_request::kDataCheck)) return;
   const int result = std::exchange(game.data_download_end_flg, download_end::kRunning);
   if (result == download_end::kRunning) return;
-  if (result != download_end::kDone) return Retry(game, task_request::kDataCheck);
+  if (result != download_end::kDone) return Retry(game);
 
   game.data_download_retry_cnt = 0;
   game.data_download_progress += kProgressPerFile;

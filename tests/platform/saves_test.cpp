@@ -13,6 +13,7 @@
 #include "shell/party/belongings.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
+#include "support/bytes_read.h"
 #include "support/game_fixture.h"
 #include "ui/banners.h"
 
@@ -236,6 +237,20 @@ TEST_F(SavesTest, AHugeSaveIsReadOnlyAsFarAsASaveGoes) {
   EXPECT_EQ(engine::FileSize(game.mem_path + "savedata5.damaged"), int64_t{1} << 30);
   EXPECT_EQ(AutoSave(game), kSaveSlotSize);
   EXPECT_EQ(engine::FileSize(game.mem_path + "savedata5"), kSaveSlotSize);
+}
+
+// A save is read no further than one byte past its length, as every record is: just far enough to
+// tell a longer file from a whole one.
+TEST_F(SavesTest, ASaveIsReadOneBytePastItsLength) {
+  constexpr int kReads = 1000;
+  Put("savedata5", engine::Bytes(2 * kSaveSlotSize));
+  const int64_t first = BytesReadSoFar();
+  const int64_t asking = BytesReadSoFar() - first;
+  int offered = 0;
+  for (int read = 0; read < kReads; ++read) offered += quick_save_chk(game);
+  const int64_t read = BytesReadSoFar() - first - 2 * asking;
+  EXPECT_EQ(offered, 0);
+  EXPECT_EQ((read + kReads / 2) / kReads, kSaveSlotSize + 1);
 }
 
 // The premium record is 40 bytes; one of any other length is not read in part.

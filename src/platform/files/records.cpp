@@ -98,6 +98,13 @@ int getRecord(gameSystem& game, int num, std::span<int8_t> data, int len) {
   return ReadRecordFile(RecordPath(game, num), data, len);
 }
 
+bool ReadWholeRecord(gameSystem& game, int num, std::span<int8_t> data, int len) {
+  const auto bytes = ReadWithRetries(RecordPath(game, num), len);
+  if (!bytes || std::ssize(*bytes) != len || std::ssize(data) < len) return false;
+  std::ranges::copy(*bytes, data.begin());
+  return true;
+}
+
 int getRecordName(gameSystem& game, std::string_view name, std::span<int8_t> data, int len,
                   int st) {
   if (st < 0 || st > std::ssize(data)) return -1;
@@ -145,9 +152,7 @@ void _initRecordStore(gameSystem& game) {
 
 void ReadSystemSave(gameSystem& game) {
   SystemSave stored{};
-  if (!IsWholeRecord(RecordPath(game, record::kSystem), kSystemSaveSize) ||
-      getRecord(game, record::kSystem, stored, kSystemSaveSize) != kSystemSaveSize)
-    return;
+  if (!ReadWholeRecord(game, record::kSystem, stored, kSystemSaveSize)) return;
   RepairSystemSave(stored, game.gameLibWork.sys_save);
   game.gameLibWork.sys_save = stored;
 }

@@ -40,6 +40,8 @@ int setRecord_fname(const std::string& fname, std::span<const uint8_t> data, int
 
 // Reads up to `len` bytes. Answers how many, or -1 with `data` untouched.
 int getRecord(gameSystem& game, int num, std::span<int8_t> data, int len);
+// Reads record `num` whole into `data`, if it is a file of exactly `len` bytes. False otherwise.
+bool ReadWholeRecord(gameSystem& game, int num, std::span<int8_t> data, int len);
 // The same from a named file of the data folder, into `data` from element `st`.
 int getRecordName(gameSystem& game, std::string_view name, std::span<int8_t> data, int len, int st);
 

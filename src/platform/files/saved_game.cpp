@@ -47,9 +47,7 @@ void UndoAfterwards(gameSystem& game) {
 
 std::optional<SavedGame> ReadSlot(gameSystem& game, int slot) {
   auto& buffer = game.gameLibWork.any_buff;
-  // One byte more than a slot holds tells a longer file from a whole one.
-  if (getRecord(game, RecordOfSlot(slot), buffer, kSaveSlotSize + 1) != kSaveSlotSize)
-    return std::nullopt;
+  if (!ReadWholeRecord(game, RecordOfSlot(slot), buffer, kSaveSlotSize)) return std::nullopt;
   SavedGame saved;
   data_move_byte2byte(saved.flags, buffer, 0, 0, kFlagCount);
   data_move_byte2short(saved.variables, buffer, 0, kFlagCount, kVariableCount);

@@ -210,6 +210,27 @@ TEST_F(SavesTest, AnUnplayableSlotIsSetAsideAndThePlayerIsTold) {
             std::vector<std::u16string>{u"「データ．１」は読めないため、別の名前で保管しました。"});
 }
 
+// What the player has still to be told of outlives the game: one that is ended between setting a
+// save aside and showing its banner tells it at the next start, and only until it has been shown.
+TEST_F(SavesTest, ASetAsideSaveIsToldAtTheNextStartUntilItHasBeenShown) {
+  const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
+  const auto next_start = [&] {
+    game.set_aside_records.clear();
+    _initRecordStore(game);
+  };
+  Put("savedata5", engine::Bytes(100, 1));
+  save_item_make(game);
+  next_start();
+  EXPECT_EQ(Told(), std::vector{told});
+  next_start();
+  EXPECT_EQ(Told(), std::vector{told});
+
+  EXPECT_EQ(Told(), std::vector<std::u16string>{});
+  next_start();
+  EXPECT_EQ(Told(), std::vector<std::u16string>{});
+  EXPECT_EQ(File("savedata5.damaged"), engine::Bytes(100, 1));
+}
+
 TEST_F(SavesTest, AFolderWhereASaveBelongsIsSetAsideAndTheGameSaves) {
   // The title sets it aside before anything is written there.
   ASSERT_TRUE(engine::MakeDirectories(game.mem_path + "savedata2/inside"));

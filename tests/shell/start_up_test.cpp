@@ -136,8 +136,8 @@ TEST_F(StartUpTest, FailingDownloadsEndInTheErrorDialog) {
 
 // A host that refuses, never answers or stalls fails each try where its time runs out. Each failure
 // is followed by a wait of 3 s (180 frames), through which the frames go on, and then by a new try,
-// three times; after the fourth wait the error dialog stands. Both the version check (bundles installed, no system save yet) and the download of
-// a first start go through it.
+// three times; after the fourth wait the error dialog stands. Both the version check (bundles
+// installed, no system save yet) and the download of a first start go through it.
 TEST_F(StartUpTest, AFailingHostHoldsUpNoFrameAndEndsInTheErrorDialog) {
   constexpr int kRetryWaits = 4 * 180;
   const auto never = [](const std::string&) { return std::string(); };
@@ -192,7 +192,32 @@ TEST_F(StartUpTest, DamagedSystemRecordIsSetAside) {
   driver_->Restart();
   ASSERT_TRUE(UntilPhase(Phase::kTitle));
   EXPECT_EQ(app().sys_save[sys::kMusicVolume], 50);
+  // The new record and the one set aside, whose marker goes once the player sees it named.
+  ASSERT_TRUE(UntilText(u"「システムデータ」は読めないため"));
+  driver_->Step();
   EXPECT_EQ(CountFiles("savedata0"), 2);
+}
+
+// A record set aside at a start that is ended before the title is told at the next start that
+// reaches it; once the player has seen it, it is not told again.
+TEST_F(StartUpTest, ASetAsideRecordIsToldThoughTheGameWasEndedFirst) {
+  StartAtTitle();
+  const std::string record = RecordPath(game(), record::kSystem);
+  ASSERT_TRUE(engine::WriteFile(record, engine::Bytes(100, 1)));
+  const std::u16string told = u"「システムデータ」は読めないため、別の名前で保管しました。";
+
+  driver_->Restart();
+  ASSERT_TRUE(driver_->StepUntil([&] { return engine::PathExists(record + ".damaged"); }));
+  ASSERT_NE(app().gamPha, Phase::kTitle);
+  driver_->Restart();
+  ASSERT_TRUE(UntilText(told));
+  driver_->Step(20);
+  Picture("told_after_an_end");
+  EXPECT_EQ(engine::ReadFile(record + ".damaged"), engine::Bytes(100, 1));
+
+  driver_->Restart();
+  ASSERT_TRUE(UntilPhase(Phase::kTitle));
+  EXPECT_FALSE(UntilText(told, 300));
 }
 
 TEST_F(StartUpTest, CutAutoSaveIsNeitherOfferedNorLost) {

@@ -171,6 +171,15 @@ bool MakeDirectories(const std::string& path) {
   return !error || FailOn(path, error);
 }
 
+std::vector<std::string> FileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error))
+    names.push_back(entry->path().filename().string());
+  return names;
+}
+
 const std::string& LastFileError() { return last_file_error; }
 
 }  // namespace engine

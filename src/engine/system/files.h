@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/bytes.h"
 
@@ -53,6 +54,8 @@ class DraftFile {
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 bool MakeDirectories(const std::string& path);
+// The names of the entries in `folder`, in no order; none if it cannot be read.
+std::vector<std::string> FileNames(const std::string& folder);
 
 const std::string& LastFileError();
 

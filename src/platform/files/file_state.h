@@ -104,14 +104,21 @@ struct TrustedTimeState {
   int8_t date_request_for = 0;                        // what waits for its answer
 };
 
+// A damaged record that was set aside, and has still to be shown to the player. A marker file
+// beside it says so until then, so that a game that is ended first tells it at the next start.
+struct UntoldRecord {
+  std::string path;    // where the record belongs
+  std::string marker;  // the file that says it is still to be told
+  bool asked = false;  // its banner is queued
+};
+
 // What the files keep in the game object.
 struct FileSystemState : DownloadState, TrustedTimeState {
   std::string mem_path;             // the folder of records and bundles, with its slash
   bool kakin_point_henkou = false;  // the premium balance is to be reported at the next save
   std::string refused_save;  // the value for which a save was last refused; empty if none was
-  std::vector<std::string>
-      set_aside_records;  // damaged records set aside, until the player is told
-  std::vector<std::string> unwritten_records;  // records that could not be written, the same
+  std::vector<UntoldRecord> set_aside_records;  // damaged records set aside, until the player sees
+  std::vector<std::string> unwritten_records;   // records that could not be written, the same
 
   std::vector<uint8_t> file_buff;  // the one buffer of `sysFile::fread_buff`
   std::string file_err_msg;        // why `sysFile` last failed

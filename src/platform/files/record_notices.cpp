@@ -56,6 +56,25 @@ void Tell(gameSystem& game, std::u16string_view title, const std::u16string& mes
   if (!IsWaiting(game, title, message)) notify_req(game, title, message, true);
 }
 
+// Queues the banner of a record set aside, and answers whether the player has seen it: once it has
+// left the queue for the screen, the record no longer waits to be told at the next start.
+bool TellOfSetAside(gameSystem& game, UntoldRecord& record) {
+  constexpr std::u16string_view title = u"壊れたセーブデータがありました";
+  const std::u16string message =
+      u"「" + NameOfRecord(game, record.path) + u"」は読めないため、別の名前で保管しました。";
+  const bool waiting = IsWaiting(game, title, message);
+  if (!record.asked) {
+    // A full queue takes it in a later frame.
+    if (!waiting && game.notify_req_cnt >= kBannerSlots) return false;
+    if (!waiting) notify_req(game, title, message, true);
+    record.asked = true;
+    return false;
+  }
+  if (waiting) return false;
+  MarkRecordTold(record);
+  return true;
+}
+
 }  // namespace
 
 void TellOfRecordTrouble(gameSystem& game) {
@@ -66,11 +85,9 @@ void TellOfRecordTrouble(gameSystem& game) {
   game.unwritten_records.clear();
 
   if (IsStartingUp(game.gameLibWork.gamPha)) return;
-  for (const std::string& path : game.set_aside_records) {
-    Tell(game, u"壊れたセーブデータがありました",
-         u"「" + NameOfRecord(game, path) + u"」は読めないため、別の名前で保管しました。");
-  }
-  game.set_aside_records.clear();
+  auto& untold = game.set_aside_records;
+  for (auto record = untold.begin(); record != untold.end();)
+    record = TellOfSetAside(game, *record) ? untold.erase(record) : record + 1;
 }
 
 }  // namespace cathedrion

@@ -13,6 +13,15 @@ namespace cathedrion {
 namespace {
 
 constexpr int kRecordAttempts = 5;
+constexpr std::string_view kSetAsideSuffix = ".damaged";
+constexpr std::string_view kUntoldSuffix = ".untold";
+
+// A record set aside again before the player was told of it is told once, as the newest.
+void KeepUntold(gameSystem& game, UntoldRecord record) {
+  std::erase_if(game.set_aside_records,
+                [&](const UntoldRecord& kept) { return kept.marker == record.marker; });
+  game.set_aside_records.push_back(std::move(record));
+}
 
 // Reads no more of a record than one byte beyond `len`, so that a longer file shows as such and a
 // huge one costs no more than a whole one.
@@ -65,17 +74,48 @@ bool IsWholeRecord(const std::string& path, int len) {
   return bytes && std::ssize(*bytes) == len;
 }
 
-bool SetAsideDamagedFile(gameSystem& game, const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int copy = 2; engine::PathExists(aside); ++copy)
-    aside = path + ".damaged" + std::to_string(copy);
-  const bool moved = engine::RenameFile(path, aside);
+// The marker is written before the file is moved, so that no moment lets a kill lose the telling.
+std::optional<std::string> SetAsideFile(const std::string& path) {
+  const std::string first_aside = path + std::string(kSetAsideSuffix);
+  std::string aside = first_aside;
+  for (int copy = 2; engine::PathExists(aside); ++copy) aside = first_aside + std::to_string(copy);
+  const std::string marker = aside + std::string(kUntoldSuffix);
+  engine::WriteFile(marker, {});
+  // A folder that fails to keep the new name has still lost the old one.
+  const bool moved = engine::RenameFile(path, aside) || !engine::PathExists(path);
   engine::LogWarning(path + (moved
                                  ? " is damaged, and is kept as " + aside
                                  : " is damaged, and cannot be moved: " + engine::LastFileError()));
-  if (moved) game.set_aside_records.push_back(path);
-  return moved;
+  if (moved) return marker;
+  engine::RemoveFile(marker);
+  return std::nullopt;
 }
+
+bool SetAsideDamagedFile(gameSystem& game, const std::string& path) {
+  const auto marker = SetAsideFile(path);
+  if (marker) KeepUntold(game, {.path = path, .marker = *marker});
+  return marker.has_value();
+}
+
+void TakeUntoldRecords(gameSystem& game) {
+  std::vector<std::string> markers;
+  for (const std::string& name : engine::FileNames(game.mem_path)) {
+    if (name.ends_with(kUntoldSuffix)) markers.push_back(game.mem_path + name);
+  }
+  std::ranges::sort(markers);
+  for (const std::string& marker : markers) {
+    const std::string aside = marker.substr(0, marker.size() - kUntoldSuffix.size());
+    const size_t suffix = aside.rfind(kSetAsideSuffix);
+    if (suffix == std::string::npos || !engine::PathExists(aside)) {
+      engine::RemoveFile(marker);
+    } else if (std::ranges::find(game.set_aside_records, marker, &UntoldRecord::marker) ==
+               game.set_aside_records.end()) {
+      game.set_aside_records.push_back({.path = aside.substr(0, suffix), .marker = marker});
+    }
+  }
+}
+
+void MarkRecordTold(const UntoldRecord& record) { engine::RemoveFile(record.marker); }
 
 int setRecord(gameSystem& game, int num, std::span<const int8_t> data, int len) {
   return setRecordB(game, num, engine::AsBytes(data), len);
@@ -147,6 +187,7 @@ bool KeepRecordIfWhole(gameSystem& game, int num, int len) {
 
 void _initRecordStore(gameSystem& game) {
   auto& app = game.gameLibWork;
+  TakeUntoldRecords(game);
   app.gamIniFlg = app.gamIniFlg2 = app.gamIniFlg3 = initRecordStore(game) == 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 namespace cathedrion {
 
 struct gameSystem;
+struct UntoldRecord;
 
 namespace record {
 constexpr int kSystem = 0;
@@ -23,9 +25,16 @@ constexpr int kRoulette = 8;
 std::string RecordPath(const gameSystem& game, int num);
 // Whether `path` is a regular file of exactly `len` bytes.
 bool IsWholeRecord(const std::string& path, int len);
-// Renames a damaged file so that nothing overwrites it, logs that, and keeps the path for the
-// player to be told. False if it is still there.
+// Renames a damaged file so that nothing overwrites it, and logs that. A marker file beside it says
+// that the player has still to be told. Answers the marker, or nothing if the file is still there.
+std::optional<std::string> SetAsideFile(const std::string& path);
+// The same, and keeps the path for the player to be told.
 bool SetAsideDamagedFile(gameSystem& game, const std::string& path);
+// Takes up, for the player to be told, every file of the data folder that was set aside and whose
+// marker is still there; a marker whose file is missing is removed.
+void TakeUntoldRecords(gameSystem& game);
+// Removes the marker of a record whose banner the player has seen.
+void MarkRecordTold(const UntoldRecord& record);
 // Whether record `num` is whole at `len` bytes. Anything else that stands in its place is set
 // aside.
 bool KeepRecordIfWhole(gameSystem& game, int num, int len);

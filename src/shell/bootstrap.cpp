@@ -8,6 +8,8 @@
 #include "engine/system/files.h"
 #include "engine/system/screen.h"
 #include "platform/device/services.h"
+#include "platform/files/records.h"
+#include "shell/game_system.h"
 #include "shell/globals.h"
 #include "shell/main_component.h"
 #include "shell/vocabulary/save_values.h"
@@ -15,22 +17,36 @@
 namespace cathedrion {
 namespace {
 
-constexpr std::string_view kQualityFile = "/Quality";
-constexpr std::string_view kLanguageFile = "/language";
 constexpr int kJapaneseLanguage = 0;
 constexpr int kOtherLanguage = 1;
 constexpr int kFixedLanguage = 2;
 
+std::string SettingPath(std::string_view file) {
+  return engine::DataDirectory() + "/" + std::string(file);
+}
+
 // A settings file is one byte. One byte more tells a longer file, which the game did not write
 // and which reads as none, from a whole one, however long it is.
 int ReadSetting(std::string_view file) {
-  const auto bytes = engine::ReadFile(engine::DataDirectory() + std::string(file), 2);
+  const auto bytes = engine::ReadFile(SettingPath(file), 2);
   return bytes && bytes->size() == 1 ? bytes->front() : CHK_GSYS::kNoSetting;
 }
 
+// Before the game object stands, the marker alone keeps it for the player to be told.
+bool SetAsideSetting(const std::string& path) {
+  if (Wk.game_system) return SetAsideDamagedFile(*Wk.game_system, path);
+  return SetAsideFile(path).has_value();
+}
+
+// A file that is not whole is replaced; whatever else stands in its place, such as a folder, would
+// hold the setting off for good, and is set aside as a damaged record is.
 void WriteSetting(std::string_view file, int value) {
   if (ReadSetting(file) == value) return;
-  const std::string path = engine::DataDirectory() + std::string(file);
+  const std::string path = SettingPath(file);
+  if (engine::PathExists(path) && !engine::FileExists(path) && !SetAsideSetting(path)) {
+    if (Wk.game_system) Wk.game_system->unwritten_records.push_back(path);
+    return;
+  }
   if (!engine::WriteFile(path, engine::Bytes{static_cast<uint8_t>(value)})) {
     engine::LogWarning("cannot write " + path + ": " + engine::LastFileError());
   }
@@ -68,20 +84,20 @@ void BuildScene() {
   veil->Add<clear>();
 }
 
-int CHK_GSYS::getQuality() { return ReadSetting(kQualityFile); }
+int CHK_GSYS::getQuality() { return ReadSetting(kQualitySettingFile); }
 
 void CHK_GSYS::setQuality(int mode) {
   Wk.qualityLevel = mode == quality::kHigh     ? quality_level::kHigh
                     : mode == quality::kMiddle ? quality_level::kStandard
                                                : quality_level::kSpeed;
-  WriteSetting(kQualityFile, Wk.qualityLevel);
+  WriteSetting(kQualitySettingFile, Wk.qualityLevel);
 }
 
-int CHK_GSYS::getLanguage() { return ReadSetting(kLanguageFile); }
+int CHK_GSYS::getLanguage() { return ReadSetting(kLanguageSettingFile); }
 
 void CHK_GSYS::setLanguage(int mode, int deb_out) {
   if (deb_out != 0 && getLanguage() == kFixedLanguage) return;
-  WriteSetting(kLanguageFile, mode);
+  WriteSetting(kLanguageSettingFile, mode);
 }
 
 bool CHK_GSYS::IsIPhoneWideType() { return Wk.iphone_wide; }

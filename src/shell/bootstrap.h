@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/object.h"
 
 namespace cathedrion {
+
+// The settings files of the data folder, one byte each.
+inline constexpr std::string_view kQualitySettingFile = "Quality";
+inline constexpr std::string_view kLanguageSettingFile = "language";
 
 // The game's entry point: builds the first scene, whose bootstrap component does the rest over the
 // engine's next steps.

@@ -15,6 +15,7 @@
 #include "platform/sound/sound_driver.h"
 #include "platform/sound/sound_ids.h"
 #include "playtest/driver.h"
+#include "shell/bootstrap.h"
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
 #include "shell/phase_machine.h"
@@ -218,6 +219,32 @@ TEST_F(StartUpTest, ASetAsideRecordIsToldThoughTheGameWasEndedFirst) {
   driver_->Restart();
   ASSERT_TRUE(UntilPhase(Phase::kTitle));
   EXPECT_FALSE(UntilText(told, 300));
+}
+
+// Only a file can hold a setting. A folder in its place is set aside, as a record would be, the
+// setting is written, and the player is told.
+TEST_F(StartUpTest, AFolderWhereASettingBelongsIsSetAsideAndTold) {
+  playtest::TemporaryFolder folder;
+  std::filesystem::copy(CATHEDRION_DATA_DIR "/bundles", folder.path());
+  for (const char* setting : {"/Quality", "/language"})
+    ASSERT_TRUE(engine::MakeDirectories(folder.path() + setting + "/inside"));
+  driver_.emplace(
+      playtest::DriverOptions{.data_directory = folder.path(), .expect_damaged_saves = true});
+  ASSERT_TRUE(UntilPhase(Phase::kTitle));
+  ASSERT_TRUE(UntilText(u"は読めないため"));
+  driver_->Step(20);
+  Picture("setting_set_aside");
+
+  for (const char* setting : {"/Quality", "/language"}) {
+    SCOPED_TRACE(setting);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + setting + ".damaged/inside"));
+    EXPECT_EQ(engine::FileSize(folder.path() + setting), 1);
+  }
+  EXPECT_EQ(CHK_GSYS::getLanguage(), 0);
+  for (const std::u16string name : {u"クオリティ設定", u"言語の設定"}) {
+    EXPECT_THAT(game().notify_mes,
+                Contains(u"「" + name + u"」は読めないため、別の名前で保管しました。"));
+  }
 }
 
 TEST_F(StartUpTest, CutAutoSaveIsNeitherOfferedNorLost) {

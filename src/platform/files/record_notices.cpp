@@ -6,6 +6,7 @@
 #include "draw2d/numbers.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
+#include "shell/bootstrap.h"
 #include "shell/game_system.h"
 #include "ui/banners.h"
 
@@ -28,10 +29,20 @@ bool IsStartingUp(Phase phase) {
   }
 }
 
+bool IsSetting(const gameSystem& game, const std::string& path, std::string_view file) {
+  return path == game.mem_path + std::string(file);
+}
+
+bool IsSetting(const gameSystem& game, const std::string& path) {
+  return IsSetting(game, path, kQualitySettingFile) || IsSetting(game, path, kLanguageSettingFile);
+}
+
 // The name under which the player knows the record at `path`.
 std::u16string NameOfRecord(gameSystem& game, const std::string& path) {
   if (path == RecordPath(game, record::kSystem)) return u"システムデータ";
   if (path == RecordPath(game, record::kPremium)) return u"邪光石のデータ";
+  if (IsSetting(game, path, kQualitySettingFile)) return u"クオリティ設定";
+  if (IsSetting(game, path, kLanguageSettingFile)) return u"言語の設定";
   if (path == RecordPath(game, RecordOfSlot(kAutoSaveSlot))) return u"自動セーブデータ";
   for (int row = 0; row < kSaveRows; ++row) {
     if (path == RecordPath(game, RecordOfSlot(SlotOfRow(row))))
@@ -59,7 +70,8 @@ void Tell(gameSystem& game, std::u16string_view title, const std::u16string& mes
 // Queues the banner of a record set aside, and answers whether the player has seen it: once it has
 // left the queue for the screen, the record no longer waits to be told at the next start.
 bool TellOfSetAside(gameSystem& game, UntoldRecord& record) {
-  constexpr std::u16string_view title = u"壊れたセーブデータがありました";
+  const std::u16string_view title =
+      IsSetting(game, record.path) ? u"壊れた設定がありました" : u"壊れたセーブデータがありました";
   const std::u16string message =
       u"「" + NameOfRecord(game, record.path) + u"」は読めないため、別の名前で保管しました。";
   const bool waiting = IsWaiting(game, title, message);

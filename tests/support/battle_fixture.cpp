@@ -1,6 +1,7 @@
 #include "support/battle_fixture.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "battle/cards/piles/drawing.h"
@@ -126,8 +127,9 @@ void BattleTest::StepBattle() {
   btl_main_ctrl(game);
   CardHihouDrawReqCtrl(game);
   app.joyTrg = app.joyCnt = app.joyOldOffTrg = 0;
-  // What the HUD and the effects would take many frames over.
-  app.moji_time = 0;
+  // What the HUD and the effects would take many frames over. A message timer that runs out
+  // clears the message flags.
+  if (std::exchange(app.moji_time, 0) > 0) app.btl_moji_flg = 0;
   app.draw_dam_num_chk = app.efe_req_wait_chk = false;
   app.battle_efe_idx = -1;
   game.req_efe_idx = game.req_efe_idx2 = 0;

@@ -55,11 +55,13 @@ void ResetAction(gameSystem& game) {
 }
 
 // The stages that can hold the end of the action up answer true once they are over.
+// A holding message lasts until its timer has cleared the message flags.
 bool AwaitMessages(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.btl_moji_flg & (battle_message::kHoldsActionEnd | battle_message::kPetrified)) {
     app.non_act_flg = true;
-    if (WaitAtGameSpeed(game, app.btlCountTime)) return false;
+    WaitAtGameSpeed(game, app.btlCountTime);
+    return false;
   }
   for (int battler : PartyBattlers(game)) {
     if (!HasHp(game, battler) &&

@@ -168,7 +168,7 @@ void FinishTurn(gameSystem& game, int actor) {
 
   if (std::exchange(app.end_kasoku_flg, false)) {
     Hasten(game, actor, std::exchange(app.end_kasoku_num, 0), true);
-    PlayEffectOn(game, fx::kHaste, actor, 0, !app.kasokuEfeReqFlg);
+    RequestEffectOn(game, fx::kHaste, actor, 0, !app.kasokuEfeReqFlg);  // awaited
   }
   if (app.hihou_act_two_flg) PlayEffectOn(game, fx::kActAgain, actor);
   ShieldAtTurnEnd(game, actor);
@@ -176,7 +176,8 @@ void FinishTurn(gameSystem& game, int actor) {
 
 Passing FollowAction(gameSystem& game, int actor) {
   auto& app = game.gameLibWork;
-  // A follow-up is one more action: what it does grants no other.
+  // A follow-up is one more action: what it does grants no other, or an enemy that planned its
+  // bite again would go on biting and never pass the turn.
   if (std::exchange(app.isTuigekiRunning, false) && std::exchange(app.isNorAtkTuigeki, false))
     app.two_active_flg_renzoku = false;
   const bool extra =

@@ -5,6 +5,7 @@
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/flow/action_end.h"
 #include "battle/flow/battle_kind.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
@@ -103,6 +104,34 @@ TEST_F(TurnsTest, APetrifiedActorDoesNotStallTheBattle) {
   BtlStatusCounterSet(game, kFoe, status_counter::kPetrified, 9, 9);
   RunToCommand();
   EXPECT_EQ(app.btl_chr_hp[0], 50);
+}
+
+// The end of a lost action waits for its message, however long the message stays.
+TEST_F(TurnsTest, TheMessageOfALostActionHoldsTheEndOfTheAction) {
+  Start({{}}, {{}});
+  EndAction(game);
+  app.btl_moji_flg = battle_message::kPetrified;
+  app.btlCountTime = 0;
+  for (int frame = 0; frame < 3; ++frame) BtlPhaEnd(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kActionEnd);
+  EXPECT_EQ(app.btlPhaEndChk, ActionEndStage::kMessages);
+  EXPECT_TRUE(app.non_act_flg);
+
+  app.btl_moji_flg = 0;
+  BtlPhaEnd(game);
+  EXPECT_NE(app.btlPhaEndChk, ActionEndStage::kMessages);
+}
+
+// The haste that a turn's end brings is awaited like the action's own effects.
+TEST_F(TurnsTest, TheBattleWaitsForTheHasteOfATurnsEnd) {
+  Start({{}}, {{}});
+  app.isTurnEnd = app.end_kasoku_flg = true;
+  app.end_kasoku_num = 20;
+  EndAction(game);
+  for (int frame = 0; frame < 10 && app.btl_pha == BattleStep::kActionEnd; ++frame) BtlPhaEnd(game);
+  ASSERT_NE(app.btl_pha, BattleStep::kActionEnd);
+  EXPECT_EQ(game.req_efe_idx, 1);
+  EXPECT_EQ(game.req_efe_idx2, 0);
 }
 
 TEST_F(TurnsTest, AnEnemyThatActsTwiceDoesSoInEveryTurn) {

@@ -256,6 +256,8 @@ int BtlPlyLivingHitogataGet(gameSystem& game) {
   return BtlLivingCountGet(game, living::kPartyDolls);
 }
 
+// A doll stands in a slot that counts as empty, so a party down to its dolls counts more than
+// its slots.
 bool IsPartyWipedOut(gameSystem& game) {
   const auto& app = game.gameLibWork;
   return app.btl_ply_death + BtlPlyStatusRockCountGet(game) + BtlPlyLivingHitogataGet(game) >=

@@ -197,7 +197,9 @@ void BtlCardDeckAdd(gameSystem& game, int card, DeckPlace place, int level, int 
   if (keep_changes && slot != kNoSlot) {
     added = WithChangesForDeck(Hand(game)[slot], place);
   } else if (leaves_hand) {
-    added.glow = Hand(game).glows[slot];  // without its changes, but still its run deck's card
+    // Without its changes, but still its run deck's card: the deck position's leftover place
+    // would make its growth change another entry of the run deck.
+    added.glow = Hand(game).glows[slot];
   }
   added.id = card;
   added.level = level;

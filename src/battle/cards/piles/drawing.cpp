@@ -56,7 +56,8 @@ int DrawInto(gameSystem& game, int slot, int position) {
   auto& app = game.gameLibWork;
   const Pile deck = Deck(game);
   const int size = deck.size();
-  // A request can outlive the card that it pointed at.
+  // A request can outlive the card that it pointed at. Past the end there is no card to take,
+  // and closing the deck up behind it would lose the last one.
   position = std::clamp(position, 0, size - 1);
   const PileCard card = deck.Remove(position);
   Hand(game).Put(slot, card);
@@ -154,6 +155,7 @@ void BtlDrawCardCtrl(gameSystem& game) {
   if (app.bochiEfeCounter > 0 || app.deckEfeCounter > 0) return;
 
   DrawRequest& request = app.btlDrawCardReq[0];
+  // A request for no cards is done at once: counted down from 0 it would fill the hand.
   if (app.btlDrawCardReqMax == 0 || request.count <= 0) return BtlDrawCardReqMoveOver(game);
   const int slot = BtlDrawCard(game, request.position, 1, app.BtlDrawCardReqSkill[0] == kNoCard,
                                app.btlDrawCardReqWait);

@@ -28,6 +28,7 @@ struct PileCard {
 };
 
 // A card that the battle makes: it has no place in the run deck, so its growth stays its own.
+// A place left over from the slot's or the position's earlier card would make it grow that card.
 PileCard MadeInBattle(int id, int level = 0);
 
 // A view of the parallel arrays in which some cards lie.

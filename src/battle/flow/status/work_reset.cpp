@@ -26,6 +26,8 @@ void ResetActionDamage(GameLib& app) {
         app.atk_hit_draw_flg, app.keep_atk_wait, app.healWaitOfs, app.pasteCount,
         app.dcounter_chk_flg, app.hinshi_hit_flg, app.nor_atk_all_flg, app.SkillHitNum,
         app.emy_maken_heel_damage, app.emy_maken_heel_damage_wait);
+  // The flame shield's hit count belongs to the action, as its flag does: kept any longer, each
+  // later hit on the shield would bring the burn cards of all the earlier ones again.
   Clear(app.furyoDamage, app.furyoEmyDamage, app.jyogaiDamage, app.powerZeroDamage,
         app.deck_add_damage_cnt, app.hihou_nuno_dam, app.okaesiShiledFlg, app.addYakedoFlg,
         app.addYakedoCnt, app.addYakedoMax, app.shiled_dam_num_tbl, app.shiled_dam_num_cnt);

@@ -40,6 +40,7 @@ bool FeelsRecoil(gameSystem& game, const Cast& cast) {
   return !(app.btl_chr_flg2[cast.user] & chr_flg2::kNoSelfDamage);
 }
 
+// A fallen battler gets up only through a revival: at 1 HP it would stand among the fallen.
 void LeaveOneHp(gameSystem& game, int battler) {
   auto& app = game.gameLibWork;
   if (app.btl_chr_hp[battler] < 1) return;
@@ -56,6 +57,7 @@ void ApplyRecoil(gameSystem& game, Cast& cast) {
   cast.queued_something = true;
 }
 
+// Every standing ally takes it: counting the fallen off the slots would leave the last ones unhit.
 void ApplyPartyRecoil(gameSystem& game, Cast& cast) {
   if (FeelsRecoil(game, cast)) {
     for (const int ally : LivingPartySide(game)) {
@@ -169,6 +171,7 @@ void LetUserFall(gameSystem& game, const Cast& cast) {
     return;
   }
   app.isUseDeathSkill = true;
+  // Knocked out twice, a fallen user would be counted twice among the fallen.
   if (app.btl_chr_hp[cast.user] > 0) BtlDeathSet(game, cast.user, knock_out::kOrdinary);
   if (app.renzokuKoudouDeathFlg) {
     ShowSecondMessage(game, u"スキルの反動により力尽きた・・・");

@@ -241,7 +241,7 @@ TEST_F(StartUpTest, AFolderWhereASettingBelongsIsSetAsideAndTold) {
     EXPECT_EQ(engine::FileSize(folder.path() + setting), 1);
   }
   EXPECT_EQ(CHK_GSYS::getLanguage(), 0);
-  for (const std::u16string name : {u"クオリティ設定", u"言語の設定"}) {
+  for (const std::u16string name : {u"クオリティ設定", u"言語設定"}) {
     EXPECT_THAT(game().notify_mes,
                 Contains(u"「" + name + u"」は読めないため、別の名前で保管しました。"));
   }

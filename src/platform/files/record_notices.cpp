@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "data/option_tables.h"
 #include "draw2d/numbers.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
@@ -41,8 +42,11 @@ bool IsSetting(const gameSystem& game, const std::string& path) {
 std::u16string NameOfRecord(gameSystem& game, const std::string& path) {
   if (path == RecordPath(game, record::kSystem)) return u"システムデータ";
   if (path == RecordPath(game, record::kPremium)) return u"邪光石のデータ";
-  if (IsSetting(game, path, kQualitySettingFile)) return u"クオリティ設定";
-  if (IsSetting(game, path, kLanguageSettingFile)) return u"言語の設定";
+  // A setting goes by the name of its option.
+  if (IsSetting(game, path, kQualitySettingFile))
+    return std::u16string(GDAT::opt_idx_str[option::kQuality]);
+  if (IsSetting(game, path, kLanguageSettingFile))
+    return std::u16string(GDAT::opt_idx_str[option::kLanguage]);
   if (path == RecordPath(game, RecordOfSlot(kAutoSaveSlot))) return u"自動セーブデータ";
   for (int row = 0; row < kSaveRows; ++row) {
     if (path == RecordPath(game, RecordOfSlot(SlotOfRow(row))))

@@ -259,15 +259,13 @@ void EmyHpDraw(gameSystem& game, int emyIdx, int x, int y, int alpha) {
 
 void HpDataDraw(gameSystem& game, int hp, int hpMax, int x, int y, int hpCol, int alpha) {
   constexpr int kDigitWidth = 12;
-  constexpr int kSlashZoom = 75;
+  constexpr int kSlashZoom = 50;
   stat_gauge_draw_sub(game, hp, hpMax, x, y, hpCol, 116, alpha, kFullBrightness);
   const int max_width = kDigitWidth * kazu_keta_get(j_abs(hpMax));
   const int right = x + (kDigitWidth * kazu_keta_get(j_abs(hp)) + max_width + 15) / 2 + 48;
   DrawDigits(game, hp, right - max_width - 15, y + 1, digit_set::kHitPoints, digit_color::kWhite,
              alpha);
-  // Our slash is drawn for the floor counter; at half size beside these digits it reads as an
-  // apostrophe, so it stands at three quarters, a pixel higher, over the digits' whole height.
-  paint::Picture(game, ptn::kFloorSlash, right - max_width - 2, y - 1, kSlashZoom, alpha);
+  paint::Picture(game, ptn::kFloorSlash, right - max_width - 2, y, kSlashZoom, alpha);
   DrawDigits(game, hpMax, right, y + 1, digit_set::kHitPoints, digit_color::kWhite, alpha);
 }
 

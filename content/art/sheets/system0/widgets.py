@@ -62,7 +62,10 @@ pattern(188, "kPremiumIcon", 60, 60, emblem("crystal-growth", VIOLET))
 pattern(189, "kClockIcon", 60, 60, emblem("hourglass", BRASS))
 pattern(105, "kSpiritIcon", 60, 60, emblem("fire-gem", AZURE))
 pattern(29, "kEventPointIcon", 60, 60, emblem("laurel-crown", GREEN))
-pattern(84, "kFloorSlash", 14, 28, label("/", 26))
+# Drawn at half size between the HP numbers and at 70 % between the floor numbers, so the stroke
+# runs through the whole cell to stand as tall as the digits beside it.
+SLASH = "M14 3L4 33"
+pattern(84, "kFloorSlash", 18, 36, path(SLASH, stroke=INK, width=8), path(SLASH, stroke=WHITE, width=4))
 pattern(240, "kTimeSeparator", 28, 32, label(":", 32))
 pattern(62, "kTimesSign", 14, 16, path("M3 5l8 8m0-8l-8 8", stroke=INK, width=5),
         path("M3 5l8 8m0-8l-8 8", stroke=WHITE, width=2))

@@ -104,21 +104,34 @@ void SteerThemes(gameSystem& game) {
   }
 }
 
-void ChooseTheme(gameSystem& game) {
+// True when the card-list button opened the list.
+bool OpenCardList(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (!OnTap(game, KeyBit(kThemeCardsKey), kCardListPadButton)) return false;
+  PlayDecideSound(game);
+  app.selectPha = theme_view::kCardList;
+  deck_card_list_init(game);
+  return true;
+}
+
+// The row of themes: taps on a theme or on the next button, or the keys.
+void ChooseOnThemeRow(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int tapped = ReleasedButton(game, KEY_DIR_0, GDAT::kThemeCount);
   if (tapped >= 0) {
-    app.selectGrp = theme_focus::kThemes;
     if (std::exchange(app.selectPos, tapped) != tapped) AcceptTheme(game);
   } else if (OnTap(game, KeyBit(kThemeNextKey))) {
     ProceedWithTheme(game);
-  } else if (OnTap(game, KeyBit(kThemeCardsKey), kCardListPadButton)) {
-    PlayDecideSound(game);
-    app.selectPha = theme_view::kCardList;
-    deck_card_list_init(game);
-  } else if (app.selectGrp == theme_focus::kThemes) {
+  } else if (!OpenCardList(game)) {
     SteerThemes(game);
-  } else if (OnSelect(game, -1)) {
+  }
+}
+
+// The row of buttons, reached by the keys, answers the keys alone.
+void ChooseOnButtonRow(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (OpenCardList(game)) return;
+  if (OnSelect(game, -1)) {
     ProceedWithTheme(game);
   } else if (OnTap(game, _KEY_DIR_UP | _KEY_DIR_DOWN)) {
     app.selectGrp = theme_focus::kThemes;
@@ -180,8 +193,10 @@ void DungeonDeckSelectCtrl(gameSystem& game) {
     deck_card_list_ctrl(game);
   } else if (app.selectGrp == theme_focus::kAskingToReturn) {
     AnswerReturnFromThemes(game);
-  } else if (app.selectGrp != theme_focus::kMessage) {
-    ChooseTheme(game);
+  } else if (app.selectGrp == theme_focus::kThemes) {
+    ChooseOnThemeRow(game);
+  } else if (app.selectGrp == theme_focus::kNextButton) {
+    ChooseOnButtonRow(game);
   } else if (get_ok_key(game, KeyBit(kThemeMessageKey))) {
     PlayDecideSound(game);
     app.selectGrp = theme_focus::kThemes;

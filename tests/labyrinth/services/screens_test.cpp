@@ -32,6 +32,7 @@
 #include "labyrinth/services/karma_choice.h"
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
+#include "labyrinth/services/theme_choice.h"
 #include "menus/menu_layers.h"
 #include "pictures/labyrinth_header.h"
 #include "playtest/driver.h"
@@ -630,6 +631,28 @@ TEST_F(ServiceScreens, ALockedThemeIsRefusedWithAMessageThatTheDecideKeyCloses) 
   Await(kTheme);
   Press(KEY_DIR_0);
   EXPECT_TRUE(ClosesForGoodWithTheDecideKey(u"このラビリンスでは、テーマ②でクリアすると"));
+}
+
+// With the focus on the row of buttons, reached by the keys, taps on a theme or on the next button
+// do nothing; the decide key goes on with the highlighted theme.
+TEST_F(ServiceScreens, TheThemeButtonRowAnswersTheKeysAlone) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 6;
+  Enter();
+  Await(kTheme);
+  app.selectGrp = theme_focus::kNextButton;
+  Press(KEY_DIR_0 + 1);
+  EXPECT_EQ(app.selectGrp, theme_focus::kNextButton);
+  EXPECT_EQ(app.selectPos, 0);
+  EXPECT_EQ(vars[var::kRunTheme], 0);
+  Press(KEY_DIR_5);
+  player.Step(30);
+  EXPECT_EQ(app.dungeonPha, kTheme);
+  player.Hit(engine::Key::kLeft);  // the taps left the keys; the first key only brings them back
+  player.Step(10);
+  player.Hit(engine::Key::kReturn);
+  Await(kKarma);
+  EXPECT_EQ(vars[var::kRunTheme], 0);
 }
 
 TEST_F(ServiceScreens, AShopRefusesACardTooDearWithAMessageThatTheDecideKeyCloses) {

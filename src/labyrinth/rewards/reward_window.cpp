@@ -64,6 +64,8 @@ void DrawOffers(gameSystem& game, int alpha, bool takes_keys) {
                 CursorGlow(game));
 }
 
+// A taken offer leaves its slot empty, and a sheep chest with a pick left may have lost its first
+// offer: the title asks by every offer still there, or it would send sheep cards to the deck.
 std::u16string PickTitle(gameSystem& game) {
   if (OffersRelics(game)) return u"獲得する秘宝を１つ選択して下さい";
   const bool sheep = std::ranges::any_of(CurrentOffers(game), IsSheepCard);

@@ -472,6 +472,15 @@ TEST_F(ServiceScreens, TreasureGivesARelicThatTheViewerLists) {
   Await(kSquareChoice);
 }
 
+// A sheep chest whose first offer was taken, with a pick left, still asks for a sheep card.
+TEST_F(ServiceScreens, ASheepChestThatLostItsFirstOfferStillAsksForSheepCards) {
+  StartRun();
+  Visit(square::kTreasure, kTreasurePick);
+  std::ranges::copy(std::array{-1, 361, 362}, CurrentOffers(game).begin());
+  EXPECT_TRUE(Shows(u"入手するシープカードを１つ選択して下さい", "reward_sheep_left"));
+  EXPECT_FALSE(player.Shows(u"デッキに加えるカードを"));
+}
+
 TEST_F(ServiceScreens, ThemeAndKarmaShapeTheRunAndItsResult) {
   vars[var::kStoryProgress2] = 110;
   vars[var::kKarmaUnlocked + 1] = 6;

@@ -263,10 +263,13 @@ void HpDataDraw(gameSystem& game, int hp, int hpMax, int x, int y, int hpCol, in
   stat_gauge_draw_sub(game, hp, hpMax, x, y, hpCol, 116, alpha, kFullBrightness);
   const int max_width = kDigitWidth * kazu_keta_get(j_abs(hpMax));
   const int right = x + (kDigitWidth * kazu_keta_get(j_abs(hp)) + max_width + 15) / 2 + 48;
+  // The numbers take the alpha scaled to 255, which a sprite holds at full: they stay solid while
+  // the gauge fades, until it is below two fifths.
+  const int digit_alpha = alpha * 255 / 100;
   DrawDigits(game, hp, right - max_width - 15, y + 1, digit_set::kHitPoints, digit_color::kWhite,
-             alpha);
+             digit_alpha);
   paint::Picture(game, ptn::kFloorSlash, right - max_width - 2, y, kSlashZoom, alpha);
-  DrawDigits(game, hpMax, right, y + 1, digit_set::kHitPoints, digit_color::kWhite, alpha);
+  DrawDigits(game, hpMax, right, y + 1, digit_set::kHitPoints, digit_color::kWhite, digit_alpha);
 }
 
 }  // namespace cathedrion

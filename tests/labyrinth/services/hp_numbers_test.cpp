@@ -4,6 +4,7 @@
 #include "draw2d/gauges.h"
 #include "draw2d/patterns.h"
 #include "labyrinth/services/rest.h"
+#include "pictures/digits.h"
 #include "pictures/widgets.h"
 
 namespace cathedrion {
@@ -34,6 +35,27 @@ TEST_F(HpNumbersTest, TheSlashStandsBetweenTheNumbersAtHalfSize) {
     EXPECT_EQ(slash.y, 200);
     EXPECT_EQ(slash.width, std::lround(get_ptn_width(game, ptn::kFloorSlash) * 0.5));
     EXPECT_EQ(slash.height, std::lround(get_ptn_height(game, ptn::kFloorSlash) * 0.5));
+    StartFrame();
+  }
+}
+
+// The numbers take the alpha scaled to 255 (as a share of 100 in the request, full from 100 on),
+// while the gauge and the slash take it as it is.
+TEST_F(HpNumbersTest, TheNumbersTakeTheAlphaScaledTo255) {
+  for (const int alpha : {100, 40, 20}) {
+    HpDataDraw(game, 45, 120, 100, 200, gauge::kHitPoints, alpha);
+    int digits = 0;
+    for (int request = 0; request < game.req_cnt; ++request) {
+      const int pattern = PatternOf(request);
+      const float shown = game.req_col[request][0].a;
+      if (pattern >= ptn::kHitPointDigits && pattern < ptn::kHitPointDigits + 10) {
+        ++digits;
+        EXPECT_FLOAT_EQ(shown, alpha * 255 / 100 / 100.f) << alpha;
+      } else if (pattern == ptn::kFloorSlash) {
+        EXPECT_FLOAT_EQ(shown, alpha / 100.f) << alpha;
+      }
+    }
+    EXPECT_EQ(digits, 5) << alpha;
     StartFrame();
   }
 }

@@ -130,11 +130,12 @@ void DrawOfferWindow(gameSystem& game) {
 
 void BtlPhaHousyuuDraw(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  const bool hidden = (game.req_efe_idx > 0 && app.housyuuChgAnime == 0) ||
-                      IsDungeonDialogFlag(game) || app.housyuuWakuAnimeWait > 0 ||
-                      app.btlWinEffectWait > 0;
-  if (!hidden) DrawOfferWindow(game);
-  // A chart hides the offers, and has to be seen to be closed.
+  const bool waiting = (game.req_efe_idx > 0 && app.housyuuChgAnime == 0) ||
+                       app.housyuuWakuAnimeWait > 0 || app.btlWinEffectWait > 0;
+  if (waiting) return;
+  if (!IsDungeonDialogFlag(game)) DrawOfferWindow(game);
+  // An open chart counts among the overlays that hide the offers, but not itself: it owns the
+  // input, and in a battle nothing else draws it or takes the tap that turns its pages.
   menu_chart_draw(game);
 }
 

@@ -12,6 +12,9 @@ struct gameSystem;
 
 // The pick of a reward from one or two chests, and the offers that are rolled for it in advance.
 
+// The offers of a chest, the first three words of its block. The fourth holds only what the relic
+// filler spilled there, which is never shown: no offer key, cursor or pick reaches it, or the
+// player could take a relic never offered.
 constexpr int kChestOffers = 3;
 constexpr int kOfferWindowFrames = 10;  // that the window of the offers takes to open
 

@@ -6,6 +6,7 @@
 #include "menus/menu_layers.h"
 #include "message_fixture.h"
 #include "script/field/made_objects.h"
+#include "script/field/triggers.h"
 #include "script/interpreter/conditions.h"
 #include "script/messages/game_calls.h"
 #include "script/messages/message_text.h"
@@ -287,6 +288,32 @@ TEST_F(MessageTest, SkippingRunsEveryPageUpToAChoice) {
   EXPECT_EQ(app.scr_hensu[kCounter], 2);
   EXPECT_EQ(app.scr_msg_wait, msg_wait::kChoice);
   EXPECT_EQ(app.scr_hensu[var::kMessageSkip], 0);
+}
+
+// On a pad, left on the direction pad switches skipping, once while the switch's lock lasts.
+TEST_F(MessageTest, LeftOnThePadSwitchesSkipping) {
+  app.scr_hensu[var::kEventKind] = event_kind::kTalk;
+  Open(u"一ページ目\\K\n二ページ目\\K\n\\Pはい\\P\\U");
+  Frames(40);
+  auto& input = engine_->input();
+  // Counts the frames, of ten with the control held, in which skipping was switched on.
+  const auto switches_on = [&](auto hold) {
+    int count = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      const int before = app.scr_hensu[var::kMessageSkip];
+      hold(true);
+      Frames(1);
+      count += before == 0 && app.scr_hensu[var::kMessageSkip] == 1;
+    }
+    hold(false);
+    Frames(1);
+    return count;
+  };
+  EXPECT_EQ(switches_on([&](bool on) { input.SetPadButton(engine::JoystickButton::kY, on); }), 0);
+  EXPECT_EQ(switches_on([&](bool on) { input.SetPadAxis(engine::PadAxis::kDpadX, on ? -1 : 0); }),
+            1);
+  Frames(60);
+  EXPECT_EQ(app.scr_msg_wait, msg_wait::kChoice) << "the pages were skipped";
 }
 
 TEST_F(MessageTest, ATopMessageIsTimedAndThenLogged) {

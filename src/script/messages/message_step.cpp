@@ -68,7 +68,7 @@ void OfferSkipping(gameSystem& game, int channel_when_on) {
     return;
   app.scr_msg_skip_disp_flg = true;
   const bool pressed =
-      (app.joyOldOffTrg & _KEY_DIR_CANCEL) || engine::JoystickDown(engine::JoystickButton::kY);
+      (app.joyOldOffTrg & _KEY_DIR_CANCEL) || Input_GetButtonDown(game, pad_input::kLeft);
   if (!pressed || app.scr_msg_skip_key_wait != 0) return;
   snd_req_sub(game, sound::kDecide, IsSkipping(app) ? channel::kEffect : channel_when_on);
   app.scr_hensu[var::kMessageSkip] = !IsSkipping(app);

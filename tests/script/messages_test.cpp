@@ -90,6 +90,15 @@ TEST_F(MessageTest, TheTextSpeedPacesTheReveal) {
 
 // A page takes ten lines; blank lines take none, and the text beyond the tenth waits for the next
 // page, of which the eleventh line itself is lost.
+// A line is revealed up to its last character, also once it is shown whole: what follows that
+// character does not act while the page is drawn.
+TEST_F(MessageTest, AShownLineIsDrawnUpToItsLastCharacter) {
+  Open(u"あ%L(40)%\\K\\E");
+  Frames(120);
+  EXPECT_EQ(app.scr_msg_put_cnt, app.scr_msg_cnt_max);
+  EXPECT_EQ(app.cur_ofs_x, 0) << "the pen was moved by a command behind the line's end";
+}
+
 TEST_F(MessageTest, APageHoldsTenLinesAndBlankOnesTakeNone) {
   Open(u"一\n\n二\\K\n三\\E");
   Frames();

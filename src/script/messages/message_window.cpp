@@ -119,11 +119,8 @@ void DrawLines(gameSystem& game, int x, int y, int pitch) {
     app.scr_keep_msg_idx2 = line + 1;
     app.quest_gray_flg = line == 0 && IsShownQuestLocked(game);
     MeasureLine(game, app.scr_msg[line], app.a_msg[line]);
-    // A finished line is walked to its end, where commands may follow its last character.
-    const bool finished = shown == app.scr_msg_cnt[line];
-    WalkLine(game, app.scr_msg[line], x, y + (extra + pitch) * line,
-             finished ? markup_pass::kEachCharacter : shown);
-    all_shown &= finished;
+    WalkLine(game, app.scr_msg[line], x, y + (extra + pitch) * line, shown);
+    all_shown &= shown == app.scr_msg_cnt[line];
     left -= shown;
   }
   app.scr_keep_msg_idx2 = kNoLoggedLine;

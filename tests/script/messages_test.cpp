@@ -99,6 +99,26 @@ TEST_F(MessageTest, AShownLineIsDrawnUpToItsLastCharacter) {
   EXPECT_EQ(app.cur_ofs_x, 0) << "the pen was moved by a command behind the line's end";
 }
 
+// A line that names "C7" is measured with room for an item's icon when it is drawn, as its
+// centring takes that room off again; the command pass allows room only for the icon's command.
+TEST_F(MessageTest, ALineNamingTheItemIconIsMeasuredWithItsRoom) {
+  const auto measured = [&](std::u16string_view text) {
+    Open(text);
+    Frames(60);
+    const int drawn = app.cur_msg_len;
+    scr_msg_code_set(game);
+    return std::pair{drawn, static_cast<int>(app.cur_msg_len)};
+  };
+  const auto room = [&](std::u16string_view text, std::u16string_view without_icon) {
+    const auto [drawn, walked] = measured(text);
+    const auto [drawn_without, walked_without] = measured(without_icon);
+    return std::pair{drawn - drawn_without, walked - walked_without};
+  };
+  EXPECT_EQ(room(u"C7だ\\K\\E", u"C8だ\\K\\E"), std::pair(getItemIconSize(), 0));
+  EXPECT_EQ(room(u"%C7%だ\\K\\E", u"%C8%だ\\K\\E"),
+            std::pair(getItemIconSize(), getItemIconSize()));
+}
+
 TEST_F(MessageTest, APageHoldsTenLinesAndBlankOnesTakeNone) {
   Open(u"一\n\n二\\K\n三\\E");
   Frames();

@@ -50,8 +50,14 @@ constexpr std::array kEventsWithoutHistory = {26, 27, 28, 29, 30, 40, 41};
 
 int LinesOfPage(const GameLib& app) { return std::min(app.scr_msg_line + 1, kPageLines); }
 
-void MeasureLine(gameSystem& game, std::u16string_view markup, std::u16string_view plain) {
-  const int icon = markup.find(u"%C7") != markup.npos ? getItemIconSize() : 0;
+// A drawn line that holds "C7" gets room for an item's icon, as the centring of its text takes the
+// room off again for the same mark; the command pass gives the room only for the icon's command.
+constexpr std::u16string_view kDrawnIconMark = u"C7";
+constexpr std::u16string_view kIconCommand = u"%C7";
+
+void MeasureLine(gameSystem& game, std::u16string_view markup, std::u16string_view plain,
+                 std::u16string_view icon_mark = kDrawnIconMark) {
+  const int icon = markup.find(icon_mark) != markup.npos ? getItemIconSize() : 0;
   game.gameLibWork.cur_msg_len = static_cast<int16_t>(str_getWidth(game, plain) + icon);
 }
 
@@ -192,7 +198,7 @@ void scr_msg_code_set(gameSystem& game) {
   for (int line = 0; line < LinesOfPage(app) && app.scr_msg_wait_time < 1; ++line) {
     const std::u16string text = app.scr_msg[line];  // a command may clear the page
     const bool first = !text.empty() && std::exchange(app.scr_keep_msg_code_flg[line], 1) == 0;
-    MeasureLine(game, text, app.a_msg[line]);
+    MeasureLine(game, text, app.a_msg[line], kIconCommand);
     WalkLine(game, text, app.scr_msg_x, app.scr_msg_y + line * app.fontHeight,
              first ? markup_pass::kFirstCommands : markup_pass::kCommands);
   }

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "draw2d/fills.h"
+#include "draw2d/materials.h"
 #include "engine/graphics/texture.h"
 #include "message_fixture.h"
 #include "pictures/widgets.h"
+#include "pictures/windows.h"
 #include "script/messages/choices.h"
 #include "shell/packed_values.h"
+#include "support/drawn_shapes.h"
 
 namespace cathedrion {
 namespace {
@@ -43,11 +46,25 @@ class MessagePictureTest : public MessageTest {
 };
 
 TEST_F(MessagePictureTest, AShopChoiceNamesItsCountersAndShowsThePurse) {
+  // The height of the tallest letter in the purse, top right.
+  const auto purse_letters = [&] {
+    float tallest = 0;
+    for (const DrawnShape& shape : DrawnShapes(game)) {
+      if (shape.texture == texture_slot::kFontAtlas && shape.x > 900 && shape.y < 42)
+        tallest = std::max(tallest, shape.height);
+    }
+    return tallest;
+  };
   app.scr_hensu[var::kShopResume] = shop_type::kFirst;
   Open(u"%c(SH_MSG=1)%" + std::u16string(kThreeOptions));
   Frames(30);
   ASSERT_EQ(app.scr_msg_wait, msg_wait::kChoice);
   EXPECT_TRUE(IsDrawn(u"－　武具を売る　－"));
+  std::vector<float> counters;
+  for (const DrawnShape& shape : ShapesOfPattern(game, ptn::kDimPanelTopLeft))
+    counters.push_back(shape.x);
+  EXPECT_THAT(counters, testing::Contains(0.f)) << "the counters stand at the screen's left";
+  const float gold = purse_letters();
   Save("message_shop.png");
 
   app.scr_hensu[var::kShopResume] = shop_type::kExchange;
@@ -55,6 +72,7 @@ TEST_F(MessagePictureTest, AShopChoiceNamesItsCountersAndShowsThePurse) {
   Frames(30);
   EXPECT_TRUE(IsDrawn(u"－　交　換　－"));
   EXPECT_FALSE(IsDrawn(u"－　武具を売る　－"));
+  EXPECT_LT(gold, purse_letters()) << "the gold is smaller than the coins";
   Save("message_exchange.png");
 }
 

@@ -23,12 +23,12 @@ namespace {
 
 constexpr int kDecidedRow = 0x2000000;  // in a window's style
 
-void DrawPurse(gameSystem& game, int y, int fill, bool coins) {
+void DrawPurse(gameSystem& game, int y, int fill, bool coins, int font_size) {
   const auto& app = game.gameLibWork;
   y -= game.screen_ofy;
   window_draw(game, 848, y, 210, 42, window_style::kPanel, fill, 100, 100, 0);
   paint::Picture(game, coins ? ptn::kCoinIcon : ptn::kGoldIcon, 868, y + 9, 40);
-  paint::Font(game, 22, color::kWhite);
+  paint::Font(game, font_size, color::kWhite);
   const int amount = coins ? hen_coin_get(game) : sint_get(app.scr_hensu, var::kGold);
   draw_kazu_str_sub(game, amount, 1, 1022, y + 8, digit_width::kHalf, text_style::kPlain, -1, 0);
 }
@@ -59,8 +59,7 @@ void DrawCounters(gameSystem& game, int options) {
   for (int row = 0; row < options; ++row) {
     const int y = 290 - 36 * options + 88 * row;
     const bool lit = IsRowLit(app, row);
-    // The counter stands under its caption, in the middle of the screen.
-    draw_win_cur_area(game, paint::kMiddleX - 480, y - 10, 960, 48,
+    draw_win_cur_area(game, 0, y - 10, 960, 48,
                       window_style::kDimPanel | (lit ? window_style::kHighlighted : 0),
                       KEY_DIR_0 + row, false);
     __setColor(game, row == app.sel_idx ? color::kYellow : color::kWhite);
@@ -92,7 +91,7 @@ OptionRows DrawOptionRows(gameSystem& game) {
 
   if (app.scr_msg_shop_msg_flg != 0) {
     const bool coins = app.scr_hensu[var::kShopResume] == shop_type::kExchange;
-    DrawPurse(game, coins ? 5 : 0, back_fill::kTwice, coins);
+    DrawPurse(game, coins ? 5 : 0, back_fill::kTwice, coins, coins ? 22 : paint::kUsualFontSize);
   } else if (app.yad_plate_flg == 0) {
     back_mesh_draw(game, paint::kHalfDim);
   }
@@ -102,7 +101,7 @@ OptionRows DrawOptionRows(gameSystem& game) {
   } else if (!app.msgDrawFlg) {
     rows.y += 48;
   }
-  if (app.yad_plate_flg != 0) DrawPurse(game, 5, back_fill::kOnce, false);
+  if (app.yad_plate_flg != 0) DrawPurse(game, 5, back_fill::kOnce, false, 22);
 
   if (IsShopCounterChoice(game)) {
     DrawCounters(game, options);

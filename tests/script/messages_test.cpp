@@ -119,6 +119,15 @@ TEST_F(MessageTest, ALineNamingTheItemIconIsMeasuredWithItsRoom) {
             std::pair(getItemIconSize(), getItemIconSize()));
 }
 
+// Read only, the step reads on through a timed pause, which it leaves to the frames that follow.
+TEST_F(MessageTest, AReadOnlyStepReadsThroughAPause) {
+  Open(u"一\\K\\E");
+  app.scr_msg_wait_time = 5;
+  StepMessage(game, kReadOnlyStep);
+  EXPECT_EQ(app.a_msg[0], u"一");
+  EXPECT_EQ(app.scr_msg_wait_time, 5);
+}
+
 TEST_F(MessageTest, APageHoldsTenLinesAndBlankOnesTakeNone) {
   Open(u"一\n\n二\\K\n三\\E");
   Frames();

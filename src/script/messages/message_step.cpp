@@ -348,10 +348,10 @@ void StepWait(gameSystem& game, bool has_read) {
 
 void StepOpenMessage(gameSystem& game, bool read_only) {
   auto& app = game.gameLibWork;
-  if (app.map_name_pha != 0 && app.scr_flg[flag::kKeepMapName] == 0 &&
+  if (!read_only && app.map_name_pha != 0 && app.scr_flg[flag::kKeepMapName] == 0 &&
       app.efe_draw_flg != transition::kNone)
     return StepTransition(game);
-  if (app.scr_msg_wait_time >= 1) return StepPause(game);
+  if (!read_only && app.scr_msg_wait_time >= 1) return StepPause(game);
 
   game.m_IsEnableScriptSkip = IsSkipping(app);
   const bool has_read = ReadUpToWait(game, read_only);

@@ -143,7 +143,8 @@ void DrawEventPortrait(gameSystem& game, int slot) {
 void DrawMessageWindow(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.mes_quest_data_draw != 0) return;
-  // A bar keeps the height of its picture, so the band that holds a box's text is a window.
+  // The band holds a box's text and its cursor, which stand up to 130 pixels below its top, and a
+  // bar keeps the height of its picture, 76 pixels; so the band is a window of its full height.
   if (app.scr_tbox_msg_flg != 0 && app.scr_msg_wait != kWaitingForChoice)
     return paint::Band(game, 235, 192, window_style::kGeneral);
   msg_window_draw(game, -game.screen_ofx, game.screen_ofy + 494, 0);

@@ -30,6 +30,7 @@ bool HaveSavedPlacesChanged(gameSystem& game);
 int get_map_item_num2(gameSystem& game, int map, int pla, int mod);
 
 // The first of three variables that hold a lift's x, y and motion; -1 when there is no room for it.
+// Lifts after the first keep their three apart from each other's, past the listed characters.
 int LiftVariable(int lift);
 
 // 1 when a box is clear of the listed characters and the player.

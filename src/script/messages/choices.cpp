@@ -108,6 +108,8 @@ void TakeChoiceInput(gameSystem& game) {
   const int options = std::clamp(app.uin_cnt / 2, 1, kMaxOptions);
   const int64_t tapped =
       app.joyCnt & (DEF_KEY_MOVE | _KEY_DIR_SELECT) ? 0 : app.joyOldOffTrg & kOptionKeys;
+  // An uncleared sub-quest cannot be taken, also by a key pressed in the frames before the page
+  // reaches the history; its row offers no tap at any time.
   const bool refused = app.sel_idx != 1 && IsShownQuestLocked(game);
   if (tapped != 0 && get_sc_key_idx(tapped) < options) {
     app.sel_idx = static_cast<int16_t>(get_sc_key_idx(tapped));

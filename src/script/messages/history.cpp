@@ -140,7 +140,8 @@ void rireki_init(gameSystem& game) {
       ScrollData(app.scr_keep_msg_idx, layout.btn.h, layout.margin.y, 1, layout.main.h, 0,
                  app.scr_keep_msg_idx + 1, 0, kHistoryDragArea);
   SetScrollPos(app.scr_keep_msg_idx, game.rirekiScrollData);
-  // The keys move the first row shown, so that is where they must start.
+  // The keys move the first row shown, so that is where they start: from the newest entry, which
+  // lies past their range, the first press would scroll all rows but one out of the window.
   game.rirekiScrollData.idx = game.rirekiScrollData.GetStartIdx();
 }
 

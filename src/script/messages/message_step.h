@@ -22,7 +22,8 @@ bool AreMovesPending(gameSystem& game);
 // Turns the page. After the last one it closes the message and the event.
 void next_msg_set(gameSystem& game);
 
-// Ends the event of a message that a choice or a jump has looked for in vain, as its end would.
+// Ends the event of a message that a choice or a jump has looked for in vain, as its end would, at
+// once: with nothing left to read and no wait, the message step would not run again to end it.
 void CloseMissingMessage(gameSystem& game);
 
 // Carries out the jump that the page has asked for, if any.

@@ -167,6 +167,21 @@ TEST_P(Seams, NoneRunsDownABarAWindowTheOrderBarOrTheMenuBackdrop) {
   EXPECT_THAT(SeamColumns(game(), backdrop, {368, 20, 768, 600}), testing::IsEmpty());
 }
 
+// The name plate's caps hold their own ground, which meets the plate's stretched ground under them.
+TEST_P(Seams, NoneRunsDownTheNamePlate) {
+  const int ofx = game().screen_ofx;
+  const int width = kScreenWidth + 2 * ofx - 40;
+  const engine::Image plates = Draw([&] {
+    window_draw(game(), 20 - ofx, 100, 352, 42, window_style::kNamePlate);
+    window_draw(game(), 20 - ofx, 200, width, 42, window_style::kNamePlate);
+  });
+  driver_.Shot(Shot("name_plate"));
+  EXPECT_THAT(SeamColumns(game(), plates, {20 - ofx, 108, 20 - ofx + 352, 134}),
+              testing::IsEmpty());
+  EXPECT_THAT(SeamColumns(game(), plates, {20 - ofx, 208, 20 - ofx + width, 234}),
+              testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, Seams,
                          testing::Values(engine::Size{1136, 640}, engine::Size{1920, 1080},
                                          engine::Size{2160, 1080}, engine::Size{1024, 768}),

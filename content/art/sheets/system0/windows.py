@@ -90,8 +90,10 @@ pattern(111, "kMessageGround", 10, 146, box(["#1d183ec0", "#0b0914d0"]), at(0, 0
 
 PARCHMENT_PLATE = ["#fbf1d6", "#d9bf88"]  # light, since names are written in black
 PLATE = "M2 21L17 2H63L78 21L63 40H17Z"
+# The caps' own ground reaches 2 pixels under the plate's stretched ground, which starts 25 pixels
+# in: a scaled cap fades out over a pixel at its ground's edge, and that pixel must lie on ground.
 NAME_PLATE = (80, 42, [
-    path("M2 21L17 2H25V40H17ZM78 21L63 2H55V40H63Z", PARCHMENT_PLATE), path(PLATE, stroke=INK, width=4),
+    path("M2 21L17 2H27V40H17ZM78 21L63 2H53V40H63Z", PARCHMENT_PLATE), path(PLATE, stroke=INK, width=4),
     path(PLATE, stroke=BRASS), at(11, 16, 8, 10, gem(AZURE)), at(61, 16, 8, 10, gem(AZURE))])
 piece(108, "kNamePlateLeft", NAME_PLATE, 0, 0, 35, 42)
 piece(109, "kNamePlateMiddle", NAME_PLATE, 35, 0, 10, 42)

@@ -10,6 +10,7 @@
 #include "platform/device/services.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
+#include "playtest/prepared_run.h"
 #include "shell/packed_values.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
@@ -26,6 +27,7 @@ class Currencies : public GameTest {
     game.mem_path = Binding::get_mem_path();
     ResetSystemSave(game);
     game_data_init(game);
+    playtest::StandInFirstRoom(game);
   }
 
   void PutPremiumRecord(const engine::Bytes& bytes) {

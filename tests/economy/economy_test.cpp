@@ -22,6 +22,7 @@
 #include "menus/collections/cards.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
+#include "playtest/prepared_run.h"
 #include "shell/packed_values.h"
 #include "shell/party/new_game.h"
 #include "shell/text_util.h"
@@ -32,7 +33,12 @@ namespace {
 
 class Economy : public GameTest {
  protected:
-  Economy() { game_data_init(game); }
+  Economy() { NewGame(); }
+
+  void NewGame() {
+    game_data_init(game);
+    playtest::StandInFirstRoom(game);
+  }
 
   void Draw(int count) {
     app.gatya_count = count;
@@ -53,7 +59,7 @@ class Economy : public GameTest {
   void Restart(bool new_game = false) {
     app.sys_save = {};
     ReadSystemSave(game);
-    game_data_init(game);
+    NewGame();
     kakin_dat_init(game);
     kakin_dat_read(game);
     if (!new_game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "field/movement/movement.h"
 #include "field/movement/special_floors.h"
 #include "field/player/step.h"
+#include "playtest/prepared_run.h"
 #include "shell/party/new_game.h"
 #include "support/map_fixture.h"
 
@@ -33,6 +35,16 @@ class WalkingTest : public MapTest {
 
   static constexpr Pos2Int Cell(int x, int y) { return Pos2Int{x, y} * kCellSize; }
   static constexpr int Part(char symbol) { return kParts.find(symbol); }
+
+  // The laid rows stand for a map whose files have rooms elsewhere, and a save must place the
+  // party in one. So `save` runs with the party in the first room, which then goes back.
+  void SaveInARoom(const std::function<void()>& save) {
+    const int16_t x = app.gchr_object_x[app.plyIdx], y = app.gchr_object_y[app.plyIdx];
+    playtest::StandInFirstRoom(game);
+    save();
+    app.gchr_object_x[app.plyIdx] = x;
+    app.gchr_object_y[app.plyIdx] = y;
+  }
 
   // `P` is the player. `levels` gives the height level of each row.
   void Enter(const std::vector<std::string_view>& rows, std::string_view levels = {},

@@ -14,6 +14,7 @@
 #include "menus/settings/configuration.h"
 #include "menus/settings/options.h"
 #include "platform/files/save_slots.h"
+#include "playtest/prepared_run.h"
 #include "script/messages/names.h"
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
@@ -23,7 +24,10 @@ namespace {
 
 class Home : public GameTest {
  protected:
-  Home() { game_data_init(game); }
+  Home() {
+    game_data_init(game);
+    playtest::StandInFirstRoom(game);
+  }
 };
 
 TEST_F(Home, SideQuestsAreNumberedWithinTheirTabAndNeedEveryCondition) {

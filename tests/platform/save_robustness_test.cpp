@@ -21,6 +21,7 @@
 #include "platform/files/record_notices.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
+#include "playtest/prepared_run.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
@@ -45,6 +46,7 @@ class SaveRobustnessTest : public GameTest {
     game.mem_path = Binding::get_mem_path();
     ResetSystemSave(game);
     game_data_init(game);
+    playtest::StandInFirstRoom(game);
   }
 
   std::string Path(int record) const { return RecordPath(game, record); }

@@ -5,6 +5,7 @@
 
 #include "economy/currencies.h"
 #include "engine/system/files.h"
+#include "field/map/cells.h"
 #include "platform/device/services.h"
 #include "platform/files/record_notices.h"
 #include "platform/files/records.h"
@@ -21,6 +22,8 @@ namespace cathedrion {
 namespace {
 
 constexpr int kFirstStoryMap = 4;  // one that the game has, as a save must name
+// A place in its first room, as the party's saved place must be.
+constexpr Pos2Int kInTheFirstRoom{12 * kCellSize, 5 * kCellSize};
 
 class SavesTest : public GameTest {
  protected:
@@ -28,6 +31,12 @@ class SavesTest : public GameTest {
     game.mem_path = Binding::get_mem_path();
     ResetSystemSave(game);
     app.scr_hensu[var::kMap] = kFirstStoryMap;
+    PlaceParty();
+  }
+
+  void PlaceParty() {
+    app.scr_hensu[var::kSavedPlayerX] = app.gchr_object_x[app.plyIdx] = kInTheFirstRoom.x;
+    app.scr_hensu[var::kSavedPlayerY] = app.gchr_object_y[app.plyIdx] = kInTheFirstRoom.y;
   }
 
   engine::Bytes File(const std::string& name) {
@@ -117,6 +126,7 @@ TEST_F(SavesTest, OnlySettingsOutOfRangeFallBackToTheirDefaults) {
 
 TEST_F(SavesTest, ASlotComesBackAndIsSummarised) {
   game_data_init(game);
+  PlaceParty();
   app.scr_flg[6999] = -5;
   app.scr_hensu[8999] = 0x1234;
   app.scr_flg[flag::kNames] = 100;  // a length beyond the 19 bytes of a name
@@ -180,13 +190,34 @@ TEST_F(SavesTest, AnUnplayableSlotIsSetAsideAndThePlayerIsTold) {
     save[kFlagCount + 2 * var::kLeader + 1] = static_cast<uint8_t>(leader >> 8);
     return save;
   };
+  // A formation row places a member in battle, the scenery choice names a model, the party is put
+  // back where it was saved, which must be a place that its map shows, and a labyrinth is opened
+  // again only on a labyrinth's map.
+  const auto with = [&](int element, int16_t value, engine::Bytes save) {
+    save[kFlagCount + 2 * element] = static_cast<uint8_t>(value);
+    save[kFlagCount + 2 * element + 1] = static_cast<uint8_t>(value >> 8);
+    return save;
+  };
+  // The castle town shows only its streets and its hall, which lie far from its top left corner.
+  constexpr int kTown = 3;
+  const auto in_town = [&](int16_t x, int16_t y) {
+    return with(var::kSavedPlayerY, y, with(var::kSavedPlayerX, x, with_map(kTown, 0)));
+  };
   engine::Bytes longer = good;
   longer.push_back(0);
   const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
 
+  int unplayable = 0, playable_row = 0;
   for (const engine::Bytes& damaged :
        {engine::Bytes(kSaveSlotSize), with_map(0, 0), with_map(40, 0), with_map(kMapCount - 1, 3),
-        with_leader(99), with_leader(-30000), longer}) {
+        with_leader(99), with_leader(-30000), with(var::kFormationRow, -1, good),
+        with(var::kFormationRow + 2, 3, good), with(var::kMapModelChoice, 1, good),
+        with(var::kMapModelChoice, 32767, good), with(var::kMapModelChoice, -32768, good),
+        with(var::kSavedPlayerX, -1, good), with(var::kSavedPlayerY, -32768, good),
+        with(var::kSavedPlayerX, 32767, good), in_town(0, 0), in_town(3720, 0),
+        with(var::kLabyrinthOpen, 1, in_town(3720, 4980)), with(var::kLabyrinthOpen, 2, good),
+        longer}) {
+    SCOPED_TRACE(testing::Message() << "unplayable save " << unplayable++);
     Put("savedata5", damaged);
     save_item_make(game);
     EXPECT_FALSE(quick_save_chk(game));
@@ -195,10 +226,15 @@ TEST_F(SavesTest, AnUnplayableSlotIsSetAsideAndThePlayerIsTold) {
     engine::RemoveFile(game.mem_path + "savedata5.damaged");
   }
 
-  Put("savedata5", good);
-  save_item_make(game);
-  EXPECT_TRUE(quick_save_chk(game));
-  EXPECT_EQ(Told(), std::vector<std::u16string>{});
+  for (const engine::Bytes& playable :
+       {with(var::kMapModelChoice, -1, good), with(var::kMapModelChoice, 2, good),
+        in_town(3720, 4980), with(var::kLabyrinthOpen, 1, good), good}) {
+    SCOPED_TRACE(testing::Message() << "playable save " << playable_row++);
+    Put("savedata5", playable);
+    save_item_make(game);
+    EXPECT_TRUE(quick_save_chk(game));
+    EXPECT_EQ(Told(), std::vector<std::u16string>{});
+  }
 
   // Set aside only once the title stands, so that the start screens do not hide it.
   Put("savedata2", engine::Bytes(7, 7));

@@ -15,6 +15,7 @@
 #include "platform/sound/sound_driver.h"
 #include "platform/sound/sound_ids.h"
 #include "playtest/driver.h"
+#include "playtest/prepared_run.h"
 #include "shell/bootstrap.h"
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
@@ -250,6 +251,7 @@ TEST_F(StartUpTest, AFolderWhereASettingBelongsIsSetAsideAndTold) {
 TEST_F(StartUpTest, CutAutoSaveIsNeitherOfferedNorLost) {
   StartAtTitle();
   game_data_init(game());
+  playtest::StandInFirstRoom(game());
   ASSERT_EQ(AutoSave(game()), kSaveSlotSize);
   driver_->Restart();
   OpenTitleMenu();

@@ -12,6 +12,7 @@
 #include "menus/menu_layers.h"
 #include "platform/files/save_slots.h"
 #include "platform/files/saved_game.h"
+#include "playtest/prepared_run.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/new_game.h"
@@ -40,6 +41,7 @@ class LabyrinthTest : public GameTest {
   // Starts a run and leaves it at the choice of its first square.
   void StartRun(int map = kOrdinaryMap) {
     vars[var::kMap] = map;
+    playtest::StandInFirstRoom(game);
     vars[var::kLabyrinthOpen] = vars[var::kLabyrinthResumed] = 1;
     app.gamPha = Phase::kField;
     app.mnuFlg = layer::kLabyrinth;

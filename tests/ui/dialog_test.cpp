@@ -7,6 +7,7 @@
 #include "platform/files/save_slots.h"
 #include "platform/sound/sound_ids.h"
 #include "platform/sound/sound_state.h"
+#include "playtest/prepared_run.h"
 #include "shell/party/new_game.h"
 #include "support/widget_fixture.h"
 #include "ui/banners.h"
@@ -99,6 +100,7 @@ TEST_F(Dialogs, AChartShowsOnceAndNotAgainAfterSavingAndLoading) {
   constexpr int kChart = 1;
   constexpr int kSlot = 0;
   game_data_init(game);
+  playtest::StandInFirstRoom(game);
   screen = [&] {
     menu_chart_ctrl(game, kChart, false);
     menu_chart_draw(game);

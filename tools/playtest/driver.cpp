@@ -83,7 +83,7 @@ void Driver::Step(int frames) {
       throw Failure(fmt::format("missing assets: {}", fmt::join(missing, ", ")));
     }
     if (const auto* running = cathedrion::Wk.game_system;
-        running && !running->refused_save.empty()) {
+        running && !running->refused_save.empty() && !options_.allow_refused_saves) {
       throw Failure("a save was refused: " + running->refused_save);
     }
     if (!set_aside_.empty() && !options_.expect_damaged_saves)

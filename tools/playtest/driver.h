@@ -38,6 +38,9 @@ struct DriverOptions {
   bool allow_missing_assets = false;
   // Otherwise a record that the game sets aside as damaged is a failure: the game wrote it.
   bool expect_damaged_saves = false;
+  // Otherwise a save that the game refuses to write is a failure. On damaged map files the party
+  // can stand where the map shows nothing.
+  bool allow_refused_saves = false;
   std::string failure_picture;  // where `ShowFailure` writes; empty for nowhere
 };
 

@@ -5,6 +5,8 @@
 #include "data/relic_tables.h"
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/prize.h"
+#include "field/map/cells.h"
+#include "field/map/map_files.h"
 #include "labyrinth/run/run_values.h"
 #include "platform/files/save_slots.h"
 #include "platform/files/saved_game.h"
@@ -78,10 +80,23 @@ void WritePreparedSave(gameSystem& game, const Preparation& preparation) {
   app.scr_flg[flag::kOpeningCover] = app.scr_flg[flag::kMapEntryFade] = 0;
   app.scr_hensu[var::kMap] = kFirstLabyrinthMap + preparation.labyrinth;
   app.scr_hensu[var::kLabyrinthOpen] = 1;
+  StandInFirstRoom(game);
   AutoSave(game);
 }
 
 }  // namespace
+
+void StandInFirstRoom(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  auto& vars = app.scr_hensu;
+  const std::vector<RectInt> rooms = MapStopAreas(game, vars, vars[var::kMap], vars[var::kPlace]);
+  const RectInt room = rooms.empty() ? RectInt{} : rooms.front();
+  vars[var::kSavedPlayerX] = static_cast<int16_t>((room.x + room.width / 2) * kCellSize);
+  vars[var::kSavedPlayerY] = static_cast<int16_t>((room.y + room.height / 2) * kCellSize);
+  if (app.plyIdx < 0) return;
+  app.gchr_object_x[app.plyIdx] = vars[var::kSavedPlayerX];
+  app.gchr_object_y[app.plyIdx] = vars[var::kSavedPlayerY];
+}
 
 void EnterPreparedRun(Driver& driver, const Preparation& preparation) {
   constexpr int kContinueKey = KEY_DIR_12;

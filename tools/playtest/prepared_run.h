@@ -4,6 +4,9 @@
 
 namespace playtest {
 
+// Puts the party in the middle of the first room of its map, where a save may place it.
+void StandInFirstRoom(cathedrion::gameSystem& game);
+
 // The player who is about to enter a labyrinth.
 struct Preparation {
   int labyrinth = 1;

@@ -107,7 +107,7 @@ void BtlMapLoad(gameSystem& game, int field, int random_index, int pattern) {
 void Btl3DMapLoad(gameSystem& game, int field, int /*random_index*/, int pattern) {
   auto& app = game.gameLibWork;
   game.obj_color[kMapSlot] = engine::kBlack;
-  if (pattern == -1) pattern = app.scr_hensu[var::kMapModelChoice] = 0;
+  if (pattern == -1) pattern = app.scr_hensu[var::kMapModelChoice] = kFirstMapPattern;
   const char* folder = QualityOf(game) == quality::kHigh ? "prefab" : "prefab_low";
   fbx_data_read(
       game, kMapSlot,

@@ -6,6 +6,9 @@ struct gameSystem;
 
 constexpr int kBattleMapCount = 8;
 constexpr float kSquareLength = 14.4f;  // by which the map slides from one square to the next
+// The patterns that every background has: the first, and that of a labyrinth's last floor.
+constexpr int kFirstMapPattern = 0;
+constexpr int kLastFloorPattern = 2;
 
 // Loads a battle background in one of its patterns; -1 stands for the first.
 void Btl3DMapLoad(gameSystem& game, int field, int random_index, int pattern);

@@ -24,6 +24,7 @@ constexpr int kAttributeHeader = 140;
 constexpr int kFirstExtraAttribute = 1156;  // the tiles of the second sheet follow the first's
 constexpr int kEmptyBaseCell = 0xFFFF;
 constexpr int kGridHeader = 4;
+constexpr int kStopAreaRecord = 8;  // bytes of a stop area: left, top, right and bottom cell
 constexpr int kBobPhases = 3;
 constexpr int kTilesPerSheetRow = 34;
 
@@ -31,6 +32,14 @@ int ByteAt(std::span<const int8_t> file, size_t at) { return static_cast<uint8_t
 
 int WordAt(std::span<const int8_t> file, size_t at) {
   return ByteAt(file, at) | ByteAt(file, at + 1) << 8;
+}
+
+// The row whose files stand in for a row in a game with those variables.
+int StandInRow(const Variables& variables, int row) {
+  for (const auto& swap : GDAT::mapLoadFileChgTbl) {
+    if (swap.row == row && variables[swap.variable] >= swap.threshold) return swap.replacement;
+  }
+  return row;
 }
 
 // A file with a value for each cell. One that is too large or cut short has no cells.
@@ -163,11 +172,7 @@ int map_idx_get(int map_no, int pla_no) {
 int gctrl_map_idx_get(int map_no, int pla_no) { return std::clamp(map_no, 0, kMapCount) + pla_no; }
 
 int MapFileIdxChgChk(gameSystem& game, int row) {
-  for (const auto& swap : GDAT::mapLoadFileChgTbl) {
-    if (swap.row == row && game.gameLibWork.scr_hensu[swap.variable] >= swap.threshold)
-      return swap.replacement;
-  }
-  return row;
+  return StandInRow(game.gameLibWork.scr_hensu, row);
 }
 
 int MapPngIdxChgChk(int map_no, int pla_no) {
@@ -245,6 +250,45 @@ int gctrl_map_png_idx_get(gameSystem& game) {
   return found == GDAT::map_png_name_tbl.end() ? -1 : found - GDAT::map_png_name_tbl.begin();
 }
 
+namespace {
+
+// A file of the row that a map and place use in a game with those variables, in `any_buff`.
+std::span<const int8_t> ReadMapFileOf(gameSystem& game, const Variables& variables, int type,
+                                      int map_no, int pla_no) {
+  const int row = StandInRow(variables, gctrl_map_idx_get(map_no, pla_no));
+  if (row < 0 || row >= kMapCount || GDAT::map_ptn_file_tbl[row][type].empty()) return {};
+  auto& buffer = game.gameLibWork.any_buff;
+  const int size = file_read(game, GDAT::map_ptn_file_tbl[row][type], buffer, 0, buffer.size());
+  return std::span<const int8_t>(buffer).first(std::max(size, 0));
+}
+
+}  // namespace
+
+std::vector<RectInt> MapStopAreas(gameSystem& game, const Variables& variables, int map_no,
+                                  int pla_no) {
+  const auto file = ReadMapFileOf(game, variables, map_file::kStopAreas, map_no, pla_no);
+  std::vector<RectInt> areas;
+  for (int area = 0; area < CountRecords(file, kStopAreaRecord, kStopAreaLimit); ++area) {
+    const auto edge = [&](int which) {
+      return WordAt(file, 1 + area * kStopAreaRecord + 2 * which);
+    };
+    areas.push_back({edge(0), edge(1), edge(2) - edge(0), edge(3) - edge(1)});
+  }
+  return areas;
+}
+
+bool IsOnMap(gameSystem& game, const Variables& variables, int map_no, int pla_no, Pos2Int point) {
+  if (point.x < 0 || point.y < 0) return false;
+  const Pos2Int cell{point.x / kCellSize, point.y / kCellSize};
+  const GridFile base(ReadMapFileOf(game, variables, map_file::kBase, map_no, pla_no), 2);
+  if (cell.x >= base.width || cell.y >= base.height) return false;
+  const std::vector<RectInt> areas = MapStopAreas(game, variables, map_no, pla_no);
+  return areas.empty() || std::ranges::any_of(areas, [&](const RectInt& area) {
+           return cell.x >= area.x && cell.x < area.x + area.width && cell.y >= area.y &&
+                  cell.y < area.y + area.height;
+         });
+}
+
 void gctrl_map_ptn_tbl_get(gameSystem& game, int map_no, int pla_no) {
   auto& app = game.gameLibWork;
   const GridFile file(ReadMapFile(game, map_file::kBase, gctrl_map_idx_get(map_no, pla_no)), 2);
@@ -277,12 +321,11 @@ void map_ex_ptn_tbl_get(gameSystem& game, int map_no, int pla_no) {
 
 void gctrl_map_stop_get(gameSystem& game, int map_no, int pla_no) {
   auto& app = game.gameLibWork;
-  constexpr int kRecordSize = 8;
   const auto file = ReadMapFile(game, map_file::kStopAreas, gctrl_map_idx_get(map_no, pla_no));
-  app.scr_stop_cnt = CountRecords(file, kRecordSize, kStopAreaLimit);
+  app.scr_stop_cnt = CountRecords(file, kStopAreaRecord, kStopAreaLimit);
   for (int area = 0; area < app.scr_stop_cnt; ++area) {
     for (int edge = 0; edge < 4; ++edge) {
-      app.scr_stop[area][edge] = WordAt(file, 1 + area * kRecordSize + 2 * edge) * kCellSize;
+      app.scr_stop[area][edge] = WordAt(file, 1 + area * kStopAreaRecord + 2 * edge) * kCellSize;
     }
   }
   app.scr_stop_idx = -1;

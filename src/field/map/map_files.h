@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include "shell/geometry.h"
+#include "shell/save_arrays.h"
 
 // Reads the data files of a map.
 namespace cathedrion {
@@ -66,6 +70,16 @@ void LoadMapPictures(gameSystem& game, int map_no, int pla_no);
 
 // The row of `GDAT::map_png_name_tbl` that the current map uses, or -1.
 int gctrl_map_png_idx_get(gameSystem& game);
+
+// The scroll-stop areas of a map and place in a game with those variables, in cells. It reads the
+// file into `any_buff`.
+std::vector<RectInt> MapStopAreas(gameSystem& game, const Variables& variables, int map_no,
+                                  int pla_no);
+
+// Whether a point, in pixels, lies on a map and place in a game with those variables: on its base
+// layer and, where the map has scroll-stop areas, in one of them, since the view shows nothing
+// else. It reads the files into `any_buff`.
+bool IsOnMap(gameSystem& game, const Variables& variables, int map_no, int pla_no, Pos2Int point);
 
 // Loads the base layer, and with it the map's size.
 void gctrl_map_ptn_tbl_get(gameSystem& game, int map_no, int pla_no);

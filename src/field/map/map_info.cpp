@@ -41,8 +41,10 @@ void StartBanner(GameLib& app) {
 }  // namespace
 
 bool IsNowDungeonMap(gameSystem& game) {
-  return GDAT::mapTypeTable[game.gameLibWork.scr_hensu[var::kMap]] > kTownType;
+  return IsDungeonMap(game.gameLibWork.scr_hensu[var::kMap]);
 }
+
+bool IsDungeonMap(int map) { return GDAT::mapTypeTable[map] > kTownType; }
 
 bool IsNowKyotenMap(gameSystem& game) {
   const int type = GDAT::mapTypeTable[game.gameLibWork.scr_hensu[var::kMap]];

@@ -7,6 +7,9 @@ struct gameSystem;
 // Whether the current map is a labyrinth.
 bool IsNowDungeonMap(gameSystem& game);
 
+// Whether a map is one, by its number.
+bool IsDungeonMap(int map);
+
 // The zoom of the field's camera: less on the world map.
 float GetMapCameraZoom(gameSystem& game);
 

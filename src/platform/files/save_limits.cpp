@@ -4,6 +4,8 @@
 #include <span>
 
 #include "battle/cards/card_model.h"
+#include "battle/flow/battlers/numbering.h"
+#include "battle/stage/battle_maps.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/map_tables.h"
@@ -14,6 +16,7 @@
 #include "data/shell_menu_tables.h"
 #include "engine/base/text.h"
 #include "field/map/map_files.h"
+#include "field/map/map_info.h"
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/floor/squares.h"
 #include "labyrinth/rewards/reward_state.h"
@@ -46,6 +49,11 @@ struct SaveLimit {
 constexpr int kRewardBankSize = RewardBankOffset(kFloorColumns, 0);
 constexpr int kLastRelicItem = kRelicIdOffset + kRelicCount - 1;
 
+// The floor's scenery is loaded in the pattern that the run chose; -1 stands for the first.
+bool IsMapPattern(int pattern) {
+  return pattern == -1 || pattern == kFirstMapPattern || pattern == kLastFloorPattern;
+}
+
 bool IsOffer(int item) { return item < card_id::kFirstEnemySkill || item >= kRelicIdOffset; }
 
 bool IsGoods(int item) {
@@ -57,10 +65,11 @@ bool IsGoods(int item) {
 constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kHomeTalkRow, 1, 0, std::tuple_size_v<decltype(GDAT::siorData)> - 1},
     {var::kMapMusicRequest, 1, kMapsOwnMusic, kSilentMap},
+    {var::kLabyrinthOpen, 1, 0, 1},
     {var::kPartyOrder, kPartySlots, -1, kMemberPlaces - 1},
     {var::kMap, 1, 0, kMapCount - 1},
     {var::kPlace, 1, 0, 3},
-    {var::kFormationRow, kMemberPlaces, -1, 2},
+    {var::kFormationRow, kMemberPlaces, battle_row::kFront, battle_row::kBack},
     {var::kSavedQuest, 1, -1, GDAT::kQuestCount - 1},
     {var::kGuestMember, 1, -1, kMemberPlaces - 1},
     {var::kFormation, kPartySlots, -1, kMemberPlaces - 1},
@@ -89,6 +98,7 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kAltarOffers, kAltarButtons, 0, saidan_sp_tbl.size() - 1},
     {var::kSquareLines, kFloorColumns* kLinesPerColumn, 0, 1},
     {var::kBattleBackground, 1, 0, 7},
+    {var::kMapModelChoice, 1, -1, kLastFloorPattern, IsMapPattern},
 });
 
 constexpr auto kFlagLimits = std::to_array<SaveLimit>({
@@ -126,14 +136,27 @@ void RepairSettings(SystemSave& save, const SystemSave& defaults, const SaveLimi
 }
 
 // A map is entered by the files of the row of its place, and the map table names some that the
-// game does not have (the world map's), so the files decide.
+// game does not have (the world map's), so the files decide. A game continued from the slot puts
+// the party back where it was saved, which must be a place that the map shows.
 std::optional<std::string> RefusedPlace(gameSystem& game, const Variables& variables) {
   const int map = variables[var::kMap], place = variables[var::kPlace];
   const int row = gctrl_map_idx_get(map, place);
-  if (row < kMapCount && HasDataAsset(game, GDAT::map_ptn_file_tbl[row][map_file::kBase]))
-    return std::nullopt;
-  return engine::Format("variable {0} is {1}, a map that the game does not have at place {2}",
-                        var::kMap, map, place);
+  if (row >= kMapCount || !HasDataAsset(game, GDAT::map_ptn_file_tbl[row][map_file::kBase])) {
+    return engine::Format("variable {0} is {1}, a map that the game does not have at place {2}",
+                          var::kMap, map, place);
+  }
+  const Pos2Int point{variables[var::kSavedPlayerX], variables[var::kSavedPlayerY]};
+  if (IsOnMap(game, variables, map, place, point)) return std::nullopt;
+  return engine::Format("variables {0} and {1} are {2}, {3}, outside what map {4} shows",
+                        var::kSavedPlayerX, var::kSavedPlayerY, point.x, point.y, map);
+}
+
+// A game continued with the mark set opens the labyrinth of its map, which a map must have.
+std::optional<std::string> RefusedLabyrinthOpening(const Variables& variables) {
+  const int map = variables[var::kMap];
+  if (variables[var::kLabyrinthOpen] == 0 || IsDungeonMap(map)) return std::nullopt;
+  return engine::Format("variable {0} is {1} on map {2}, which has no labyrinth",
+                        var::kLabyrinthOpen, variables[var::kLabyrinthOpen], map);
 }
 
 }  // namespace
@@ -142,6 +165,7 @@ std::optional<std::string> FindRefusedValue(gameSystem& game, const Flags& flags
                                             const Variables& variables) {
   if (auto refused = FirstRefused("flag", flags, kFlagLimits)) return refused;
   if (auto refused = FirstRefused("variable", variables, kVariableLimits)) return refused;
+  if (auto refused = RefusedLabyrinthOpening(variables)) return refused;
   return RefusedPlace(game, variables);
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/system/files.h"
+#include "platform/files/save_slots.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
@@ -55,15 +56,7 @@ class DamagedInstallation {
   std::vector<std::pair<fs::path, engine::Bytes>> originals_;
 };
 
-TEST(DamagedMaps, AreEnteredAndPlayedOn) {
-  DamagedInstallation installation;
-  ASSERT_GT(installation.files(), 20);
-  playtest::Driver driver({.install_directory = installation.path(),
-                           .seed = 5,
-                           .allow_missing_assets = true,
-                           .expect_damaged_saves = true});
-  // Undamaged up to the first map of a new story.
-  playtest::RunScript(driver, R"(
+constexpr std::string_view kNewStory = R"(
 until phase 7
 wait 160
 tap 568 320
@@ -73,7 +66,35 @@ wait 10
 tap 568 484
 tap 568 484
 until phase 13
-)");
+)";
+
+constexpr std::string_view kContinue = R"(
+until phase 7
+wait 160
+tap 568 320
+press 12
+until phase 13
+)";
+
+// The monkey may have left the field for the title or a menu. A round starts on a map again: the
+// auto-save is continued, or a new story begun where the game has set it aside or never wrote it.
+void BackToTheField(playtest::Driver& driver) {
+  if (driver.game().gameLibWork.gamPha == Phase::kField) return;
+  driver.Restart();
+  playtest::RunScript(driver, "until phase 7");
+  playtest::RunScript(driver, quick_save_chk(driver.game()) ? kContinue : kNewStory);
+}
+
+TEST(DamagedMaps, AreEnteredAndPlayedOn) {
+  DamagedInstallation installation;
+  ASSERT_GT(installation.files(), 20);
+  playtest::Driver driver({.install_directory = installation.path(),
+                           .seed = 5,
+                           .allow_missing_assets = true,
+                           .expect_damaged_saves = true,
+                           .allow_refused_saves = true});
+  // Undamaged up to the first map of a new story.
+  playtest::RunScript(driver, kNewStory);
   // The damaged files are read only when a map is entered.
   int entered = 0;
   driver.Watch([&] { entered += driver.game().gameLibWork.gamPha == Phase::kMapChange; });
@@ -83,6 +104,7 @@ until phase 13
     installation.Damage(random);
     SCOPED_TRACE(testing::Message() << "round " << round);
     try {
+      BackToTheField(driver);
       playtest::RunScript(driver, "set var 460 " + std::to_string(places[round % places.size()]) +
                                       "\nset var 257 2\nwait 240\n");
       playtest::RunMonkey(driver, 600, 1 + round);

@@ -22,11 +22,11 @@ TEST_F(DamageCellSaveTest, ASaveAfterLeavingTheCellForgetsIt) {
   app.yuka_dam_ptn = 9;
   app.yuka_dam_posx = 1;
   app.yuka_dam_posy = 0;
-  AutoSave(game);
+  SaveInARoom([&] { AutoSave(game); });
   ASSERT_EQ(ReadSlot(game, kAutoSaveSlot)->variables[var::kDamageFloorPattern], 9);
 
   app.yuka_dam_ptn = app.yuka_dam_posx = app.yuka_dam_posy = -1;
-  AutoSave(game);
+  SaveInARoom([&] { AutoSave(game); });
   const auto saved = ReadSlot(game, kAutoSaveSlot);
   EXPECT_LE(saved->variables[var::kDamageFloorPattern], 0);
   EXPECT_EQ(saved->variables[var::kDamageFloorX], -1);
@@ -48,7 +48,7 @@ TEST_F(DamageCellSaveTest, ACellSavedAndLeftIsNotTakenBackByTheNextMap) {
   Hold(_KEY_DIR_RIGHT, 10);
   Wait(30);
   ASSERT_EQ(app.scr_hensu[var::kHpLow], full - share);
-  AutoSave(game);
+  SaveInARoom([&] { AutoSave(game); });
   Hold(_KEY_DIR_RIGHT, 10);
   Wait(30);
   ASSERT_EQ(app.yuka_dam_ptn, -1);

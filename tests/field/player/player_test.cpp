@@ -215,11 +215,12 @@ TEST_F(PlayerTest, RewardsLeftInALoadedGameArePaidOnce) {
   SetPendingReward(game, PendingReward::kCoins, 100);
   SetPendingReward(game, PendingReward::kKarmaCoins, 20);
   const int coins = sint_get(app.scr_hensu, var::kCoins);
-  ForcedSave(game);
+  const auto save = [&] { ForcedSave(game); };
+  SaveInARoom(save);
   ASSERT_TRUE(game_load(game, kAutoSaveSlot));
-  ForcedSave(game);
+  SaveInARoom(save);
   ASSERT_TRUE(game_load(game, kAutoSaveSlot));
-  ForcedSave(game);
+  SaveInARoom(save);
   EXPECT_EQ(sint_get(app.scr_hensu, var::kCoins), coins + 120);
 }
 

@@ -108,7 +108,6 @@ bool ChangesFieldAtRandom(const GameLib& app) {
 
 void LoadNextFloorMap(gameSystem& game, bool is_last_floor) {
   constexpr int kRandomFields = 8;
-  constexpr int kLastFloorPattern = 2;
   auto& app = game.gameLibWork;
   if (!is_last_floor) {
     const int old_field = app.keep_btl_field;

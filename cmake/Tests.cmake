@@ -34,7 +34,13 @@ foreach(area IN LISTS areas)
     set(unchecked "MessagePictureTest.*")
   endif()
   set(properties LABELS unit TIMEOUT 600)
-  if(unchecked STREQUAL "" OR NOT CATHEDRION_SANITIZE)
+  if(area STREQUAL "platform")
+    # Each part of the element-by-element test of the save plays some hundred games.
+    gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60 TEST_FILTER "SaveElementsTest.*" PROPERTIES LABELS unit TIMEOUT 1800)
+    gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60 TEST_FILTER "-SaveElementsTest.*" PROPERTIES ${properties})
+  elseif(unchecked STREQUAL "" OR NOT CATHEDRION_SANITIZE)
     gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   else()

@@ -153,13 +153,6 @@ bool HasChainToDiscard(Q q) {
   return q.Held(HandCount::kChain) >= (q.slot == kNoSlot ? 1 : q.row.param3);
 }
 
-// A user that already holds as good a way back would refuse the card, and lose its other effect.
-bool GivesBetterComeBack(Q q) {
-  if (!IsSelfTargetType(q.row.target)) return true;
-  return !(q.app.btl_chr_flg[q.user] & chr_flg::kComesBack) ||
-         q.app.btl_chr_rerays_value[q.user] < q.row.param1;
-}
-
 bool LastUsedIsOnTop(Q q) {
   const auto cards = Graveyard(q.game).cards();
   const int last_used = q.app.oldSelectSkillIdx;
@@ -273,7 +266,6 @@ constexpr auto kUseRules = std::to_array<UseRule>({
      [](Q q) { return !IsEnemy(q.game, q.actor) && q.app.btl_ply_mana[q.user] != 0; }},
     {kA, effect::kDiscardUnplayableToDraw, [](Q q) { return q.Held(HandCount::kUnplayable) != 0; }},
     {kA, effect::kTakeBackLastUsed, LastUsedIsOnTop},
-    {kA, effect::kComeBack, GivesBetterComeBack},
     {kA, effect::kDearCardsCostDown,
      [](Q q) { return !(q.app.btl_chr_flg3[q.actor] & chr_flg3::kDearCardsCostDown); }},
     {kA, effect::kAwaken, [](Q q) { return !q.app.skill_skakusei_flg; }},

@@ -185,7 +185,7 @@ constexpr int kRestoreSp = 57;
 constexpr int kHealPercent = 59;
 
 // The target comes back when it falls.
-//   path: support, column: a, user: both, aim: ally
+//   path: support, column: any, user: both, aim: ally
 //   param1: percent of its HP
 //   param3: 99 replaces a better mark
 constexpr int kComeBack = 60;

@@ -504,15 +504,11 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
          EXPECT_EQ(healed(1), 0);
          EXPECT_EQ(std::ranges::count(Hand(game).ids, card_id::kChainWhip), 2);
        }},
-      {"a friend brings its user back with half its hit points, and once is enough", 125, [] {},
+      {"a friend brings its user back with half its hit points, and befriends it", 125, [] {},
        [&] {
          EXPECT_TRUE(app.btl_chr_flg[0] & chr_flg::kComesBack);
          EXPECT_EQ(app.btl_chr_rerays_value[0], 50);
-         EXPECT_FALSE(IsBtlSkillUseOK(game, 0, 125, UseCheck::kConditions, 0,
-                                      app.btl_chr_area[kFoe], false));
-         app.btl_chr_rerays_value[0] = 30;
-         EXPECT_TRUE(IsBtlSkillUseOK(game, 0, 125, UseCheck::kConditions, 0, app.btl_chr_area[kFoe],
-                                     false));
+         EXPECT_TRUE(app.btl_chr_flg3[0] & chr_flg3::kFriendship);
        }},
       {"the raising of the dead revives the fallen and makes the living whole", 133,
        [&] {
@@ -537,10 +533,23 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
     }));
     test.check();
   }
+
+  // The raising of the dead waits for a card to pick, but a friend played again by a user that
+  // will come back still befriends it.
   SetHand({133});
   Graveyard(game).Clear();
   EXPECT_FALSE(IsBtlSkillUseOK(game, 0, 133, UseCheck::kFull, 0, app.btl_chr_area[kFoe], false))
       << "the raising of the dead needs a card to bring back";
+  const auto marked_to_come_back = [&](int) {
+    app.btl_chr_flg[0] |= chr_flg::kComesBack;
+    app.btl_chr_rerays_value[0] = 50;
+  };
+  SetHand({125});
+  marked_to_come_back(125);
+  EXPECT_TRUE(IsBtlSkillUseOK(game, 0, 125, UseCheck::kFull, 0, app.btl_chr_area[kFoe], false));
+  ASSERT_TRUE(Play(125, 0, marked_to_come_back));
+  EXPECT_TRUE(app.btl_chr_flg3[0] & chr_flg3::kFriendship);
+  EXPECT_EQ(app.btl_chr_rerays_value[0], 50);
 }
 
 // Back from the brink keeps its user from harm until its next turn, and once upgraded until the

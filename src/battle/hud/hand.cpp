@@ -2,6 +2,7 @@
 
 #include "battle/cards/card_faces.h"
 #include "battle/cards/card_model.h"
+#include "battle/cards/use/hand_input.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/hud/command_panel.h"
 #include "battle/skills/action/targets.h"
@@ -112,7 +113,8 @@ Pos2Int GetTefudaCardDrawPos(gameSystem& game, int slot, int offset_y, bool is_a
   const Pos2Int home{145 + 106 * slot, 470 + offset_y};
   if (is_moving) {
     if (IsDragged(app, slot))
-      return {app.selectCardX - game.screen_ofx - 50, app.selectCardY - game.screen_ofy - 70};
+      return Pos2Int{app.selectCardX - game.screen_ofx, app.selectCardY - game.screen_ofy} +
+             kGripOffset;
     if (app.btl_ply_card_move_time[slot] < 1) return home;
     const Pos2Int goal = app.isTargetSelectionMode ? Pos2Int{498, 250} : home;
     return goal + ReturnOffset(app, slot, goal);

@@ -295,8 +295,8 @@ bool SkillUseTefudaCard(gameSystem& game) {
 }
 
 void BtlCardDragBack(gameSystem& game, int slot, bool only_if_dragged) {
-  BtlCardDragBack(game, slot, game.last_tap_x + kGripOffset.x, game.last_tap_y + kGripOffset.y,
-                  only_if_dragged);
+  const Pos2Int from = HeldCardPosition(game);
+  BtlCardDragBack(game, slot, from.x, from.y, only_if_dragged);
 }
 
 void BtlCardDragBack(gameSystem& game, int slot, int x, int y, bool only_if_dragged) {

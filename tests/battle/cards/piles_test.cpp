@@ -295,6 +295,7 @@ TEST_F(PilesTest, AGraveyardPickNeverTakesTheNewestCardAndDrawsNothingWithoutACa
   EXPECT_EQ(next_number_after([&] { GetJyogaiCardIdx(game); }), untouched);
 }
 
+// The emptied graveyard and exile pile keep their glow indices, which the next card overwrites.
 TEST_F(PilesTest, AResetBringsBackTheOpeningHandAndDeck) {
   SetHand({kSlash, kAllMana});
   SetDeck({kSpear, kSweep});
@@ -302,10 +303,15 @@ TEST_F(PilesTest, AResetBringsBackTheOpeningHandAndDeck) {
   BtlDeleteCard(game, 0, false, true);
   BtlDeleteCard(game, 1, false, true);
   Draw(1);
+  Graveyard(game).Append({.id = kSpear, .level = 1, .flags = card_flg::kLastingCost, .glow = 7});
+  ExilePile(game).Append({.id = kSweep, .power_delta = 2, .glow = 9});
+  const int buried = Graveyard(game).size() - 1, exiled = ExilePile(game).size() - 1;
   BtlCardReset(game);
   EXPECT_THAT(HandIds(), ElementsAre(kSlash, kAllMana, kNoCard, kNoCard, kNoCard));
   EXPECT_THAT(Ids(Deck(game).cards()), ElementsAre(kSpear, kSweep));
   EXPECT_EQ(Graveyard(game).size() + ExilePile(game).size(), 0);
+  EXPECT_EQ(Graveyard(game)[buried], (PileCard{.glow = 7}));
+  EXPECT_EQ(ExilePile(game)[exiled], (PileCard{.glow = 9}));
 }
 
 TEST_F(PilesTest, TheDeckListHidesTheOrderButForWhatARelicReveals) {

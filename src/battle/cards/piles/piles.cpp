@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/use/use_queue.h"
@@ -30,6 +31,13 @@ void SlideCard(gameSystem& game, int from, int to) {
   app.btl_tefuda_card_move_x[to] = static_cast<int16_t>((from - to) * kSlotWidth);
   app.btl_tefuda_card_move_time[to] = kSlideFrames;
   BtlKeepUseCardTIdxChg(game, from, to);
+}
+
+// Leaves the glow indices: every card that arrives writes its own.
+void EmptyButGlows(const Pile& pile) {
+  const std::vector<int16_t> glows(pile.glows.begin(), pile.glows.end());
+  pile.Clear();
+  std::ranges::copy(glows, pile.glows.begin());
 }
 
 CardSlots StartDeck(gameSystem& game) {
@@ -115,8 +123,8 @@ void BtlCardReset(gameSystem& game) {
   CopyCards(StartDeck(game), Deck(game));
   save[var::kBattleDeckSize] = save[var::kStartDeckSize];
   CopyCards(StartHand(game), Hand(game));
-  Graveyard(game).Clear();
-  ExilePile(game).Clear();
+  EmptyButGlows(Graveyard(game));
+  EmptyButGlows(ExilePile(game));
 }
 
 }  // namespace cathedrion

@@ -175,6 +175,22 @@ TEST_F(CardUseTest, AUseThatStartsDuringAnEnemyChoiceLeavesTheQueue) {
   EXPECT_EQ(app.btl_keep_card_data[0].slot, 0);
 }
 
+// Only the player leaves the choice of an enemy: a card taken from the hand meanwhile leaves it
+// open, and the use then confirmed finds no card to queue.
+TEST_F(CardUseTest, AnEnemyChoiceWaitsForThePlayerWhenItsCardHasGone) {
+  SetHand({kSlash, kSpear});
+  app.tefudaIdx = 0;
+  app.isTargetSelectionMode = true;
+  Hand(game).Take(0);
+  app.joyCnt = app.joyTrg = app.joyOldOffTrg = 0;
+  for (int frame = 0; frame < 3; ++frame) BtlTargetSelectionCtrl(game);
+  EXPECT_TRUE(app.isTargetSelectionMode);
+  app.joyTrg = _KEY_DIR_SELECT;
+  BtlTargetSelectionCtrl(game);
+  EXPECT_FALSE(app.isTargetSelectionMode);
+  EXPECT_EQ(app.btl_keep_use_card_idx, 0);
+}
+
 TEST_F(CardUseTest, ADiscardSaysWhyItRefusesACard) {
   SetHand({kChainThrow, kSlash, card_id::kChainWhip});
   PlayUntil(0, BattleStep::kDiscardChoice);

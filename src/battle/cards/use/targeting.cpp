@@ -246,9 +246,7 @@ void BtlPlyCardUseCtrl(gameSystem& game) {
 void BtlTargetSelectionCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (BtlLivingCountGet(game, living::kEnemySide) == 0) return;
-  // The waiting card can be taken from the hand by an action that is still running.
-  const bool card_is_gone = !IsCard(SelectedCard(game));
-  if (app.joyOldOffTrg & _KEY_DIR_SOFT1 || card_is_gone) {
+  if (app.joyOldOffTrg & _KEY_DIR_SOFT1) {
     snd_req_sub(game, sound::kDecide);
     return BtlTargetSelectionRet(game);
   }

@@ -1,6 +1,7 @@
 #include "battle/hud/command_panel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -191,8 +192,12 @@ bool IsBtlSkillUse(gameSystem& game) {
 
 int GetBtlChangeCost(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  const bool is_free = !app.turn_chage_cost_zero_flg &&
-                       BtlChrFlgChk2(game, chr_flg2::kFreeChange, battle_side::kParty);
+  // The mark lasts until its holder's next turn, but frees one change a turn: the change that was
+  // free marks the turn, and the next one in it is paid for.
+  const bool is_free =
+      !app.turn_chage_cost_zero_flg && std::ranges::any_of(std::array{0, 1, 2}, [&](int battler) {
+        return app.btl_chr_flg2[battler] & chr_flg2::kFreeChange;
+      });
   if (is_free || HihouKoukaChk(game, relic::kFreeChange) != 0) return 0;
   return 1 + karma_kouka_chk(game, karma::kDearerChange);
 }

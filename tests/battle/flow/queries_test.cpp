@@ -251,6 +251,10 @@ TEST_F(FlowQueriesTest, AChangeIsFreeOnceForAMarkedMember) {
   EXPECT_EQ(GetBtlChangeCost(game), 0);
   app.turn_chage_cost_zero_flg = true;
   EXPECT_EQ(GetBtlChangeCost(game), 1);
+  app.turn_chage_cost_zero_flg = false;
+  app.btl_chr_flg2[1] &= ~chr_flg2::kFreeChange;
+  app.btl_chr_flg2[3] |= chr_flg2::kFreeChange;
+  EXPECT_EQ(GetBtlChangeCost(game), 1) << "only the three in front free a change";
   app.btl_ply_mana[0] = 0;
   EXPECT_FALSE(IsBtlChangeUseOk(game, 0));
   app.btl_ply_mana[0] = 1;

@@ -13,6 +13,9 @@
 namespace cathedrion {
 namespace {
 
+// The card that asks is the card in use, not the head of the queue: its use has left the queue by
+// the time its pick opens, and the head may then be the next use waiting behind it.
+
 bool MayGiveUp(gameSystem& game, int card, int slot) {
   const auto& app = game.gameLibWork;
   const int asking = CardInUse(game);

@@ -130,6 +130,8 @@ bool HasEqualCosts(Q q) {
   return q.hand_size >= q.row.param1 && ChkTefudaCardCostSame(q.game, q.row.param3, q.row.cost);
 }
 
+// A card outside the hand has no slot, so no cost of its own to match: any cost that enough hand
+// cards share will do.
 bool HasPairOfOneCost(Q q) {
   const bool in_hand = q.slot != kNoSlot;
   return ChkTefudaCardCostSame(q.game, q.row.param1,
@@ -197,6 +199,8 @@ constexpr auto kUseRules = std::to_array<UseRule>({
     {kA, effect::kRecoverSlash, [](Q q) { return ChkBochiCard(q.game, GraveyardHas::kSlash); }},
     {kA, effect::kGraveyardToDeckTop, HasGraveyard},
     {kA, effect::kGraveyardToHand, HasGraveyard},
+    // Its pick opens whichever column asks for it, and an empty list takes no pick: the card
+    // would be offered, and only come back.
     {kB, effect::kGraveyardToHand, HasGraveyard},
     {kA, effect::kRecoverAttackPowerless, HasBuriedAttack},
     {kA, effect::kRecoverRandom, [](Q q) { return Graveyard(q.game).size() >= q.row.param3; }},

@@ -142,6 +142,20 @@ TEST_F(MessageTest, APageHoldsTenLinesAndBlankOnesTakeNone) {
   EXPECT_EQ(app.a_msg[0], u"12");
 }
 
+// A character that the code table lacks is not shown, but it takes its turn in the typing.
+TEST_F(MessageTest, ACharacterMissingFromTheTableIsTypedAsNothing) {
+  for (const std::vector<int>& bytes : {std::vector{0x85, 0x40}, std::vector{0xA0}}) {
+    ASSERT_FALSE(game.uni.contains(bytes.size() == 1 ? bytes[0] : bytes[0] << 8 | bytes[1]));
+    Open(std::u16string(bytes.size(), u' ') + u"一\\K");
+    for (int i = 0; i < std::ssize(bytes); ++i)
+      app.scr_data[kArea + i] = static_cast<int8_t>(bytes[i]);
+    Frames();
+    EXPECT_EQ(app.a_msg[0], u"一");
+    EXPECT_EQ(app.scr_msg_cnt[0], 2);
+    EXPECT_EQ(app.scr_msg_cnt_max, 2 * kRevealUnits);
+  }
+}
+
 TEST_F(MessageTest, AnOptionLeadsToItsAnswer) {
   const std::u16string_view choice =
       u"どれ？\\K\n%c(SEL_MSG=1)%%G0%\\P剣\\P\n%G0%\\P杖\\P\n%G0%\\P盾\\P\\U\n"

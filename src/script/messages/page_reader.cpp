@@ -168,7 +168,9 @@ class PageReader {
       app_.scr_msg_wait = msg_wait::kCommands;
       return;
     }
-    AppendText(TakeText(wide ? 2 : 1));
+    // A character that the code table lacks is dropped, yet it takes its turn in the typing.
+    const std::u16string text = TakeText(wide ? 2 : 1);
+    Append(text, text, 1);
   }
 
   void ReadCommand() {

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "draw2d/materials.h"
 #include "economy/currencies.h"
 #include "field/characters/character_bits.h"
 #include "message_fixture.h"
@@ -7,6 +8,7 @@
 #include "script/field/triggers.h"
 #include "script/messages/message_text.h"
 #include "shell/packed_values.h"
+#include "support/drawn_shapes.h"
 
 namespace cathedrion {
 namespace {
@@ -248,6 +250,24 @@ TEST_F(MarkupTest, TheViewCommandActsInEveryPassWhenTheViewChanges) {
   EXPECT_EQ(view(), (std::array<int16_t, 3>{1, 3, 4}));
   Walk(u"%X1(9999)", markup_pass::kWhole);
   EXPECT_EQ(view(), (std::array<int16_t, 3>{1, 3, 4})) << "there is no such character";
+}
+
+// A centred line takes the width that the window measured for it, so the next one has none left.
+TEST_F(MarkupTest, ACentredLineUsesUpItsMeasuredWidth) {
+  const auto second_line_starts = [&](std::u16string_view text, int16_t width) {
+    screen = [&] {
+      app.cur_msg_len = width;
+      Walk(text, markup_pass::kWhole);
+    };
+    Frames();
+    float left = kScreenWidth;
+    for (const DrawnShape& shape : DrawnShapes(game))
+      if (shape.texture == texture_slot::kFontAtlas && shape.y >= app.fontHeight)
+        left = std::min(left, shape.x);
+    return left;
+  };
+  EXPECT_EQ(second_line_starts(u"%G0ab\n%G0cd", 100), second_line_starts(u"\n%G0cd", 0));
+  EXPECT_EQ(app.cur_msg_len, 0);
 }
 
 TEST_F(MarkupTest, FontSizesAndTheTitleCommandActInDrawingPasses) {

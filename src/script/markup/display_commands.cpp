@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "data/menu_tables.h"
 #include "data/shell_menu_tables.h"
@@ -22,13 +23,15 @@ constexpr int kItemColour = 7;
 constexpr int kRestOfLine = 1980;   // as a typewriter count
 constexpr int kUnshiftedWords = 2;  // added to the number of an inserted word
 
-int CentredLineStart(const GameLib& app) {
+// A choice laid out side by side is centred on its button.
+int CentredLineStart(GameLib& app) {
   const int row = app.uin_cnt_max - 2;
   if (app.scr_msg_disp_up_flg != 0 || app.scr_msg_wait != msg_wait::kChoice || row < 0 ||
       row >= std::ssize(GDAT::sel_btn_pos_tbl))
-    return kMiddle - app.cur_msg_len / 2;
+    return CentreLine(app);
   const auto& button = GDAT::sel_btn_pos_tbl[row];
-  return button.x + button.step * (app.uin_cnt / 2) + button.width / 2 - 2 * (app.cur_msg_len / 2);
+  const int width = std::exchange(app.cur_msg_len, int16_t{0});
+  return button.x + button.step * (app.uin_cnt / 2) + button.width / 2 - 2 * (width / 2);
 }
 
 // From here on the line is drawn piece by piece, so a centred one needs its left end now.
@@ -38,8 +41,7 @@ void PlaceRun(Walk& walk, bool narrower, bool beside_icons) {
   if (walk.centred) {
     if (narrower) app.cur_msg_len -= getItemIconSize();
     const int shift = beside_icons ? app.icon_ofs_x2 - app.icon_ofs_x / 2 : 0;
-    walk.x = has_run ? kMiddle + shift - app.cur_msg_len / 2 : CentredLineStart(app);
-    app.cur_msg_len = 0;
+    walk.x = has_run ? CentreLine(app, shift) : CentredLineStart(app);
   }
   if (has_run) walk.DrawRun(false);
 }
@@ -156,6 +158,10 @@ void PlaceMessage(Walk& walk) {
 }
 
 }  // namespace
+
+int CentreLine(GameLib& app, int shift) {
+  return kMiddle + shift - std::exchange(app.cur_msg_len, int16_t{0}) / 2;
+}
 
 bool RunDisplayCommand(Walk& walk, char16_t letter) {
   switch (letter) {

@@ -53,7 +53,7 @@ void TakeCharacter(markup::Walk& walk) {
   if (walk.centred && walk.centre_line) {
     if (app.item_col_idx2 == -1 && walk.text.find(u"C7") != walk.text.npos)
       app.cur_msg_len -= getItemIconSize();
-    walk.x = kScreenWidth / 2 - app.cur_msg_len / 2;
+    walk.x = markup::CentreLine(app);
     walk.centred = walk.centre_line = false;
   }
   walk.run += walk.text[walk.next++];

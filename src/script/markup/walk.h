@@ -101,6 +101,10 @@ struct Walk {
   void FlushIfDue();
 };
 
+// Where a line of `cur_msg_len` pixels starts when centred `shift` pixels right of the screen's
+// middle. The width is used up, so a later line of the same text measures none.
+int CentreLine(GameLib& app, int shift = 0);
+
 // The commands, by topic. Each reads its arguments, and answers false for a letter that is not its
 // own.
 bool RunDisplayCommand(Walk& walk, char16_t letter);

@@ -1,7 +1,9 @@
+#include "draw2d/materials.h"
 #include "engine/base/text.h"
 #include "message_fixture.h"
 #include "script/messages/game_calls.h"
 #include "script/messages/message_text.h"
+#include "support/drawn_shapes.h"
 
 namespace cathedrion {
 namespace {
@@ -63,6 +65,25 @@ TEST_F(StoryMessageTest, EveryMessageRunsToItsEndAndClosesItsEvent) {
     }
   }
   EXPECT_GT(played, 0);
+}
+
+// The name of what was picked up stands at the window's margin, as the start of any line does.
+TEST_F(StoryMessageTest, APickUpNoticeBeginsAtTheMarginOfTheWindow) {
+  constexpr int kPickUpNotice = 9000;
+  constexpr int kPointsNotice = 9003;
+  const auto first_letter = [&](int message) {
+    ResetMessagesForMap(game);
+    app.scr_msg_idx = chk_scr_msg(game, app.scr_hensu[var::kMessageArea], message);
+    Frames(120);
+    float left = kScreenWidth;
+    for (const DrawnShape& shape : DrawnShapes(game))
+      if (shape.texture == texture_slot::kFontAtlas && shape.y > 500 && shape.y < 600)
+        left = std::min(left, shape.x);
+    return left;
+  };
+  LoadMessagesOfMap(3);
+  app.code_put_work_str[0] = u"イバラの鞭";  // it begins with the other notice's first letter
+  EXPECT_EQ(first_letter(kPickUpNotice), first_letter(kPointsNotice));
 }
 
 }  // namespace

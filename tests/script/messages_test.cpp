@@ -206,6 +206,13 @@ TEST_F(MessageTest, ShuffledOptionsKeepTheirAnswers) {
     Tap(568, 195);
     Frames(20);
     EXPECT_EQ(app.a_msg[0], first_shown);
+
+    Open(u"\\P0\\P\\R\\U\n\\99000\n0\\E");
+    Frames(10);
+    EXPECT_EQ(app.scr_msg[0], u"%@0%@") << "a single option line has nothing to trade places with";
+    Tap(568, 195);
+    Frames(20);
+    EXPECT_EQ(app.a_msg[0], u"0");
   }
 }
 
@@ -312,6 +319,12 @@ TEST_F(MessageTest, PortraitCodesPickASideAndRememberIt) {
   EXPECT_EQ(decode(u"w01"), std::pair(2, 0)) << "leaving empties the slot";
   EXPECT_EQ(decode(u"w04"), std::pair(-1, 4)) << "nobody leaves who is not shown";
   EXPECT_EQ(decode(u"1"), std::pair(-1, -1));
+
+  clearUpdateBustupPosition(game);
+  app.bupImg = {};
+  Walk(u"%hz02");
+  EXPECT_EQ(app.bupImg, (PerPortrait<int8_t>{0, 0, 2})) << "the second blushing row names a slot";
+  EXPECT_EQ(app.tere_type[portrait_slot::kRight], 1);
 }
 
 TEST_F(MessageTest, ASpeakerKeepsTheFirstPortraitRegisteredForThem) {

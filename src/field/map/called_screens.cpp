@@ -133,7 +133,8 @@ void StepCalledScreen(gameSystem& game) {
 }
 
 // Whether a function's request opens something that reports its own end; the others end at once,
-// so that no message waits for a screen that never opens.
+// so that no message waits for a screen that never opens. The member choice only sets its cursor
+// up: nothing runs it.
 bool OpensScreen(int function) {
   switch (function) {
     case game_function::kBattle:

@@ -89,7 +89,8 @@ void ReadGroupTargets(Walk& walk) {
   }
 }
 
-// "A&B:HOLDS:FAILS#C:HOLDS". A condition that fails before an "&" fails the later groups too.
+// "A&B:HOLDS:FAILS#C:HOLDS". A condition that fails before an "&" fails the later groups too; the
+// last condition of a group, before its ':', decides that group alone.
 void JumpOnCondition(Walk& walk) {
   auto& app = walk.app;
   if (walk.Draws() || app.msg_if_jyoken != -1) return walk.SkipList();
@@ -131,6 +132,7 @@ void RequestTopMessage(Walk& walk) {
   for (int16_t* value : {&message.x, &message.y, &message.text, &message.colour, &message.style,
                          &message.delay, &message.frames})
     *value = static_cast<int16_t>(walk.Number());
+  // A size below 1 asks for the usual one; the list still ends at its ')', so none of it is shown.
   if (walk.ListGoesOn()) message.font_size = static_cast<int16_t>(std::max(walk.Number(), 0));
 
   const int row = get_top_msg_idx(walk.game);

@@ -75,6 +75,7 @@ void PlacePortrait(Walk& walk) {
   } else {
     ClearExpression(app, pos % portrait_slot::kCount);
   }
+  // Both blushing rows of positions, from 4 and from 7, name the same three slots.
   if (pos >= kFirstBlush) {
     pos = (pos - kFirstBlush) % portrait_slot::kCount;
     app.tere_type[pos] = 1;

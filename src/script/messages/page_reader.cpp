@@ -64,6 +64,8 @@ void ShuffleOptions(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int first = app.rnd_line_sta;
   const int count = std::min({app.rnd_line_end + 1 - first, kPageLines - first, kMaxOptions});
+  // A single option line keeps its place: any other order would take copies that were never made,
+  // and would send the answer to an option that did not move.
   const int orders = count == 1 ? 1 : count == 2 ? 2 : static_cast<int>(rnd_sel_tbl.size());
   app.rnd_idx = srnd(game) % orders;
   for (int i = 0; i < count; ++i) app.rnd_msg_tmp[i] = app.scr_msg[first + i];

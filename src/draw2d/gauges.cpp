@@ -92,12 +92,10 @@ void stat_gauge_drawF(gameSystem& game, int64_t num, int64_t num_max, float x, f
 void vol_gage_draw(gameSystem& game, int num, int num_max, int x, int y, int wid) {
   __setColor(game, color::kBlack);
   game.shared_data.alpha_mode = fill_blend::kNormal;
-  const auto draw_stretched = [&](int ptn, int top, int width) {
-    draw_ptn_sub(game, ptn, x, top, ZoomToWidth(game, ptn, width), 100, Def::SPR_BLEND_NORMAL);
-  };
-  draw_stretched(ptn::kGaugeFrame, y + 8, wid);
-  if (const int length = VolumeBarLength(num, num_max, wid); length != 0)
-    draw_stretched(ptn::kMagicBar, y + 10, length);
+  if (const int length = VolumeBarLength(num, num_max, wid); length != 0) {
+    draw_ptn_sub(game, ptn::kVolumeBar, x, y, ZoomToWidth(game, ptn::kVolumeBar, length), 100,
+                 Def::SPR_BLEND_NORMAL);
+  }
   draw_ptnF(game, ptn::kVolumeKnob, x + SafeDiv(num * wid, num_max) - 14, y);
 }
 

@@ -223,6 +223,7 @@ TEST_F(PrimitivesTest, AChoiceWindowOffersOnlyItsEnabledButtons) {
   EXPECT_EQ(game.str_req[game.req_cnt - 1].col.a, 1.0f);
 }
 
+// The bar is one picture stretched to the volume, with the knob at its end and nothing beyond.
 TEST_F(PrimitivesTest, AVolumeBarKeepsALowValueInSight) {
   struct Case {
     int value, bar;
@@ -230,11 +231,13 @@ TEST_F(PrimitivesTest, AVolumeBarKeepsALowValueInSight) {
   for (const auto [value, bar] : {Case{1, 2}, {50, 25}, {100, 50}, {0, 0}}) {
     StartFrame();
     vol_gage_draw(game, value, 100, 300, 20, 50);
+    ASSERT_EQ(game.req_cnt, bar == 0 ? 1 : 2) << value;
     const int knob = game.req_cnt - 1;
     EXPECT_EQ(PatternOf(knob), ptn::kVolumeKnob) << value;
-    EXPECT_EQ(AreaOf(knob).x, 300 + value * 50 / 100 - 14) << value;
-    EXPECT_EQ(AreaOf(0).width, 50);
-    EXPECT_EQ(knob == 2 ? AreaOf(1).width : 0, bar) << value;
+    EXPECT_EQ(AreaOf(knob), (RectInt{300 + value * 50 / 100 - 14, 20, 28, 28})) << value;
+    if (bar == 0) continue;
+    EXPECT_EQ(PatternOf(0), ptn::kVolumeBar) << value;
+    EXPECT_EQ(AreaOf(0), (RectInt{300, 20, bar, get_ptn_height(game, ptn::kVolumeBar)})) << value;
   }
 }
 

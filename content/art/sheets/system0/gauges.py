@@ -12,4 +12,7 @@ pattern(203, "kHitPointBar", 10, 8, filling(GREEN), stretch=True)
 pattern(204, "kMagicBar", 10, 8, filling(AZURE), stretch=True)
 pattern(672, "kLevelGaugeFrame", 100, 8, box([INK, DUSK], stroke=IRON.dark, width=1), stretch=True, sheet="system1")
 pattern(671, "kLevelBar", 10, 8, filling(GOLD), stretch=True, sheet="system1")
+# The volume bar is as high as its knob, so that both stand at the same y.
+pattern(14, "kVolumeBar", 10, 28, at(0, 9, 10, 10, box(INK)), at(0, 10, 10, 8, filling(AZURE)),
+        stretch=True)
 pattern(362, "kVolumeKnob", 28, 28, medal(), inset(8, gem(AZURE)))

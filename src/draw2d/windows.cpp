@@ -128,13 +128,16 @@ const BarSkin* FindBarSkin(int mode) {
   return found == kBarSkins.end() ? nullptr : &*found;
 }
 
-// One window being drawn. Pieces are placed relative to its top left corner.
+// One window being drawn. Pieces are placed relative to its top left corner, at the exact size;
+// stretches are worked out from the size in whole pixels.
 struct WindowPainter {
   gameSystem& game;
   float x, y;
-  int width, height;
+  float exact_width, exact_height;
   int mode;
   int brightness, alpha;
+  int width = static_cast<int>(exact_width);
+  int height = static_cast<int>(exact_height);
 
   bool Has(int bits) const { return (mode & bits) != 0; }
   bool IsLitPanel() const { return Has(window_style::kPanel | window_style::kHighlighted); }
@@ -145,7 +148,7 @@ struct WindowPainter {
     return lit ? kLitButtonSkin : kButtonSkin;
   }
 
-  void Piece(int ptn, int left, int top, int zoom_x = 100, int zoom_y = 100) const {
+  void Piece(int ptn, float left, float top, int zoom_x = 100, int zoom_y = 100) const {
     draw_ptn_sub2F(game, ptn, x + left, y + top, zoom_x, zoom_y, 0, alpha, brightness);
   }
 
@@ -155,8 +158,8 @@ struct WindowPainter {
   }
 
   // Whole tiles, then whole slivers; an odd last pixel stays empty.
-  void Run(int tile, int sliver, int left, int length) const {
-    const int end = left + length;
+  void Run(int tile, int sliver, int left, float length) const {
+    const float end = static_cast<float>(left) + length;
     for (; left + kBarTileWidth <= end; left += kBarTileWidth) Piece(tile, left, 0);
     for (; left + kSliverWidth <= end; left += kSliverWidth) Piece(sliver, left, 0);
   }
@@ -164,12 +167,12 @@ struct WindowPainter {
   void BarStrip(const BarSkin& skin) const {
     const int caps = Has(window_style::kOpenLeft | window_style::kOpenRight) ? 1 : 2;
     Run(skin.tile, skin.sliver, Has(window_style::kOpenLeft) ? 0 : kCapWidth,
-        width - caps * kCapWidth);
+        exact_width - static_cast<float>(caps * kCapWidth));
   }
 
   void BarCaps(const BarSkin& skin) const {
     if (!Has(window_style::kOpenLeft)) Piece(skin.left, 0, 0);
-    if (!Has(window_style::kOpenRight)) Piece(skin.right, width - kCapWidth, 0);
+    if (!Has(window_style::kOpenRight)) Piece(skin.right, exact_width - kCapWidth, 0);
   }
 
   void TopEdge(const FrameSkin& skin) const {
@@ -177,13 +180,14 @@ struct WindowPainter {
   }
 
   void BottomEdge(const FrameSkin& skin, int left, int right) const {
-    Piece(skin.bottom, left, height - skin.corner, StretchPercent(right - left, skin.edge));
+    Piece(skin.bottom, static_cast<float>(left), exact_height - static_cast<float>(skin.corner),
+          StretchPercent(right - left, skin.edge));
   }
 
   void SidesAndCorners(const FrameSkin& skin) const {
-    const int right = width - skin.corner;
-    const int bottom = height - skin.corner;
-    const int zoom = StretchPercent(bottom - skin.corner, skin.edge);
+    const float right = exact_width - static_cast<float>(skin.corner);
+    const float bottom = exact_height - static_cast<float>(skin.corner);
+    const int zoom = StretchPercent(height - 2 * skin.corner, skin.edge);
     Piece(skin.left, 0, skin.corner, 100, zoom);
     Piece(skin.right, right, skin.corner, 100, zoom);
     Piece(skin.top_left, 0, 0);
@@ -293,8 +297,14 @@ void window_draw(gameSystem& game, int x, int y, int wh, int ht, int mode, int b
     x -= 5;
     wh += 10;
   }
-  const WindowPainter painter{
-      game, static_cast<float>(x), static_cast<float>(y), wh, ht, mode, rgb_alpha, alpha};
+  const WindowPainter painter{game,
+                              static_cast<float>(x),
+                              static_cast<float>(y),
+                              static_cast<float>(wh),
+                              static_cast<float>(ht),
+                              mode,
+                              rgb_alpha,
+                              alpha};
   if (backDraw != back_fill::kNone && backDraw != back_fill::kFrameOnly) painter.Back();
   if (backDraw == back_fill::kTwice) painter.Back();
   painter.Frame(kazariX - x);
@@ -307,8 +317,7 @@ void window_draw(gameSystem& game, int x, int y, int wh, int ht, int mode) {
 void window_drawF(gameSystem& game, float x, float y, float wh, float ht, int mode, int backDraw,
                   int rgb_alpha, int alpha) {
   if (mode & window_style::kHidden) return;
-  const WindowPainter painter{game, x,         y,    static_cast<int>(wh), static_cast<int>(ht),
-                              mode, rgb_alpha, alpha};
+  const WindowPainter painter{game, x, y, wh, ht, mode, rgb_alpha, alpha};
   const bool is_panel = mode & window_style::kPanel;
   const BarSkin* bar = is_panel ? nullptr : FindFloatBarSkin(mode);
   if (backDraw != back_fill::kNone && (mode & window_style::kStrip)) {
@@ -316,6 +325,8 @@ void window_drawF(gameSystem& game, float x, float y, float wh, float ht, int mo
   } else if (backDraw != back_fill::kNone && bar) {
     painter.BarStrip(*bar);
   }
+  // The same frame as at whole positions: its pieces are 15 pixels, and stretched as 20-pixel
+  // pieces the edges would fall short of the far corners.
   if (is_panel) painter.NineSlice(kPanelSkin);
   if (bar) painter.BarCaps(*bar);
 }

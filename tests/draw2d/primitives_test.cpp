@@ -197,6 +197,31 @@ TEST_F(PrimitivesTest, AStripLeavesItsOddLastPixelEmpty) {
   }
 }
 
+// At float positions the far pieces stand at the exact width; only the stretches are whole.
+TEST_F(PrimitivesTest, AFloatWindowPlacesItsFarPiecesAtItsExactSize) {
+  const auto left_of = [&](int ptn) {
+    for (int request = 0; request < game.req_cnt; ++request)
+      if (PatternOf(request) == ptn) return game.req_vert[request][0];
+    return engine::Vec3{-1, -1, -1};
+  };
+  window_drawF(game, 10, 0, 103.5f, 48, window_style::kBar);
+  EXPECT_FLOAT_EQ(left_of(141).x, 83.5f);
+  EXPECT_THAT(TakePatterns(),
+              ElementsAre(Placed{212, 40, 0}, Placed{212, 60, 0}, Placed{214, 80, 0},
+                          Placed{139, 10, 0}, Placed{141, 84, 0}));
+
+  StartFrame();
+  window_drawF(game, 10, 0, 100.5f, 60.5f, window_style::kPanel);
+  EXPECT_FLOAT_EQ(left_of(123).x, 95.5f);
+  EXPECT_FLOAT_EQ(left_of(129).x, 95.5f);
+  EXPECT_FLOAT_EQ(left_of(129).y, 45.5f);
+  EXPECT_FLOAT_EQ(left_of(127).y, 45.5f);
+  window_drawF(game, 10, 0, 100, 60, window_style::kPanel);
+  const int frame = game.req_cnt / 2;
+  for (int piece = 0; piece < frame; ++piece)
+    EXPECT_EQ(AreaOf(frame + piece).width, AreaOf(piece).width) << piece;
+}
+
 TEST_F(PrimitivesTest, ButtonsSinkOrShrinkWhileHeld) {
   constexpr int kKey = KEY_DIR_0;
   app.joy = app.joyTrg = KeyBit(kKey);

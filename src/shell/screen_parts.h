@@ -34,7 +34,8 @@ void DrawWideWindow(gameSystem& game, int y, int height, int style, int fill = b
 // A white line, centred on the screen.
 void DrawCentredLine(gameSystem& game, std::u16string_view text, int y);
 
-// A button's outlined caption, centred on `x`: yellow when the button is the chosen one.
+// A button's outlined caption, centred on `x`: yellow when the button is the chosen one. It sinks
+// while `key` is held; key 0 keeps it in place.
 void DrawButtonCaption(gameSystem& game, std::u16string_view text, int x, int y, int key,
                        bool chosen);
 

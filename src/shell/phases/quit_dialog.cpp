@@ -76,7 +76,8 @@ void DrawQuitButton(gameSystem& game, int button, std::u16string_view caption) {
   draw_win_cur_area(game, x, 328, row.width, 48,
                     window_style::kButton | (chosen ? window_style::kHighlighted : 0),
                     back_fill::kOnce, 100, 100, key, 0, -8, 0, 16, false);
-  DrawButtonCaption(game, caption, x + row.width / 2, 342, key, chosen);
+  // The caption stays where it is while its button sinks.
+  DrawButtonCaption(game, caption, x + row.width / 2, 342, 0, chosen);
 }
 
 void DrawQuitQuestion(gameSystem& game) {
@@ -183,6 +184,8 @@ void draw_end_dialog(gameSystem& game) {
   auto& app = game.gameLibWork;
   StepQuitTimers(app);
   if (app.game_end_flg == QuitDialog::kOpening) return OpenQuitDialog(game);
+  // A closing dialog leaves its last frame black, until the frame's requests close it.
+  if (app.game_end_flg == QuitDialog::kClosing) return;
 
   DrawQuitQuestion(game);
   StepWalker(game);

@@ -38,6 +38,7 @@
 #include "pictures/labyrinth_header.h"
 #include "pictures/widgets.h"
 #include "platform/input/soft_keys.h"
+#include "platform/input/special_pads.h"
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 #include "ui/buttons.h"
@@ -185,7 +186,7 @@ void DungeonMenuDraw(gameSystem& game, bool isBtl) {
   if (app.isKyouseiEnd) return;
   if (app.dungeonPha <= LabyrinthStep::kRunStart) {
     FillScreenBlack(game);
-    draw_now_loading(game, app.sysTim, 100);
+    draw_now_loading(game, app.sysTim, icade_col_par_get(game));
     return;
   }
   if (IsInSetUp(app.dungeonPha)) {

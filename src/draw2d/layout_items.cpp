@@ -208,6 +208,7 @@ void drawSaveChar(gameSystem& game, int /*x*/, int y, int /*win*/, int fukidashi
     changeSaveCharMsg(game);
   }
   window_draw(game, 16, 8, 928, 92, window_style::kPanel);
+  // Until the first tap no line is chosen, and -1 is no row of the table.
   if (game.idxSaveCharMsg < 0) return;
   const int previous_size = setFont(game, 0, 18);
   _code_drawString(game, GDAT::fukidasiShopMessageTable[game.idxSaveCharMsg], 0, kUnlimited,

@@ -86,6 +86,8 @@ void sel_window_draw_sub(gameSystem& game, int x, int y,
                         : color::kWhite,
                text_alpha);
     const int style = window_style::kButton | (lit ? window_style::kHighlighted : 0);
+    // One key serves the button's press look and its tap area, so a disabled button neither sinks
+    // nor answers, and no button takes a key when the caller asks for none.
     const bool tappable = key_start != -1 && !disabled;
     const int key = !tappable ? 0 : key_add ? key_start - button : key_start + button;
     const int sunk = draw_win_cur_area(game, left, y + 115, row.width, 48, style, back_fill::kOnce,

@@ -86,6 +86,8 @@ void vib_set(gameSystem& game) { game.gameLibWork.vib_cnt = 1; }
 
 void sys_dialog_ctrl(gameSystem& game) {
   if (game.sys_dialog_titile.empty()) return;
+  // The dialog opens with the queued title: opening it with an empty text would store that text
+  // over the title before it is ever shown.
   dialog(game, std::exchange(game.sys_dialog_titile, {}));
   game.gameLibWork.diaSubStr = game.sys_dialog_msg;
   ClearKeyWords(game);

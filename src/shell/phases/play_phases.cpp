@@ -51,6 +51,8 @@ void ResetMapZoom(gameSystem& game) {
   game.camResetCount = kCameraResetFrames;
 }
 
+// Our renderer draws one way at every quality, so the quality is the resolution and the image
+// effects that follow `Wk.qualityLevel`; there is no engine quality level to set beside them.
 void ApplyQualityChange(gameSystem& game) {
   if (!std::exchange(game.gameLibWork.qualityLevelSetFlg, false)) return;
   CHK_GSYS::ScreenResolutionReset();

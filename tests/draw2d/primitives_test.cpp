@@ -13,6 +13,7 @@
 #include "pictures/cursors.h"
 #include "pictures/digits.h"
 #include "pictures/gauges.h"
+#include "pictures/windows.h"
 
 namespace cathedrion {
 namespace {
@@ -277,6 +278,25 @@ TEST_F(PrimitivesTest, ALayoutCentresItsTextOnTheLastButton) {
   EXPECT_NEAR((glyph.x + glyph.r) / 2, 124, 1);
   EXPECT_EQ(ColorChgHexadecimal(glyph.col), color::kYellow);
   EXPECT_TRUE(isKeyOnLayoutItem(KeyBit(KEY_DIR_1), layout));
+}
+
+// The shop's speech window stays empty until the first tap chooses a line.
+TEST_F(PrimitivesTest, TheShopSpeechShowsALineOnlyOnceOneIsChosen) {
+  const auto glyphs = [&] {
+    int count = 0;
+    for (int request = 0; request < game.req_cnt; ++request) count += game.str_req[request].c != 0;
+    return count;
+  };
+  ASSERT_EQ(game.idxSaveCharMsg, -1);
+  drawSaveChar(game, 0, 100, 0, 10, 0);
+  EXPECT_TRUE(IsPatternRequested(game, ptn::kPanelGround));
+  EXPECT_EQ(glyphs(), 0);
+
+  StartFrame();
+  app.joyTrg = KeyBit(KEY_DIR_0);
+  drawSaveChar(game, 0, 100, 0, 10, KEY_DIR_0);
+  EXPECT_EQ(game.idxSaveCharMsg, 0);
+  EXPECT_GT(glyphs(), 0);
 }
 
 TEST_F(PrimitivesTest, AHeldLayoutButtonSinksWhatFollowsIt) {

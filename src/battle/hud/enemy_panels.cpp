@@ -109,11 +109,11 @@ void BtlEmyActionDataDraw(gameSystem& game, int battler, int x, int y) {
   if (icon != ptn::kIntentAttack && icon != ptn::kIntentAttackAndBuff &&
       icon != ptn::kIntentAttackAndCurse)
     return;
-  x += 19 + kPlanDigitWidth * get_num_keta(damage);
+  x += 19 + kPlanDigitWidth * kazu_keta_get(damage);
   DrawPlanNumber(game, damage, x, y + 27);
   if (!is_skill || !IsBtlSkillMultiAttackType(skill)) return;
   paint::Picture(game, ptn::kIntentTimes, x + kPlanDigitWidth, y + 27, 50);
-  DrawPlanNumber(game, hits, x + 11 + kPlanDigitWidth * get_num_keta(hits), y + 27);
+  DrawPlanNumber(game, hits, x + 11 + kPlanDigitWidth * kazu_keta_get(hits), y + 27);
 }
 
 void BtlEmyDataDraw(gameSystem& game, int battler, int x, int y) {

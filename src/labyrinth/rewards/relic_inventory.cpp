@@ -113,10 +113,7 @@ void ApplyRelicGifts(gameSystem& game, int relic_id, int num) {
 
 void AddDungeonHihou(gameSystem& game, int hihouID, int num) {
   auto& vars = game.gameLibWork.scr_hensu;
-  if (vars[var::kRunRelicCounts + hihouID] == 0) {
-    if (num < 0) return;
-    vars[var::kRunRelicStates + hihouID] = 0;  // an earlier run may have left it spent
-  }
+  if (num < 0 && vars[var::kRunRelicCounts + hihouID] == 0) return;
   vars[var::kRunRelicCounts + hihouID] += num;
   vars[var::kRunRelicTotal] += num;
   DungeonHihouDataSet(game, hihouID, num);

@@ -198,6 +198,16 @@ TEST_F(Rewards, OnlyAMarkOutlastsTheRebuildingOfTheRelicList) {
   }
 }
 
+// A relic spent for the run stays spent when an event takes it and the party finds it again.
+TEST_F(Rewards, ARelicSpentForTheRunStaysSpentWhenItIsFoundAgain) {
+  const int relic_id = GainRelicWith(relic::kWeakerStrongEnemies);
+  BtlHihouDataUpdate(game, relic::kWeakerStrongEnemies, relic_mark::kSpentForRun);
+  AddDungeonHihou(game, relic_id, -1);
+  AddDungeonHihou(game, relic_id, 1);
+  EXPECT_EQ(GetBtlHihouData(game, relic::kWeakerStrongEnemies), relic_mark::kSpentForRun);
+  EXPECT_EQ(vars[var::kRunRelicStates + relic_id], relic_mark::kSpentForRun);
+}
+
 TEST_F(Rewards, RelicGiftsComeWithTheGainAndStayAfterTheLoss) {
   hen_gold_add(game, 1000 - GetGold(game));
   const int points = vars[var::kPartySp];

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/cards/relics/relic_texts.h"
+#include "battle/flow/tickers.h"
+#include "field/scenery/relic_tiles.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -33,6 +35,21 @@ TEST_F(RelicsTest, AnEffectIsSummedOverTheCopiesThatCount) {
     }
   }
   EXPECT_EQ(HihouKoukaChk(game, 117, relic::kDamageReductionPercent, false), 25);
+}
+
+// Asked for one relic with its flash, the query lights the relic that the summed query found last,
+// and nothing when the relic does not carry the effect.
+TEST_F(RelicsTest, TheOneRelicQueryFlashesTheRelicFoundLast) {
+  game.hihouListData = ListData(kRelicCount);
+  game.hihouListData.Add(0, 1, 0);
+  game.hihouListData.Add(117, 1, 0);
+  for (auto& row : app.addAnimationData) row[pop_up::kPattern] = -1;
+  ASSERT_EQ(HihouKoukaChk(game, relic::kAttackPower), 1);
+  EXPECT_EQ(HihouKoukaChk(game, 117, relic::kAttackPower, true), 0);
+  EXPECT_EQ(app.addAnimationReqValue, 0);
+  EXPECT_EQ(HihouKoukaChk(game, 117, relic::kDamageReductionPercent, true), 25);
+  EXPECT_EQ(app.addAnimationReqValue, 1);
+  EXPECT_EQ(app.addAnimationData[0][pop_up::kPattern], GetHihouIconID(0));
 }
 
 TEST_F(RelicsTest, TheRarityLineFollowsTheDescription) {

@@ -36,7 +36,7 @@ int HihouKoukaChk(gameSystem& game, int effect, bool flash) {
 int HihouKoukaChk(gameSystem& game, int relic_id, int effect, bool flash) {
   const auto* carried = FindEffect(relic_id, effect);
   if (carried == nullptr) return 0;
-  if (flash) BtlHihouKoukaHatudouEfectPlay(game, relic_id);
+  if (flash) BtlHihouKoukaHatudouEfectPlay(game, game.gameLibWork.checkedBeforeHihouID);
   return carried->value;
 }
 

@@ -10,7 +10,8 @@ struct gameSystem;
 // The value of a `relic` effect, summed over the relics held; 0 when none has it. With `flash`
 // each of them shows that it acts.
 int HihouKoukaChk(gameSystem& game, int effect, bool flash = false);
-// The value of an effect on one relic, held or not.
+// The value of an effect on one relic, held or not. With `flash` a match lights the relic that
+// the summed query found last.
 int HihouKoukaChk(gameSystem& game, int relic_id, int effect, bool flash);
 // Whether an effect fires at every n-th of something.
 bool isCountHihou(int effect);

@@ -70,6 +70,7 @@ void StepLabyrinthList(gameSystem& game) {
     menu_dungeon_zukan_ret(game);
   } else if (result == ListData::RESULT_ON_TAB) {
     // Both tabs list the same labyrinths; a change only starts the list again from the top.
+    PlayDecideSound(game);
     set_dungeon_zukan_list(game);
   } else if (game.listData.length > 0 && confirmed) {
     PlayDecideSound(game);
@@ -102,6 +103,8 @@ void StepKarmaView(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int tapped_theme =
       ReleasedButton(game, KEY_DIR_0 + Zukan::PACK_KEY_OFFSET, GDAT::kThemeCount);
+  // The grid has nine windows, keys 14 to 22; key 24 is the first theme's button, and a tap on
+  // the theme already shown opens no window.
   const int tapped_slot = ReleasedButton(game, KEY_DIR_0, kKarmaSlots);
   if (tapped_theme >= 0 && tapped_theme != app.selectPos) {
     PlayCursorSound(game);
@@ -264,7 +267,8 @@ void dungeon_pack_win_draw(gameSystem& game, int icon_ofs_x) {
 
   const int width = get_ptn_width(game, ptn::kFirstTheme, layout.btn_scale);
   const int height = get_ptn_height(game, ptn::kFirstTheme, layout.btn_scale);
-  const int y = top + (layout.main_h() - height) / 2;
+  const int y =
+      top + layout.main_h() / 2 - get_ptn_height(game, ptn::kFirstTheme) * layout.btn_scale / 200;
   for (int theme = 0; theme < GDAT::kThemeCount; ++theme) {
     const int x =
         paint::kMiddleX - width / 2 + layout.btn_margin_x * (theme - GDAT::kThemeCount / 2);

@@ -141,6 +141,8 @@ void DungeonTakaraDelete(gameSystem& game) {
     --app.housyuuEndWait;
     return;
   }
+  // Only a chest that is there can fade, but the timer runs on without one, so that the square
+  // still ends when a chest model is missing.
   const float level = SquareDissolveLevel(app.housyuuDeathTime);
   SetModelDissolve(game, model_slot::kFirstChest, level);
   if (app.isHousyuuDouble || (IsNowPieceTypeBTBox(game) && !IsHousyuuOne(game)))

@@ -8,6 +8,7 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relic_state.h"
 #include "battle/cards/relics/relics.h"
+#include "battle/stage/model_slots.h"
 #include "data/labyrinth_tables.h"
 #include "data/relic_tables.h"
 #include "economy/currencies.h"
@@ -150,6 +151,18 @@ TEST_F(Rewards, SkippingAChestOfRelicsPaysForOnePickWhateverTheExtraPicks) {
   EXPECT_EQ(GetGold(game), gold + 20);
   EXPECT_EQ(RunDeckSize(game), deck);
   EXPECT_EQ(vars[var::kRunRelicCounts + 2], 0);
+}
+
+// The chests' dissolve is timed, not tied to the models: with no chest model left to fade, the
+// square still comes to its end.
+TEST_F(Rewards, ChestsThatAreGoneStillLetTheSquareEnd) {
+  OpenChest({40, 41, 42});
+  Frame(_KEY_DIR_SOFT1);
+  ASSERT_EQ(app.dungeonPha, LabyrinthStep::kTreasureClose);
+  for (const int chest : {model_slot::kFirstChest, model_slot::kSecondChest})
+    ReleaseModelNow(game, chest);
+  ASSERT_FALSE(IsModelLoaded(game, model_slot::kFirstChest));
+  EXPECT_TRUE(RunUntil(LabyrinthStep::kSquareChoice));
 }
 
 TEST_F(Rewards, FullDeckRefusesThePick) {

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
+
+#include "draw2d/fills.h"
 #include "engine/backend/sdl_input.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
@@ -20,6 +23,7 @@
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
 #include "shell/phase_machine.h"
+#include "shell/publisher.h"
 #include "shell/title/title_screen.h"
 #include "support/loopback_server.h"
 
@@ -327,6 +331,46 @@ TEST_F(StartUpTest, TitleWorksByAPadPluggedInThroughSdl) {
   });
   pad.Hit(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(first_map, 4);
+}
+
+// The social page has no button of its own: the pad's cursor finds it beside the support button,
+// where no finger can tap it, and confirming it opens the page.
+TEST_F(StartUpTest, ThePadCursorOpensTheSocialPageBesideTheSupportButton) {
+  StartAtTitle();
+  VirtualPad pad(*driver_);
+  ASSERT_TRUE(pad.attached()) << SDL_GetError();
+  ASSERT_TRUE(driver_->StepUntil([&] { return app().fade_cnt == 0 && app().titleAnimTime == 0; }));
+  for (int press = 0; press < 3 && app().tapStartFlg; ++press) pad.Hit(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_TRUE(UntilText(u"攻略/お問合せ"));
+  for (int press = 0; press < 8 && app().selNum != title_choice::kSupport; ++press)
+    pad.Hit(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  ASSERT_EQ(app().selNum, title_choice::kSupport);
+  pad.Hit(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  ASSERT_EQ(app().selNum, title_choice::kSocialPage);
+  ASSERT_EQ(app().gamPha, Phase::kTitle);
+
+  const SoftKey& target = game().sys_button_key[KEY_DIR_11];
+  EXPECT_EQ(target.area.width, 0) << "nothing on the screen answers a tap";
+  EXPECT_EQ(target.area.height, 0);
+  pad.Hit(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(UntilPhase(Phase::kTitle));
+  EXPECT_THAT(driver_->engine().device_calls(),
+              Contains(HasSubstr(fmt::format("OpenUrl({})", publisher::kSocialPage))));
+  EXPECT_THAT(driver_->engine().device_calls(), testing::Not(Contains(HasSubstr("otoiawase"))));
+}
+
+// Text drawn after the title's picture, in the tap-to-start stage too, is yellow outlined in black.
+TEST_F(StartUpTest, TheTitleSetsYellowTextOutlinedInBlackAfterItsPicture) {
+  StartAtTitle();
+  ASSERT_TRUE(driver_->StepUntil([&] { return app().fade_cnt == 0 && app().titleAnimTime == 0; }));
+  ASSERT_TRUE(app().tapStartFlg);
+  __setColor(game(), color::kWhite, 100);
+  setHutiColor(game(), color::kWhite, 0);
+  title_draw(game());
+  EXPECT_EQ(game().shared_data.now_col, color::kYellow);
+  EXPECT_EQ(game().shared_data.now_alpha, 255);
+  EXPECT_EQ(app().huti_col, color::kBlack);
+  EXPECT_EQ(app().huti_alpha, 255);
 }
 
 TEST_F(StartUpTest, AgreementCarriesOutTheWaitingChoice) {

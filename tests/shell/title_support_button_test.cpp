@@ -14,9 +14,9 @@ constexpr int kSupportKey = 24;
 // The title menu, on the design screen and on a wide one with a margin.
 class TitleSupportButton : public testing::TestWithParam<engine::Size> {};
 
-// "攻略/お問合せ" stands 25 pixels in from the left of the design area, and its tap area with it,
-// however wide the display: the side margin is counted once.
-TEST_P(TitleSupportButton, StandsInTheDesignAreasTopLeftCorner) {
+// "攻略/お問合せ" stands a side margin and 25 pixels in from the design area's left, and its tap
+// area with it: on the design screen, where there is no margin, 25 pixels from the display's edge.
+TEST_P(TitleSupportButton, StandsAMarginInFromTheDesignAreasCorner) {
   playtest::Driver driver({.device = {.screen = GetParam()}});
   playtest::RunScript(driver,
                       "until phase 7\nwait 160\ntap 568 320\nuntil text \"ニューゲーム\"\nwait 30",
@@ -25,7 +25,8 @@ TEST_P(TitleSupportButton, StandsInTheDesignAreasTopLeftCorner) {
   ASSERT_TRUE(driver.Shows(u"攻略/お問合せ"));
   const SoftKey& button = game.sys_button_key[kSupportKey];
   ASSERT_TRUE(button.registered());
-  EXPECT_EQ(button.area.x, game.screen_ofx + 25) << "from the display's left edge";
+  EXPECT_EQ(button.area.x, game.screen_ofx + game.screen_ofx + 25)
+      << "from the display's left edge";
   EXPECT_EQ(button.area.width, 210);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/battle_tables.h"
 #include "data/table_types.h"
+#include "draw2d/fills.h"
 #include "draw2d/push_buttons.h"
 #include "draw2d/text.h"
 #include "draw2d/window_pieces.h"
@@ -93,12 +94,25 @@ void DrawSupportButton(gameSystem& game) {
   const bool chosen = app.selNum == title_choice::kSupport && app.sys_save[sys::kKeyCursor] != 0;
   const int key = app.titleDataLoadErr ? 0 : title_key::kSupport;
   if (key != 0) sys_key_req_num_tag(game, title_choice::kSupport, key_tag::kListEntry);
-  // In the design area's corner: the drawing already moves it by the side margin.
-  draw_win_cur_area(game, 25, 5, 210, 48,
+  // A side margin in from the design area's corner, which is itself a margin in from the display's.
+  draw_win_cur_area(game, game.screen_ofx + 25, game.screen_ofy + 5, 210, 48,
                     window_style::kDimPanel | (chosen ? window_style::kHighlighted : 0),
                     back_fill::kOnce, 100, 100, key, 0, -8, 0, 16, false);
   setFont(game, 0, kDefaultFontSize);
-  DrawButtonCaption(game, u"攻略/お問合せ", 130, 19, key, chosen);
+  DrawButtonCaption(game, u"攻略/お問合せ", game.screen_ofx + 130, game.screen_ofy + 19, key,
+                    chosen);
+}
+
+// The social page has no button: only the key cursor reaches it, on the support button's row. Its
+// key covers no pixel that a finger could tap, and stands further right than the support button's
+// area grows for the cursor, so confirming the one never presses the other.
+void RegisterSocialPageTarget(gameSystem& game) {
+  const auto& app = game.gameLibWork;
+  const bool chosen = app.selNum == title_choice::kSocialPage && app.sys_save[sys::kKeyCursor] != 0;
+  __setColor(game, chosen ? color::kYellow : color::kWhite);
+  if (app.titleDataLoadErr) return;
+  sys_key_req_num_tag(game, title_choice::kSocialPage, key_tag::kListEntry);
+  sys_key_req(game, title_key::kSocialPage, game.screen_ofx + 260, game.screen_ofy, 0, 0);
 }
 
 void OpenNoSaveNotice(gameSystem& game) {
@@ -203,6 +217,8 @@ void title_draw(gameSystem& game) {
   bgm_req(game, music::kHome);
   if (!app.titleDataLoadErr) app.selNum = icade_key_csr_get(game, app.selNum);
   draw_title(game);
+  __setColor(game, color::kYellow);
+  setHutiColor(game, color::kBlack, 255);
 
   if (app.tapStartFlg) {
     WaitForFirstTap(game);
@@ -211,6 +227,7 @@ void title_draw(gameSystem& game) {
   title_menu_draw(game);
   if (!IsTitleAnimating(app)) news_window_ctrl(game);
   DrawSupportButton(game);
+  RegisterSocialPageTarget(game);
   if (app.titleDataLoadErr) return RunNoSaveNotice(game);
   if (IsTitleAnimating(app)) return title_fade_draw(game);
   if (!TakeTitleMenuInput(game)) TakeLinkInput(game);

@@ -63,6 +63,7 @@ void DungeonAdvanceCell(gameSystem& game) {
   AutoSave(game);
 
   RebuildReachability(game);
+  KeepSquareCursorInColumn(game);
   if (!InBeginnerLabyrinth(game) && column == kHalfwayColumn && MovedPieceRequestShowVornaAds(game))
     WriteSystemSave(game);
 }
@@ -83,6 +84,7 @@ void DungeonKaisouAdd(gameSystem& game) {
   PieceRareEfeAllDelete(game);
   DungeonPopEventInit(game, true);
   DungeonNextFloorDataSet(game);
+  KeepSquareCursorInColumn(game);
   vars[var::kFloorChangeHeal] = 1;
   app.isKaisouChg = true;
   AgeFloorRelic(game);

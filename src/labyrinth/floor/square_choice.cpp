@@ -256,8 +256,7 @@ void DMasuSelectCtrl(gameSystem& game) {
   if (menu_chart_ctrl(game, chart::kFormationChange, false) ||
       menu_chart_ctrl(game, chart::kRareSquare, false))
     return;
-  // The cursor is kept from the column before, which may have had more to choose from.
-  if (app.selPieceY >= ReachableSquares(game)) app.selPieceY = 0;
+  KeepSquareCursorInColumn(game);
 
   const int tapped = TappedSquare(app.joyTrg);
   if (tapped >= 0 && tapped < ReachableSquares(game)) {
@@ -291,6 +290,14 @@ void DMasuSelectDraw(gameSystem& game) {
       DrawChoiceButton(game, square, place, x, top + 94 * place, width);
     ++place;
   }
+}
+
+// The cursor keeps its place from the column before, which may have had more squares to choose
+// from: past the squares of this one it would stand on a row that no line reaches, and deciding
+// would take that square.
+void KeepSquareCursorInColumn(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (app.selPieceY >= ReachableSquares(game)) app.selPieceY = 0;
 }
 
 int DungeonPieceActSelYGet(gameSystem& game) {

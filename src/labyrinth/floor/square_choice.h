@@ -10,6 +10,8 @@ void DMasuSelectCtrl(gameSystem& game);
 void DMasuSelectDraw(gameSystem& game);
 // The row of the square under the cursor.
 int DungeonPieceActSelYGet(gameSystem& game);
+// Puts the cursor back on the first square when the column offers fewer squares than its place.
+void KeepSquareCursorInColumn(gameSystem& game);
 // Starts a battle against monster group `btlNo`.
 void DungeonBtlMigration(gameSystem& game, int btlNo);
 // Whether the chosen square is an event whose battle keeps the music.

@@ -132,6 +132,22 @@ TEST_F(RunTest, TheCursorCountsReachableSquaresOnly) {
   EXPECT_EQ(app.actionPieceID, square::kBoss);
 }
 
+// The third square of the first column leads only to the first square of the second: while the
+// map slides in, before the choice takes a key, the cursor already stands on that square.
+TEST_F(RunTest, TheCursorStandsOnAReachableSquareAsTheNextColumnSlidesIn) {
+  StartRun();
+  for (int row = 0; row < kFloorRows; ++row) {
+    SquareAt(game, 0, row).kind = SquareAt(game, 1, row).kind = square::kEvent;
+    LineInto(game, 1, 3 * 2 + row) = row == 0;
+  }
+  app.selPieceY = 2;
+  DungeonAdvanceCell(game);
+  ASSERT_EQ(vars[var::kLabyrinthColumn], 1);
+  ASSERT_EQ(vars[var::kLabyrinthRow], 2);
+  EXPECT_EQ(DungeonPieceActSelYGet(game), 0);
+  EXPECT_TRUE(app.isMovablePiece[1][DungeonPieceActSelYGet(game)]);
+}
+
 TEST_F(RunTest, ANewFloorHealsAQuarterOnceAndSkipsTheBossSquaresFinish) {
   StartRun();
   const int max_hp = chr_para_get(game, 0, party_parameter::kMaxHp);

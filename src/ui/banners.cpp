@@ -96,6 +96,8 @@ void notify_ctrl_init(gameSystem& game) {
 }
 
 void notify_req(gameSystem& game, std::u16string_view tit, std::u16string_view mes, bool lok) {
+  // A full queue drops the request: writing it over a banner not yet shown would lose that banner
+  // and count one more than the queue holds, so that a slot would be shown twice.
   if (game.notify_req_cnt >= kBannerSlots) return;
   const int slot = game.notify_req_idx;
   game.notify_tit[slot] = tit;

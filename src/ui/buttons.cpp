@@ -176,7 +176,7 @@ int ping_pong_num_get(gameSystem& game, int max, int num, int spd) {
 }
 
 double ExponentValueGet(double expValue, double nowTime, double maxTime) {
-  return nowTime == 0 ? 0 : std::pow(expValue, nowTime / maxTime);
+  return nowTime == 0 ? 0 : std::exp(std::log(expValue) * nowTime / maxTime);
 }
 
 int getStringsWidth(gameSystem& game, std::span<const std::u16string_view> str) {

@@ -106,8 +106,6 @@ bool AreControlsShown(gameSystem& game) {
   constexpr std::array kEventsWithControls = {14, 15};
   const auto& app = game.gameLibWork;
   if (game.permissionWindowFlag) return false;
-  // The item shop covers the whole field.
-  if (app.scr_hensu[var::kShopRequest] != 0) return false;
   const bool is_free = !IsPlayerHeld(game) && !IsAirshipMoving(app);
   const bool may_act = is_free || app.gamPha != Phase::kField || app.efe_wait_pha != 0 ||
                        IsListed(kEventsWithControls, app.scr_hensu[var::kEventKind]);
@@ -278,6 +276,8 @@ int TopMenuIconAlphaGet(gameSystem& game) {
   return alpha * option / 100;
 }
 
+// The dash and field menu buttons take the transparency that the options screen sets for the field
+// icons: the system save keeps that option in its field-icon element, and has no other for them.
 int get_top_field_menu_icon_alpha2(gameSystem& game) {
   const auto& app = game.gameLibWork;
   constexpr int kReturnFrames = kHudIdleFrames / 2;

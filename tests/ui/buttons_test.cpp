@@ -1,10 +1,13 @@
 #include "ui/buttons.h"
 
+#include "draw2d/draw_fixture.h"
 #include "draw2d/fills.h"
+#include "draw2d/numbers.h"
 #include "draw2d/text.h"
 #include "shell/game_system.h"
 #include "support/widget_fixture.h"
 #include "ui/field_hud.h"
+#include "ui/layout/layout_data.h"
 
 namespace cathedrion {
 namespace {
@@ -41,6 +44,42 @@ TEST_F(Buttons, SinkWhileHeldAndTakeTapsOnlyInsideTheirBand) {
   EXPECT_EQ(tapped, KeyBit(KEY_DIR_3));
 }
 
+// The slides that truncate it stop a pixel short of the whole distance, as the logarithm makes it.
+TEST(ExponentValue, GrowsThroughTheLogarithm) {
+  struct Case {
+    double value, now, max;
+    int truncated;
+  };
+  for (const auto& [value, now, max, truncated] : std::to_array<Case>({{200, 10, 10, 199},
+                                                                       {1000, 20, 20, 999},
+                                                                       {612, 18, 18, 612},
+                                                                       {640, 0, 30, 0},
+                                                                       {100, 5, 10, 10}})) {
+    EXPECT_EQ(static_cast<int>(ExponentValueGet(value, now, max)), truncated)
+        << value << " " << now << "/" << max;
+  }
+}
+
+class CountBadge : public DrawTest {};
+
+// The count's digit is the counters' own call: right-aligned 3 pixels left of the badge's point,
+// 2 above it, opaque.
+TEST_F(CountBadge, DrawsItsDigitsByTheCountersCall) {
+  const auto& layout = LayoutData::Get().itemButton();
+  item_icon_draw(game, 0, 100, 200, 100, 7, false);
+  const int badge = game.req_cnt - 1;
+  const RectInt badge_area = AreaOf(badge);
+  const int badge_pattern = PatternOf(badge);
+  const auto badge_colours = game.req_col[badge];
+  StartFrame();
+  draw_kazu_img_sub(game, 7, 1, 100 + layout.have_num_x() - 3, 200 + layout.have_num_y() - 2, 50,
+                    50, digit_color::kWhite, digit_set::kMiddle, 11, false, false, 255);
+  const int expected = game.req_cnt - 1;
+  EXPECT_EQ(badge_pattern, PatternOf(expected));
+  EXPECT_EQ(badge_area, AreaOf(expected));
+  EXPECT_EQ(badge_colours, game.req_col[expected]);
+}
+
 TEST_F(Buttons, AShortItemPageFillsItsLastSlotsWithoutKeys) {
   app.have_item_list_max = 3;
   app.have_item_list[0] = 1;
@@ -73,6 +112,20 @@ TEST_F(Buttons, TheSoftKeyBarShowsWhatItsLabelAsksFor) {
   Tap(1093, 589);
   EXPECT_EQ(tapped, 0);
   EXPECT_EQ(game.double_touch_chk_flg, 1);
+}
+
+// A shop that a script has opened over the field leaves the field's own controls in place.
+TEST_F(Buttons, TheFieldControlsStayWhileAShopIsOpen) {
+  Show([&] {
+    cock_waku_draw(game);
+    return 0;
+  });
+  app.gamPha = Phase::kField;
+  for (const int shop : {0, 1}) {
+    app.scr_hensu[var::kShopRequest] = static_cast<int16_t>(shop);
+    Frames();
+    EXPECT_TRUE(game.sys_button_key[KEY_DIR_25].registered()) << "dash, shop " << shop;
+  }
 }
 
 }  // namespace

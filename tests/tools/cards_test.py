@@ -53,6 +53,13 @@ class CardRecordsTest(unittest.TestCase):
                 read(f'[card 3]\nname: "パワー" "アップ"\nkind: kSupport\n[card 5]\n{line}\n')
 
 
+    def test_an_attack_card_steps_up_to_the_power_of_its_upgrade(self):
+        card = ('[card 3]\nname: "突き"\npower: 12\n{step}text: "%Dダメージを与える"\n'
+                '[card 560]\npower: 18\npower_per_level: 0\n')
+        self.assertEqual(read(card.format(step="power_per_level: 6\n"))[3]["power_per_level"], 6)
+        with self.assertRaisesRegex(ContentError, r"test.tables:\d+: power 12 and a step of 0 do not reach the 18"):
+            read(card.format(step=""))
+
     def test_a_rule_may_fix_the_numbers_that_a_text_types(self):
         cards = read('[card 3]\nname: "二度"\nkind: kSupport\neffects: kNextCardTwice\n'
                      'text: "次のカードは２回発動し、" "１枚ドロー"\n')

@@ -162,7 +162,18 @@ def read_cards(content=ROOT / "content"):
         check_typed_numbers(number, cards[-1], drafts[-1]["text"])
         check_effects(cards[-1], number in ENEMY_SKILLS)
     check_names(cards)
+    check_upgrade_steps(cards, base_of, constants["card_kind::kLastAttack"])
     return cards
+
+
+def check_upgrade_steps(cards, base_of, last_attack):
+    """An attack card at its first level is shown as its upgraded card, with its own power and one
+    step: that must be the upgraded card's power, or what it is said to do would not be what it does."""
+    for upgraded, base in base_of.items():
+        card, shown = cards[base], cards[upgraded]
+        if card["kind"] <= last_attack and card["power"] + card["power_per_level"] != shown["power"]:
+            card["place"].fail(f"power {card['power']} and a step of {card['power_per_level']} do "
+                               f"not reach the {shown['power']} of its upgraded card {upgraded}")
 
 
 def read_relics(content=ROOT / "content"):

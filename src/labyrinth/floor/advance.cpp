@@ -45,6 +45,8 @@ void AgeFloorRelic(gameSystem& game) {
 void DungeonAdvanceCell(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (std::exchange(app.isKaisouChg, false)) return;
+  // The autosave below must hold what the square gave: a card or relic still on its way would be
+  // lost to a restart, since the square is saved as taken.
   SettlePendingGains(game);
 
   int16_t& column = app.scr_hensu[var::kLabyrinthColumn];
@@ -55,8 +57,6 @@ void DungeonAdvanceCell(gameSystem& game) {
     ++column;
   }
   app.scr_hensu[var::kLabyrinthRow] = row;
-  // A run resumed past its last square has to know whether it was cleared.
-  app.scr_hensu[var::kRunEndedEarly] = app.isDungeonKyouseiEnd;
   Update_Counter(game, var::kFloorCounter, 1);
   SubQuestClrChk(game);
   PayAltarPremium(game);
@@ -72,6 +72,7 @@ void DungeonKaisouAdd(gameSystem& game) {
   auto& app = game.gameLibWork;
   auto& vars = app.scr_hensu;
   const int floors = GetDungeonKaisouMax(game, CurrentLabyrinth(game), false);
+  // What the boss gave must be in the floor's autosave too.
   SettlePendingGains(game);
   SubQuestClrChk(game);
   DungeonClearHousyuuSet(game);

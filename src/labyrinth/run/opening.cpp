@@ -232,9 +232,7 @@ void DungeonMenuInit(gameSystem& game, bool posSave) {
   LoadSystemSheet(game, kFloorMapSheet);
   hihou_icon_list_init(game);
 
-  app.isDungeonKyouseiEnd = app.isDungeonReStart && vars[var::kRunEndedEarly] != 0;
-  app.isKyouseiEnd = app.isDungeonKyouseiEnd ||
-                     (app.isDungeonReStart && vars[var::kLabyrinthColumn] == kFloorColumns);
+  app.isKyouseiEnd = app.isDungeonReStart && vars[var::kLabyrinthColumn] == kFloorColumns;
   if (app.isKyouseiEnd) app.dungeonPha = LabyrinthStep::kLeaving;
 }
 
@@ -248,7 +246,7 @@ void DungeonMenuEnd(gameSystem& game, bool isWarp) {
   CardImageRelease(game);
   RestoreField(game);
   vars[var::kMenuReturn] = vars[var::kLabyrinthResumed] = vars[var::kLabyrinthOpen] = 0;
-  vars[var::kLabyrinthColumn] = vars[var::kRunEndedEarly] = 0;
+  vars[var::kLabyrinthColumn] = 0;
   vars[var::kHomeBaseOpen] = 1;
 
   BtlImageAndObjectInit(game, false);

@@ -209,6 +209,8 @@ void DungeonKajiyaCtrl(gameSystem& game) {
 void DungeonKajiyaEnd(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.kajiGrp == Smithy::GROUP_EFE_WAIT) return;
+  // With no card to upgrade there is no upgrade to make, and the hint would keep the blacksmith
+  // open for good.
   if (InBeginnerLabyrinth(game) && !app.kajiKyokaFlg && game.listData.length > 0) {
     app.kajiGrp = Smithy::GROUP_DIALOG_END;
     return SetDialogText(game, u"カードを強化してみましょう。");

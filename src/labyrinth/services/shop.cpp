@@ -41,6 +41,7 @@ namespace {
 
 constexpr int kShopDrawTable = 6;
 constexpr int kEventShop = 2;
+constexpr int kShopPalette = 120;
 constexpr int kBuyPadButton = 120;
 
 void RollShopStock(gameSystem& game, int shop) {
@@ -113,7 +114,8 @@ void Browse(gameSystem& game) {
   } else if (OnTap(game, KeyBit(shop_key::kBuy), kBuyPadButton) || OnSelect(game, -1)) {
     TryToBuy(game);
   }
-  // What has just been priced must stay the slot that is paid for.
+  // What has just been priced must stay the slot that is paid for: moving on in the same frame
+  // would put another slot's card, or a sold slot, into the deck at this slot's price.
   if (app.shopGrp == shop_step::kBrowsing) SelectShopSlot(game, SteeredShopSlot(game, app.shopSel));
 }
 
@@ -267,8 +269,8 @@ void DungeonShopInit(gameSystem& game) {
   app.shopPha = purchase_check::kAllowed;
   app.shopSel = app.shopCardPrice = app.shopCardDeckInActionTime = app.shopCardBuyCnt = 0;
   for (int slot = 0; slot < kShopSlots; ++slot) app.shopCardData[slot] = ShopStock(game, slot);
-  image_ptn_set_name_png(game, "set", image_slot::kShopLeft, {}, -1, 37);
-  image_ptn_set_name_png(game, "set", image_slot::kShopRight, {}, -1, 38);
+  image_ptn_set_name_png(game, "set", image_slot::kShopLeft, {}, -1, 37, kShopPalette);
+  image_ptn_set_name_png(game, "set", image_slot::kShopRight, {}, -1, 38, kShopPalette);
   app.shopWindowFadeInTime = kShopSlideFrames;
   app.shopWindowFadeOutTime = 0;
 }

@@ -50,6 +50,8 @@
 namespace cathedrion {
 namespace {
 
+constexpr int kRemovalFontSize = 16;
+
 const DungeonShopMenuLayoutData& ShopLayout() { return LayoutData::Get().dungeonShopMenuData; }
 
 int ShopSlideY(const GameLib& app) {
@@ -130,7 +132,10 @@ void DungeonShopDraw(gameSystem& game) {
                    layout.main_y() + layout.list_y() + slide, layout.list_margin_x(),
                    layout.list_margin_y(), inert ? 0 : KEY_DIR_0);
   if (IsDungeonDialogFlag(game)) return;
-  if (app.shopGrp == shop_step::kRemoval) return DungeonShopJyokyoDraw(game);
+  if (app.shopGrp == shop_step::kRemoval) {
+    paint::FontSize(game, kRemovalFontSize);
+    return DungeonShopJyokyoDraw(game);
+  }
 
   const LayoutRect& window = layout.descriptionData.win;
   ShopDescriptionDraw(game, window.x, window.y + slide, window.w, window.h);
@@ -194,11 +199,9 @@ void ShopDescriptionDraw(gameSystem& game, int win_x, int win_y, int win_w, int 
                   win_y + layout.skill_no_y());
   paint::TextLeft(game, GetCardName(card, level), win_x + layout.name_x(), win_y + layout.name_y());
   paint::FontSize(game, paint::kUsualFontSize);
-  // An upgraded card is numbered as its base but has texts of its own.
   drawStringListLabel(
       game,
-      GetCardDescription(game,
-                         GetCardData(goods, level, -LevelDiscount(goods, level), 1, 0, false)),
+      GetCardDescription(game, GetCardData(card, level, -LevelDiscount(card, level), 1, 0, false)),
       win_x + layout.str_x(), win_y + layout.str_y(), layout.str_margin_y);
 }
 
@@ -224,6 +227,9 @@ void DungeonShopJyokyoDraw(gameSystem& game) {
 
 void shop_jyokyo_card_draw(gameSystem& game, int ofsY, bool keyFlg) {
   kajiya_card_draw(game, ofsY, keyFlg);
+  // Once a card is removed its row stays while the list slides away, but its deck position now
+  // holds the next card (or lies past the last): described, it would show another card's level
+  // and power.
   if (game.scrollData.idx >= game.listData.length || game.gameLibWork.shopDeleteFlg) return;
   const auto& layout = ShopLayout().descriptionData;
   card_description_draw(

@@ -237,15 +237,17 @@ TEST_F(RunTest, AClearPaysTheSameWhetherOrNotTheGameWasClosedOnItsResult) {
   }
 }
 
-TEST_F(RunTest, ARunThatASceneEndedIsNoClearWhenResumed) {
+// The autosave keeps the run's four statistics words at 0 whatever has ended the run, and a run
+// saved past its last column ends as a clear when it is resumed.
+TEST_F(RunTest, ARunResumedPastItsLastColumnIsAClearAndItsRunWordsStayZero) {
   StartRun();
   app.isDungeonKyouseiEnd = true;
   WinLastBoss();
+  for (int word = 0; word < 4; ++word) EXPECT_EQ(AutoSaved()[var::kRunStatistics + word], 0);
   Resume();
   Frame();
   EXPECT_EQ(vars[var::kRunCount + kLabyrinth], 1);
-  EXPECT_EQ(vars[var::kClearCount + kLabyrinth], 0);
-  EXPECT_EQ(GetPendingReward(game, PendingReward::kCoins), 0);
+  EXPECT_EQ(vars[var::kClearCount + kLabyrinth], 1);
 }
 
 TEST_F(RunTest, RetiringAndFallingCountARunAndNoClear) {

@@ -180,18 +180,24 @@ TEST_F(ServiceScreens, ShopSellsACardAndRemovesOneAtARisingPrice) {
   EXPECT_EQ(vars[var::kLabyrinthColumn], 1);
 }
 
-// A card that a sticker upgrades is sold as its upgraded card, whose numbers differ.
-TEST_F(ServiceScreens, ShopDescribesAnUpgradedCardByItsOwnRow) {
+// A card that a sticker upgrades is sold as its upgraded card, and described as its base card at
+// the level that it starts at: its cost is the base's at that level, and an attack reaches by its
+// step the power of its upgrade.
+TEST_F(ServiceScreens, ShopDescribesAnUpgradedCardByItsBaseAtItsStartingLevel) {
+  constexpr int kGatheredStrength = 49;  // its upgrade costs one less by a row of its own
   StartRun();
-  const int upgraded = GetCardID(card_id::kSilentRecoil, 1);
-  ASSERT_NE(RowOf(upgraded).power, BasePower(card_id::kSilentRecoil, 1));
-  ShopStock(game, 0) = upgraded;
+  const int cheaper = GetCardID(kGatheredStrength, 1);
+  ASSERT_NE(RowOf(cheaper).cost, RowOf(kGatheredStrength).cost);
+  ShopStock(game, 0) = cheaper;
+  ShopStock(game, 1) = GetCardID(card_id::kSilentRecoil, 1);
   Visit(square::kShop, kShop);
-  EXPECT_TRUE(Shows(u"威力：" + ToText(RowOf(upgraded).power), "shop_upgraded"));
+  EXPECT_TRUE(Shows(u"コスト：" + ToText(RowOf(kGatheredStrength).cost), "shop_upgraded"));
+  Press(KEY_DIR_1);
+  EXPECT_TRUE(
+      Shows(u"威力：" + ToText(BasePower(card_id::kSilentRecoil, 1)), "shop_upgraded_attack"));
+  EXPECT_EQ(BasePower(card_id::kSilentRecoil, 1), RowOf(ShopStock(game, 1)).power);
 }
 
-// In the shop and the blacksmith the relic row gives way to one relic button, which is left out
-// while there is no relic to show or a dialog takes the input.
 TEST_F(ServiceScreens, TheRelicButtonOfTheShopAndTheBlacksmithIsShownOnlyWhenItWorks) {
   const auto relic_button_drawn = [&] {
     req_init(game);

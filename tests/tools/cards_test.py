@@ -60,6 +60,15 @@ class CardRecordsTest(unittest.TestCase):
         with self.assertRaisesRegex(ContentError, r"test.tables:\d+: power 12 and a step of 0 do not reach the 18"):
             read(card.format(step=""))
 
+    def test_an_upgrade_costs_what_its_base_costs_at_its_first_level(self):
+        card = ('[card 3]\nname: "力"\nkind: kSupport\ncost: 1\ntext: "力を得る"\n'
+                '[card 560]\ncost: 0\n{cost_down}')
+        cost_down = "[GDAT::skillCostDownTbl]\n3\n"
+        self.assertEqual(read(card.format(cost_down=cost_down))[560]["cost"], 0)
+        with self.assertRaisesRegex(ContentError,
+                                    r"test.tables:\d+: cost 0 differs from the 1 that its base card 3"):
+            read(card.format(cost_down=""))
+
     def test_a_rule_may_fix_the_numbers_that_a_text_types(self):
         cards = read('[card 3]\nname: "二度"\nkind: kSupport\neffects: kNextCardTwice\n'
                      'text: "次のカードは２回発動し、" "１枚ドロー"\n')

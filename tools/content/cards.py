@@ -163,6 +163,9 @@ def read_cards(content=ROOT / "content"):
         check_effects(cards[-1], number in ENEMY_SKILLS)
     check_names(cards)
     check_upgrade_steps(cards, base_of, constants["card_kind::kLastAttack"])
+    cost_down = next((s for s in sections if s.name == "GDAT::skillCostDownTbl"), None)
+    cost_down = {n for row in cost_down.rows(constants) for n in row.values} if cost_down else set()
+    check_upgrade_costs(cards, base_of, cost_down)
     return cards
 
 
@@ -174,6 +177,18 @@ def check_upgrade_steps(cards, base_of, last_attack):
         if card["kind"] <= last_attack and card["power"] + card["power_per_level"] != shown["power"]:
             card["place"].fail(f"power {card['power']} and a step of {card['power_per_level']} do "
                                f"not reach the {shown['power']} of its upgraded card {upgraded}")
+
+
+def check_upgrade_costs(cards, base_of, cost_down):
+    """A card at its first level is priced as its base, one less on the cost-down list, wherever it
+    is described by its base: its upgraded card must cost that, or the shop would show one cost on
+    its face and another in its description."""
+    for upgraded, base in base_of.items():
+        card, shown = cards[base], cards[upgraded]
+        priced = max(card["cost"] - (1 if base in cost_down else 0), 0)
+        if priced != shown["cost"]:
+            shown["place"].fail(f"cost {shown['cost']} differs from the {priced} that its base card "
+                                f"{base} costs at its first level")
 
 
 def read_relics(content=ROOT / "content"):

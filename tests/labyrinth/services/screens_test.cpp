@@ -181,23 +181,22 @@ TEST_F(ServiceScreens, ShopSellsACardAndRemovesOneAtARisingPrice) {
 }
 
 // A card that a sticker upgrades is sold as its upgraded card, and described as its base card at
-// the level that it starts at: its cost is the base's at that level, and an attack reaches by its
-// step the power of its upgrade.
-TEST_F(ServiceScreens, ShopDescribesAnUpgradedCardByItsBaseAtItsStartingLevel) {
-  constexpr int kGatheredStrength = 49;  // its upgrade costs one less by a row of its own
+// the level that it starts at: the cost and the power described are those of the card sold.
+TEST_F(ServiceScreens, ShopDescribesAnUpgradedCardByItsBaseAsTheCardItSells) {
+  constexpr int kGatheredStrength = 49;  // its upgrade draws a card besides
   StartRun();
-  const int cheaper = GetCardID(kGatheredStrength, 1);
-  ASSERT_NE(RowOf(cheaper).cost, RowOf(kGatheredStrength).cost);
-  ShopStock(game, 0) = cheaper;
-  ShopStock(game, 1) = GetCardID(card_id::kSilentRecoil, 1);
+  const int support = GetCardID(kGatheredStrength, 1);
+  const int attack = GetCardID(card_id::kSilentRecoil, 1);
+  ShopStock(game, 0) = support;
+  ShopStock(game, 1) = attack;
   Visit(square::kShop, kShop);
-  EXPECT_TRUE(Shows(u"コスト：" + ToText(RowOf(kGatheredStrength).cost), "shop_upgraded"));
+  EXPECT_TRUE(Shows(u"コスト：" + ToText(RowOf(support).cost), "shop_upgraded"));
   Press(KEY_DIR_1);
-  EXPECT_TRUE(
-      Shows(u"威力：" + ToText(BasePower(card_id::kSilentRecoil, 1)), "shop_upgraded_attack"));
-  EXPECT_EQ(BasePower(card_id::kSilentRecoil, 1), RowOf(ShopStock(game, 1)).power);
+  EXPECT_TRUE(Shows(u"威力：" + ToText(RowOf(attack).power), "shop_upgraded_attack"));
 }
 
+// In the shop and the blacksmith the relic row gives way to one relic button, which is left out
+// while there is no relic to show or a dialog takes the input.
 TEST_F(ServiceScreens, TheRelicButtonOfTheShopAndTheBlacksmithIsShownOnlyWhenItWorks) {
   const auto relic_button_drawn = [&] {
     req_init(game);

@@ -12,15 +12,22 @@
 #include "battle/flow/status/turn_start.h"
 #include "data/help_tables.h"
 #include "data/option_tables.h"
+#include "data/shell_menu_tables.h"
+#include "draw2d/patterns.h"
 #include "economy/gacha/screens.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/rest.h"
 #include "menus/collections/status.h"
 #include "menus/home/quests.h"
+#include "menus/home/top_menu.h"
+#include "menus/home/warp_menu.h"
 #include "menus/menu_layers.h"
 #include "menus/settings/configuration.h"
 #include "menus/settings/help.h"
+#include "menus/settings/notices.h"
 #include "menus/settings/options.h"
+#include "pictures/story_settings.h"
+#include "pictures/widgets.h"
 #include "platform/files/save_slots.h"
 #include "platform/input/key_ids.h"
 #include "playtest/driver.h"
@@ -30,6 +37,7 @@
 #include "shell/game_system.h"
 #include "shell/party/parameters.h"
 #include "shell/title/title_screen.h"
+#include "support/drawn_shapes.h"
 #include "support/play_openings.h"
 #include "ui/lists/list_data.h"
 #include "ui/menu_stack.h"
@@ -249,6 +257,132 @@ TEST_F(HomeSettings, TheOlderOptionScreenStepsOverHeadingsAndAppliesItsValuesOnC
   EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
   EXPECT_EQ(Stored(sys::kDifficulty), 0);
   EXPECT_FALSE(driver_.Shows(u"グラフィックのクオリティレベルを設定します。"));
+}
+
+// The mark of the story's next place stands beside that place's button at the picture's own size.
+TEST_F(HomeSettings, TheNextPlaceMarkStandsBesideItsButtonAtItsOwnSize) {
+  app().scr_hensu[mokutekiChkHensuuTbl[0]] = warp_point::kTown;
+  driver_.Step(2);
+  const auto marks = ShapesOfPattern(game(), ptn::kNextDestination);
+  ASSERT_EQ(marks.size(), 1U);
+  EXPECT_EQ(marks[0].x, 120);
+  EXPECT_EQ(marks[0].y, 165);
+  EXPECT_EQ(marks[0].width, get_ptn_width(game(), ptn::kNextDestination));
+}
+
+// The message window is taken away for the keys that open a screen or a move, not for the first.
+TEST_F(HomeSettings, TheMessageWindowGoesForTheKeysAfterTheFirst) {
+  app().mnuFlg = layer::kHomeMenu;
+  app().scr_hensu[var::kMapChangeForbidden] = 1;
+  driver_.Step(2);
+  struct Case {
+    int key;
+    bool window_kept;
+  };
+  for (const Case& row : {Case{KEY_DIR_8, false}, Case{KEY_DIR_0, true}}) {
+    SCOPED_TRACE(row.key);
+    app().cptDrw = layer::kMessageWindow;
+    app().joyOldOffTrg = KeyBit(row.key);
+    KyotenMenuCtrl(game());
+    EXPECT_EQ((app().cptDrw & layer::kMessageWindow) != 0, row.window_kept);
+    EXPECT_EQ(app().mnuFlg & layer::kStacked, 0) << "no screen was opened above the menu";
+    app().joyOldOffTrg = 0;
+  }
+}
+
+// Inside the home menu the settings screen is drawn by the menu and by the stack, each time over
+// a backdrop dimmed by half.
+TEST_F(HomeSettings, TheSettingsScreenIsDrawnOverTwoDimmedBackdrops) {
+  app().mnuFlg = layer::kHomeMenu | layer::kStacked;
+  menu_config_init(game(), false);
+  driver_.Step(5);
+  ASSERT_TRUE(driver_.Shows(u"総プレイ時間"));
+  EXPECT_EQ(ShapesOfPattern(game(), ptn::kClockIcon).size(), 2U);
+
+  // Twice over, its deepest views still fit the draw layers.
+  menu_config_option_init(game());
+  driver_.Step(5);
+  game().config.selGrp = 1;  // the question of the volume reset
+  OpenLicences(game());
+  driver_.Step(3);
+  EXPECT_TRUE(driver_.Shows(u"初期化しますか？"));
+  EXPECT_TRUE(driver_.Shows(u"本ゲームは以下のフォントファイル使用しています"));
+  EXPECT_FALSE(game().last_layer_shared);
+}
+
+TEST_F(HomeSettings, TheOptionScreenHasNoHeaderOfItsOwn) {
+  OpenOptions();
+  EXPECT_FALSE(driver_.Shows(u"オプション"));
+  EXPECT_TRUE(ShapesOfPattern(game(), ptn::kSettingsIcon).empty());
+}
+
+// The two notice buttons both stand on the screen's middle, one above the other.
+TEST_F(HomeSettings, TheAgreementButtonStandsAboveTheLicenceButton) {
+  OpenOptions();
+  const RectInt agreement = game().sys_button_key[game().keyButtonEula].area;
+  const RectInt licence = game().sys_button_key[game().keyButtonNasuFont].area;
+  ASSERT_GT(agreement.width, 0);
+  ASSERT_GT(licence.width, 0);
+  EXPECT_EQ(agreement.x + agreement.width / 2, 568);
+  EXPECT_EQ(licence.x + licence.width / 2, 568);
+  EXPECT_LE(agreement.y + agreement.height, licence.y);
+}
+
+// A finger moves a volume only on a gauge at the second, third or fourth place of the list.
+TEST_F(HomeSettings, AVolumeGaugeFollowsTheFingerOnlyAtTheUpperPlacesOfTheList) {
+  OpenOptions();
+  struct Case {
+    int first_row;  // of the list, at the top
+    int id;
+    int element;
+    bool follows;
+  };
+  constexpr Case kCases[] = {{0, option::kMusicVolume, sys::kMusicVolume, true},
+                             {0, option::kEffectVolume, sys::kEffectVolume, true},
+                             {1, option::kMusicVolume, sys::kMusicVolume, false},
+                             {1, option::kEffectVolume, sys::kEffectVolume, true}};
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(testing::Message() << row.first_row << " " << row.id);
+    PutCursorOn(row.id);
+    ScrollData& scroll = game().config.scrollData;
+    scroll.pos = row.first_row * scroll.margin;
+    driver_.Step(3);
+    ASSERT_EQ(scroll.GetStartIdx(), row.first_row);
+    app().sys_save[row.element] = 50;
+    const int place = scroll.idx - row.first_row;
+    const auto gauge = driver_.FindSoftKey(KEY_DIR_10 + place);
+    ASSERT_TRUE(gauge.has_value());
+    driver_.TouchDown({gauge->x + 120, gauge->y});
+    driver_.Step(5);
+    driver_.TouchUp({gauge->x + 120, gauge->y});
+    driver_.Step(3);
+    EXPECT_EQ(app().sys_save[row.element] != 50, row.follows) << app().sys_save[row.element];
+  }
+}
+
+// Back from the options leaves neither notice button under the cursor.
+TEST_F(HomeSettings, BackFromTheOptionsTakesTheCursorOffTheNoticeButtons) {
+  OpenOptions();
+  const int rows = game().config.listData.length;
+  for (int press = 0; game().config.selPos != rows && press < 2 * rows; ++press) {
+    driver_.Hit(engine::Key::kUp);
+    driver_.Step(4);
+  }
+  ASSERT_TRUE(app().selEula);
+  Close();
+  EXPECT_EQ(game().config.selView, ConfigMenuData::VIEW_TOP);
+  EXPECT_FALSE(app().selEula);
+  EXPECT_FALSE(app().selNasu);
+}
+
+// The list takes its keys again in the very frame in which the guard of the licence button ends.
+TEST_F(HomeSettings, TheListAnswersInTheFrameInWhichTheLicenceGuardEnds) {
+  OpenOptions();
+  game().waitNasuFont = 1;
+  app().joyOldOffTrg = _KEY_DIR_SOFT1;
+  menu_config_option_ctrl(game());
+  EXPECT_EQ(game().waitNasuFont, 0);
+  EXPECT_EQ(game().config.selView, ConfigMenuData::VIEW_TOP) << "back was taken";
 }
 
 TEST_F(HomeSettings, TheHelpScreenGoesRoundItsTopicGridAndOpensAPageOnTheSecondTap) {

@@ -168,10 +168,12 @@ int ChosenHomeKey(gameSystem& game) {
   return app.joyTrg & _KEY_DIR_SELECT ? kBaseKey + app.hard_key_now : kNoKey;
 }
 
+// The stacked layer is asked for only by the screens that open, so that a refused move of the town
+// button leaves no empty stack in charge of the menu's input.
 void PressHomeKey(gameSystem& game, int key) {
   auto& app = game.gameLibWork;
   OnSoundOK(game);
-  app.cptDrw &= ~layer::kMessageWindow;
+  if (key != kBaseKey) app.cptDrw &= ~layer::kMessageWindow;
   switch (key) {
     case kBaseKey:
     case kTownKey: return ChoosePlace(game, key == kBaseKey);
@@ -259,7 +261,7 @@ void DrawPlaceButton(gameSystem& game, bool base, int x, int y) {
                    LiveKey(app, key), base ? kLitBar : kDimBar,
                    grey ? kGreyedOut : kFullBrightness);
   if (IsNextMap(game, base ? BasePoint(app) : warp_point::kTown))
-    paint::Picture(game, ptn::kNextDestination, x + 120, y - 5, 60);
+    paint::Picture(game, ptn::kNextDestination, x + 120, y - 5);
 }
 
 void DrawListButtons(gameSystem& game, int x) {
@@ -321,8 +323,7 @@ void KyotenMenuCtrl(gameSystem& game) {
 }
 
 void KyotenMenuDraw(gameSystem& game) {
-  // The configuration screen is on the menu stack, which draws it.
-  if (game.config.openFlag) return;
+  if (game.config.openFlag) return menu_config_draw(game);
   const auto& app = game.gameLibWork;
   const int story_slide = SlideOf(app, 0);
   const int slide = SlideOf(app, 3);

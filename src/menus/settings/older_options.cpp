@@ -270,10 +270,9 @@ void menu_option_init(gameSystem& game) {
 }
 
 void menu_option_ctrl(gameSystem& game) {
-  const bool was_reading = isActiveButtonNasuFont(game);
   ctrlButtonEula(game);
   ctrlButtonNasuFont(game);
-  if (was_reading || isActiveButtonNasuFont(game)) return;
+  if (isActiveButtonNasuFont(game)) return;
   auto& app = game.gameLibWork;
   if (app.selGrp == kOlderList) return StepOlderList(game);
   if (app.selGrp == kOlderResetQuestion) return StepOlderQuestion(game);
@@ -300,7 +299,7 @@ void menu_option_draw(gameSystem& game) {
   paint::FontSize(game, paint::kUsualFontSize);
   option_varsion_draw(game, layout.version_str.x, layout.version_str.y,
                       live ? kOlderVersionKey : 0);
-  drawButtonEula(game, app.selEula, layout.eulaButtonData.win.x, 0);
+  drawButtonEula(game, app.selEula, 0, 0);
   drawButtonNasuFont(game, app.selNasu);
   DrawOlderDialog(game);
 }

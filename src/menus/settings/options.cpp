@@ -49,6 +49,9 @@ constexpr int kFullVolume = 100;
 constexpr int kFirstPadMode = 2;  // the move-key modes before it are taps
 constexpr int kTitleOptionsButton = 3;
 constexpr int kTitleButtons = 7;
+// The visible places of the list at which a gauge follows the finger.
+constexpr int kFirstGaugePlace = 1;
+constexpr int kLastGaugePlace = 3;
 
 int OptionUnderCursor(const gameSystem& game) {
   return game.config.listData.have_item_list[game.config.scrollData.idx];
@@ -111,10 +114,10 @@ int VolumeUnderFinger(gameSystem& game) {
 void StepVolumeRow(gameSystem& game, int id) {
   auto& app = game.gameLibWork;
   if (StepVolumeByKeys(game, id)) return;
-  const int row = game.config.scrollData.idx - game.config.scrollData.GetStartIdx();
+  const int place = game.config.scrollData.idx - game.config.scrollData.GetStartIdx();
   const bool touching = std::ranges::max(game.touch_pos_x) >= 0;  // the key outlasts the touch
-  const bool held =
-      touching && row >= 0 && (app.joy & KeyBit(KEY_DIR_10 + row) & kOptionButtonKeys);
+  const bool held = touching && place >= kFirstGaugePlace && place <= kLastGaugePlace &&
+                    (app.joy & KeyBit(KEY_DIR_10 + place));
   FollowVolumeFinger(game, id, held, held ? VolumeUnderFinger(game) : 0);
 }
 
@@ -165,6 +168,7 @@ void StepOptionList(gameSystem& game) {
   }
   if (OnCancel(game)) {
     OnSoundOK(game);
+    app.selEula = app.selNasu = false;
     return menu_config_option_ret(game);
   }
   if (OnSelect(game, tapped)) {
@@ -240,10 +244,9 @@ void menu_config_option_init(gameSystem& game) {
 }
 
 void menu_config_option_ctrl(gameSystem& game) {
-  const bool was_reading = isActiveButtonNasuFont(game);
   ctrlButtonEula(game);
   ctrlButtonNasuFont(game);
-  if (was_reading || isActiveButtonNasuFont(game)) return;
+  if (isActiveButtonNasuFont(game)) return;
   if (game.config.selGrp == kOptionList) return StepOptionList(game);
   if (game.config.selGrp != kOptionMessage) return StepOptionQuestion(game);
   if (ConfirmMessage(game, KEY_DIR_22)) BackToOptionList(game);
@@ -254,7 +257,6 @@ void menu_config_option_draw(gameSystem& game) {
   const auto& layout = LayoutData::Get().optionMenuData.topData;
   const auto [x, y, width, height] = layout.listData.main;
   const bool live = game.config.selGrp == kOptionList && !game.isDrawLicensesWin;
-  MenuHeaderDraw(game, u"オプション", ptn::kSettingsIcon);
   scroll_list_draw(game, ListData::MENU_OPTION, 0, game.config.listData, game.config.scrollData,
                    layout.listData, live ? KEY_DIR_10 : kNoListKey, live ? KEY_DIR_24 : kNoListKey);
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
@@ -262,7 +264,7 @@ void menu_config_option_draw(gameSystem& game) {
                y + layout.str_pos.y, layout.str_margin_y, true);
   paint::Divider(game, x + width / 2, y + layout.line.y, layout.line.w);
   option_varsion_draw(game, x + layout.version_pos.x, y + layout.version_pos.y, KEY_DIR_23);
-  drawButtonEula(game, app.selEula, LayoutData::Get().optionMenuData.eulaButtonData.win.x, 0);
+  drawButtonEula(game, app.selEula, 0, 0);
   drawButtonNasuFont(game, app.selNasu);
   if (live)
     MenuSoftButtonDraw(game, ptn::kNewGameIcon, ptn::kNewGameCaption, 0, KEY_DIR_26,

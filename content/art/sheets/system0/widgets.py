@@ -39,7 +39,7 @@ pattern(333, "kChecked", 64, 64, CHECK_BOX, figure("check-mark", GREEN, 0.7))
 pattern(334, "kUnchecked", 64, 64, CHECK_BOX)
 pattern(17, "kNewBadge", 24, 24, oval(CRIMSON, INK, 2), label("!", 17))
 pattern(191, "kUnviewedMark", 44, 22, box(CRIMSON, 6, INK, 1), label("NEW", 14))
-pattern(31, "kNextDestination", 64, 64, emblem("position-marker", GOLD))
+pattern(31, "kNextDestination", 40, 40, emblem("position-marker", GOLD))
 pattern(258, "kRelicIcon", 64, 64, emblem("open-treasure-chest", GOLD))
 
 ONWARDS = path("M14 19H36V8L56 26L36 44V33H14Z", BRASS, INK, 2)

@@ -53,6 +53,7 @@ struct RewardState {
   uint8_t selectHousyuuValue = 0;    // picks already taken from the chest
   uint8_t housyuuChgAnime = 0;       // frames left of the exchange of its offers
   bool isHousyuuChg = false;         // they have been exchanged
+  bool isHousyuuSelectUp = false;    // the pick is raised; a battle's chests clear it
   int16_t housyuuDeathTime = 0;      // frames of the dissolve of the chests, or of a figure
   int16_t housyuuDeathTimeWait = 0;  // frames before it starts
   int16_t housyuuEndWait = 0;        // frames for which the gains are still shown

@@ -123,6 +123,26 @@ TEST_F(OutcomeTest, ShutTreasureDoesNotHoldOffAWin) {
   EXPECT_TRUE(BtlWinChk(game) && IsBtlEmyZenmetu(game));
 }
 
+// A pick left half done by the last chest, raised or exchanged, must not carry over to this one.
+TEST_F(OutcomeTest, SettingOutTheChestsStartsAFreshRewardChoice) {
+  StartBattle({{}}, {{}});
+  app.isHousyuuSelectUp = app.isHousyuuChg = true;
+  app.getHousyuuIdx = 1;
+  app.selectHousyuuIdx = 2;
+  app.selectHousyuuValue = 1;
+  app.housyuuWakuAnimeWait = app.housyuuChgAnime = 5;
+  game.req_efe_idx2 = 0;
+  BtlPhaHousyuuInit(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kRewardPick);
+  EXPECT_TRUE(app.isBtlHousyuuGetPha);
+  EXPECT_FALSE(app.isHousyuuSelectUp);
+  EXPECT_FALSE(app.isHousyuuChg);
+  EXPECT_EQ(app.getHousyuuIdx + app.selectHousyuuIdx + app.selectHousyuuValue, 0);
+  EXPECT_EQ(app.housyuuWakuAnimeWait + app.housyuuChgAnime, 0);
+  EXPECT_EQ(app.housyuuDeathTime, 40);
+  EXPECT_EQ(app.housyuuDeathTimeWait, 40);
+}
+
 // Every standing member is healed by its ailments, also by none at all, and the heal is shown.
 TEST_F(OutcomeTest, TheAilmentRelicHealsEveryStandingMemberAtTheWin) {
   GiveRelicWith(relic::kHealAilmentsAfterWin);

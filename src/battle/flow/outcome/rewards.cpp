@@ -134,6 +134,7 @@ void BtlPhaHousyuuInit(gameSystem& game) {
   if (!single) SetOutChest(game, 1, -420);
 
   HousyuuDataInit(game);
+  app.isHousyuuSelectUp = false;
   app.isBtlHousyuuGetPha = true;
   app.btl_pha = BattleStep::kRewardPick;
   MoveCamera(game, CameraPosition(game) + kBattleCameraDrop, kCameraRiseFrames,

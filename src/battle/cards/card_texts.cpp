@@ -56,15 +56,16 @@ std::u16string FillCardValues(std::u16string_view line, int power, int hits) {
   if (line.ends_with(u'%')) return {};
   std::u16string text;
   while (!line.empty()) {
-    const size_t length = line.front() == u'%' ? 2 : 1;
     if (line.starts_with(u"%D")) {
       text += get_str_large_num(power, 1);
+      line.remove_prefix(2);
     } else if (line.starts_with(u"%N")) {
       text += get_str_large_num(hits, 1);
+      line.remove_prefix(2);
     } else {
-      text += line.substr(0, length);
+      text += line.front();
+      line.remove_prefix(1);
     }
-    line.remove_prefix(length);
   }
   return text;
 }

@@ -45,14 +45,14 @@ TEST_F(CardModelTest, DescriptionsTakeTheirNumbersFromTheLevelAndTheChanges) {
   EXPECT_EQ(GetCardCostText(GetZukanCardData(game, card_id::kFirstSheep, false)), u"");
 }
 
-// Every "%" begins a code of two characters; only the two value codes are filled in.
+// A "%" that starts no value code is copied alone, so a second "%" after it can still start one.
 TEST(CardTexts, OnlyTheValueCodesAreFilledIn) {
   const struct {
     std::u16string_view line, shown;
   } cases[] = {
       {u"%Dダメージを%N回与える", u"－１２ダメージを３回与える"},
       {u"(変動しない)%0除外%2保持", u"(変動しない)%0除外%2保持"},
-      {u"%%D%%N", u"%%D%%N"},
+      {u"%%D%%N", u"%－１２%３"},
       {u"１０％", u"１０％"},
       {u"威力%", u""},
       {u"%D%", u""},

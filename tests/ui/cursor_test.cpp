@@ -63,6 +63,25 @@ TEST_F(Cursor, MovesThroughPagedLists) {
   }
 }
 
+// From any window the option cursor stays on an entry and its window stays within the list.
+TEST_F(Cursor, TheOptionCursorWrapsAndScrollsFromEveryWindow) {
+  const struct {
+    int64_t key;
+    int cursor, first, to_cursor, to_first;
+  } cases[] = {
+      {kUp, 0, 0, 9, 5},   {kDown, 4, 0, 5, 1}, {kUp, 5, 5, 4, 4},
+      {kDown, 9, 5, 0, 0}, {kUp, 7, 5, 6, 5},   {kDown, 7, 5, 8, 5},
+  };
+  for (const auto& [key, cursor, first, to_cursor, to_first] : cases) {
+    app.joyCnt = key;
+    app.selOpt = cursor;
+    app.selOptSta = first;
+    opt_csr_ctrl(game, 5, 10);
+    EXPECT_EQ(app.selOpt, to_cursor) << key << " from " << cursor << " in window " << first;
+    EXPECT_EQ(app.selOptSta, to_first) << key << " from " << cursor << " in window " << first;
+  }
+}
+
 TEST_F(Cursor, ASubmenuLeavesAndThenItsBackgroundFades) {
   app.menuFadeTime = app.menuFadeTime2 = -kSubmenuFadeFrames;
   bool ended = false;

@@ -284,10 +284,12 @@ void item_csr_ctrl3(gameSystem& game, int dsp_max, int max, int retu, int& csr_i
 void opt_csr_ctrl(gameSystem& game, int dsp_max, int max) {
   auto& app = game.gameLibWork;
   app.item_csr_mode = csr_wrap::kReadingOrder;
-  std::array<int, 2> csr = {app.selOpt - app.selOptSta, 0};
+  // The pair moves as it stands: counted from the window, a wrap or a scroll from any window but
+  // the first would leave the cursor past the end of the list.
+  std::array<int, 2> csr = {app.selOpt, app.selOptSta};
   item_csr_move_sub(game, csr, dsp_max, max, 1, true);
-  app.selOpt = csr[0] + app.selOptSta;
-  app.selOptSta += csr[1];
+  app.selOpt = csr[0];
+  app.selOptSta = csr[1];
 }
 
 void menu_flick_set(gameSystem& game, int jump_idx, int idx_start, int disp_max, bool loop) {

@@ -23,8 +23,9 @@ constexpr int kAnswers = 2;
 constexpr int kQuestionX = 5;
 constexpr int kQuestionY = 220;
 constexpr int kNarrowWidth = 960;
-// Our wide bar is a button drawn at its own height, 76 pixels, as the home menu's buttons use it;
-// the band of a dialog-style message is 160 high, so it stands on the framed window.
+// A bar style draws its pieces at their own height, whatever height it is asked for, and our wide
+// bar is the home menu's 76-pixel button; the band of a dialog-style message is 160 high, so it
+// stands on the framed window.
 constexpr int kDialogBandStyle = window_style::kGeneral;
 
 void DrawQuestion(gameSystem& game, int x, int y, std::span<const std::u16string_view> lines,

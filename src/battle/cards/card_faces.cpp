@@ -283,6 +283,7 @@ void draw_kazu_scale(gameSystem& game, int value, int digits, int x, int y, int 
                      int alpha, int brightness) {
   const auto& row = GDAT::btlDrawNumTbl[style];
   const int step = row.advance * (row.scale == kDoubledDigits ? 2 : 1) * zoom / 100;
+  // A cost lowered past nothing is paid as nothing; below 0 the last digit would leave the row.
   value = std::max(value, 0);
   do {
     draw_ptn_sub2(game, row.zero + value % 10, x, y, zoom, zoom, 0, alpha, brightness);

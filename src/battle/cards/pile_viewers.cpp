@@ -96,6 +96,7 @@ PickAnswer ReadPick(gameSystem& game) {
   int tab = 0;
   const int result = ReadListInput(game, tab, 0);
   if (result == ListData::RESULT_ON_CANCEL) return PickAnswer::kCancelled;
+  // With no row there is no position to hand to the effect, so only a cancel can answer.
   if (game.listData.length == 0) return PickAnswer::kNone;
   if (result == ListData::RESULT_ON_SELECT) return PickAnswer::kRowTapped;
   const bool tapped = result == ListData::RESULT_NONE && OnTap(game, kPickKey, kPickSoftKey);

@@ -35,6 +35,8 @@ class PagedCursor {
     if (above >= first_) {
       idx_ = above;
     } else if (wrap_ == csr_wrap::kPagesLooping) {
+      // To the lowest row of this window that holds the column: a page down from the cursor
+      // itself would be the next page's first row, which is not shown.
       idx_ = ExistingInColumn(above + page_);
     } else if (TurnsPages()) {
       return;

@@ -15,6 +15,7 @@
 #include "pictures/collections.h"
 #include "script/messages/name_entry.h"
 #include "script/messages/names.h"
+#include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 #include "shell/system_record.h"
@@ -162,8 +163,10 @@ void menu_stat_draw(gameSystem& game) {
                 layout.main.h + (renaming ? layout.main_add.y : 0), window_style::kGeneral);
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
   if (renaming) menu_name_input_draw(game);
+  if (app.selPha == kProfilePage) DrawProfile(game, character);
+  // The tabs stand over the window wherever they meet it.
+  OpenNextLayer(game);
   if (app.selPha == kProfilePage) {
-    DrawProfile(game, character);
     menu_tab_draw(game, game.tabData, app.selTab, KEY_DIR_0, layout.main.x + layout.tab.x,
                   layout.main.y + layout.tab.y);
   }

@@ -77,14 +77,13 @@ void MenuHanyouSetumeiDraw(gameSystem& game, std::u16string_view str) {
 
 void MenuYesNoDraw(gameSystem& game, std::u16string_view str, int cursor, int alpha, int key) {
   back_mesh_draw(game, paint::kHalfDim * alpha / 100);
-  paint::Band(game, 240, 160, window_style::kGeneral, alpha);
+  paint::Band(game, 240, 160, window_style::kWideBar, alpha);
   paint::Stretched(game, ptn::kDivider, 218, 296, 355, 100, alpha);
   __setColor(game, color::kWhite, alpha * 255 / 100);
   paint::TextCentred(game, str, paint::kMiddleX, 276);
 
   paint::FontSize(game, paint::kUsualFontSize);
-  // The answers stand inside the band, below its divider.
-  constexpr int kAnswerTop = 330;
+  constexpr int kAnswerTop = 398;
   for (int answer = 0; answer < 2; ++answer) {
     const int middle = 438 + 260 * answer;
     const int style = answer == cursor ? window_style::kDimPanel | window_style::kHighlighted

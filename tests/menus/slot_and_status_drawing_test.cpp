@@ -74,5 +74,20 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
     EXPECT_GT(tab.layer, corner[0].layer) << "the tab at y " << tab.y;
 }
 
+void DrawYesNoBox(gameSystem& game) { MenuYesNoDraw(game, u"売却しますか？", 0, 100, KEY_DIR_20); }
+
+// The band carries the question; the answers stand under it.
+TEST_F(SlotAndStatusDrawing, TheYesNoBoxsAnswersStandUnderItsBand) {
+  GiveWay();
+  add_menu(
+      game, [](gameSystem&) {}, DrawYesNoBox, [](gameSystem& game) { kill_menu(game); });
+  driver_.Step(3);
+  EXPECT_EQ(ShapesAt(game, ptn::kWideBarLeft, -5, 240).size(), 1u) << "a wide bar";
+  for (const int key : {KEY_DIR_20, KEY_DIR_21}) {
+    EXPECT_EQ(game.sys_button_key[key].hit.y, 398) << "key " << key;
+    EXPECT_EQ(game.sys_button_key[key].hit.height, 48) << "key " << key;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

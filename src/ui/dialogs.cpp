@@ -84,8 +84,7 @@ void menu_dialog_draw(gameSystem& game, std::span<const std::u16string_view> str
     y += 28;
   }
   paint::Picture(game, ptn::kCursor, 902, 375 + app.curMov, 100, alpha);
-  sys_key_req(game, OK_KEY_OFFSET, -game.screen_ofx, -game.screen_ofy, game.screen_width,
-              game.screen_height);
+  paint::KeyOverDisplay(game, OK_KEY_OFFSET);
 }
 
 void menu_dialog_draw(gameSystem& game, std::u16string_view str_tbl, int KEY_OFFSET) {

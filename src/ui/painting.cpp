@@ -75,6 +75,10 @@ void paint::Band(gameSystem& game, int y, int h, int style, int alpha) {
   Window(game, -game.screen_ofx, y, kScreenWidth + 2 * game.screen_ofx, h, style, alpha);
 }
 
+void paint::KeyOverDisplay(gameSystem& game, int key) {
+  sys_key_req(game, key, -game.screen_ofx, -game.screen_ofy, game.screen_width, game.screen_height);
+}
+
 void paint::KeyBelowTopBand(gameSystem& game, int key) {
   constexpr int kTopBand = 64;
   sys_key_req(game, key, -game.screen_ofx, kTopBand, game.screen_width, kScreenHeight - kTopBand);

@@ -69,7 +69,9 @@ void Window(gameSystem& game, int x, int y, int w, int h, int style, int alpha =
 // A filled window across the whole display.
 void Band(gameSystem& game, int y, int h, int style, int alpha = 100);
 
-// Registers a soft key over the display, but for the band along its top.
+// Registers a soft key over the whole display.
+void KeyOverDisplay(gameSystem& game, int key);
+// The same, but for the band along its top.
 void KeyBelowTopBand(gameSystem& game, int key);
 
 }  // namespace paint

@@ -37,18 +37,10 @@ void DrawTabIcon(gameSystem& game, const TabData& data, int tab, int x, int y) {
       layout.name_scale);
 }
 
-// Which of a character's pattern rows shows it standing.
-int StandingPose(int character) {
-  if (character == 83) return 1;
-  if (character >= 45) return 0;
-  return character >= 13 ? 16 : 13;
-}
-
 void DrawTabCharacter(gameSystem& game, int character, int key, int x, int y) {
   auto& app = game.gameLibWork;
   const auto& layout = LayoutData::Get().tabData;
-  const int cell =
-      chr_pat_get_sub(StandingPose(character) + app.image_ptn[character + 2], facing::kDown, 0);
+  const int cell = WalkerCell(game, character + 2, facing::kDown, 0, /*standing=*/true);
   const float scale = IsKeyOshikomi(game, key) ? 0.64f : 0.8f;
   app.zoom_ofs = {};
   gchr_draw_chr(game, image_slot::kCharacters, x + layout.chara_x(), y + layout.chara_y(), cell,

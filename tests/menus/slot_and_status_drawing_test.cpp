@@ -74,6 +74,58 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
     EXPECT_GT(tab.layer, corner[0].layer) << "the tab at y " << tab.y;
 }
 
+// Each amount stands in the larger digits, a fixed way right of its icon and 5 pixels below its
+// top; the coins are moved right so that six digits keep clear of the icon.
+TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) {
+  ASSERT_EQ(GetSaveInfoData(game, 0).gold % 10, 0);
+  ASSERT_EQ(GetSaveInfoData(game, 0).guild % 10, 0);
+  ASSERT_EQ(kakin_dat_get(game) % 10, 0);
+  OpenLoadScreen();
+  for (const auto& [icon, offset] : {std::pair{ptn::kGoldIcon, 108}, std::pair{ptn::kCoinIcon, 90},
+                                     std::pair{ptn::kPremiumIcon, 76}}) {
+    const std::vector<DrawnShape> icons = ShapesOfPattern(game, icon);
+    ASSERT_EQ(icons.size(), 1u) << "icon " << icon;
+    const DrawnShape& at = icons[0];
+    EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, at.x + offset, at.y + 5).size(), 1u)
+        << "the last digit beside icon " << icon;
+  }
+}
+
+// The figures stand, as in the status tabs, turned to the left, and their levels are bare numbers.
+TEST_F(SlotAndStatusDrawing, TheSlotsPartyStandsFacingLeftOverItsLevels) {
+  OpenLoadScreen();
+  const SaveInfoData info = GetSaveInfoData(game, 0);
+  ASSERT_EQ(info.party.size(), 3u);
+  for (const auto& member : info.party) {
+    const int picture = member.charaID + 2;
+    const int standing = WalkerCell(game, picture, facing::kLeft, 0, true);
+    ASSERT_NE(standing, WalkerCell(game, picture, facing::kLeft, 0, false))
+        << "the standing pose is a cell of its own";
+    const auto cut = chr_ptn.subspan(6 * standing, 2);
+    const auto shapes = DrawnShapes(game);
+    EXPECT_TRUE(std::ranges::any_of(
+        shapes, [&](const DrawnShape& s) { return s.source_x == cut[0] && s.source_y == cut[1]; }))
+        << "member " << member.charaID;
+  }
+  EXPECT_FALSE(driver_.Shows(u"Lv"));
+}
+
+// Every place of the list is a button frame: the cursor's lit, the five slots' plain, and those
+// under the slots dimmed.
+TEST_F(SlotAndStatusDrawing, TheSlotRowsAreButtonFrames) {
+  OpenLoadScreen();
+  const auto& layout = LayoutData::Get().m_saveMenuData;
+  const float x = layout.list_win.x + layout.btn_win.x;
+  const int bottom = layout.list_win.y + game.scroll_clip_size;
+  int places = 0;
+  for (int top = layout.list_win.y + layout.btn_win.y; top < bottom; top += layout.btn_margin_y) {
+    const int frame = places == 0 ? ptn::kLitKeyCapLeft : ptn::kKeyCapLeft;
+    EXPECT_EQ(ShapesAt(game, frame, x, top).size(), 1u) << "the place at y " << top;
+    ++places;
+  }
+  EXPECT_GT(places, 5) << "the list has room for more than the five slots";
+}
+
 void DrawYesNoBox(gameSystem& game) { MenuYesNoDraw(game, u"売却しますか？", 0, 100, KEY_DIR_20); }
 
 // The band carries the question; the answers stand under it.
@@ -87,6 +139,40 @@ TEST_F(SlotAndStatusDrawing, TheYesNoBoxsAnswersStandUnderItsBand) {
     EXPECT_EQ(game.sys_button_key[key].hit.y, 398) << "key " << key;
     EXPECT_EQ(game.sys_button_key[key].hit.height, 48) << "key " << key;
   }
+}
+
+void DrawShopInformation(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  app.kakin_shop_flg = 1;
+  app.selGrp = 2;
+  app.selPha = 2;
+  app.dialogAniTime = 10;
+  menu_save_draw(game);
+}
+
+// In the shop the information window stands left of the middle, and a tap anywhere closes it.
+TEST_F(SlotAndStatusDrawing, TheShopsInformationWindowAnswersEveryTap) {
+  GiveWay();
+  add_menu(
+      game, [](gameSystem&) {}, DrawShopInformation, [](gameSystem& game) { kill_menu(game); });
+  driver_.Step(3);
+  EXPECT_EQ(ShapesAt(game, ptn::kPanelTopLeft, 45, 115).size(), 1u);
+  const RectInt whole = game.sys_button_key[KEY_DIR_22].hit;
+  EXPECT_EQ(whole.y, 0);
+  EXPECT_EQ(whole.height, 640);
+  EXPECT_EQ(whole.width, 1136);
+}
+
+void DrawSlotPage(gameSystem& game) { save_item_draw(game, 0, 238, 100, 0, 0); }
+
+// The older page of a slot marks its line as the slot's name is marked.
+TEST_F(SlotAndStatusDrawing, TheOlderSlotPageMarksItsLine) {
+  app.sav_tmp_dat[0][slot_summary::kPresent] |= 2;
+  GiveWay();
+  add_menu(
+      game, [](gameSystem&) {}, DrawSlotPage, [](gameSystem& game) { kill_menu(game); });
+  driver_.Step(3);
+  EXPECT_TRUE(driver_.Shows(u"◆ データ．１　"));
 }
 
 }  // namespace

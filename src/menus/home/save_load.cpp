@@ -250,10 +250,10 @@ void DrawSaveQuestion(gameSystem& game) {
 void DrawShopInformation(gameSystem& game) {
   const int fade = game.gameLibWork.dialogAniTime;
   back_mesh_draw(game, 255 * fade / 10);
-  paint::Window(game, paint::kMiddleX - 435, 115, 870, 310, window_style::kPanel);
+  paint::Window(game, 45, 115, 870, 310, window_style::kPanel);
   __setColor(game, color::kWhite, 51 * fade);
   paint::Lines(game, GDAT::kakinShopMessageTable, paint::kMiddleX, 226, 32, true);
-  paint::KeyBelowTopBand(game, kSlotOkKey);
+  paint::KeyOverDisplay(game, kSlotOkKey);
 }
 
 }  // namespace

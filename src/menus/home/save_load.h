@@ -73,7 +73,9 @@ void menu_game_load(gameSystem& game, int dataID);
 SaveInfoData GetSaveInfoData(gameSystem& game, int saveID);
 SaveButtonData GetSaveButtonData(gameSystem& game, int saveID);
 
-// Its name, after the marks of a finished story.
+// The marks of a finished story that its name begins with: "◆ ", "◆◆ " or nothing.
+std::u16string_view SaveSlotMark(gameSystem& game, int dataID);
+// Its name, after those marks.
 std::u16string GetSaveFileName(gameSystem& game, int dataID);
 
 // Whether the autosave has been played ten minutes longer, or more.

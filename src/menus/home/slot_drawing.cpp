@@ -13,6 +13,7 @@
 #include "draw2d/windows.h"
 #include "economy/currencies.h"
 #include "field/characters/drawing.h"
+#include "field/characters/facing.h"
 #include "menus/home/save_load.h"
 #include "menus/home/shop_hub.h"
 #include "menus/settings/configuration.h"
@@ -36,14 +37,15 @@ namespace cathedrion {
 namespace {
 
 constexpr std::u16string_view kNothingSaved = u"表示できるデータがありません。";
-constexpr int kFirstMemberImage = 2;  // of `image_ptn`
-constexpr int kWalkerFacingFront = 3;
+constexpr int kFirstMemberPicture = 2;  // character c has picture c + 2
 constexpr int kStatusChangesMode = 3;
+// The currency pictures are drawn at twice the size that this panel is laid out for.
+constexpr int kCurrencyIconScale = 50;
 
 void DrawAmount(gameSystem& game, int icon, int amount, int x, int y, int digits_x) {
-  paint::Picture(game, icon, x, y, 50);
-  draw_kazu_img_sub(game, amount, 1, x + 30 + digits_x, y + 5, 50, 50, digit_color::kWhite,
-                    digit_set::kLarge, 0, 0, 0, 255);
+  paint::Picture(game, icon, x, y, kCurrencyIconScale);
+  draw_kazu_img_sub(game, amount, 1, x + digits_x, y + 5, 50, 50, digit_color::kWhite,
+                    digit_set::kExtraLarge, 0, 0, 0, 255);
 }
 
 void DrawSavedParty(gameSystem& game, const SaveInfoData& data, int left, int top) {
@@ -53,10 +55,11 @@ void DrawSavedParty(gameSystem& game, const SaveInfoData& data, int left, int to
           (layout.chara_margin_x * static_cast<int>(data.party.size()) - layout.chara_ofs_x) / 2;
   const int y = top + 52 + layout.chara_y;
   for (const auto& member : data.party) {
-    const int cell = chr_pat_get(game, kFirstMemberImage + member.charaID, kWalkerFacingFront, 0);
+    const int cell =
+        WalkerCell(game, kFirstMemberPicture + member.charaID, facing::kLeft, 0, /*standing=*/true);
     gchr_draw_chr(game, image_slot::kCharacters, x, y, cell, 100, 100, 0.8f, 0.8f, 0, 0, 0);
-    paint::TextCentred(game, StringUtils::Format(u"Lv{0}", member.lv), x + layout.chara_lv_num.x,
-                       y + layout.chara_lv_num.y);
+    draw_kazu_str_sub(game, member.lv, 1, x + layout.chara_lv_num.x, y + layout.chara_lv_num.y,
+                      digit_width::kHalf, text_style::kCentred, -1, 0);
     x += layout.chara_margin_x;
   }
 }
@@ -93,7 +96,7 @@ void save_scroll_list_draw(gameSystem& game, int list_mode, bool activeFlag, int
     if (y >= bottom) break;
     if (row >= kSaveRows) {
       paint::Window(game, x + layout.btn_win.x, y, layout.btn_win.w, layout.btn_win.h,
-                    window_style::kDimPanel, 100, kGreyedOut);
+                    window_style::kKeyCap, 100, kGreyedOut);
       continue;
     }
     const SaveButtonData slot = GetSaveButtonData(game, row);
@@ -113,8 +116,7 @@ void save_scroll_list_draw(gameSystem& game, int list_mode, bool activeFlag, int
 
 void save_button_draw(gameSystem& game, const SaveButtonData& saveData, const ButtonData& data) {
   const auto& layout = LayoutData::Get().m_saveMenuData;
-  const int press = button_draw(game, layout.btn_win.w, layout.btn_win.h, window_style::kDimPanel,
-                                data, color::kWhite);
+  const int press = button_draw(game, layout.btn_win.w, layout.btn_win.h, data, color::kWhite);
   const int x = data.win_x + press;
   const int y = data.win_y + press;
   const int middle = x + layout.btn_win.w / 2;
@@ -173,15 +175,16 @@ void SaveQuestDraw(gameSystem& game, const SaveInfoData& data, int win_x, int wi
 }
 
 void menu_gold_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  DrawAmount(game, ptn::kGoldIcon, num, icon_x, icon_y, 48);
+  DrawAmount(game, ptn::kGoldIcon, num, icon_x, icon_y, 108);
 }
 
 void menu_guild_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 76);
+  // Further right than the others, so that a balance of six digits stays clear of the icon.
+  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 90);
 }
 
 void menu_kakin_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  DrawAmount(game, ptn::kPremiumIcon, num, icon_x, icon_y, 62);
+  DrawAmount(game, ptn::kPremiumIcon, num, icon_x, icon_y, 76);
 }
 
 void save_item_draw(gameSystem& game, int idx, int x, int y, int sel, int ofsY) {
@@ -196,11 +199,11 @@ void save_item_draw(gameSystem& game, int idx, int x, int y, int sel, int ofsY) 
                     window_style::kPanel);
     paint::Font(game, paint::kUsualFontSize, color::kWhite);
     const int map = GetSaveButtonData(game, sel).mapID;
-    paint::TextCentred(
-        game,
-        StringUtils::Format(u"{0}　{1} {2}", game.gameLibWork.menu_one_page_data[idx],
-                            GetMapName(map), GetMapSubName(map)),
-        paint::kMiddleX, ofsY + 33);
+    paint::TextCentred(game,
+                       StringUtils::Format(u"{0}{1}　{2} {3}", SaveSlotMark(game, sel),
+                                           game.gameLibWork.menu_one_page_data[idx],
+                                           GetMapName(map), GetMapSubName(map)),
+                       paint::kMiddleX, ofsY + 33);
     menu_time_gold_drawF(game, 176, ofsY + 475,
                          info.exist ? money_panel::kFirstSaveSlot + sel : money_panel::kEmptySlot,
                          false);

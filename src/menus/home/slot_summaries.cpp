@@ -75,12 +75,14 @@ SaveInfoData GetSaveInfoData(gameSystem& game, int saveID) {
   return info;
 }
 
-std::u16string GetSaveFileName(gameSystem& game, int dataID) {
+std::u16string_view SaveSlotMark(gameSystem& game, int dataID) {
   const int marks = game.gameLibWork.sav_tmp_dat[dataID][slot_summary::kPresent];
-  const std::u16string_view mark = marks & kFirstClearMark    ? u"◆ "
-                                   : marks & kSecondClearMark ? u"◆◆ "
-                                                              : u"";
-  return StringUtils::Format(u"{0}データ.{1}", mark, GDAT::num_str_large[dataID + 1]);
+  return marks & kFirstClearMark ? u"◆ " : marks & kSecondClearMark ? u"◆◆ " : u"";
+}
+
+std::u16string GetSaveFileName(gameSystem& game, int dataID) {
+  return StringUtils::Format(u"{0}データ.{1}", SaveSlotMark(game, dataID),
+                             GDAT::num_str_large[dataID + 1]);
 }
 
 bool IsOldSaveData(gameSystem& game, int saveID) {

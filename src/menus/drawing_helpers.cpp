@@ -77,6 +77,8 @@ void MenuHanyouSetumeiDraw(gameSystem& game, std::u16string_view str) {
 
 void MenuYesNoDraw(gameSystem& game, std::u16string_view str, int cursor, int alpha, int key) {
   back_mesh_draw(game, paint::kHalfDim * alpha / 100);
+  // The wide bar keeps its own height, and the question and its divider lie within it; the
+  // answers stand on the dimmed screen below.
   paint::Band(game, 240, 160, window_style::kWideBar, alpha);
   paint::Stretched(game, ptn::kDivider, 218, 296, 355, 100, alpha);
   __setColor(game, color::kWhite, alpha * 255 / 100);

@@ -13,6 +13,7 @@
 #include "data/help_tables.h"
 #include "data/option_tables.h"
 #include "data/shell_menu_tables.h"
+#include "draw2d/materials.h"
 #include "draw2d/patterns.h"
 #include "economy/gacha/screens.h"
 #include "labyrinth/rewards/run_deck.h"
@@ -29,6 +30,7 @@
 #include "pictures/story_settings.h"
 #include "pictures/widgets.h"
 #include "platform/files/save_slots.h"
+#include "platform/input/game_pads.h"
 #include "platform/input/key_ids.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -237,9 +239,9 @@ TEST_F(HomeSettings, TheOlderOptionScreenStepsOverHeadingsAndAppliesItsValuesOnC
   EXPECT_EQ(app().have_item_list[app().selPos], option::kQuality);
   EXPECT_TRUE(driver_.Shows(u"グラフィックのクオリティレベルを設定します。"));
   const int quality = app().sys_save[sys::kQuality];
-  driver_.Hit(engine::Key::kReturn);  // stored only on close
+  driver_.Hit(engine::Key::kReturn);
   driver_.Step(5);
-  EXPECT_EQ(app().sys_save[sys::kQuality], quality);
+  EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
 
   for (int press = 0; press < 4; ++press) {
     driver_.Hit(engine::Key::kDown);
@@ -257,6 +259,33 @@ TEST_F(HomeSettings, TheOlderOptionScreenStepsOverHeadingsAndAppliesItsValuesOnC
   EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
   EXPECT_EQ(Stored(sys::kDifficulty), 0);
   EXPECT_FALSE(driver_.Shows(u"グラフィックのクオリティレベルを設定します。"));
+}
+
+// A change of pad size pulls the pad back where it would now reach past the right or lower end of
+// its area; the small pad and the other ends are left alone.
+TEST_F(HomeSettings, ANewPadSizePullsThePadBackOnlyPastTheFarEndsOfItsArea) {
+  OpenOptions();
+  const int w = get_sys_image_size(2, 0);
+  const int h = get_sys_image_size(2, 1);
+  struct Case {
+    int mode;  // chosen from the one before it
+    Pos2Int offset;
+    Pos2Int kept;
+  };
+  const Case kCases[] = {{2, {-30, -200}, {-30, -200}},
+                         {3, {426 - w, 270 - h}, {426 - w * 120 / 100, 270 - h * 120 / 100}},
+                         {3, {-30, -100}, {-30, -100}},
+                         {4, {500, 300}, {500, 300}}};
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(testing::Message() << row.mode << " " << row.offset.x << " " << row.offset.y);
+    app().sys_save[sys::kMoveKeyMode] = static_cast<int8_t>(row.mode - 1);
+    key_pos_chg(game(), row.offset.x, row.offset.y);
+    Choose(option::kMoveKeyMode);
+    ASSERT_EQ(app().sys_save[sys::kMoveKeyMode], row.mode);
+    const KeyOfs& pad = game().shared_data.key_disp_ofs[0];
+    EXPECT_EQ(pad.ofsX, row.kept.x);
+    EXPECT_EQ(pad.ofsY, row.kept.y);
+  }
 }
 
 // The mark of the story's next place stands beside that place's button at the picture's own size.
@@ -383,6 +412,46 @@ TEST_F(HomeSettings, TheListAnswersInTheFrameInWhichTheLicenceGuardEnds) {
   menu_config_option_ctrl(game());
   EXPECT_EQ(game().waitNasuFont, 0);
   EXPECT_EQ(game().config.selView, ConfigMenuData::VIEW_TOP) << "back was taken";
+}
+
+// The first form keeps a chosen quality at once and applies the stored one whenever it closes.
+TEST_F(HomeSettings, TheOlderOptionScreenAppliesTheStoredQualityOnEveryClose) {
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_option_init(game());
+  driver_.Step(5);
+  menu_option_ret(game());
+  EXPECT_EQ(game().camResetCount, 5) << "applied with no change too";
+  driver_.Step(10);
+  ASSERT_EQ(game().camResetCount, 0);
+
+  menu_option_init(game());
+  driver_.Step(5);
+  driver_.Hit(engine::Key::kDown);  // the first key only wakes the cursor
+  driver_.Step(10);
+  app().selPos = 5;
+  ASSERT_EQ(app().have_item_list[app().selPos], option::kQuality);
+  const int quality = app().sys_save[sys::kQuality];
+  driver_.Hit(engine::Key::kReturn);
+  driver_.Step(5);
+  EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
+  EXPECT_EQ(Stored(sys::kQuality), (quality + 1) % 3);
+}
+
+// From the title, the first form goes back as the option list does.
+TEST_F(HomeSettings, TheOlderOptionScreenGoesBackToTheTitleAsTheOptionListDoes) {
+  app().title_jump = 1;
+  app().bk_gamPha = Phase::kTitle;
+  app().selSys = 3;
+  game().config.openFlag = true;
+  game().news_flg = true;
+  menu_option_ret(game());
+  EXPECT_EQ(app().gamPha, Phase::kTitle);
+  EXPECT_EQ(app().title_jump, 0);
+  EXPECT_FALSE(game().config.openFlag);
+  EXPECT_FALSE(game().news_flg);
+  EXPECT_EQ(app().selMax, 7) << "the title's cursor";
+  EXPECT_EQ(app().selNum, 3);
+  EXPECT_EQ(game().camResetCount, 5);
 }
 
 TEST_F(HomeSettings, TheHelpScreenGoesRoundItsTopicGridAndOpensAPageOnTheSecondTap) {

@@ -49,9 +49,15 @@ Pos2Int PadSize(const gameSystem& game) {
           get_sys_image_size(kPadImage, 1) * PadScale(game) / 100};
 }
 
-Pos2Int WithinPadArea(const gameSystem& game, int x, int y) {
+// The largest offset at which the pad still ends inside its area.
+Pos2Int PadAreaEnd(const gameSystem& game) {
   const Pos2Int size = PadSize(game);
-  return {std::clamp(x, 0, 426 - size.x), std::clamp(y, -170, 270 - size.y)};
+  return {426 - size.x, 270 - size.y};
+}
+
+Pos2Int WithinPadArea(const gameSystem& game, int x, int y) {
+  const Pos2Int end = PadAreaEnd(game);
+  return {std::clamp(x, 0, end.x), std::clamp(y, -170, end.y)};
 }
 
 void PlacePad(gameSystem& game, int x, int y) {
@@ -197,7 +203,11 @@ void DrawControllerRows(gameSystem& game) {
 }  // namespace
 
 void KeepPadInArea(gameSystem& game) {
-  PlacePad(game, game.shared_data.key_disp_ofs[0].ofsX, game.shared_data.key_disp_ofs[0].ofsY);
+  const KeyOfs& offset = game.shared_data.key_disp_ofs[0];
+  const Pos2Int end = PadAreaEnd(game);
+  key_pos_chg(game, offset.ofsX > end.x ? end.x : kKeepOffset,
+              offset.ofsY > end.y ? end.y : kKeepOffset);
+  key_pos_save(game, offset.ofsX, offset.ofsY);
 }
 
 void menu_setting_init(gameSystem& game) {

@@ -14,7 +14,7 @@ void menu_setting_draw(gameSystem& game);
 void menu_setting_init(gameSystem& game);
 // Stores the pad's place and closes it.
 void menu_setting_ret(gameSystem& game);
-// Moves the pad back into its area after its size has changed.
+// Moves the pad back from beyond the right and lower ends of its area after it has grown.
 void KeepPadInArea(gameSystem& game);
 
 // Opens the key-controller screen.

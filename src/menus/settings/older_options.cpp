@@ -50,7 +50,6 @@ constexpr int kOlderHeaderLine = 0x435243;
 constexpr int kOlderBandAlpha = 0x99;
 constexpr int kOlderDescriptionMiddle = 640;
 constexpr std::array kOlderDescriptionY = {8, 30, 52};
-constexpr int kOlderTitleButton = 3;
 
 const OptionMenuLayoutData& OlderLayout() { return LayoutData::Get().optionMenuData; }
 
@@ -115,9 +114,6 @@ void ChooseOlderOption(gameSystem& game, int id) {
       app.titleBackDrawFlg = true;
       return;
     case option::kPadPosition: return menu_setting_init(game);
-    case option::kQuality:
-      game.qualitySettingValue = (game.qualitySettingValue + 1) % GDAT::opt_idx_cnt[id];
-      return;
     default: return CycleOptionValue(game, id);
   }
 }
@@ -326,12 +322,11 @@ void menu_option_ret(gameSystem& game) {
   app.scr_flg[flag::kDifficulty] = app.sys_save[sys::kDifficulty];
   vib_time_set(game, 99);
   txt_spd_chg(game);
-  OnChangeQualitySetting(game);
+  ApplyQualitySetting(game);
   app.selGrp = kOlderList;
   app.selEula = app.selNasu = false;
   if (!app.title_jump) return kill_menu(game);
-  ReturnToTitleMenu(game, kOlderTitleButton);
-  app.titleBackDrawFlg = false;
+  ReturnToTitleFromOptions(game);
 }
 
 void option_header_draw(gameSystem& game, std::u16string_view title, int colour, int alpha,

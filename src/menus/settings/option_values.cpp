@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/stage/camera_components.h"
 #include "data/option_tables.h"
 #include "draw2d/requests.h"
 #include "effects/image_effects.h"
@@ -35,13 +36,17 @@ void RestartWhiteFog(gameSystem& game) {
   game.whiteFog->FadeIn(1, alpha);
 }
 
-// The models are loaded again, with the materials and shadows of the new quality.
+// The next battle dresses the bare party in the materials of the new quality, and loads the
+// shadows and the battle map again.
 void DropQualityModels(gameSystem& game) {
   for (int slot = 0; slot < kPartyModels; ++slot) {
     if (!game.isCobj3dLoad[slot]) continue;
+    if (!game.obj_renderer[slot].empty()) game.obj_renderer[slot].front()->materials.clear();
     game.res_unload_req_flg = true;
-    if (game.isCobj3dLoad[kFirstPartyShadowSlot + slot])
-      game.cobj_data_del_flg[kFirstPartyShadowSlot + slot] = true;
+    const int shadow = kFirstPartyShadowSlot + slot;
+    if (!game.isCobj3dLoad[shadow]) continue;
+    ReleaseFollowers(game, shadow);
+    game.cobj_data_del_flg[shadow] = true;
   }
   game.cobj_data_del_flg[kBattleMapModelSlot] = true;
   game.gameLibWork.isBtlMapLoad = game.gameLibWork.isBtlMarukage = false;
@@ -104,10 +109,14 @@ void OnChangeQualitySetting(gameSystem& game) {
   if (game.qualitySettingValue == GetOptionItemValue(game, option::kQuality)) return;
   SetOptionItemValue(game, option::kQuality, game.qualitySettingValue);
   WriteSystemSave(game);
+  if (!game.gameLibWork.title_jump) RestartWhiteFog(game);
   game.gameLibWork.joy_wait = 10;
   DropQualityModels(game);
+  ApplyQualitySetting(game);
+}
+
+void ApplyQualitySetting(gameSystem& game) {
   OnTitleBackQualityReset(game);
-  if (!game.gameLibWork.title_jump) RestartWhiteFog(game);
   ImageEffectRset(game);
   MapBloomOff(game, false);
   game.gameLibWork.not_flip_cnt = 1;

@@ -47,6 +47,7 @@ constexpr int kResetQuestionRow = 8;  // of `menu_sel_str_tbl`
 constexpr int kUsualVolume = 50;
 constexpr int kFullVolume = 100;
 constexpr int kFirstPadMode = 2;  // the move-key modes before it are taps
+constexpr int kSmallPadMode = 4;  // the smallest pad, which fits wherever a larger one was placed
 constexpr int kTitleOptionsButton = 3;
 constexpr int kTitleButtons = 7;
 // The visible places of the list at which a gauge follows the finger.
@@ -75,7 +76,7 @@ void ApplyMoveKeyMode(gameSystem& game, int mode) {
     return;
   }
   sys_save[sys::kPadSize] = mode - kFirstPadMode;
-  KeepPadInArea(game);
+  if (mode != kSmallPadMode) KeepPadInArea(game);
 }
 
 void ChooseOption(gameSystem& game, int id) {
@@ -142,6 +143,8 @@ int TakeOptionTap(gameSystem& game) {
   if (!on_button && !get_tap_key(game, kOptionNameKeys, 0, tapped)) return -1;
   const int row = game.config.scrollData.GetStartIdx() + tapped;
   if (row >= game.config.listData.length) return -1;
+  // Against the cursor rather than the list's cursor row, which stays put while the cursor stands
+  // on a notice button: a tap on a row is never taken for a press of that button.
   if (on_button && row == game.config.selPos)
     return IsOptionVolume(OptionUnderCursor(game)) ? -1 : tapped;
   MoveOptionCursor(game, row);
@@ -282,6 +285,11 @@ void menu_config_option_ret(gameSystem& game) {
     game.config.selPos = ConfigMenuData::POS_OPTION;
     return;
   }
+  ReturnToTitleFromOptions(game);
+}
+
+void ReturnToTitleFromOptions(gameSystem& game) {
+  auto& app = game.gameLibWork;
   ReturnToTitleMenu(game, kTitleOptionsButton);
   sel_ctrl_sub_init(game, selection::kVertical, app.selSys < kTitleButtons ? app.selSys : 0,
                     kTitleButtons, 1, 1);

@@ -44,6 +44,8 @@ std::array<std::u16string_view, 3> GetOptionDescription(int itemID);
 int GetTapPosValue(gameSystem& game, int win_x, int win_w, int max);
 // Stores and applies the quality chosen, if it has changed.
 void OnChangeQualitySetting(gameSystem& game);
+// Applies the stored quality to the screen, its effects and the map's materials.
+void ApplyQualitySetting(gameSystem& game);
 // Forgets the map's materials, so that they are built again for the new quality.
 void RemoveNormalMapMaterial(gameSystem& game);
 
@@ -66,7 +68,7 @@ void CycleOptionValue(gameSystem& game, int id);
 void menu_option_init(gameSystem& game);
 void menu_option_ctrl(gameSystem& game);
 void menu_option_draw(gameSystem& game);
-// Writes the settings, applies the message speed and a changed quality, and closes it.
+// Writes the settings, applies the message speed and the stored quality, and closes it.
 void menu_option_ret(gameSystem& game);
 // Its rows, into the shared item list: the list order without the hidden third volume.
 void set_option_list(gameSystem& game);
@@ -78,5 +80,7 @@ void option_header_draw(gameSystem& game, std::u16string_view title, int colour,
 
 // Hands a screen that the title opened back to it, with the pad's cursor on `button`.
 void ReturnToTitleMenu(gameSystem& game, int button);
+// The same for the options, with the title's own cursor on the option button.
+void ReturnToTitleFromOptions(gameSystem& game);
 
 }  // namespace cathedrion

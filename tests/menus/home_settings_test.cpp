@@ -389,6 +389,27 @@ TEST_F(HomeSettings, AVolumeGaugeFollowsTheFingerOnlyAtTheUpperPlacesOfTheList) 
   }
 }
 
+// With the cursor on the agreement button, a tap on the row that the list last had under its
+// cursor moves the cursor there and neither chooses the row nor asks for the agreement.
+TEST_F(HomeSettings, ATapOnARowWithTheCursorOnTheAgreementButtonOnlyMovesTheCursor) {
+  OpenOptions();
+  PutCursorOn(option::kMiniMapOpacity);
+  const int row = game().config.selPos;
+  ASSERT_EQ(row, game().config.listData.length - 1) << "the last row";
+  driver_.Step(2);
+  driver_.Hit(engine::Key::kDown);
+  driver_.Step(4);
+  ASSERT_TRUE(app().selEula);
+  ASSERT_EQ(game().config.scrollData.idx, row);
+  const int opacity = app().sys_save[sys::kMiniMapOpacity];
+  driver_.Press(KEY_DIR_10 + row - game().config.scrollData.GetStartIdx());
+  driver_.Step(4);
+  EXPECT_EQ(game().config.selPos, row);
+  EXPECT_FALSE(app().selEula);
+  EXPECT_EQ(game().eula_wait, 0) << "no agreement was asked for";
+  EXPECT_EQ(app().sys_save[sys::kMiniMapOpacity], opacity);
+}
+
 // Back from the options leaves neither notice button under the cursor.
 TEST_F(HomeSettings, BackFromTheOptionsTakesTheCursorOffTheNoticeButtons) {
   OpenOptions();

@@ -35,6 +35,22 @@ TEST_F(NameEntry, MendsAFinishedEntry) {
   }
 }
 
+TEST_F(NameEntry, HoldsTheNameAtFiveCharactersWhileItIsTyped) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"ABCDEFGH", u"ABCDE"},
+      {u"abcd\U0001F600x", u"abcd\U0001F600"},
+      {u"abcde\u0301f", u"abcde\u0301"},
+      {u"abcde\U0001F600", u"abcde"}};
+  for (const auto& [typed, shown] : cases) {
+    TextInput::OnInputField(game);
+    Step();
+    engine_->input().Type(std::u16string(12, u'\b') + typed);
+    Step(2);
+    EXPECT_TRUE(engine::IsTextEntryOn());
+    EXPECT_EQ(TextInput::InputText(game), shown);
+  }
+}
+
 TEST_F(NameEntry, TakesTheKeyboardOnlyWhileItIsEdited) {
   TextInput::OnInputField(game);
   EXPECT_TRUE(engine::IsTextEntryOn());

@@ -20,6 +20,11 @@ constexpr float kFieldFrameWidth = 2;
 constexpr int kCaretBlinkFrames = 30;
 constexpr int kFieldSortingOrder = 10000;
 
+// A surrogate pair or a mark typed at the limit joins the last character rather than adding one.
+bool FitsLimit(std::u16string_view text, int max_length) {
+  return FirstTextElements(text, max_length).size() == text.size();
+}
+
 void AddBox(Mesh& mesh, Rect box, Color color) {
   const float right = box.x + box.width, bottom = box.y + box.height;
   mesh.AddQuad({{box.x, box.y}, {}, color}, {{right, box.y}, {}, color},
@@ -89,7 +94,7 @@ void InputField::Type(char16_t character) {
   if (character == u'\n') return Deactivate();
   if (character == u'\b') {
     EraseLastElement(text);
-  } else if (character >= u' ' && std::ssize(text) < max_length) {
+  } else if (character >= u' ' && FitsLimit(text + character, max_length)) {
     text += character;
   } else {
     return;

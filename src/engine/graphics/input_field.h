@@ -15,7 +15,7 @@ class InputField : public Renderer {
   FontPtr font;
   Rect box{0, 0, 400, 64};  // from where its object stands, in the camera's world units
   float text_size = 32;
-  int max_length = 24;
+  int max_length = 24;  // displayed characters: a surrogate pair, or a letter and its marks, is one
   bool interactable = true;
   std::function<void()> on_value_changed;
   // The enter key, the back key, a touch outside the box, or Deactivate.

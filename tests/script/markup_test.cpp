@@ -112,9 +112,12 @@ TEST_F(MarkupTest, AWarpKeepsTheCellOrTakesTheSavedPlace) {
   };
   const std::vector<Case> cases = {
       {u"%t(RU)", 0, {120, 240, 4, kSameMap}, 0},
-      {u"%t()", 0, {120, 240, 3, kSameMap}, 0},
+      {u"%t()%t(X1)", 0, {120, 240, 3, kSameMap}, 0},
       {u"%t(LD,X2,0x09)", flag::kWarpToSavedPosition, {700, 800, 5, 9}, 0},
       {u"%t(X2)", flag::kAirshipLaunch, {120, 240, 3, kSameMap}, 3},
+      // Whatever follows an item ends it, so these X and Y are no items of their own.
+      {u"%t(RX3)", 0, {120, 240, 0, kSameMap}, 0},
+      {u"%t(LUY5,D)", 0, {120, 240, 3, kSameMap}, 0},
   };
   for (const auto& [line, set, request, escape] : cases) {
     app.mes_worp_flg = 0;
@@ -211,6 +214,28 @@ TEST_F(MarkupTest, MembersJoinLeaveAndAreRestored) {
   EXPECT_EQ(order(), (std::vector{0, 1, 2}));
 }
 
+TEST_F(MarkupTest, ALevelRisesAboveTheStrongestOrIsCopiedOrSet) {
+  struct Case {
+    std::u16string_view line;
+    int member;
+    int level;  // stored, from 0
+  };
+  const Case cases[] = {
+      {u"%c(LSET=1,0,5)", 1, 15}, {u"%c(LSET=1,0,2000)", 1, 998},  {u"%c(LSET=0,0,5)", 0, 10},
+      {u"%c(LSET=1,1,0)", 1, 10}, {u"%c(LSET=1,2,1500)", 1, 1499}, {u"%c(LSET=1,2,3)", 1, 3},
+      {u"%c(LSET=1,2,0)", 1, 3},
+  };
+  for (const auto& [line, member, level] : cases) {
+    app.scr_hensu[var::kPartyOrder] = 0;
+    app.scr_hensu[var::kPartyOrder + 1] = 1;
+    app.scr_hensu[var::kPartyOrder + 2] = -1;
+    app.scr_hensu[var::kLevel] = 10;
+    app.scr_hensu[var::kLevel + 1] = 3;
+    Walk(line);
+    EXPECT_EQ(app.scr_hensu[var::kLevel + member], level) << std::string(line.begin(), line.end());
+  }
+}
+
 TEST_F(MarkupTest, TheClearSaveResumesInTownAndLeavesTheGameAlone) {
   app.scr_hensu[var::kMap] = 15;
   MakeCharacter(app.plyIdx, 120, 180);
@@ -233,6 +258,18 @@ TEST_F(MarkupTest, ATintFadesOutAndSwitchesOff) {
   EXPECT_NE(app.scr_flg[flag::kScreenTint], 0);
   Frames();
   EXPECT_EQ(app.scr_flg[flag::kScreenTint], 0);
+}
+
+TEST_F(MarkupTest, ATintFadeEndsAtItsTargetWithoutPassingIt) {
+  Walk(u"%c(HALF=1,0xFF0000,20,150,10)");
+  for (int frame = 0; frame < 10; ++frame) {
+    const int before = app.scr_flg[flag::kTintAlpha];
+    Frames();
+    const int alpha = app.scr_flg[flag::kTintAlpha];
+    EXPECT_GE(alpha, before);
+    EXPECT_LE(alpha, 100);
+  }
+  EXPECT_EQ(app.scr_flg[flag::kTintAlpha], 100);
 }
 
 TEST_F(MarkupTest, TheViewCommandActsInEveryPassWhenTheViewChanges) {

@@ -22,7 +22,8 @@ constexpr int kFirstMemberPattern = 69;
 constexpr int kFirstGuest = 5;  // members from here on never walk the field
 constexpr int kFieldPlaces = 3;
 constexpr int kGridPlaces = 6;
-constexpr int kHighestLevel = 998;  // levels are stored from 0
+constexpr int kHighestLevel =
+    998;  // levels are stored from 0; only a rise past the strongest is held to it
 constexpr int kWorkMember = 99;
 constexpr int kNothingToWear = 9999;
 
@@ -173,7 +174,9 @@ int NewLevel(GameLib& app, int level, int mode, int amount) {
   int strongest = level;
   for (const int member : PartyRun(app, var::kPartyOrder))
     strongest = std::max(strongest, level_of(member));
-  return strongest > level && strongest + amount > level ? strongest + amount : -1;
+  return strongest > level && strongest + amount > level
+             ? std::min(strongest + amount, kHighestLevel)
+             : -1;
 }
 
 void SetLevel(gameSystem& game, const Values& values) {
@@ -183,7 +186,7 @@ void SetLevel(gameSystem& game, const Values& values) {
   int16_t& level = app.scr_hensu[var::kLevel + member];
   const int wanted = NewLevel(app, level, values[1], values[2]);
   if (wanted < 0 || wanted < level) return;
-  level = static_cast<int16_t>(std::min(wanted, kHighestLevel));
+  level = static_cast<int16_t>(wanted);
   lvup_dat_set(game, member, exp_step::kSet);
   RefillMp(game, member);
 }

@@ -31,6 +31,8 @@ void StartTint(GameLib& app, const Values& values) {
   app.data_FlgHalfDrawAlphaObj = std::clamp(values[3], 0, 100);
   if (values[4] < 1) return;
   app.data_FlgHalfDrawAlphaWait = values[4];
+  // The step aims at the target as it is kept: a target beyond full would carry the alpha past
+  // 100 % on the way, and out of the byte that holds it, before the last frame pulled it back.
   app.data_FlgHalfDrawAlphaAdd = (app.data_FlgHalfDrawAlphaObj - alpha) * BFIXED / values[4];
 }
 

@@ -42,12 +42,15 @@ Destination ReadDestination(Walk& walk) {
       to.x = walk.Pixels(walk.Number());
     } else if (walk.Accept(u"Y")) {
       to.y = walk.Pixels(walk.Number());
+    } else if (walk.Accept(kListEnd)) {
+      break;
     } else {
       ++walk.next;
       const bool may_pair = item == u'R' || item == u'L';
       const int facing = GetMukiChar2Vec(item, may_pair ? walk.Peek() : 0);
       if (facing != -1) to.facing = facing;
       if (facing >= facing::kUpRight) ++walk.next;
+      if (!walk.AtEnd()) walk.app.str_end_cod = CharacterAt(walk.text, walk.next++);
     }
     if (CharacterAt(walk.text, walk.next - 1) == u')') break;
   }

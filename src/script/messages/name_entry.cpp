@@ -72,6 +72,8 @@ void StartEditing(gameSystem& game) {
   app.selPos = name_cursor::kDecide;
   TextInput::Mode(game, TextInput::kEdit);
   TextInput::DefaultText(game, get_chr_name(game, CharacterBeingNamed(game)));
+  // The request only holds the portrait back while the status screen brings its own in; it names
+  // no character, so a script's entry loads the portrait of the member just chosen itself.
   if (app.name_menu_input_mode) {
     game.menu_stat_img_set_flg = kPortraitSoon;
   } else {
@@ -131,6 +133,8 @@ std::u16string EnteredName(gameSystem& game) {
   return get_chr_name(game, CharacterBeingNamed(game));
 }
 
+// A script's entry keeps the character's own number in `show_chr`, so that its default text,
+// portrait, profile and stored name all belong to one character, whatever the order of the party.
 int CharacterBeingNamed(gameSystem& game) {
   const auto& app = game.gameLibWork;
   if (!app.name_menu_input_mode) return app.show_chr;

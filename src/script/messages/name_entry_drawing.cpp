@@ -57,6 +57,7 @@ void DrawNameSheet(gameSystem& game, int mode) {
   DrawProfile(game, character);
   for (const int y : {130, 420}) paint::Stretched(game, ptn::kDivider, 170, y, 206, 100);
   if (!TextInput::IsInstanceCreate(game)) return;
+  // The notice hides the field until it is dismissed; only then does the field come back.
   if (!game.gameLibWork.nameErr && !TextInput::Active(game)) TextInput::Active(game, true);
 }
 

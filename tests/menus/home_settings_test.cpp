@@ -18,17 +18,20 @@
 #include "economy/gacha/screens.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/rest.h"
+#include "menus/collections/hub.h"
 #include "menus/collections/status.h"
 #include "menus/home/quests.h"
 #include "menus/home/top_menu.h"
 #include "menus/home/warp_menu.h"
 #include "menus/menu_layers.h"
 #include "menus/settings/configuration.h"
+#include "menus/settings/controller.h"
 #include "menus/settings/help.h"
 #include "menus/settings/notices.h"
 #include "menus/settings/options.h"
 #include "pictures/story_settings.h"
 #include "pictures/widgets.h"
+#include "pictures/windows.h"
 #include "platform/files/save_slots.h"
 #include "platform/input/game_pads.h"
 #include "platform/input/key_ids.h"
@@ -43,6 +46,7 @@
 #include "support/play_openings.h"
 #include "ui/lists/list_data.h"
 #include "ui/menu_stack.h"
+#include "ui/painting.h"
 #include "ui/text_entry.h"
 
 namespace cathedrion {
@@ -473,6 +477,73 @@ TEST_F(HomeSettings, TheOlderOptionScreenGoesBackToTheTitleAsTheOptionListDoes) 
   EXPECT_EQ(app().selMax, 7) << "the title's cursor";
   EXPECT_EQ(app().selNum, 3);
   EXPECT_EQ(game().camResetCount, 5);
+}
+
+// Whether a panel's ground was drawn inside `area`, or inside the tap area of `key`.
+bool PanelIn(const gameSystem& game, const RectInt& area, int ground) {
+  return std::ranges::any_of(ShapesOfPattern(game, ground), [&](const DrawnShape& shape) {
+    return shape.x >= area.x && shape.x < area.x + area.width && shape.y >= area.y &&
+           shape.y < area.y + area.height;
+  });
+}
+bool PanelUnder(const gameSystem& game, int key, int ground) {
+  return PanelIn(game, game.sys_button_key[key].area, ground);
+}
+
+// The licence button and the two opacity buttons are panels, lit under the pad's cursor; the
+// licence button stays away while its guard runs, and gives back the font size it found.
+TEST_F(HomeSettings, TheLicenceAndOpacityButtonsArePanels) {
+  OpenOptions();
+  EXPECT_TRUE(PanelUnder(game(), game().keyButtonNasuFont, ptn::kDimPanelGround));
+  app().selEula = false;
+  app().selNasu = true;
+  driver_.Step(2);
+  EXPECT_TRUE(PanelUnder(game(), game().keyButtonNasuFont, ptn::kPanelGround)) << "on the cursor";
+
+  paint::FontSize(game(), 24);
+  drawButtonNasuFont(game(), false);
+  EXPECT_EQ(game().font_size, 24);
+
+  const RectInt licence = game().sys_button_key[game().keyButtonNasuFont].area;
+  game().waitNasuFont = 8;
+  driver_.Step(1);
+  EXPECT_FALSE(PanelIn(game(), licence, ptn::kDimPanelGround) ||
+               PanelIn(game(), licence, ptn::kPanelGround))
+      << "no button while the guard runs";
+  game().waitNasuFont = 0;
+
+  menu_setting_init(game());
+  driver_.Step(3);
+  EXPECT_TRUE(PanelUnder(game(), KEY_DIR_0, ptn::kPanelGround)) << "the pad's cursor";
+  EXPECT_TRUE(PanelUnder(game(), KEY_DIR_1, ptn::kDimPanelGround));
+}
+
+// A held direction moves the collection hub's cursor by one button only.
+TEST_F(HomeSettings, AHeldKeyMovesTheCollectionCursorOnce) {
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_collection_init(game());
+  driver_.Step(5);
+  driver_.Hit(engine::Key::kRight);  // the first key only wakes the cursor
+  driver_.Step(3);
+  const int before = game().collection_pos;
+  driver_.Hit(engine::Key::kRight, 25);  // long enough for two repeats
+  EXPECT_EQ(game().collection_pos, (before + 1) % 4);
+  driver_.Hit(engine::Key::kDown, 33);  // and for three
+  EXPECT_EQ(game().collection_pos, (before + 1) % 4 + 4);
+}
+
+// Holding down in the licence window scrolls 6 pixels more each frame than the frame before.
+TEST_F(HomeSettings, HoldingDownScrollsTheLicencesFasterEachFrame) {
+  OpenOptions();
+  OpenLicences(game());
+  driver_.Step(2);
+  std::string offsets;
+  driver_.Watch([&] {
+    if (offsets.size() < 40 && app().help_idx_sta > 0)
+      offsets += std::to_string(app().help_idx_sta) + " ";
+  });
+  driver_.Hit(engine::Key::kDown, 8);
+  EXPECT_EQ(offsets.substr(0, offsets.find(" 432 ") + 4), "12 36 72 120 180 252 336 432");
 }
 
 TEST_F(HomeSettings, TheHelpScreenGoesRoundItsTopicGridAndOpensAPageOnTheSecondTap) {

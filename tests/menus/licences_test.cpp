@@ -40,7 +40,7 @@ TEST_F(Licences, TheButtonOrTheSelectKeyOpensTheWindowAndBlocksTheBackKey) {
 
 TEST_F(Licences, HoldingDownScrollsFasterEachFrameAndWrapsAtTheEnd) {
   Open();
-  app.joyCnt = _KEY_DIR_DOWN;
+  app.joy = _KEY_DIR_DOWN;
   int expected = 0;
   for (int step = 12; step <= 60; step += 12) {
     ctrlButtonNasuFont(game);
@@ -51,10 +51,10 @@ TEST_F(Licences, HoldingDownScrollsFasterEachFrameAndWrapsAtTheEnd) {
   ASSERT_EQ(app.help_idx_sta, End());
   ctrlButtonNasuFont(game);
   EXPECT_EQ(app.help_idx_sta, 0);
-  app.joyCnt = _KEY_DIR_UP;
+  app.joy = _KEY_DIR_UP;
   ctrlButtonNasuFont(game);
   EXPECT_EQ(app.help_idx_sta, End()) << "up at the top jumps to the end";
-  app.joyCnt = 0;
+  app.joy = 0;
   ctrlButtonNasuFont(game);
   EXPECT_EQ(app.genCnt, 0);
 }
@@ -80,9 +80,20 @@ TEST_F(Licences, TheBackKeyClosesTheWindowAndFreesTheMenusBackKey) {
   Open();
   app.joyOldOffTrg = _KEY_DIR_SOFT1;
   ctrlButtonNasuFont(game);
+  EXPECT_TRUE(game.isDrawLicensesWin) << "a release alone comes a frame late";
+  Press(_KEY_DIR_SOFT1);
   EXPECT_FALSE(game.isDrawLicensesWin);
   EXPECT_EQ(game.menu_ret_cancel_flg, 0);
   EXPECT_EQ(app.joyOldOffTrg, 0) << "the key words are cleared";
+}
+
+// On a display wider than the design screen the text can be dragged in its margins too.
+TEST_F(Licences, TheWindowsDragAreaSpansTheWholeDisplay) {
+  game.screen_ofx = 72;
+  Open();
+  drawButtonNasuFont(game, false);
+  EXPECT_EQ(game.drag_area_x[1], 0);
+  EXPECT_EQ(game.drag_area_wh[1], 1136 + 2 * 72);
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ void menu_collection_ctrl(gameSystem& game) {
     OnSoundOK(game);
     return kCollectionOpeners[pos_tbl[cursor]](game);
   }
-  const int moved = GetCursorMove(game, cursor, Hub::X_MAX, Hub::Y_MAX, Hub::DISP_MAX);
+  // One button for each press: a held key does not repeat here.
+  const int moved =
+      GridCursorMove(game.gameLibWork.joyTrg, cursor, Hub::X_MAX, Hub::Y_MAX, Hub::DISP_MAX);
   if (std::exchange(cursor, moved) != moved) OnSoundCur(game);
 }
 

@@ -109,7 +109,7 @@ void DrawOpacityButtons(gameSystem& game, int shift) {
     const bool active =
         app.selGrp == kChoosingOpacity && app.selPos == i && app.sys_save[sys::kKeyCursor] != 0;
     button_draw(game, get_str_large_num(app.sys_save[kOpacityElements[i]], 1) + u"％",
-                layout.button.w, 48, 0,
+                layout.button.w, 48, window_style::kDimPanel,
                 {middle - layout.button.w / 2, y + layout.button.y + i * layout.button_margin_y,
                  active, KEY_DIR_0 + i},
                 color::kWhite);

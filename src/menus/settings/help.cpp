@@ -338,7 +338,7 @@ void help_top_draw(gameSystem& game) {
                y + layout.str_y, layout.str_margin_y, true);
   paint::Divider(game, paint::kMiddleX, y + layout.line.y, layout.line.w);
   for (int i = 0; i < Help::DISP_MAX; ++i) {
-    button_draw(game, GetHelpButtonText(game, i), layout.btn.w, layout.btn.h, 0,
+    button_draw(game, GetHelpButtonText(game, i), layout.btn.w, layout.btn.h, window_style::kKeyCap,
                 {x + layout.btn.x + layout.margin.x * (i % Help::X_MAX),
                  y + layout.btn.y + layout.margin.y * (i / Help::X_MAX), i == game.config.selPos,
                  KEY_DIR_0 + i},

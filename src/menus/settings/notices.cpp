@@ -37,8 +37,9 @@ int LicenceEnd(const gameSystem& game) {
 void ScrollLicencesByKey(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.help_idx_ana_y = -1;
-  const bool up = OnHoldUpKey(game);
-  app.genCnt = up || OnHoldDownKey(game) ? std::min(app.genCnt + 2, 28) : 0;
+  // The held keys, not their repeats, so that a held key scrolls faster with each frame.
+  const bool up = OnUpKey(app.joy);
+  app.genCnt = up || OnDownKey(app.joy) ? std::min(app.genCnt + 2, 28) : 0;
   if (app.genCnt == 0) return;
   if (app.help_idx_sta == (up ? 0 : LicenceEnd(game))) {
     app.help_idx_sta = up ? LicenceEnd(game) : 0;
@@ -81,7 +82,8 @@ void DrawLicences(gameSystem& game) {
   const auto lines = LicenceLines(game).subspan(offset / kLicencePitch);
   back_mesh_draw(game, paint::kHalfDim);
   paint::Band(game, 16, 520, window_style::kGeneral);
-  drag_area_set(game, kLicenceDrag, 0, 16, kScreenWidth, 520, 0, 0, 0, 0, 0, 0, 0, 0);
+  drag_area_set(game, kLicenceDrag, -game.screen_ofx, 16, kScreenWidth + 2 * game.screen_ofx, 520,
+                0, 0, 0, 0, 0, 0, 0, 0);
   setClip(game, 0, 26, kScreenWidth, 500);
   paint::Font(game, 15, color::kWhite);
   paint::Lines(game, lines.first(std::min<size_t>(lines.size(), kLicenceLinesShown + 1)), 16,
@@ -93,14 +95,15 @@ void DrawLicences(gameSystem& game) {
   paint::FontSize(game, paint::kUsualFontSize);
 }
 
+// A button that is `dimmed` takes no taps either.
 void DrawNoticeButton(gameSystem& game, std::u16string_view caption, const LayoutRect& place,
-                      bool has_cursor, int key) {
+                      int style, bool has_cursor, bool dimmed, int key) {
   const auto& app = game.gameLibWork;
-  const bool live = !app.titleBackDrawFlg && !isActiveButtonNasuFont(game) && game.eula_wait == 0;
+  const bool live = !dimmed && !isActiveButtonNasuFont(game) && game.eula_wait == 0;
   paint::FontSize(game, paint::kUsualFontSize);
-  button_draw(game, caption, place.w, place.h, 0,
+  button_draw(game, caption, place.w, place.h, style,
               {place.x - place.w / 2, place.y, has_cursor && app.sys_save[sys::kKeyCursor] != 0,
-               live ? key : 0, app.titleBackDrawFlg ? kGreyedOut : kFullBrightness},
+               live ? key : 0, dimmed ? kGreyedOut : kFullBrightness},
               color::kWhite);
 }
 
@@ -108,9 +111,10 @@ void DrawNoticeButton(gameSystem& game, std::u16string_view caption, const Layou
 
 void drawButtonEula(gameSystem& game, bool eula_cur, int ofsx, int ofsy) {
   const LayoutRect& win = LayoutData::Get().optionMenuData.eulaButtonData.win;
+  const auto& app = game.gameLibWork;
   DrawNoticeButton(game, (game.japan ? GDAT::eula_pp_str : GDAT::eeula_pp_str)[0],
-                   {paint::kMiddleX + ofsx, win.y + ofsy, win.w, win.h}, eula_cur,
-                   game.keyButtonEula);
+                   {paint::kMiddleX + ofsx, win.y + ofsy, win.w, win.h}, window_style::kKeyCap,
+                   eula_cur, app.selSubMnu != 0 || app.titleBackDrawFlg, game.keyButtonEula);
 }
 
 void RequestAgreement(gameSystem& game) {
@@ -149,8 +153,8 @@ void OpenLicences(gameSystem& game) {
 void ctrlButtonNasuFont(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (game.isDrawLicensesWin) {
-    // On the key's release, which would otherwise go on to close the options too.
-    if (!OnCancel(game)) return ScrollLicences(game);
+    // On the press: the key words are cleared below, so the options never see its release.
+    if (!(app.joyTrg & _KEY_DIR_SOFT1)) return ScrollLicences(game);
     OnSoundOK(game);
     game.isDrawLicensesWin = false;
     game.menu_ret_cancel_flg = 0;
@@ -166,10 +170,15 @@ void ctrlButtonNasuFont(gameSystem& game) {
 }
 
 void drawButtonNasuFont(gameSystem& game, bool nasu_cur) {
-  const Text caption = game.japan ? GDAT::NasuFontButtonStr : GDAT::eNasuFontButtonStr;
-  paint::FontSize(game, paint::kUsualFontSize);
-  DrawNoticeButton(game, caption, {paint::kMiddleX, 576, get_str_width(game, caption) + 40, 46},
-                   nasu_cur, game.keyButtonNasuFont);
+  if (game.waitNasuFont == 0) {
+    const int font_size = game.font_size;
+    const Text caption = game.japan ? GDAT::NasuFontButtonStr : GDAT::eNasuFontButtonStr;
+    paint::FontSize(game, paint::kUsualFontSize);
+    DrawNoticeButton(game, caption, {paint::kMiddleX, 576, get_str_width(game, caption) + 40, 46},
+                     window_style::kDimPanel, nasu_cur, game.gameLibWork.titleBackDrawFlg,
+                     game.keyButtonNasuFont);
+    paint::FontSize(game, font_size);
+  }
   if (game.isDrawLicensesWin) DrawLicences(game);
 }
 

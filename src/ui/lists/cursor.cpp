@@ -86,16 +86,20 @@ int sel_ctrl(gameSystem& game) {
 }
 
 int GetCursorMove(gameSystem& game, int pos, int X_MAX, int Y_MAX, int length) {
+  return GridCursorMove(game.gameLibWork.joyCnt, pos, X_MAX, Y_MAX, length);
+}
+
+int GridCursorMove(int64_t keys, int pos, int X_MAX, int Y_MAX, int length) {
   int column = SafeMod(pos, X_MAX);
   int row = SafeDiv(pos, X_MAX);
-  if (OnHoldLeftKey(game)) {
+  if (keys & _KEY_DIR_LEFT) {
     column = Previous(column, X_MAX);
-  } else if (OnHoldRightKey(game)) {
+  } else if (keys & _KEY_DIR_RIGHT) {
     column = Next(column, X_MAX);
     return row * X_MAX + column < length ? row * X_MAX + column : row * X_MAX;
-  } else if (OnHoldUpKey(game)) {
+  } else if (OnUpKey(keys)) {
     row = Previous(row, Y_MAX);
-  } else if (OnHoldDownKey(game)) {
+  } else if (OnDownKey(keys)) {
     row = Next(row, Y_MAX);
   } else {
     return pos;

@@ -38,6 +38,8 @@ int sel_ctrl(gameSystem& game);
 
 // The cursor of a grid after this frame's direction key. Plays no sound.
 int GetCursorMove(gameSystem& game, int pos, int X_MAX, int Y_MAX, int length);
+// The same for the direction keys in `keys`, for a grid that steps once for each press.
+int GridCursorMove(int64_t keys, int pos, int X_MAX, int Y_MAX, int length);
 // The same for a vertical list whose heading rows are skipped.
 int GetCursorMove(gameSystem& game, const ListData& listData, int pos, int length);
 // The offset, 0 to `max`, that makes cursors and arrows bob.

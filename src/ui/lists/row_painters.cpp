@@ -71,8 +71,8 @@ void DrawOption(gameSystem& game, int option_id, const ButtonData& cell) {
 
   const ButtonData button(cell.win_x + layout.btn_x(), cell.win_y + layout.btn_y(), cell.active,
                           cell.keyID, GetOptionButtonRGB(game, option_id));
-  button_draw(game, GetOptionButtonText(game, option_id), layout.btn_w(), layout.btn_h(), 0, button,
-              color::kWhite);
+  button_draw(game, GetOptionButtonText(game, option_id), layout.btn_w(), layout.btn_h(),
+              window_style::kKeyCap, button, color::kWhite);
 }
 
 ButtonData PartOfCell(const ButtonData& cell, const LayoutRect& place, bool active, int key,

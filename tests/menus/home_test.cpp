@@ -246,5 +246,21 @@ TEST_F(Home, OptionAndMemberNumbersBeyondTheirTablesGiveTheDefaultOrEmptyText) {
   EXPECT_EQ(shougouIdxGet(game, 9), 0);
 }
 
+// Back from the secret room the hub's cursor stays where the room left it; on the room's second
+// place it is on the gacha, whose tall button fills the place below it too.
+TEST_F(Home, BackFromTheSecretRoomTheHubKeepsTheRoomsCursor) {
+  for (const auto& [room, hub] :
+       {std::pair{0, KakinMenuData::POS_GATYA}, std::pair{1, KakinMenuData::POS_GATYA}}) {
+    app.selKakin = hub_page::kSecretRoom;
+    app.selGrp = app.selPha = 1;
+    app.selPos = static_cast<int16_t>(room);
+    menu_kakin_ret(game);
+    EXPECT_EQ(app.selKakin, hub_page::kTop);
+    EXPECT_EQ(app.selGrp, 0);
+    EXPECT_EQ(app.selPha, 0);
+    EXPECT_EQ(app.selPos, hub) << room;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

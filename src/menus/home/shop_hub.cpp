@@ -214,7 +214,8 @@ void menu_kakin_ret(gameSystem& game) {
     case hub_page::kIntroduction: return CloseHub(game);
     case hub_page::kItemShop: return LeaveExchange(game);
     case hub_page::kSecretRoom:
-      app.selPos = KakinMenuData::POS_HIMITU;
+      // The room leaves its own cursor, 0 or 1: both stand on the gacha's tall button.
+      if (app.selPos == 1) app.selPos = KakinMenuData::POS_GATYA;
       return ShowHubPage(app, hub_page::kTop);
     case hub_page::kGacha:
     case hub_page::kGachaHelp: return kakin_top_init(game);

@@ -464,6 +464,22 @@ TEST_F(MessageTest, AScriptsNameEntryNamesItsCharacterWhateverTheOrder) {
   EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kFinished);
 }
 
+TEST_F(MessageTest, AScriptsEntryShowsThePortraitOfTheMemberChosen) {
+  screen = [this, message_frame = screen] {
+    message_frame();
+    msg_game_ctrl(game);
+  };
+  Open(u"\\G(G=4,P=-1)\\K\n続き\\E");
+  Frames(30);
+  ASSERT_EQ(app.bup_read_idx, -1);
+  WakeKeys();
+  Hit(engine::Key::kReturn);
+  EXPECT_EQ(TextInput::Mode(game), TextInput::kEdit);
+  EXPECT_EQ(app.bup_read_idx, static_cast<int>(app.show_chr));
+  Frames(10);
+  EXPECT_EQ(game.menu_stat_img_set_flg, 0);
+}
+
 TEST_F(MessageTest, RandomBytesAsAMessageNeverCrashOrHang) {
   constexpr std::string_view kLikely{"\\\\\\%%%(),=\0\0KKEUPPRSGTNWMk0123jJZnbwq", 37};
   std::mt19937 random(7);

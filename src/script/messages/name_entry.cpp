@@ -72,8 +72,8 @@ void StartEditing(gameSystem& game) {
   app.selPos = name_cursor::kDecide;
   TextInput::Mode(game, TextInput::kEdit);
   TextInput::DefaultText(game, get_chr_name(game, CharacterBeingNamed(game)));
-  // The request only holds the portrait back while the status screen brings its own in; it names
-  // no character, so a script's entry loads the portrait of the member just chosen itself.
+  // The request names no character and only holds the status screen's own portrait back; over the
+  // field no menu serves it, so a script's entry loads the chosen member's portrait itself.
   if (app.name_menu_input_mode) {
     game.menu_stat_img_set_flg = kPortraitSoon;
   } else {

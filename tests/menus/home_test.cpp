@@ -14,10 +14,12 @@
 #include "menus/settings/configuration.h"
 #include "menus/settings/options.h"
 #include "platform/files/save_slots.h"
+#include "platform/input/key_ids.h"
 #include "playtest/prepared_run.h"
 #include "script/messages/names.h"
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
+#include "ui/layout/layout_data.h"
 
 namespace cathedrion {
 namespace {
@@ -162,6 +164,25 @@ TEST_F(Home, TheHubCursorWrapsByColumnAndAFirstTapOnlyMovesIt) {
   EXPECT_EQ(app.selKakin, hub_page::kTop);
   step(0, _KEY_DIR_3);
   EXPECT_EQ(app.selKakin, hub_page::kRoulette);
+}
+
+// The hub's buttons stand in a grid centred for three columns, of which two hold buttons, and all
+// of them inside the hub's window.
+TEST_F(Home, TheHubsButtonsStandInAGridOfThreeColumnsInsideItsWindow) {
+  app.sys_save[sys::kShopHubIntroduced] = 1;
+  menu_kakin_init(game);
+  kakin_top_draw(game);
+  const auto& layout = LayoutData::Get().m_kakinMenuData.topData;
+  const int start = 568 - (3 * layout.btn_margin.x + layout.btn.w - layout.btn_margin.x) / 2;
+  const int window = 568 - layout.main.w / 2;
+  for (const int pos :
+       {KakinMenuData::POS_GATYA, KakinMenuData::POS_HIMITU, KakinMenuData::POS_ROULETTE}) {
+    const RectInt area = game.sys_button_key[KEY_DIR_0 + pos].area;
+    EXPECT_EQ(area.x, start + pos / 2 * layout.btn_margin.x) << pos;
+    EXPECT_GE(area.x, window) << pos;
+    EXPECT_LE(area.x + area.width, window + layout.main.w) << pos;
+    EXPECT_LE(area.y + area.height, layout.main.y + layout.main.h) << pos;
+  }
 }
 
 TEST_F(Home, TheShopsAutosaveShowsItsNoticeOnlyWhenItWasWritten) {

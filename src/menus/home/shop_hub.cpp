@@ -46,7 +46,8 @@ constexpr int kHubChoosing = 0;  // values of `selGrp` on the top page
 constexpr int kHubRefusing = 2;
 constexpr int kHubOkKey = KEY_DIR_10;
 constexpr int64_t kHubButtonKeys = _KEY_DIR_9 - _KEY_DIR_0;
-constexpr int kHubColumns = 2;
+constexpr int kHubColumns = 2;      // that hold buttons
+constexpr int kHubGridColumns = 3;  // of positions 0-5, by which the buttons are placed
 constexpr int kHubEntries = 4;
 constexpr int kGachaOpens = 78;  // of var::kStoryProgress
 
@@ -279,7 +280,8 @@ void kakin_top_menu_draw(gameSystem& game, bool dialog) {
                layout.str_margin_y, true);
   paint::Divider(game, paint::kMiddleX, top + layout.line.y, layout.line.w);
 
-  const int left = paint::kMiddleX - ((kHubColumns - 1) * layout.btn_margin.x + layout.btn.w) / 2;
+  const int left =
+      paint::kMiddleX - ((kHubGridColumns - 1) * layout.btn_margin.x + layout.btn.w) / 2;
   for (const int pos :
        {KakinMenuData::POS_GATYA, KakinMenuData::POS_HIMITU, KakinMenuData::POS_ROULETTE}) {
     const bool locked = pos == KakinMenuData::POS_GATYA && GetLockGatyaFlag(game);

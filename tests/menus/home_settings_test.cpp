@@ -18,11 +18,13 @@
 #include "economy/gacha/screens.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/rest.h"
+#include "menus/collections/event_items.h"
 #include "menus/collections/hub.h"
 #include "menus/collections/status.h"
 #include "menus/home/quests.h"
 #include "menus/home/top_menu.h"
 #include "menus/home/warp_menu.h"
+#include "menus/items/descriptions.h"
 #include "menus/menu_layers.h"
 #include "menus/settings/configuration.h"
 #include "menus/settings/controller.h"
@@ -42,6 +44,7 @@
 #include "shell/game_system.h"
 #include "shell/party/parameters.h"
 #include "shell/title/title_screen.h"
+#include "shell/vocabulary/save_values.h"
 #include "support/drawn_shapes.h"
 #include "support/play_openings.h"
 #include "ui/lists/list_data.h"
@@ -516,6 +519,70 @@ TEST_F(HomeSettings, TheLicenceAndOpacityButtonsArePanels) {
   driver_.Step(3);
   EXPECT_TRUE(PanelUnder(game(), KEY_DIR_0, ptn::kPanelGround)) << "the pad's cursor";
   EXPECT_TRUE(PanelUnder(game(), KEY_DIR_1, ptn::kDimPanelGround));
+}
+
+// The pad is large when either its mode or its size says so, and small after that; it is kept
+// within its area at that size.
+TEST_F(HomeSettings, ThePadsSizeFollowsItsModeAndItsSize) {
+  struct Case {
+    int mode, size, scale;
+  };
+  constexpr Case kCases[] = {{move_key_mode::kLargePad, 0, 120}, {move_key_mode::kPad, 1, 120},
+                             {move_key_mode::kSmallPad, 1, 120}, {move_key_mode::kSmallPad, 0, 80},
+                             {move_key_mode::kPad, 2, 80},       {move_key_mode::kPad, 0, 100}};
+  for (const Case& c : kCases) {
+    app().sys_save[sys::kMoveKeyMode] = static_cast<int8_t>(c.mode);
+    app().sys_save[sys::kPadSize] = static_cast<int8_t>(c.size);
+    game().shared_data.key_disp_ofs[0] = {1000, 1000};
+    KeepPadInArea(game());
+    EXPECT_EQ(game().shared_data.key_disp_ofs[0].ofsX,
+              426 - get_sys_image_size(2, 0) * c.scale / 100)
+        << c.mode << " " << c.size;
+  }
+}
+
+// An event item under the cursor that is not held shows an empty description window.
+TEST_F(HomeSettings, AnEventItemNotHeldHasNoDescription) {
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_event_item_init(game());
+  game().listData.length = 1;
+  game().listData.have_item_list[0] = 400;
+  game().listData.shop_item_list[0] = 1;
+  driver_.Step(3);
+  const auto lines = GetItemDescription(game(), 400);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(driver_.Shows(lines[0]));
+  game().listData.shop_item_list[0] = 0;
+  driver_.Step(3);
+  EXPECT_FALSE(driver_.Shows(lines[0]));
+}
+
+// The key controller's captions stand at their rows' y, not centred on it.
+TEST_F(HomeSettings, TheControllerCaptionsStandFromTheirRows) {
+  app().gamPha = Phase::kControllerOpen;
+  driver_.Step(3);
+  ASSERT_EQ(app().gamPha, Phase::kController);
+  for (const int row : {0, 1, 2}) {
+    const int y = 112 + 60 * row;
+    float top = 1e9f;
+    for (const DrawnShape& shape : DrawnShapes(game())) {
+      const float x = shape.x - game().screen_ofx;
+      if (x >= 294 && x < 330 && shape.width < 30 && shape.y > y - 20 && shape.y < y + 30)
+        top = std::min(top, shape.y);
+    }
+    EXPECT_GE(top, y) << row;
+    EXPECT_LT(top, y + 18) << row;
+  }
+}
+
+// While a choice of the option screen is open, the agreement button takes no taps.
+TEST_F(HomeSettings, TheAgreementButtonRestsWhileAChoiceIsOpen) {
+  OpenOptions();
+  for (const int open : {1, 0}) {
+    app().selSubMnu = open;
+    driver_.Step(2);
+    EXPECT_EQ(game().sys_button_key[game().keyButtonEula].registered(), open == 0) << open;
+  }
 }
 
 // A held direction moves the collection hub's cursor by one button only.

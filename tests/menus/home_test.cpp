@@ -131,7 +131,9 @@ TEST_F(Home, TheSlotListOpensOnTheLastRowUsedAndWrapsRoundItsEnds) {
 }
 
 TEST_F(Home, TheHubsIntroductionStaysUnseenUntilItsOkButton) {
+  app.selAsk = 1;
   menu_kakin_init(game);
+  EXPECT_EQ(app.selAsk, 0) << "the last answer is not kept";
   EXPECT_EQ(app.selKakin, hub_page::kIntroduction);
   app.joyOldOffTrg = _KEY_DIR_SOFT1;
   menu_kakin_ctrl(game);
@@ -281,6 +283,16 @@ TEST_F(Home, BackFromTheSecretRoomTheHubKeepsTheRoomsCursor) {
     EXPECT_EQ(app.selPha, 0);
     EXPECT_EQ(app.selPos, hub) << room;
   }
+}
+
+// The gate's key masks are the keys that their offsets name.
+TEST(WarpMenuKeys, MasksAndOffsetsAgree) {
+  EXPECT_EQ(WarpMenuData::BTN_KEY, KeyBit(KEY_DIR_0 + WarpMenuData::BTN_KEY_OFFSET));
+  EXPECT_EQ(WarpMenuData::SOFT_KEY, KeyBit(KEY_DIR_0 + WarpMenuData::SOFT_KEY_OFFSET));
+  EXPECT_EQ(WarpMenuData::DRAG_KEY, KeyBit(KEY_DIR_0 + WarpMenuData::DRAG_KEY_OFFSET));
+  EXPECT_EQ(WarpMenuData::OK_KEY, KeyBit(KEY_DIR_0));
+  EXPECT_EQ(WarpMenuData::DIALOG_KEY, KeyBit(KEY_DIR_0) | KeyBit(KEY_DIR_1));
+  EXPECT_EQ(WarpMenuData::LIST_KEY, 16760832);
 }
 
 }  // namespace

@@ -13,11 +13,22 @@
 #include "ui/painting.h"
 
 namespace cathedrion {
+namespace {
+
+const ScrollLayoutData& QuestListLayout() {
+  return LayoutData::Get().m_questMenuLayoutData.listData;
+}
+
+}  // namespace
 
 void OpenCollectionList(gameSystem& game, const ListData& list, int cursor) {
+  OpenCollectionList(game, list, QuestListLayout(), cursor);
+}
+
+void OpenCollectionList(gameSystem& game, const ListData& list, const ScrollLayoutData& layout,
+                        int cursor) {
   game.listData = list;
-  game.scrollData =
-      CreateScrollData(cursor, list, LayoutData::Get().m_questMenuLayoutData.listData, 0);
+  game.scrollData = CreateScrollData(cursor, list, layout, 0);
 }
 
 void BrowseCollectionList(gameSystem& game) {
@@ -35,8 +46,12 @@ void DrawCollectionHeader(gameSystem& game, int collection) {
 }
 
 void DrawCollectionList(gameSystem& game, int menuID, int mode) {
-  scroll_list_draw(game, menuID, mode, game.listData, game.scrollData,
-                   LayoutData::Get().m_questMenuLayoutData.listData, KEY_DIR_0, KEY_DIR_24);
+  DrawCollectionList(game, menuID, mode, QuestListLayout());
+}
+
+void DrawCollectionList(gameSystem& game, int menuID, int mode, const ScrollLayoutData& layout) {
+  scroll_list_draw(game, menuID, mode, game.listData, game.scrollData, layout, KEY_DIR_0,
+                   KEY_DIR_24);
 }
 
 }  // namespace cathedrion

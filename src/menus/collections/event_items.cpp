@@ -51,7 +51,9 @@ ListData GetEventItemList(gameSystem& game) {
   return list;
 }
 
-void set_event_item_list(gameSystem& game) { OpenCollectionList(game, GetEventItemList(game)); }
+void set_event_item_list(gameSystem& game) {
+  OpenCollectionList(game, GetEventItemList(game), LayoutData::Get().m_itemMenuData.listData);
+}
 
 TabData GetEventItemTabData() {
   return {TabData::MODE_ICON, {ptn::kEventBookIcon, ptn::kScenarioTab}};
@@ -75,8 +77,10 @@ void menu_event_item_draw(gameSystem& game) {
     empty_win_draw(game, layout.m_itemMenuData.listData, kNothing);
     return empty_win_draw(game, layout.hihouMenuData.descriptionData, kNothing);
   }
-  DrawCollectionList(game, ListData::MENU_ITEM, 1);
-  item_description_draw(game, GetEventItemData(game, game.listData, game.scrollData.idx), 0, 0);
+  DrawCollectionList(game, ListData::MENU_ITEM, 1, layout.m_itemMenuData.listData);
+  const ItemData row = GetEventItemData(game, game.listData, game.scrollData.idx);
+  if (row.amount > 0) return item_description_draw(game, row, 0, 0);
+  empty_win_draw(game, layout.hihouMenuData.descriptionData, u"");
 }
 
 int item_button_draw(gameSystem& game, const ItemData& data, const ButtonData& btnData) {

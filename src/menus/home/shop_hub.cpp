@@ -169,6 +169,7 @@ void ReturnToShopkeeper(GameLib& app) {
 void menu_kakin_init(gameSystem& game) {
   auto& app = game.gameLibWork;
   kakin_top_init(game);
+  app.selAsk = 0;
   app.itemIdx = app.itemIdxSta = 0;
   app.kakin_shop_flg = 1;
   app.sftKeyChg = soft_key_label::kCancel;
@@ -333,6 +334,7 @@ void requestSaveKakinShop(gameSystem& game, bool bdraw) {
   const int16_t function = std::exchange(app.scr_hensu[var::kFunctionRequest], 0);
   const bool saved = AutoSave(game) > 0;
   WritePremiumRecord(game);
+  // A save that was refused is not announced as made.
   if (saved) requestNotifySaveNow(game, bdraw);
   app.scr_hensu[var::kFunctionResult] = call;
   app.scr_hensu[var::kFunctionRequest] = function;

@@ -40,7 +40,7 @@ constexpr int kWorldPictureFile = 26;
 constexpr int kWorldPictureSlot = image_slot::kStoryBackdrop;
 constexpr int kWorldOverlaySlot = 20;
 constexpr int kGoScreenButton = 133;
-constexpr int kGoKey = KEY_DIR_21;
+constexpr int kGoKey = KEY_DIR_0 + WarpMenuData::BTN_KEY_OFFSET;
 constexpr int kFirstWalkerPattern = 430;
 
 // Gives the turn back to whoever opened the gate.
@@ -111,7 +111,8 @@ void menu_warp_draw(gameSystem& game) {
   warp_map_draw(game);
   MenuHeaderDraw(game, u"ラビリンスゲート", ptn::kGateIcon);
   scroll_list_draw(game, ListData::MENU_WARP, 0, game.listData, game.scrollData,
-                   LayoutData::Get().m_warpMenuData.listData, KEY_DIR_0, KEY_DIR_24);
+                   LayoutData::Get().m_warpMenuData.listData, KEY_DIR_0,
+                   KEY_DIR_0 + WarpMenuData::DRAG_KEY_OFFSET);
   if (const int row = game.scrollData.idx; row < game.listData.length) {
     const bool live = app.selGrp == WarpMenuData::GROUP_LIST && app.menu_chart_mode == kNoChart;
     warp_description_draw(game, game.listData.shop_item_list[row], 0, 0);

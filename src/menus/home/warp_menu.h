@@ -16,7 +16,9 @@ struct gameSystem;
 struct WarpMenuData {
   static constexpr int GROUP_LIST = 0, GROUP_DIALOG = 1, GROUP_OK = 2, GROUP_FADE = 3;
   static constexpr int64_t LIST_KEY = _KEY_DIR_10 - _KEY_DIR_0, BTN_KEY = _KEY_DIR_21,
-                           DRAG_KEY = _KEY_DIR_24;
+                           DIALOG_KEY = _KEY_DIR_0 | _KEY_DIR_1, OK_KEY = _KEY_DIR_0,
+                           SOFT_KEY = _KEY_DIR_20, DRAG_KEY = _KEY_DIR_24;
+  static constexpr int BTN_KEY_OFFSET = 21, SOFT_KEY_OFFSET = 20, DRAG_KEY_OFFSET = 24;
 
   static constexpr ListKeyData GetKeyData() { return {LIST_KEY, 0, 0, 0, 0, 0, DRAG_KEY}; }
 };

@@ -2,6 +2,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "data/event_tables.h"
 #include "data/name_texts.h"
@@ -29,15 +30,15 @@ constexpr int kWorldPointElements = 4;
 constexpr int kUnusedPoint = 17;
 constexpr int kLaterBaseIconFrom = 10;  // of var::kStoryProgress3
 
-// The cells at which a warp to each destination leaves the vehicles.
-constexpr std::array<TablePoint, 20> ship_jump_pos_tbl = {
-    {{253, 97}, {237, 203}, {158, 143}, {182, 118}, {152, 71},  {203, 106}, {197, 50},
-     {85, 58},  {104, 148}, {106, 203}, {142, 154}, {160, 202}, {153, 71},  {200, 127},
-     {37, 65},  {160, 202}, {243, 179}, {158, 143}, {153, 71},  {237, 203}}};
-constexpr std::array<TablePoint, 20> air_ship_jump_pos_tbl = {
-    {{253, 100}, {236, 197}, {161, 136}, {179, 120}, {152, 63},  {227, 108}, {232, 48},
-     {81, 59},   {79, 87},   {104, 200}, {144, 131}, {138, 158}, {152, 63},  {217, 134},
-     {40, 74},   {160, 194}, {232, 179}, {161, 136}, {138, 88},  {236, 197}}};
+// The cells at which a warp to each destination leaves the vehicles, one for each escape row.
+constexpr std::array<TablePoint, std::tuple_size_v<decltype(map_escape_tbl)>> ship_jump_pos_tbl = {
+    {{253, 97},  {237, 203}, {158, 143}, {182, 118}, {152, 71},  {203, 106}, {197, 50}, {85, 58},
+     {104, 148}, {106, 203}, {142, 154}, {160, 202}, {153, 71},  {200, 127}, {37, 65},  {160, 202},
+     {243, 179}, {158, 143}, {153, 71},  {237, 203}, {237, 203}, {237, 203}, {237, 203}}};
+constexpr std::array<TablePoint, ship_jump_pos_tbl.size()> air_ship_jump_pos_tbl = {
+    {{253, 100}, {236, 197}, {161, 136}, {179, 120}, {152, 63},  {227, 108}, {232, 48}, {81, 59},
+     {79, 87},   {104, 200}, {144, 131}, {138, 158}, {152, 63},  {217, 134}, {40, 74},  {160, 194},
+     {232, 179}, {161, 136}, {138, 88},  {236, 197}, {236, 197}, {236, 197}, {236, 197}}};
 
 struct Vehicle {
   int kind;  // a `ride::` value, and its character slot

@@ -20,6 +20,7 @@
 #include "shell/game_system.h"
 #include "shell/system_record.h"
 #include "shell/vocabulary/phase.h"
+#include "shell/vocabulary/save_values.h"
 #include "ui/buttons.h"
 #include "ui/field_hud.h"
 #include "ui/layout/layout_data.h"
@@ -39,9 +40,17 @@ constexpr int kPadImage = 2;
 constexpr Pos2Int kPadHome = {44, 340};
 constexpr std::array kOpacityElements = {sys::kHomeIconAlpha, sys::kFieldIconAlpha};
 
+constexpr int kLargePadSize = 1;  // values of sys::kPadSize
+constexpr int kSmallPadSize = 2;
+
+// A large pad is told by either setting first, a small one after it.
 int PadScale(const gameSystem& game) {
-  const int size = game.gameLibWork.sys_save[sys::kPadSize];
-  return size == 1 ? 120 : size == 2 ? 80 : 100;
+  const auto& save = game.gameLibWork.sys_save;
+  const int mode = save[sys::kMoveKeyMode];
+  const int size = save[sys::kPadSize];
+  if (mode == move_key_mode::kLargePad || size == kLargePadSize) return 120;
+  if (size == kSmallPadSize || mode == move_key_mode::kSmallPad) return 80;
+  return 100;
 }
 
 Pos2Int PadSize(const gameSystem& game) {
@@ -78,7 +87,9 @@ void StepOpacity(gameSystem& game) {
 void MovePad(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.joy & _KEY_DIR_ANA_ALL2) {
-    // The touch is measured from the device screen's edge, the offset from the pad area's.
+    // The touch is measured from the device screen's edge, the offset from the pad area's, which
+    // a display with rounded corners moves in by their inset: without it the pad would stand that
+    // far to the right of the finger that drags it.
     app.selEqu = game.shared_data.analog_gage_x_w[1] - PadSize(game).x / 2 - kPadHome.x -
                  PadCornerInset(game);
     app.genCnt = game.shared_data.analog_gage_y_w[1] - PadSize(game).y / 2 - 2 * game.screen_ofy -
@@ -173,7 +184,7 @@ void DrawControllerChoice(gameSystem& game, std::u16string_view text, int x, int
                           int width, int colour, int tag) {
   paint::Font(game, paint::kUsualFontSize,
               game.gameLibWork.selOption == option ? icade_fnt_col_get(game) : colour);
-  paint::TextCentred(game, text, x, paint::TextTop(game, y));
+  paint::TextCentred(game, text, x, y);
   sys_key_req_num_tag(game, option, tag);
   sys_key_req(game, KEY_DIR_0 + option, x - width / 2, y - 16, width, 60);
 }
@@ -183,7 +194,7 @@ void DrawControllerRows(gameSystem& game) {
   for (int row = 0; row < std::ssize(icade_opt_typ_tbl); ++row) {
     const int y = 112 + 60 * row;
     paint::Font(game, paint::kUsualFontSize, kCaptionColour);
-    paint::TextLeft(game, GDAT::icade_opt_str[row], 296, paint::TextTop(game, y));
+    paint::TextLeft(game, GDAT::icade_opt_str[row], 296, y);
     const int stored = StoredChoice(game, row);
     if (icade_opt_typ_tbl[row] == kOnOffRow) {
       constexpr std::array<std::u16string_view, 2> kChoices = {u"OFF", u"ON"};

@@ -599,6 +599,26 @@ TEST_F(HomeSettings, AHeldKeyMovesTheCollectionCursorOnce) {
   EXPECT_EQ(game().collection_pos, (before + 1) % 4 + 4);
 }
 
+// One back key closes the licence window and leaves the options open, by key and by tap.
+TEST_F(HomeSettings, OneBackKeyClosesTheLicencesAlone) {
+  OpenOptions();
+  for (const bool tap : {false, true}) {
+    SCOPED_TRACE(tap);
+    OpenLicences(game());
+    driver_.Step(3);
+    if (tap) {
+      const auto back = driver_.FindSoftKey(KEY_DIR_SOFT1);
+      ASSERT_TRUE(back.has_value());
+      driver_.Tap(*back);
+    } else {
+      driver_.Hit(engine::Key::kEscape);
+    }
+    driver_.Step(10);
+    EXPECT_FALSE(game().isDrawLicensesWin);
+    EXPECT_EQ(game().config.selView, ConfigMenuData::VIEW_OPTION);
+  }
+}
+
 // Holding down in the licence window scrolls 6 pixels more each frame than the frame before.
 TEST_F(HomeSettings, HoldingDownScrollsTheLicencesFasterEachFrame) {
   OpenOptions();

@@ -337,6 +337,27 @@ TEST_F(InputTest, WrappingTurnsThePageWhereTheScreenAsks) {
   EXPECT_THAT(taps_, ElementsAre(_KEY_DIR_RIGHT));
 }
 
+// Leaving the first column for the last is no wrap while the last column holds a key.
+TEST_F(InputTest, TheCursorTurnsThePageLeftOnlyPastAGapAtTheRowsEnd) {
+  struct Case {
+    int keys;
+    int column;
+    std::vector<int64_t> taps;
+  };
+  for (const auto& [keys, column, taps] :
+       {Case{10, 9, {}}, Case{9, 8, {_KEY_DIR_LEFT}}, Case{3, 2, {_KEY_DIR_LEFT}}}) {
+    std::vector<Pos2Int> corners;
+    for (int index = 0; index < keys; ++index) corners.push_back({index * 100, 100});
+    ShowButtons(corners, key_tag::kPageLeft);
+    game.check_dim_key_csr_x = 0;
+    game.icade_btn_on_cnt = 100;
+    taps_.clear();
+    Push(PadAxis::kDpadX, -1);
+    EXPECT_EQ(game.check_dim_key_csr_x, column) << keys << " keys";
+    EXPECT_EQ(taps_, taps) << keys << " keys";
+  }
+}
+
 TEST_F(InputTest, TheCursorWaitsForItsKeyAndSurvivesAnOverfullGrid) {
   icade_key_csr_set(game, 5);
   Frame(3);

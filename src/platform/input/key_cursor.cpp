@@ -314,8 +314,8 @@ void dim_key_csr_move(gameSystem& game, int addx, int addy) {
   if (row < 0) row = rows - 1;
   if (row >= rows) row = 0;
   column += addx;
-  const bool wrapped = column < 0 || KeyUnderCursor(game) < 0;
   if (column < 0) column = kKeyGridSize - 1;
+  const bool wrapped = KeyUnderCursor(game) < 0;
   if (wrapped && addx > 0) column = 0;
   while (column > 0 && KeyUnderCursor(game) < 0) --column;
 

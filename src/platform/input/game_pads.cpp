@@ -81,6 +81,7 @@ int64_t StickDirection(gameSystem& game) {
   const int x = static_cast<int>(get_ana_key_x(game) * kStickScale);
   const int y = static_cast<int>(get_ana_key_y(game) * kStickScale);
   if (std::abs(x) <= kStickDeadZone && std::abs(y) <= kStickDeadZone) return 0;
+  // The turn is scaled a shade fast, so a stick pushed exactly up and left reads as up-left.
   const int angle = search_deg4096(100, 100, (x + kStickScale) / 10, (y + kStickScale) / 10);
   return DirectionOfAngle((4608 - angle) % 4096);  // the stick's y grows upwards
 }

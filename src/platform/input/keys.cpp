@@ -137,6 +137,7 @@ int64_t sys_key_ctrl(gameSystem& game, int64_t& up_key) {
   game.sys_off_key_buff = {};
   game.up_sys_key_buff = {};
 
+  // Nothing in the game raises this wait: a jump holds keys back through the system window's wait.
   if (game.shared_data.sys_key_req_wait <= 0) return held;
   --game.shared_data.sys_key_req_wait;
   return kSoftKeysIgnored;

@@ -42,9 +42,9 @@ sheet("world_clouds", "set1_024", Table(
     "kumo01_ptn", 3, 512, [(2, 1, 301, 276), (305, 2, 176, 249), (16, 277, 169, 201)]), 1980)
 sheet("mist", "set1_026", Table("kumo02_ptn", 1, 512, [(0, 0, 512, 512)]), 1983)
 
-# These are numbered by cell, not by pattern.
-CELLS = Table("chr_ptn", 316, 1024, grid(192, 16, 1, 1, 60, 78, 62, 80) + [(2, 1000, 36, 17)],
-              anchored=True)
+# These are numbered by cell, not by pattern. A walker's cell stands 28 pixels above its box.
+WALKER_CELLS = [cell + (0, 28) for cell in grid(192, 16, 1, 1, 60, 78, 62, 80)]
+CELLS = Table("chr_ptn", 316, 1024, WALKER_CELLS + [(2, 1000, 36, 17)], anchored=True)
 for name, file in (("walkers0", "set_002"), ("walkers1", "set1_021"), ("walkers2", "set1_046"),
                    ("field_objects", "set1_020")):
     sheet(name, file, CELLS, 0)

@@ -17,11 +17,19 @@ sheet("second", "set_002", SHARED, 200)
 """
 
 
-def load(**descriptions):
+ANCHORED = """
+from pictures_model import Table, sheet
+CELLS = Table("cells_ptn", 4, 200, [(1, 1, 20, 30, 0, 10), (23, 1, 20, 30, 0, 10), (45, 1, 8, 8)],
+              anchored=True)
+sheet("first", "set_001", CELLS, 0)
+"""
+
+
+def load(catalogue=CATALOGUE, **descriptions):
     """Each keyword is sheet_topic, with the calls of its description."""
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
-        (folder / "catalogue.py").write_text(CATALOGUE)
+        (folder / "catalogue.py").write_text(catalogue)
         for key, calls in descriptions.items():
             source = folder / "sheets" / f"{key.replace('_', '/')}.py"
             source.parent.mkdir(parents=True, exist_ok=True)
@@ -46,6 +54,14 @@ class PicturesTest(unittest.TestCase):
         self.assertIn("kOne = 101", layout.names_header(art, "a"))
         self.assertNotIn("kTwo", layout.names_header(art, "a"))
         self.assertIn("second_unmade[] = {0, 1, 3,", layout.tables_source(art, layouts))
+
+    def test_given_anchors_hold_with_or_without_a_picture(self):
+        art, layouts = load(ANCHORED, first_a="pattern(0, None, 20, 30, ''); pattern(3, None, 9, 9, '', anchor=(4, 5))")
+        source = layout.tables_source(art, layouts)
+        self.assertIn("1, 1, 20, 30, 0, 10,\n    23, 1, 20, 30, 0, 10,\n    45, 1, 8, 8, 0, 0,\n", source)
+        self.assertRegex(source, r"\d+, \d+, 9, 9, 4, 5,\n")
+        with self.assertRaisesRegex(ContentError, r"a\.py:2: .*is anchored at \(0, 10\)"):
+            load(ANCHORED, first_a="pattern(1, None, 20, 30, '', anchor=(0, 0))")
 
     def test_faults_name_their_line(self):
         for calls, reason in (

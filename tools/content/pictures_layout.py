@@ -19,7 +19,8 @@ class Layout:
 
 def lay_out(table, sheets):
     """Places every row that any of the table's sheets has, keeping the given rectangles."""
-    rectangles = dict(enumerate(table.given))
+    rectangles = {row: tuple(given[:4]) for row, given in enumerate(table.given)}
+    anchors = {row: tuple(given[4:]) for row, given in enumerate(table.given) if given[4:]}
     wanted = {}
     for sheet in sheets:
         for row, picture in sheet.pictures.items():
@@ -27,11 +28,13 @@ def lay_out(table, sheets):
             size = rectangles[row][2:] if row in rectangles else (other.width, other.height)
             if (picture.width, picture.height) != size:
                 picture.place.fail(f"{picture.label}: row {row} of {table.name} is {size[0]} x {size[1]}")
+            if picture.anchor is not None and anchors.setdefault(row, picture.anchor) != picture.anchor:
+                picture.place.fail(f"{picture.label}: row {row} of {table.name} is anchored at {anchors[row]}")
 
     loose = {row: picture for row, picture in wanted.items() if row not in rectangles}
     width = max([table.width, *(picture.width + 2 * MARGIN for picture in loose.values())])
-    rectangles |= _pack(loose, table.given, width)
-    return Layout(rectangles, {row: picture.anchor for row, picture in wanted.items()},
+    rectangles |= _pack(loose, list(rectangles.values()), width)
+    return Layout(rectangles, anchors,
                   max([1, *(x + w + MARGIN for x, _, w, _ in rectangles.values())]),
                   max([1, *(y + h + MARGIN for _, y, _, h in rectangles.values())]))
 

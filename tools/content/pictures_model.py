@@ -19,7 +19,8 @@ class Table:
     name: str
     rows: int
     width: int  # of its sheets, unless a picture is wider
-    given: list = dataclasses.field(default_factory=list)  # fixed rectangles of the first rows
+    # Fixed rectangles of the first rows; in an anchored table each may end with its anchor.
+    given: list = dataclasses.field(default_factory=list)
     anchored: bool = False  # each rectangle is followed by an anchor point
 
 
@@ -40,7 +41,7 @@ class Picture:
     height: int
     parts: tuple
     stretch: bool = False
-    anchor: tuple = (0, 0)
+    anchor: tuple = None  # None: the row's given anchor, else (0, 0)
 
     def svg(self):
         try:
@@ -95,7 +96,7 @@ def sheet(name, file, table, first):
     art.sheets[name] = Sheet(name, file, table, first)
 
 
-def pattern(number, name, width, height, *parts, stretch=False, anchor=(0, 0), sheet=None):
+def pattern(number, name, width, height, *parts, stretch=False, anchor=None, sheet=None):
     """Adds a pattern to the sheet that the description's folder names, or to `sheet`.
 
     `name` becomes ptn::name, and may be None. `stretch` repeats the edge pixels outwards, which a

@@ -160,8 +160,7 @@ GROUND_SHADOW = 192  # the cell that every sheet of figures has
 def add_walkers(sheet, walkers, first_set=0):
     for index, who in enumerate(walkers, first_set):
         for cell, pose in enumerate(POSES):
-            pattern(len(POSES) * index + cell, None, 60, 78, draw_walker(who, *pose), anchor=(0, 28),
-                    sheet=sheet)
+            pattern(len(POSES) * index + cell, None, 60, 78, draw_walker(who, *pose), sheet=sheet)
     add_ground_shadow(sheet)
 
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "battle/flow/waits.h"
+#include "data/shell_field_tables.h"
+#include "draw2d/image_tables.h"
 #include "field/characters/character_bits.h"
 #include "field/characters/drawing.h"
 #include "field/characters/facing.h"
@@ -130,6 +134,28 @@ TEST_F(CharacterTest, ATalkedToCharacterTurnsToTheTalkerTiesGoingToTheVerticalAx
     StandAt(game, player, PositionOf(game, num) + c.talker * kCellSize);
     EXPECT_EQ(talk_dir_chk(game, num, player), c.facing)
         << c.talker.x << "," << c.talker.y << " " << c.picture;
+  }
+}
+
+// Every walker's cell is cut from the same grid and stands 28 pixels above its box, and each
+// range of pictures is drawn from its own sheet.
+TEST(CharacterSheets, WalkersComeFromTheGridAndPicturesFromTheirSheets) {
+  constexpr int kColumns = 16, kGridCells = 192, kValues = 6;
+  for (int cell = 0; cell < kGridCells; ++cell) {
+    const int column = cell % kColumns, row = cell / kColumns;
+    const std::array<int16_t, kValues> grid = {
+        static_cast<int16_t>(1 + 62 * column), static_cast<int16_t>(1 + 80 * row), 60, 78, 0, 28};
+    std::array<int16_t, kValues> cut{};
+    std::ranges::copy(chr_ptn.subspan(kValues * cell, kValues), cut.begin());
+    EXPECT_EQ(cut, grid) << "cell " << cell;
+  }
+  struct Range {
+    int first, last, slot;
+  };
+  for (const Range& range :
+       {Range{1, 14, 1}, Range{15, 30, 13}, Range{31, 46, 18}, Range{47, 117, 12}}) {
+    for (int picture = range.first; picture <= range.last; ++picture)
+      EXPECT_EQ(chr_ptn_idx_tbl[picture].image, range.slot) << "picture " << picture;
   }
 }
 

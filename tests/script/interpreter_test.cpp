@@ -3,9 +3,11 @@
 #include <random>
 
 #include "economy/currencies.h"
+#include "effects/transitions.h"
 #include "field/characters/character_bits.h"
 #include "field/characters/facing.h"
 #include "field/characters/record.h"
+#include "field/player/player_state.h"
 #include "script/field/made_objects.h"
 #include "script/field/triggers.h"
 #include "script/interpreter/conditions.h"
@@ -282,6 +284,27 @@ TEST_F(InterpreterTest, AWarpToASpecialExitKeepsTheMap) {
   EXPECT_EQ(app.worpFlg, 3);
   EXPECT_EQ(app.scr_hensu[var::kEventEndCode], event_end::kSpecialExit);
   EXPECT_EQ(app.worpMap, 12);
+}
+
+// A leader with no strength left still goes where the warp says, only without the closing cover.
+TEST_F(InterpreterTest, AWarpTakesItsTargetWhateverTheLeadersStrength) {
+  for (const int hp : {0, 1}) {
+    app.gchr_hp[app.plyIdx] = static_cast<int16_t>(hp);
+    app.efe_wait_pha = warp_transition::kIdle;
+    app.worpFlg = warp_kind::kNone;
+    app.scr_hensu[var::kEventEndCode] = event_end::kNone;
+    Load({33, 0, 0, 0});
+    app.makParCnt = 4;
+    app.makParDat = {300, 240, facing::kLeft, 13};
+    scr_go_sub(game, 0);
+    EXPECT_EQ(app.efe_wait_pha, hp == 0 ? warp_transition::kIdle : warp_transition::kClosing);
+    EXPECT_EQ(app.worpFlg, warp_kind::kEscape) << hp;
+    EXPECT_EQ(app.worpPosX, 300) << hp;
+    EXPECT_EQ(app.worpPosY, 240) << hp;
+    EXPECT_EQ(app.worpMuki, facing::kLeft) << hp;
+    EXPECT_EQ(app.worpMap, 13) << hp;
+    EXPECT_EQ(app.scr_hensu[var::kEventEndCode], event_end::kWarp) << hp;
+  }
 }
 
 TEST_F(InterpreterTest, GuardedWritesActOnTheWorldAndThePartyWork) {

@@ -177,9 +177,7 @@ void WarpByParameters(gameSystem& game, int kind) {
   worp_chr_clr(game);
   route_ctrl_init(game, 1);
   game.zoom_tx = game.zoom_ty = -1;
-  if (app.gchr_hp[app.plyIdx] == 0) return;
-
-  efe_wait_set(game, warp_transition::kClosing);
+  if (app.gchr_hp[app.plyIdx] != 0) efe_wait_set(game, warp_transition::kClosing);
   app.worpPosX = -1;
   app.worpFlg = kind == kByCell ? warp_kind::kToEventCell : warp_kind::kEscape;
   const auto& parameters = app.makParDat;

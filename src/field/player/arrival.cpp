@@ -66,6 +66,8 @@ int ArriveAsPartySlot(gameSystem& game, int num, int muki) {
   constexpr int kStepsIn = 4;
   app.ply_dam[num] = app.chr_ptn_lock_wait[num] = 0;
   app.old_speed = -1;
+  // A party kept to its entry points arrives there whole: target and fine position move with it,
+  // or its first step would take it back to the cell that the warp named.
   const bool kept = HasPlayerStatus(game, player_status::kArrivesAtEntry);
   if (kept && (!HasPlayerStatus(game, player_status::kSeparate) || num != app.ply_sub_num)) {
     StandAt(game, num, EntryPointOf(game, num));

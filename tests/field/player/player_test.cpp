@@ -193,6 +193,25 @@ TEST_F(PlayerTest, AFallWithoutARuleReturnsToTheEntryPoint) {
   EXPECT_EQ(app.gchr_hp[0], 25);
 }
 
+// Whatever cell the warp names, a party kept to its entry points arrives there and walks on from
+// there, rather than from the warp's cell.
+TEST_F(PlayerTest, AnArrivalAtTheSavedEntryPointWalksOnFromThere) {
+  Enter({".........", ".........", ".P......."});
+  const Pos2Int entry = Cell(5, 0), named = Cell(1, 2);
+  app.scr_hensu[var::kPlayerStatus] |= player_status::kArrivesAtEntry;
+  app.scr_hensu[var::kEntryX] = static_cast<int16_t>(entry.x);
+  app.scr_hensu[var::kEntryY] = static_cast<int16_t>(entry.y);
+  app.scr_hensu[var::kEntryFacings] = facing::kRight;
+  gctrl_chara_worp(game, 0, named.x, named.y, facing::kUp);
+  EXPECT_EQ(Player(), entry);
+  EXPECT_EQ(app.gchr_muki[0], facing::kRight);
+
+  Hold(_KEY_DIR_RIGHT, 10);
+  EXPECT_EQ(Player().y, entry.y);
+  EXPECT_GT(Player().x, entry.x);
+  EXPECT_LE(Player().x, entry.x + kCellSize);
+}
+
 TEST_F(PlayerTest, ControlPassesToThePartnerUnlessItIsForbidden) {
   Enter({".P....."});
   Make({.x = 4, .image_num = 3});

@@ -11,8 +11,6 @@ struct ReservedState {
   std::array<std::array<int16_t, 3>, 20> reqPassiveMsg{};
   std::array<std::array<uint8_t, 2>, 150> customSlotLv{};
   std::array<int16_t, 1749> bh_item_list{};
-  std::array<std::array<int32_t, 4>, 4> chkID{};
-  std::array<int8_t, 4> savVer{};
   std::array<std::array<int16_t, 2>, 12> ply_pos_buf{};
   std::array<int16_t, 6> ply_sub_jmp_pos{};
   std::array<int8_t, 229> gchr_atk_cnt{};

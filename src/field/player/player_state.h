@@ -119,6 +119,9 @@ struct PlayerState : WarpState {
   std::array<int16_t, 2> chr_eve_pos_fall_x{};  // the same for each party slot
   std::array<int16_t, 2> chr_eve_pos_fall_y{};  // likewise
 
+  std::array<std::array<int32_t, 4>, 4> chkID{};  // what each probe of the last talk check met
+  std::array<int8_t, 4> savVer{};  // the corners of its probes that met near cells; 4 for none
+
   int32_t ply_act_flg = 0;                   // a player_action; below 1 for none
   int32_t ply_act_num = 0;                   // the character that it carries, or -1
   int32_t old_ply_act_num = 0;               // the one carried into a warp, or -1

@@ -29,7 +29,12 @@ namespace {
 
 constexpr int kWithVehicles = 0x200;  // added to a talk_mode
 
-// What one corner of the searcher's box has found.
+// Columns of a row of `chkID`, one row for each probe, and what a row has found.
+enum FoundColumn { kFoundIndex, kFoundX, kFoundY, kFoundKind };
+enum FoundKind { kFoundCell, kFoundCharacter, kFoundWarpTrigger };
+constexpr int8_t kNoCorner = 4;  // an unused entry of `savVer`
+
+// The box of what one probe has found.
 struct Finding {
   int index = -1;  // a character or a walk code
   Pos2Int at;
@@ -43,12 +48,19 @@ struct Search {
   int vec;
   int mode;  // without the added bits
   bool all_corners = false;
-  std::array<Finding, 4> findings{};
-  int counters = 0;  // probes on cells that are talked across
-  int nearness = 0;  // of the probes on other cells
-  int near_count = 0;
-  std::array<int, 4> near_corners{};
+  int counters = 0;    // probes on cells that are talked across
+  int nearness = 0;    // of the probes on other cells
+  int near_count = 0;  // of them in `savVer`
 };
+
+// A cell is kept by its column and row, a character by the point at which it was met.
+Finding FindingOf(gameSystem& game, const std::array<int32_t, 4>& row) {
+  const int index = row[kFoundIndex];
+  if (row[kFoundKind] == kFoundCell)
+    return {index, Pos2Int{row[kFoundX], row[kFoundY]} * kCellSize, {kCellSize, kCellSize}};
+  return {index, TargetOf(game, index), BoxSizeOf(game, index),
+          row[kFoundKind] == kFoundWarpTrigger};
+}
 
 List<int8_t> ProbedCorners(const Search& search) {
   if (search.all_corners) return GDAT::move_point_tbl2[search.vec];
@@ -74,30 +86,31 @@ bool ProbeCell(gameSystem& game, Search& search, int probe, int corner, Pos2Int 
        code > std::max(app.atrWlk[tile_kind::kSea], app.atrWlk[tile_kind::kSlide])))
     return true;
 
-  const Finding finding{code, cell * kCellSize, {kCellSize, kCellSize}};
   const Pos2Int from = search.mode == talk_mode::kBlocking ? search.at : PositionOf(game, num);
   const Pos2Int feet = from + Pos2Int{app.gchr_atr_size_x[num] / 2,
                                       app.gchr_atr_size_y[num] / 2 + app.gchr_atr_size_y[num] / 4};
-  const Pos2Int off = feet - finding.at - finding.size / 2;
+  const Pos2Int off = feet - cell * kCellSize - Pos2Int{kHalfCell, kHalfCell};
   const int apart = std::max(std::abs(off.x), std::abs(off.y));
   if (IsSlideCode(game, code)) {
     if (probe == 0 || search.counters > 0) {
-      search.findings[probe] = finding;
+      app.chkID[probe] = {code, cell.x, cell.y, kFoundCell};
       ++search.counters;
     }
     return true;
   }
+  // Talk cells lie above the sea and the slide codes alike. A map without slide codes ends them
+  // at 0, and its sea and everything below it stay ordinary cells.
   if (code > app.atrWlk[tile_kind::kSea]) {
-    if (apart <= kTalkReach) search.findings[probe] = finding;
+    if (apart <= kTalkReach) app.chkID[probe] = {code, cell.x, cell.y, kFoundCell};
     return apart > kTalkReach;
   }
 
-  if (probe == 1 && search.counters > 0) search.findings[0] = {};
+  if (probe == 1 && search.counters > 0) app.chkID[0][kFoundIndex] = -1;
   if (mov_flo_dis_chk(game, num, 0, 0) > 0) return false;
   const int reach = kHalfCell - (IsPartySlot(num) && app.now_mov_flg > 0 ? WalkStep(game) : 0);
   if (search.nearness == 0 && apart > reach) return true;
-  search.findings[probe] = finding;
-  search.near_corners[search.near_count++] = corner;
+  app.chkID[probe] = {code, cell.x, cell.y, kFoundCell};
+  app.savVer[search.near_count++] = static_cast<int8_t>(corner);
   search.nearness += num == app.plyIdx && probe > 0 && search.nearness == 0 ? 2 : 1;
   return true;
 }
@@ -113,31 +126,32 @@ int ContactAt(gameSystem& game, int num, Pos2Int point, int mode) {
                                                                                          : -1;
 }
 
-Finding ProbeCharacter(gameSystem& game, const Search& search, Pos2Int point, int full_mode,
-                       int not_chk) {
+void ProbeCharacter(gameSystem& game, const Search& search, int probe, Pos2Int point, int full_mode,
+                    int not_chk) {
   auto& app = game.gameLibWork;
   app.worp_ret = -1;
   const bool contact = search.mode == talk_mode::kContact;
   const int other = contact ? ContactAt(game, search.num, point, full_mode)
                             : chr_hit_chk_sub(game, search.num, point.x, point.y, 0, 0, not_chk,
                                               search.mode == talk_mode::kAhead);
-  if (other < (contact ? 0 : 1)) return {};
-  return {other, TargetOf(game, other), BoxSizeOf(game, other),
-          app.worp_ret != -1 && other == app.worp_chr_idx};
+  if (other < (contact ? 0 : 1)) return;
+  const bool warp = app.worp_ret != -1 && other == app.worp_chr_idx;
+  app.chkID[probe] = {other, point.x, point.y, warp ? kFoundWarpTrigger : kFoundCharacter};
 }
 
 // The nearest finding within `reach`, which becomes its distance. For -1, they must touch.
-const Finding* NearestFinding(gameSystem& game, const Search& search, int& reach) {
+std::optional<Finding> NearestFinding(gameSystem& game, const Search& search, int& reach) {
   const Pos2Int centre = CentreOf(game, search.num), half = BoxSizeOf(game, search.num) / 2;
-  const Finding* nearest = nullptr;
-  for (const Finding& finding : search.findings) {
-    if (finding.index < 0) continue;
+  std::optional<Finding> nearest;
+  for (const auto& row : game.gameLibWork.chkID) {
+    if (row[kFoundIndex] < 0) continue;
+    const Finding finding = FindingOf(game, row);
     const Pos2Int touching = finding.size / 2 + half, middle = finding.at + finding.size / 2;
     if (reach == -1) reach = (touching.x + touching.y) / 2;
     const int distance = sub_dis_get(middle.x, middle.y, centre.x, centre.y);
     if (distance < reach) {
       reach = distance;
-      nearest = &finding;
+      nearest = finding;
     }
   }
   return nearest;
@@ -151,15 +165,16 @@ void NoteTalkPlace(gameSystem& game, const Search& search) {
     app.chr_eve_pos_x = app.gchr_x[num];
     app.chr_eve_pos_y = app.gchr_y[num];
   }
-  if (search.nearness > 3 || search.near_count < 2) return;
+  const auto& corners = app.savVer;
+  if (search.nearness > 3 || std::max(corners[0], corners[1]) >= kNoCorner) return;
   app.chr_eve_pos_x = app.gchr_x[num];
   app.chr_eve_pos_y = app.gchr_y[num];
-  const int edge = GDAT::chr_ver_chk_tbl[search.near_corners[0]][search.near_corners[1]];
+  const int edge = GDAT::chr_ver_chk_tbl[corners[0]][corners[1]];
   if (edge == kRightEdge) app.chr_eve_pos_x += app.gchr_atr_size_x[num] - 1;
   if (edge == kBottomEdge) app.chr_eve_pos_y += app.gchr_atr_size_y[num] - 1;
 }
 
-int AnswerWithCell(gameSystem& game, const Search& search, const Finding* nearest) {
+int AnswerWithCell(gameSystem& game, const Search& search, const std::optional<Finding>& nearest) {
   auto& app = game.gameLibWork;
   const bool notes = search.mode == talk_mode::kCells;
   if (nearest && notes) {
@@ -205,6 +220,8 @@ int talk_chk_sub(gameSystem& game, int num, int x, int y, int vec, int mode, int
                  int dist) {
   auto& app = game.gameLibWork;
   Search search{num, {x, y}, vec & 7, mode & ~talk_mode::kBoarding};
+  for (auto& row : app.chkID) row = {-1, 0, 0, 0};
+  app.savVer.fill(kNoCorner);
   if (search.mode == talk_mode::kAhead)
     search.at = search.at + facing::Vector(vec) * app.gchr_spd[num];
   const bool cells = search.mode >= talk_mode::kCells;
@@ -216,13 +233,13 @@ int talk_chk_sub(gameSystem& game, int num, int x, int y, int vec, int mode, int
     const auto point = ProbePoint(game, search, corners[probe]);
     if (!point) continue;
     if (!cells) {
-      search.findings[probe] = ProbeCharacter(game, search, *point, mode, not_chk);
+      ProbeCharacter(game, search, probe, *point, mode, not_chk);
     } else if (!ProbeCell(game, search, probe, corners[probe], *point / kCellSize)) {
       break;
     }
   }
 
-  const Finding* nearest = NearestFinding(game, search, dist);
+  const std::optional<Finding> nearest = NearestFinding(game, search, dist);
   if (cells) return AnswerWithCell(game, search, nearest);
   return nearest ? AnswerWithCharacter(game, num, *nearest, dist) : -1;
 }

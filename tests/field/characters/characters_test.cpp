@@ -159,6 +159,32 @@ TEST(CharacterSheets, WalkersComeFromTheGridAndPicturesFromTheirSheets) {
   }
 }
 
+using TalkCheckTest = WalkingTest;
+
+// A search leaves what each probe found, and the corners that counted as near, for later rules.
+TEST_F(TalkCheckTest, ASearchKeepsWhatEachProbeFound) {
+  using Row = std::array<int32_t, 4>;
+  constexpr int kNone = 4;
+  Enter({"......", ".P~...", "......"});
+  const int player = app.plyIdx, other = Make({.x = 4, .y = 1, .char_type = char_type::kSolid});
+  const int sea = app.map_data[2][1];
+
+  StandAt(game, player, {90, 60});
+  app.gchr_muki[player] = facing::kRight;
+  EXPECT_EQ(talk_chk_sub(game, player, 90, 60, facing::kRight, talk_mode::kCells, -1, -1), sea);
+  EXPECT_EQ(app.chkID,
+            (std::array<Row, 4>{Row{sea, 2, 1, 0}, Row{sea, 2, 1, 0}, Row{-1}, Row{-1}}));
+  EXPECT_EQ(app.savVer, (std::array<int8_t, 4>{1, 3, kNone, kNone}));
+
+  StandAt(game, player, {180, 60});
+  const int ahead = 180 + app.gchr_spd[player] + app.gchr_atr_size_x[player] - 1;
+  const int bottom = 60 + app.gchr_atr_size_y[player] - 1;
+  EXPECT_EQ(talk_chk_sub(game, player, 180, 60, facing::kRight, talk_mode::kAhead, -1, -1), other);
+  EXPECT_EQ(app.chkID[0], (Row{other, ahead, 60, 1}));
+  EXPECT_EQ(app.chkID[1], (Row{other, ahead, bottom, 1}));
+  EXPECT_EQ(app.savVer, (std::array<int8_t, 4>{kNone, kNone, kNone, kNone}));
+}
+
 TEST_F(CharacterTest, AVanishingBoxBlinksInItsLastFramesAndGoes) {
   app.gchr_think_cnt[num] = 6;
   std::vector<bool> hidden;

@@ -204,17 +204,22 @@ void FinishChoice(gameSystem& game, int slot) {
 
 constexpr std::u16string_view kPickedAlready = u"先に選択したカードであるため、選択できません";
 
+constexpr std::u16string_view kBellRefused = u"「終焉を告げる鐘」は選択できません";
+constexpr std::u16string_view kSheepRefused = u"シープカードは選択できません";
+
 // The reason a card whose cost never changes cannot be picked to change it, naming the card.
 std::u16string_view FixedCostRefusal(int card) {
-  if (HasEffect(card, effect::kFixedCost)) return u"「終焉を告げる鐘」は選択できません";
+  if (HasEffect(card, effect::kFixedCost)) return kBellRefused;
   return HasEffect(card, effect::kCostsHandSize) ? u"「スティングアローン」は選択できません"
-                                                 : u"シープカードは選択できません";
+                                                 : kSheepRefused;
 }
 
 // A card whose cost never changes is refused for that first, before any partner is looked for.
+// The pair card names only the bell; any other such card it turns away as it would a sheep card.
 std::u16string_view PairRefusal(gameSystem& game, int card, int slot) {
   const auto& app = game.gameLibWork;
-  if (IsNotCostChangeCard(card)) return FixedCostRefusal(card);
+  if (IsNotCostChangeCard(card))
+    return HasEffect(card, effect::kFixedCost) ? kBellRefused : kSheepRefused;
   const int first = app.tefuda_select_idx_tbl[0];
   if (app.tefuda_select_cnt == 0) {
     if (!ChkSelectCardCostSame(game, slot))

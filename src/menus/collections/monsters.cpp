@@ -71,7 +71,9 @@ std::u16string MonsterRewardText(gameSystem& game, int monster, int column, int 
   const MonsterRecord& record = ShownMonster(game);
   if (record[column] == 0) return u"－－－－－－－";
   return get_str_large_num(
-      std::max(1, BtlEmyDataGet(record[column], record[monster_column::kLevel], level_column)), 1);
+      std::max<int64_t>(
+          1, BtlEmyDataGet(record[column], record[monster_column::kLevel], level_column)),
+      1);
 }
 
 std::u16string MonsterValueText(gameSystem& game, int monster, int column) {

@@ -78,6 +78,23 @@ TEST_F(EnemiesTest, ValuesGrowWithTheLevelAndShrinkForBeginners) {
   EXPECT_EQ(app.btl_chr_def[0], kImpenetrable);
 }
 
+// However large the record, its hit points go through the level table before the one limit.
+TEST_F(EnemiesTest, HugeHitPointsAreScaledByTheLevelBeforeTheyAreLimited) {
+  struct Case {
+    int record_hp;
+    int level;
+    int64_t max_hp;
+  };
+  for (const Case c : {Case{100, 0, 24}, Case{200'000'000, 0, 48'000'000},
+                       Case{2'000'000'000, 120, kMaxBattlerHp}}) {
+    MonsterRecord record{};
+    record[monster_column::kHp] = c.record_hp;
+    record[monster_column::kLevel] = c.level;
+    BtlChrMake(game, EnemyValues(record, DifficultyRates(game, record)), true);
+    EXPECT_EQ(app.btl_chr_hp_max[0], c.max_hp) << c.record_hp << " at level " << c.level;
+  }
+}
+
 TEST_F(EnemiesTest, AGroupBecomesBattlersInItsAreas) {
   constexpr int kGroup = 13;
   FormParty({{}, {}});

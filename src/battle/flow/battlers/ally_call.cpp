@@ -104,6 +104,8 @@ BattlerValues CalledValues(gameSystem& game, const Call& call, int size) {
     record[monster_column::kAgility] = app.monster_dat_tbl_uni[monster_column::kAgility];
   }
   BattlerValues values = EnemyValues(record, rates);
+  // A called ally's hit points are limited before its level scales them.
+  values.max_hp = values.hp = std::min<int64_t>(values.max_hp, kMaxBattlerHp);
   values.size = giant && size == size_class::kSingle ? size_class::kTwoRows : size;
   return values;
 }

@@ -24,8 +24,8 @@ std::u16string MonsterName(gameSystem& game, int monster);
 void BtlEmyNameSet(gameSystem& game);
 // The name of an enemy battler; empty for the party's side.
 std::u16string BtlEmyNameGet(gameSystem& game, int battler, int mode = 0);
-// A percent of the level table's value in a `level_column`.
-int BtlEmyDataGet(int64_t percent, int level, int column);
+// A percent of the level table's value in a `level_column`, wide enough for any hit points.
+int64_t BtlEmyDataGet(int64_t percent, int level, int column);
 
 // The values that the difficulty scales.
 namespace difficulty_rate {

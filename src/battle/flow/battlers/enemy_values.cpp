@@ -65,7 +65,7 @@ void ApplyMercies(gameSystem& game, BattlerValues& values) {
 
 }  // namespace
 
-int BtlEmyDataGet(int64_t percent, int level, int column) {
+int64_t BtlEmyDataGet(int64_t percent, int level, int column) {
   const int last_level = std::ssize(GDAT::emy_stat_tbl) - 1;
   int value = GDAT::emy_stat_tbl[std::clamp(level, 0, last_level)][column];
   if (level > last_level)
@@ -100,8 +100,7 @@ int ArenaRate(gameSystem& game) { return 100 + 8 * game.gameLibWork.scr_hensu[va
 BattlerValues EnemyValues(const MonsterRecord& record, const EnemyRates& rates) {
   const auto scaled = [&](int column, int rate) { return record[column] * rate / 100; };
   const int defence_rate = record[monster_column::kDefence] == kImpenetrable ? 100 : rates.defence;
-  const int64_t hp =
-      std::min<int64_t>(int64_t{record[monster_column::kHp]} * rates.hp / 100, kMaxBattlerHp);
+  const int64_t hp = int64_t{record[monster_column::kHp]} * rates.hp / 100;
   const int sp = scaled(monster_column::kSp, rates.sp);
   return {.is_enemy = true,
           .max_hp = hp,

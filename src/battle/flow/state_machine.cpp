@@ -148,6 +148,8 @@ void RunTickers(gameSystem& game) {
   AddAnimationCtrl(game);
   Wait(app.drawEmyNameTime);
   Wait(app.isInitKoukaWait);
+  // The end of every action waits for the order bar's icons to settle, so they slide in a
+  // short-cut battle as well, or that battle would stand still for good.
   if (app.gamPha != Phase::kBattleEndInit && !app.btlWinFlg) BtlActIcomMoveTimeCtrl(game);
 }
 
@@ -256,8 +258,8 @@ int BtlPlyLivingHitogataGet(gameSystem& game) {
   return BtlLivingCountGet(game, living::kPartyDolls);
 }
 
-// A doll stands in a slot that counts as empty, so a party down to its dolls counts more than
-// its slots.
+// A doll that stands in a party slot fills it, so that slot no longer counts as down; the sum
+// reaches the slots once no member stands unpetrified.
 bool IsPartyWipedOut(gameSystem& game) {
   const auto& app = game.gameLibWork;
   return app.btl_ply_death + BtlPlyStatusRockCountGet(game) + BtlPlyLivingHitogataGet(game) >=

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "battle/cards/piles/pile.h"
@@ -204,6 +205,25 @@ TEST_F(TurnsTest, ADefeatTurnsThePageOfHintsAndEndsTheRun) {
   EXPECT_EQ(app.scr_hensu[var::kGameOverHint], 0);
   PhaBtlEndCtrl(game);
   EXPECT_EQ(app.dungeonPha, LabyrinthStep::kRunEnd);
+}
+
+// The defeat hears its keys from its 22nd frame on, however long the player lingers there.
+TEST_F(TurnsTest, TheDefeatHearsKeysAfterItsFirstFramesForGood) {
+  const auto press = [&] {
+    app.joyTrg = _KEY_DIR_SELECT;
+    StepBattle();
+    return app.efe_draw_flg != 0;
+  };
+  Start({{}}, {{}});
+  FellAndJudge(0);
+  ASSERT_EQ(app.btl_pha, BattleStep::kDefeat);
+  for (int frame = 0; frame < 21; ++frame) ASSERT_FALSE(press()) << "frame " << frame;
+  EXPECT_TRUE(press());
+
+  app.efe_draw_flg = 0;
+  app.btlCountTime = std::numeric_limits<int16_t>::max();
+  StepBattle();
+  EXPECT_TRUE(press());
 }
 
 TEST_F(TurnsTest, APetrifiedPartyHasLost) {

@@ -153,6 +153,8 @@ void StepDefeat(gameSystem& game) {
     app.joyTrg &= ~kKeys;
     efe_set(game, transition::kBlindsClose, kTransitionFrames, 2, 0, 0);
   }
+  // Held at its top: a count that wrapped would shut a lingering player out of the keys for
+  // another nine minutes.
   if (app.btlCountTime < std::numeric_limits<int16_t>::max()) ++app.btlCountTime;
 }
 

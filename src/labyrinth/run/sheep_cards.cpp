@@ -211,7 +211,7 @@ void SheepCardDialogCtrl(gameSystem& game) {
     CloseSheepDialog(game);
   } else if (game.sheep.selPha == SheepDialog::PHASE_EFFECT) {
     StepDiscard(game);
-  } else {
+  } else if (game.sheep.selPha == SheepDialog::PHASE_TOP) {
     StepSheepChoice(game);
   }
 }

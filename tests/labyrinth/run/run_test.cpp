@@ -205,6 +205,19 @@ TEST_F(RunTest, ASheepCardIsDiscardedOnTheMapAndTakenInABattle) {
   EXPECT_FALSE(game.sheep.dialogFlag);
 }
 
+TEST_F(RunTest, ASheepDialogInAnUnknownStepTakesNoInput) {
+  StartRun();
+  vars[var::kSheepCards + 1] = 360;
+  Frame(_KEY_DIR_27);
+  ASSERT_TRUE(game.sheep.dialogFlag);
+  game.sheep.selPha = 2;
+  for (const int64_t key : {_KEY_DIR_26, _KEY_DIR_29, _KEY_DIR_SOFT1}) Frame(key);
+  EXPECT_EQ(game.sheep.selPha, 2);
+  EXPECT_EQ(game.sheep.selPos, 1);
+  EXPECT_EQ(GetSheepCardID(game, 1), 360);
+  EXPECT_TRUE(game.sheep.dialogFlag);
+}
+
 TEST_F(RunTest, AClearPaysTheSameWhetherOrNotTheGameWasClosedOnItsResult) {
   for (const bool is_closed : {false, true}) {
     SCOPED_TRACE(is_closed);

@@ -124,7 +124,9 @@ void DrawUpLines(gameSystem& game, ColumnSizes sizes) {
   }
 }
 
-// With these lines the rest before the boss can be reached from every square.
+// With these lines the rest before the boss can be reached from every square. They are drawn
+// for a full column; a story column with fewer squares keeps its usual lines, which lead only to
+// squares that are there.
 void LeadLinesToTheRest(gameSystem& game, const ColumnSizes& sizes) {
   const int from = sizes[kRestColumn - 1];
   if (from < 2) return;
@@ -190,6 +192,8 @@ void PlaceBlacksmiths(gameSystem& game, const ColumnSizes& sizes, bool twice) {
 void PlaceSpecialSquares(gameSystem& game, const ColumnSizes& sizes) {
   const bool is_first_floor = game.gameLibWork.scr_hensu[var::kLabyrinthFloor] == 0;
   const int first_column = is_first_floor ? 2 : 1;
+  // The rest stands in the middle row; a story column of one square has none, and a square
+  // below it would stand in a gap with no line leading in.
   if (sizes[kRestColumn] > 1) SquareAt(game, kRestColumn, 1).kind = square::kRest;
   if (RollSecondService(game, is_first_floor))
     TokusyuPieceSetFB(game, true, sizes, square::kRest, 0);
@@ -235,14 +239,19 @@ void DungeonPieceSet(gameSystem& game, int mapNo) {
   const bool is_rare = IsRareAreaSet(game, mapNo);
   ColumnSizes sizes = is_rare ? LayOutRareFloor(game) : LayOutRandomFloor(game, mapNo);
   DungeonTokusyuPieceSet(game, mapNo, sizes);
-  DrawUpLines(game, sizes);
-  if (!is_rare) {
-    LeadLinesToTheRest(game, sizes);
-    PlaceSpecialSquares(game, sizes);
-  }
+  if (is_rare)
+    DrawUpLines(game, sizes);
+  else
+    FinishRandomFloor(game, sizes);
   DungeonMovablePieceCheckInit(game, true);
   DungeonEventSetValueReset(game);
   FillSquareContents(game, mapNo);
+}
+
+void FinishRandomFloor(gameSystem& game, const ColumnSizes& sizes) {
+  DrawUpLines(game, sizes);
+  LeadLinesToTheRest(game, sizes);
+  PlaceSpecialSquares(game, sizes);
 }
 
 void DungeonNextFloorDataSet(gameSystem& game) {

@@ -16,6 +16,9 @@ using ColumnSizes = std::array<int, kFloorColumns>;
 void DungeonPieceSet(gameSystem& game, int mapNo);
 // That, with the floor's markers, rewards and altar.
 void DungeonNextFloorDataSet(gameSystem& game);
+// Draws the lines of a random floor whose columns stand, the story's included, and puts in its
+// rests, strong enemies, chests, altar, shops and blacksmiths.
+void FinishRandomFloor(gameSystem& game, const ColumnSizes& sizes);
 // Whether one condition of a story column holds; a kind other than a variable, a flag or an event
 // bit always does.
 bool StoryConditionHolds(gameSystem& game, const GDAT::SquareCondition& condition);

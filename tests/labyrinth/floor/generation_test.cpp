@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "data/card_tables.h"
 #include "data/floor_tables.h"
@@ -117,6 +119,42 @@ TEST_F(FloorTest, StoryColumnsAppearWhenTheyAreDueAndCanBePassed) {
           if (fixed.squares[row].type >= square::kStoryEvent) {
             ASSERT_GE(SquareAt(game, fixed.column, row).kind, square::kStoryEvent);
           }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FloorTest, AStoryColumnBeforeTheBossThatIsNotFullGetsNothingInItsGaps) {
+  StartRun();
+  vars[var::kLabyrinthFloor] = 1;
+  for (const int before : {2, 3}) {
+    for (const int last : {1, 2}) {
+      const ColumnSizes sizes{2, 3, 2, 3, 2, before, last, 1};
+      for (int seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(testing::Message() << "columns 5 and 6 of " << before << " and " << last
+                                        << " squares, seed " << seed);
+        set_seed(game, random_channel::kGeneral, seed);
+        for (int column = 0; column < kFloorColumns; ++column) {
+          for (int row = 0; row < kFloorRows; ++row)
+            SquareAt(game, column, row).kind =
+                row < sizes[column] ? square::kBattle : square::kNone;
+        }
+        FinishRandomFloor(game, sizes);
+        std::array<uint8_t, kLinesPerColumn> lines{};
+        for (int line = 0; line < kLinesPerColumn; ++line) lines[line] = LineInto(game, 6, line);
+        std::vector usual{GDAT::pieceLineNumTbl[(before - 1) * kFloorRows + last - 1]};
+        if (last > 1) {
+          const auto [first, count] = GDAT::pieceLineChgTblIdx[before - 2][last - 2];
+          for (int variant = first; variant < first + count; ++variant)
+            usual.push_back(GDAT::pieceLineChgTbl[variant]);
+        }
+        ASSERT_TRUE(std::ranges::find(usual, lines) != usual.end())
+            << "lines drawn for a full column";
+        for (int row = last; row < kFloorRows; ++row)
+          ASSERT_EQ(SquareAt(game, 6, row).kind, square::kNone) << "a square in a gap";
+        if (last > 1) {
+          ASSERT_EQ(SquareAt(game, 6, 1).kind, square::kRest);
         }
       }
     }

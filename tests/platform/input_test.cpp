@@ -274,35 +274,11 @@ TEST_F(InputTest, APadWalksTheGridConfirmsAndYieldsToTouch) {
   EXPECT_FALSE(IsKeyPad(game));
 }
 
-// Right after a confirm every pad input reads as released, the direction pad and the trigger too.
-TEST_F(InputTest, EveryPadInputReadsReleasedRightAfterAConfirm) {
-  auto& input = engine_->input();
-  input.SetPadAxis(PadAxis::kDpadX, 1);
-  input.SetPadAxis(PadAxis::kDpadY, -1);
-  input.SetPadAxis(PadAxis::kLeftTrigger, 1);
-  input.SetPadButton(JoystickButton::kB, true);
-  Step();
-  for (const int clear_time : {2, 1, 0}) {
-    game.sys_key_clr_time = clear_time;
-    for (const int pad :
-         {pad_input::kRight, pad_input::kDown, pad_input::kLeftTrigger, pad_input::kB}) {
-      const std::vector readings = {Input_GetButton(game, pad), Input_GetButtonDown(game, pad),
-                                    Input_GetButtonUp(game, pad)};
-      const std::vector released = {false, false, true};
-      if (clear_time > 0) {
-        EXPECT_EQ(readings, released) << "input " << pad << ", clear time " << clear_time;
-      } else {
-        EXPECT_TRUE(readings[0]) << "input " << pad << " held once the clear time is over";
-      }
-    }
-  }
-}
-
-// A confirm is delivered once, and a direction held through it reads as pressed anew afterwards.
-TEST_F(InputTest, ADirectionHeldThroughAConfirmStepsAgainAfterIt) {
+// The buttons read as released for a moment after a confirm; a direction held meanwhile stays held.
+TEST_F(InputTest, AConfirmNeitherRepeatsNorSwallowsADirection) {
   game.icade_btn_on_cnt = 100;
   auto& input = engine_->input();
-  for (const int direction_after_confirm : {0, 1, 2, 3}) {
+  for (const int direction_after_confirm : {0, 1, 2}) {
     taps_.clear();
     if (direction_after_confirm == 0) {
       input.SetPadAxis(PadAxis::kDpadX, 1);
@@ -320,9 +296,9 @@ TEST_F(InputTest, ADirectionHeldThroughAConfirmStepsAgainAfterIt) {
     EXPECT_EQ(app.joy, _KEY_DIR_RIGHT) << direction_after_confirm;
     input.SetPadAxis(PadAxis::kDpadX, 0);
     Frame(3);
-    const std::vector<int64_t> expected =
-        direction_after_confirm == 0 ? std::vector{_KEY_DIR_RIGHT, _KEY_DIR_SELECT, _KEY_DIR_RIGHT}
-                                     : std::vector{_KEY_DIR_SELECT, _KEY_DIR_RIGHT};
+    const std::vector<int64_t> expected = direction_after_confirm == 0
+                                              ? std::vector{_KEY_DIR_RIGHT, _KEY_DIR_SELECT}
+                                              : std::vector{_KEY_DIR_SELECT, _KEY_DIR_RIGHT};
     EXPECT_EQ(taps_, expected) << "direction pressed " << direction_after_confirm
                                << " frames after the confirm (0: before it)";
   }

@@ -66,10 +66,10 @@ bool ReadPadInput(gameSystem& game, int input, Reading reading) {
   if (input < 0 || input >= pad_input::kCount) return false;
   const std::string& prefix = GetPlatformPrefix(game);
   if (prefix.empty()) return ReadKeyboard(input, reading);
-  // Right after a confirm the whole pad reads as released, so a direction still held then comes
-  // back as a fresh press on whatever the confirm opened.
-  if (game.sys_key_clr_time >= 1) return reading == Reading::kUp;
+  // An axis answers only its level, so reading it as released for a moment would make a held
+  // direction or trigger read as pressed anew; the clearing after a confirm is for buttons alone.
   if (const auto pushed = ReadAxisInput(game, input)) return *pushed && reading != Reading::kUp;
+  if (game.sys_key_clr_time >= 1) return reading == Reading::kUp;
 
   const std::string name = prefix + std::string(ama_key[input]);
   if (reading == Reading::kHeld) return engine::ButtonHeld(name);

@@ -118,9 +118,8 @@ constexpr int kNone = 7;
 // Bits of `other_flg`, which last for one action.
 namespace action_bit {
 constexpr int16_t kSkillAnnounced = 0x4;  // a party member announced a prepared skill
-constexpr int16_t kOtherAttacker = 0x8;
-constexpr int16_t kDecided = 0x10;      // the actor fell, or the last enemies fled
-constexpr int16_t kDamageShown = 0x40;  // counter or status damage waits for its commit
+constexpr int16_t kDecided = 0x10;        // the actor fell, or the last enemies fled
+constexpr int16_t kDamageShown = 0x40;    // counter or status damage waits for its commit
 constexpr int16_t kCritical = 0x100;
 constexpr int16_t kAllyJoined = 0x400;   // a called enemy entered
 constexpr int16_t kHealsShown = 0x1000;  // turn-start heals wait for their commit

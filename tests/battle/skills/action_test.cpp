@@ -130,6 +130,13 @@ TEST_F(ActionTest, ANormalAttackLandsWhenItsTimeIsUp) {
   EXPECT_EQ(Hp(0), 45);
 }
 
+TEST_F(ActionTest, TheAttackerIsTheBattlerAtTheHeadOfTheQueue) {
+  LetAct(kFoe + 1);
+  app.other_flg = ~0;
+  app.btl_act_chr_idx = 2;
+  EXPECT_EQ(BtlAttackChrIdxGet(game), kFoe + 1);
+}
+
 TEST_F(ActionTest, TheFilterRefusesTheUserAndEmptySlotsAndTheFallenAreReplaced) {
   app.btl_com_dat = command_kind::kCard;
   Define(kTestCard, {.kind = card_kind::kHindrance, .param2 = card_mark::kNotSelf});

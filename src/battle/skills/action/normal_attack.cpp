@@ -139,12 +139,7 @@ void BtlNormalAttackFlgClear(gameSystem& game) {
   app.nor_atk_cri_flg = {};
 }
 
-int BtlAttackChrIdxGet(gameSystem& game) {
-  auto& app = game.gameLibWork;
-  const bool out_of_turn =
-      (app.other_flg & action_bit::kOtherAttacker) && app.btl_act_chr_idx != kNoBattler;
-  return out_of_turn ? app.btl_act_chr_idx : ActingBattler(game);
-}
+int BtlAttackChrIdxGet(gameSystem& game) { return ActingBattler(game); }
 
 bool IsBtlCounter(gameSystem& game, int battler) {
   auto& app = game.gameLibWork;

@@ -31,7 +31,7 @@ void BtlNormalAttackKoukaChk(gameSystem& game, int attacker, int target);
 // Forgets which blows hit.
 void BtlNormalAttackFlgClear(gameSystem& game);
 
-// The battler to which damage is put down.
+// The attacking battler: the one at the head of the action queue.
 int BtlAttackChrIdxGet(gameSystem& game);
 
 // Whether a battler stands ready to counter.

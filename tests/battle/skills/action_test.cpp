@@ -5,11 +5,13 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/monster_record.h"
+#include "battle/skills/action/multi_hit.h"
 #include "battle/skills/action/normal_attack.h"
 #include "battle/skills/action/predicates.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/damage/queue.h"
 #include "battle/skills/skill_fixture.h"
+#include "battle/stage/effect_requests.h"
 #include "data/card_tables.h"
 
 namespace cathedrion {
@@ -69,6 +71,25 @@ TEST_F(ActionTest, EveryHitDealsDamageButEffectsActOncePerTarget) {
   Restart();
   Play({.kind = card_kind::kRandomHits, .target = card_target::kSide, .hits = 5, .power = 4});
   EXPECT_EQ(Hp(kFoe) + Hp(kFoe + 1) + Hp(kFoe + 2), 280);
+}
+
+// With nobody left to strike the hits still run their count and time the action's display.
+TEST_F(ActionTest, HitsWithoutTargetsStillCountAndTimeTheAction) {
+  for (const int kind : {card_kind::kHits, card_kind::kRandomHits}) {
+    Restart();
+    Define(kTestCard, {.kind = kind, .hits = 3});
+    app.selectSkillIdx = kTestCard;
+    BtlTargetReset(game);
+    const int actor = ActingBattler(game);
+    app.btl_req_reflect_wait[actor] = -5;
+    app.atkCalcCount = -5;
+    BtlMultiAttackSkillCtrl(game);
+    const int first_wait = IsBtlEffectDrawOk(game) ? SkillDrawDamageWaitGet(game, kTestCard, 0) : 0;
+    EXPECT_EQ(app.btl_req_reflect_wait[actor], first_wait) << kind;
+    EXPECT_EQ(app.atkCalcCount, 2) << kind;
+    EXPECT_EQ(app.tag_set_idx_max, 0) << kind;
+    EXPECT_EQ(app.dam_req_idx_max, 0) << kind;
+  }
 }
 
 TEST_F(ActionTest, ADrainHealsTheUserOrIsShared) {

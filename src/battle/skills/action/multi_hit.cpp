@@ -86,19 +86,20 @@ void BtlMultiAttackSkillCtrl(gameSystem& game) {
   BtlTargetReset(game);
 
   const int actor = ActingBattler(game);
-  app.SkillHitNum = SklKougekiKaisuuGet(game, card, IsEnemy(game, actor) ? kPlannedHits : 0, actor,
-                                        app.tefudaLvKeep, false, true, app.started_use.slot, true);
-  for (int hit = 0; hit < app.SkillHitNum && app.tag_set_idx_max_kp > 0; ++hit) {
+  app.SkillHitNum =
+      SklKougekiKaisuuGet(game, card, IsEnemy(game, actor) ? kPlannedHits : 0, actor,
+                          app.tefudaLvKeep, false, true, app.btl_keep_card_data[0].slot, true);
+  for (int hit = 0; hit < app.SkillHitNum; ++hit) {
     const int wait = IsBtlEffectDrawOk(game) ? SkillDrawDamageWaitGet(game, card, hit) : 0;
     if (hit == 0) app.btl_req_reflect_wait[actor] = wait;
     app.atkCalcCount = hit;
-    if (IsBtlRandomSkill(card)) {
-      app.tag_idx[0] = PickRandomPlace(game, favoured);
-      LayOutHit(game, app.tag_idx[0], hit, wait);
-    } else {
+    if (!IsBtlRandomSkill(card)) {
       for (int place = 0; place < app.tag_set_idx_max_kp; ++place) {
         LayOutHit(game, place, hit, wait);
       }
+    } else if (app.tag_set_idx_max_kp > 0) {  // with nobody left there is no one to choose
+      app.tag_idx[0] = PickRandomPlace(game, favoured);
+      LayOutHit(game, app.tag_idx[0], hit, wait);
     }
   }
 }

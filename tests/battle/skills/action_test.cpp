@@ -92,6 +92,21 @@ TEST_F(ActionTest, HitsWithoutTargetsStillCountAndTimeTheAction) {
   }
 }
 
+// Its pass would otherwise come round again in every frame.
+TEST_F(ActionTest, ACardWhoseOnlyTargetFellBeforeItLandedEndsItsAction) {
+  Define(kTestCard, {.power = 5});
+  app.btl_chr_skill[0] = kTestCard;
+  app.btl_chr_skill_tag[0] = app.btl_chr_area[kFoe];
+  app.BtlSkillActionDataSetFlg = false;
+  BtlSkillActionDataSet(game);
+  ASSERT_EQ(app.btl_pha, BattleStep::kAction);
+  app.btl_moji_flg = 0;
+  SetHp(kFoe, 0);
+  app.battle_efe_idx = -1;
+  BtlActionSkill(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kAfterAction);
+}
+
 TEST_F(ActionTest, ADrainHealsTheUserOrIsShared) {
   for (const auto& [mode, user, ally] :
        {std::array{0, 25, 10}, std::array{4, 15, 15}, std::array{2, 10, 10}}) {

@@ -257,7 +257,8 @@ void BtlActionSkill(gameSystem& game) {
     for (int entry = 0; entry < app.tag_set_idx_max; ++entry) applied |= ApplyToEntry(game, entry);
   }
   if (!applied && IsBtlEffectDrawEnd(game)) app.btl_pha = BattleStep::kAfterAction;
-  // A card that met only the fallen has not moved the battle on, and never would.
+  // Targets that fell before the card reached them are passed over without ending the action;
+  // left at this step, the same pass would come round in every frame and the battle would hang.
   if (applied && app.btl_pha == BattleStep::kAction && app.btlAction != battle_action::kDrain) {
     app.btl_pha = BattleStep::kAfterAction;
   }

@@ -31,6 +31,8 @@ int ActiveStyle(int style) {
   return style | window_style::kHighlighted;
 }
 
+}  // namespace
+
 void RegisterClippedKey(gameSystem& game, const ButtonData& data, RectInt area) {
   if (data.clip_uy != 0 && data.clip_dy != 0) {
     if (area.y < data.clip_uy) {
@@ -42,8 +44,6 @@ void RegisterClippedKey(gameSystem& game, const ButtonData& data, RectInt area) 
   }
   RegisterExactKey(game, data.keyID, area.x, area.y, area.width, area.height);
 }
-
-}  // namespace
 
 int draw_win_cur_area(gameSystem& game, int x, int y, int wh, int ht, int mode, int key_req,
                       bool nonKageFlg) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "shell/geometry.h"
 #include "ui/button_data.h"
 
 namespace cathedrion {
@@ -12,6 +13,10 @@ struct gameSystem;
 
 // Buttons are drawn every frame and register their soft key as they are drawn; key 0 is none.
 // Those that answer a number answer the press offset, by which the caller moves their content.
+
+// Registers the key of `data` over `area`, cut to the band of `data` when it has one: a cell
+// scrolled half out of its list answers only where it can still be seen.
+void RegisterClippedKey(gameSystem& game, const ButtonData& data, RectInt area);
 
 // A pressable window, with a shadow unless `nonKageFlg`.
 int draw_win_cur_area(gameSystem& game, int x, int y, int wh, int ht, int mode, int key_req,

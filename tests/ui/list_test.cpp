@@ -109,6 +109,26 @@ TEST_F(ListScreen, TheFirstTapMovesTheCursorAndTheSecondChooses) {
   EXPECT_EQ(results, std::vector{ListData::RESULT_ON_SELECT});
 }
 
+// Half of the first row lies above the band; only what is left in view answers a tap.
+TEST_F(ListScreen, ARowHalfScrolledOutAnswersOnlyInsideTheBand) {
+  const auto& row = LayoutData::Get().optionMenuData.buttonData;
+  const int band_top = layout.main_y() + layout.clip_y();
+  const int name_x = layout.main_x() + layout.btn_x() + row.key_x() + row.key_w() / 2;
+  game.scrollData.idx = 3;
+  game.scrollData.pos = layout.margin_y() / 2;
+  Frames();
+  const Pos2Int above_button{ButtonX(), band_top - 6}, above_name{name_x, band_top - 6};
+  EXPECT_FALSE(game.sys_button_key[KEY_DIR_10].Holds(above_button));
+  EXPECT_FALSE(game.sys_button_key[KEY_DIR_0].Holds(above_name));
+  EXPECT_TRUE(game.sys_button_key[KEY_DIR_0].Holds({name_x, band_top + 6}));
+
+  Tap(above_button.x, above_button.y);
+  EXPECT_EQ(game.scrollData.idx, 3);
+  Tap(ButtonX(), band_top + 6);
+  EXPECT_EQ(game.scrollData.idx, 0);
+  EXPECT_TRUE(results.empty());
+}
+
 TEST_F(ListScreen, WorksByKeysAlone) {
   WakeKeys();
   Hit(engine::Key::kDown);

@@ -63,14 +63,18 @@ void DrawOption(gameSystem& game, int option_id, const ButtonData& cell) {
   paint::TextLeft(game, GDAT::opt_idx_str[option_id], cell.win_x + layout.name_x(),
                   cell.win_y + layout.name_y());
   if (cell.keyID != 0) {
-    sys_key_req(game, cell.keyID - kSecondKeyDistance, cell.win_x + layout.key_x(),
-                cell.win_y + layout.key_y(), layout.key_w(), layout.key_h());
+    ButtonData name_key = cell;
+    name_key.keyID = cell.keyID - kSecondKeyDistance;
+    RegisterClippedKey(
+        game, name_key,
+        {cell.win_x + layout.key_x(), cell.win_y + layout.key_y(), layout.key_w(), layout.key_h()});
   }
   if (option_id == option::kMusicVolume || option_id == option::kEffectVolume)
     return DrawVolumeGauge(game, option_id, cell);
 
   const ButtonData button(cell.win_x + layout.btn_x(), cell.win_y + layout.btn_y(), cell.active,
-                          cell.keyID, GetOptionButtonRGB(game, option_id));
+                          cell.keyID, GetOptionButtonRGB(game, option_id), cell.clip_uy,
+                          cell.clip_dy);
   button_draw(game, GetOptionButtonText(game, option_id), layout.btn_w(), layout.btn_h(),
               window_style::kKeyCap, button, color::kWhite);
 }

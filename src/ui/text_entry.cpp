@@ -23,7 +23,6 @@ void TextInput::Init(gameSystem& game, std::u16string_view defaultText) {
 
 void TextInput::Delete(gameSystem& game) {
   if (!IsInstanceCreate(game)) return;
-  OffInputField(game);
   engine::Destroy(Object(game));
   game.text_input = nullptr;
 }
@@ -47,7 +46,6 @@ int TextInput::Mode(const gameSystem& game) { return game.text_input->mode; }
 void TextInput::Mode(gameSystem& game, int value) {
   game.text_input->mode = value;
   Active(game, value != kChooseCharacter);
-  if (value == kConfirm) OffInputField(game);
   game.text_input->m_field->interactable = value != kConfirm;
 }
 

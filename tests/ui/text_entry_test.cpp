@@ -60,6 +60,25 @@ TEST_F(NameEntry, TakesTheKeyboardOnlyWhileItIsEdited) {
   EXPECT_EQ(TextInput::InputText(game), u"セイル");
 }
 
+// Locking the field for the confirm step leaves the end of the edit to the field itself, which
+// takes nothing typed after the lock.
+TEST_F(NameEntry, ALockedFieldEndsItsOwnEditAndTakesNoMoreTyping) {
+  TextInput::OnInputField(game);
+  Step();
+  engine_->input().Type(u"ab");
+  TextInput::Mode(game, TextInput::kConfirm);
+  EXPECT_FALSE(TextInput::EndFlag(game));
+  Step();
+  EXPECT_FALSE(engine::IsTextEntryOn());
+  EXPECT_EQ(TextInput::InputText(game), u"セイル");
+
+  TextInput::Mode(game, TextInput::kEdit);
+  TextInput::OnInputField(game);
+  TextInput::Delete(game);
+  Step();
+  EXPECT_FALSE(engine::IsTextEntryOn());
+}
+
 TEST_F(NameEntry, ReplacesWhatTheFontLacks) {
   TextInput::CheckString(game, u"あ\U0001F600");
   EXPECT_EQ(TextInput::InputText(game), u"あ？？");

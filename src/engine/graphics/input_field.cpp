@@ -72,10 +72,12 @@ void InputField::OnCreate() {
 
 void InputField::OnFrame() {
   if (!editing_ || FrameCount() == activated_frame_) return;
+  // A field locked while it was being edited takes nothing more.
+  if (!interactable) return Deactivate();
   for (const char16_t character : std::u16string(TypedText())) {
     if (editing_) Type(character);
   }
-  if (!interactable || KeyDown(Key::kEscape) || IsTouchedOutside()) Deactivate();
+  if (KeyDown(Key::kEscape) || IsTouchedOutside()) Deactivate();
 }
 
 void InputField::OnLateFrame() {

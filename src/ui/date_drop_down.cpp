@@ -150,6 +150,8 @@ void DropDown::ListValueAdd(gameSystem& game, int list, int add) {
   if (!element || !game.dropdown->item_toggle) return;
   const int value = std::max(std::min(element->value() + add, OptionCount(*element) - 1), 0);
   SetValue(*game.dropdown->item_toggle, false);
+  // The lit row follows the value for a change of any size, and for one stopped at either end, so
+  // that the open list never lights one row while another is chosen.
   game.dropdown->Highlight(value);
   SetValue(*game.dropdown->item_toggle, true);
   game.selected_control = &game.dropdown->item_toggle->object();
@@ -197,8 +199,14 @@ void DropDown::OnCreate() {
   }
 }
 
+// The open marks and the pending changes start cleared when the picker is made, and are not
+// cleared again here, so that a list opened or moved in the frame that made it is not forgotten.
+void DropDown::OnStart() {
+  if (game_.dropdown) ElementMax = static_cast<int>(std::ssize(dropdown_element));
+}
+
 void DropDown::OnFrame() {
-  for (int list = 0; list < Define::DropDownMax; ++list) {
+  for (int list = 0; list < ElementMax; ++list) {
     if (addRequestNum[list] != 0) ListValueAdd(game_, list, std::exchange(addRequestNum[list], 0));
   }
 }
@@ -213,7 +221,9 @@ void DropDown::Highlight(int value) {
 }
 
 void DropDownCallBack::OnCreate() {
-  object().Get<DropDownList>()->on_value_changed = [this] { OnValueChanged(); };
+  DropDownList* list = object().Get<DropDownList>();
+  list->on_value_changed = [this] { OnValueChanged(); };
+  list->on_pointer_click = [this] { OnPointerClick(); };
 }
 
 }  // namespace cathedrion

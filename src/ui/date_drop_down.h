@@ -83,6 +83,7 @@ class DropDown : public engine::Component {
 
   void Read(const engine::Data& settings) override;
   void OnCreate() override;
+  void OnStart() override;
   void OnFrame() override;
 
  private:
@@ -99,6 +100,8 @@ class DropDown : public engine::Component {
   engine::FontPtr font_;
   float ListItemHeight = 0;
   float MoveMaxHeight = 0;  // how far the open list can scroll
+  // The number of lists, counted in the template when the picker starts.
+  int ElementMax = Define::DropDownMax;
   int mode = kHidden;
   bool e_InitFlag = false;
   bool JapanMode = false;

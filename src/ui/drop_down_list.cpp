@@ -5,6 +5,7 @@
 #include "engine/assets/data.h"
 #include "engine/assets/resources.h"
 #include "engine/base/text.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/text_quads.h"
 #include "engine/scene/transform.h"
 
@@ -33,6 +34,11 @@ void AddFramedBox(engine::Mesh& mesh, engine::Rect box) {
          {box.x + kFrameWidth, box.y + kFrameWidth, box.width - 2 * kFrameWidth,
           box.height - 2 * kFrameWidth},
          kGround);
+}
+
+bool Holds(engine::Rect area, engine::Vec3 at) {
+  return at.x >= area.x && at.x <= area.x + area.width && at.y >= area.y &&
+         at.y <= area.y + area.height;
 }
 
 }  // namespace
@@ -95,6 +101,34 @@ void DropDownList::Read(const engine::Data& settings) {
 void DropDownList::OnCreate() {
   materials = {engine::MakeMaterial("db0bi0"), engine::MakeMaterial("db0bi1co1")};
   sorting_order = kListSortingOrder;
+}
+
+void DropDownList::OnFrame() {
+  if (!interactable) return;
+  for (const engine::Vec3 at : engine::TouchesOnLayer(object().layer, engine::TouchPhase::kEnded)) {
+    if (Holds(WorldBox(), at)) {
+      OpenList() ? Hide() : Show();
+      if (on_pointer_click) on_pointer_click();
+      return;
+    }
+    engine::Transform* content = OpenList() ? OpenList()->Find("Viewport/Content") : nullptr;
+    if (!content) continue;
+    const int row = RowAt(at);
+    if (row < 0 || row == value_) return Hide();
+    if (Toggle* toggle = content->children()[row]->object().Get<Toggle>()) toggle->Set(true);
+    return;
+  }
+}
+
+int DropDownList::RowAt(engine::Vec3 at) const {
+  const engine::Transform* open = OpenList();
+  const engine::Transform* content = open ? open->Find("Viewport/Content") : nullptr;
+  if (!content || item_height <= 0) return -1;
+  const engine::Rect area = WorldBox();
+  const float top = area.y + area.height;
+  if (!Holds({area.x, top, area.width, list_height}, at)) return -1;
+  const int row = static_cast<int>((at.y - top + content->local_position.y) / item_height);
+  return row >= 0 && row < std::ssize(content->children()) ? row : -1;
 }
 
 void DropDownList::OnLateFrame() {

@@ -39,6 +39,8 @@ class DropDownList : public engine::Renderer {
   const engine::Mesh* WorldMesh(const engine::Camera& camera, engine::Mesh& scratch) const override;
   void Read(const engine::Data& settings) override;
   void OnCreate() override;
+  // A tap on the box opens or closes the list; one on a row chooses it, one elsewhere closes it.
+  void OnFrame() override;
   void OnLateFrame() override;
 
   std::vector<std::u16string> options;
@@ -49,8 +51,12 @@ class DropDownList : public engine::Renderer {
   float list_height = 0;  // of the open part
   bool interactable = true;
   std::function<void()> on_value_changed;
+  std::function<void()> on_pointer_click;  // after a tap on the box has opened or closed the list
 
  private:
+  // The option whose row of the open part lies under `at`, or -1.
+  int RowAt(engine::Vec3 at) const;
+
   int value_ = 0;
 };
 

@@ -3,8 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "playtest/driver.h"
+#include "playtest/script.h"
 #include "support/game_fixture.h"
 #include "ui/date_drop_down.h"
+#include "ui/ui_object.h"
 
 namespace cathedrion {
 namespace {
@@ -100,6 +103,34 @@ TEST_F(DatePicker, KeepsTheDayOnlyWhileItsMonthHasIt) {
   EXPECT_FALSE(DropDown::GetOpen(game, Define::MonthMode));
   DropDown::Delete(game);
   EXPECT_EQ(DropDown::Month(game), 0);
+}
+
+// Over the title, by touch alone: a tap opens the month list, whose rows are then found, so that
+// it moves by steps and a tap on a row chooses that row.
+TEST(DatePickerByTouch, ATapOpensAListWhoseRowsThenMoveAndChoose) {
+  playtest::Driver driver;
+  playtest::RunScript(driver, "until phase 7\nwait 30", "title");
+  gameSystem& game = driver.game();
+  DropDown::Init(game, Define::DropDownMax, true);
+  // The first drawing layer, which every screen keeps on.
+  uGUIObject::LayOnScreen(game, *DropDown::Object(game), game.gobj2d_tbl[1]->layer);
+  DropDown::Mode(game, DropDown::kUsable);
+  driver.Step();
+
+  const engine::Rect box = DropDown::ObjectMonth(game)->Get<DropDownList>()->WorldBox();
+  const int x = static_cast<int>(box.x + box.width / 2);
+  const int rows_top = static_cast<int>(box.y + box.height);
+  driver.Tap({x, static_cast<int>(box.y + box.height / 2)});
+  ASSERT_TRUE(DropDown::GetOpen(game, Define::MonthMode));
+  EXPECT_TRUE(DropDown::ListValueAddRequest(game, Define::MonthMode, 1));
+  driver.Step(2);
+  EXPECT_EQ(DropDown::Month(game), 1);
+
+  // Scrolled by a row, so the third row in view is March.
+  driver.Tap({x, rows_top + 2 * 48 + 24});
+  EXPECT_EQ(DropDown::Month(game), 3);
+  EXPECT_FALSE(DropDown::GetOpen(game, Define::MonthMode));
+  DropDown::Delete(game);
 }
 
 }  // namespace

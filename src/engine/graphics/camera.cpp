@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 
 #include "engine/assets/data.h"
+#include "engine/runtime.h"
 #include "engine/system/screen.h"
 
 namespace engine {
@@ -70,6 +71,18 @@ void Camera::Read(const Data& settings) {
   orthographic = settings["orthographic_size"].exists();
   orthographic_size = settings["orthographic_size"].AsFloat(orthographic_size);
   field_of_view = settings["field_of_view"].AsFloat(field_of_view);
+}
+
+std::vector<Vec3> TouchesOnLayer(int layer, TouchPhase phase) {
+  std::vector<Vec3> points;
+  for (const CameraPass& pass : TheRuntime().scene.camera_passes()) {
+    if (!pass.camera || !pass.camera->Sees(layer)) continue;
+    for (const Touch& touch : Touches()) {
+      if (touch.phase == phase)
+        points.push_back(pass.camera->ScreenToWorld({touch.position.x, touch.position.y}));
+    }
+  }
+  return points;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/texture.h"
 #include "engine/scene/object.h"
+#include "engine/system/input.h"
 
 namespace engine {
 
@@ -82,5 +83,8 @@ class Camera : public Component {
 
   void Read(const Data& settings) override;
 };
+
+// Where this frame's touches in `phase` fall, in the world of each camera that draws `layer`.
+std::vector<Vec3> TouchesOnLayer(int layer, TouchPhase phase);
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/base/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_quads.h"
-#include "engine/runtime.h"
 #include "engine/scene/transform.h"
 #include "engine/system/clock.h"
 #include "engine/system/input.h"
@@ -106,15 +105,10 @@ void InputField::Type(char16_t character) {
 
 bool InputField::IsTouchedOutside() const {
   const Rect area = WorldBox();
-  for (const CameraPass& pass : TheRuntime().scene.camera_passes()) {
-    if (!pass.camera || !pass.camera->Sees(object().layer)) continue;
-    for (const Touch& touch : Touches()) {
-      if (touch.phase != TouchPhase::kBegan) continue;
-      const Vec3 at = pass.camera->ScreenToWorld({touch.position.x, touch.position.y});
-      if (at.x < area.x || at.x > area.x + area.width || at.y < area.y ||
-          at.y > area.y + area.height) {
-        return true;
-      }
+  for (const Vec3 at : TouchesOnLayer(object().layer, TouchPhase::kBegan)) {
+    if (at.x < area.x || at.x > area.x + area.width || at.y < area.y ||
+        at.y > area.y + area.height) {
+      return true;
     }
   }
   return false;

@@ -38,6 +38,17 @@ TEST_F(ScrollBar, TheThumbShowsTheShareInView) {
   }
 }
 
+// A thumb shorter than its two ends stretches its middle by a negative share, back over the ends,
+// rather than dropping it.
+TEST_F(ScrollBar, AThumbShorterThanItsEndsStretchesItsMiddleBack) {
+  const int ends = get_ptn_height(game, ptn::kThumbTop) + get_ptn_height(game, ptn::kThumbBottom);
+  for (const int length : {ends + 4, ends - 2, 4}) {
+    DrawScrollListBar(game, 500, 100, 400, 0, length * 10, 4000);
+    EXPECT_EQ(AreaOf(4).height, length - ends) << length;
+    TakePatterns();
+  }
+}
+
 class ScrollTracking : public GameTest {
  protected:
   static constexpr int64_t kRowKeys = _KEY_DIR_10;

@@ -60,7 +60,9 @@ void DrawBarPart(gameSystem& game, const BarPictures& pictures, bool vertical, P
       paint::Stretched(game, picture, origin.x + along, origin.y, scale, 100);
     }
   };
-  const int between = std::max(length - extent(pictures.start) - extent(pictures.end), 0);
+  // A part shorter than its two ends gets a negative middle, which reaches back over the ends: the
+  // middle is plain along the bar, so it only squares off where they overlap.
+  const int between = length - extent(pictures.start) - extent(pictures.end);
   draw(pictures.start, from, 100);
   draw(pictures.middle, from + extent(pictures.start),
        SafeDiv(between * 100, extent(pictures.middle)));

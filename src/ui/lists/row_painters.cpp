@@ -52,6 +52,7 @@ void DrawVolumeGauge(gameSystem& game, int option_id, const ButtonData& cell) {
   const int gauge_x = x + (layout.btn_w() - layout.vol_w()) / 2;
   const int gauge_y = y + (layout.btn_h() - layout.vol_h()) / 2;
   vol_gage_draw(game, GetOptionItemValue(game, option_id), 100, gauge_x, gauge_y, layout.vol_w());
+  // Key 0 is none: a gauge whose top has scrolled out of the band takes no taps.
   if (cell.keyID == 0 || gauge_y < cell.clip_uy) return;
   sys_key_req(game, cell.keyID, gauge_x - layout.vol_ofs, gauge_y,
               layout.vol_w() + 2 * layout.vol_ofs, layout.vol_h());

@@ -162,6 +162,20 @@ TEST_F(CardUseTest, AUseIsPaidAndStaysTheCardInUseWhileOthersWait) {
   EXPECT_EQ(Message(), u"使用できないカードがありました。");
 }
 
+// A queued row whose id has gone below zero stands for the first card of the table.
+TEST_F(CardUseTest, AQueuedUseWithANegativeIdIsTheFirstCard) {
+  static_assert(kSlash == 0);
+  SetHand({kSlash});
+  ASSERT_TRUE(QueueAutomaticUse(game, 0));
+  app.btl_keep_card_data[0].card = -1;
+  app.started_use.card = app.btl_chr_skill[0] = kSpear;
+  BtlKeepUseCardCtrl(game);
+  EXPECT_EQ(CardInUse(game), kSlash);
+  EXPECT_EQ(app.btl_chr_skill[0], kSlash);
+  EXPECT_EQ(app.btl_ply_mana[0], 2);
+  EXPECT_THAT(HandIds(), ElementsAre(kNoCard, kNoCard, kNoCard, kNoCard, kNoCard));
+}
+
 // Kept at the head, the started use would be taken again by the next command step.
 TEST_F(CardUseTest, AUseThatStartsDuringAnEnemyChoiceLeavesTheQueue) {
   SetHand({kSlash, kSpear});

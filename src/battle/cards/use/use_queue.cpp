@@ -101,7 +101,8 @@ bool QueueAutomaticUse(gameSystem& game, int slot) {
 
 void BtlKeepUseCardCtrl(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const QueuedUse use = app.btl_keep_card_data[0];
+  QueuedUse use = app.btl_keep_card_data[0];
+  use.card = std::max<int16_t>(use.card, 0);
   app.area_check = static_cast<int8_t>(use.area);
   AimAtLivingEnemy(game, use.area);
   const bool still_there =

@@ -115,11 +115,13 @@ void BtlKeepUseCardCtrl(gameSystem& game) {
   }
 
   app.started_use = use;
-  BtlKeepUseCardTblMoveOver(game);
   PayForUse(game, use.slot);
   BtlDeleteCard(game, use.slot, false, true);
   BtlTefudaMoveOver(game);
   RefreshHandTables(game);
+  // The row goes even while the player chooses an enemy for another card: left at the head, it
+  // would be taken by the next command step as a new use of a card that has left the hand.
+  BtlKeepUseCardTblMoveOver(game);
   BtlUseCardSelectKouka(game, use.card);
   PanelMissionCounterSet(game, mission::kCardsUsedInTurn, ++app.oneTurnUseCardValue);
   HandOverUse(game, use.card);

@@ -9,6 +9,7 @@
 #include "battle/cards/piles/pile.h"
 #include "battle/cards/piles/pile_state.h"
 #include "battle/cards/piles/queries.h"
+#include "battle/cards/use/use_queue.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/skill_fixture.h"
@@ -125,6 +126,19 @@ TEST_F(SupportTest, Raises) {
     EXPECT_EQ(app.btl_chr_add_str[1], test.strength);
     EXPECT_EQ(app.btl_chr_add_agl[1], test.speed);
   }
+}
+
+// A card for everybody that its reflecting user turns on one side alone waits for an ally.
+TEST_F(SupportTest, ACardIsAimedByTheTargetThatItHasForItsUser) {
+  Define(kTestCard, {.kind = card_kind::kSupport,
+                     .target = card_target::kEverybody,
+                     .a = effect::kHitsAllWithReflection});
+  app.isTargetSelectionMode = true;
+  BtlSkillUseInit(game, kTestCard);
+  EXPECT_EQ(app.btl_pha, BattleStep::kEnemyTarget);
+  app.btl_chr_flg[0] |= chr_flg::kReflect;
+  BtlSkillUseInit(game, kTestCard);
+  EXPECT_EQ(app.btl_pha, BattleStep::kAllyTarget);
 }
 
 TEST_F(SupportTest, RowsRotateOnceUnlessThePartyIsBound) {

@@ -176,7 +176,7 @@ void BtlSkillUseInit(gameSystem& game, int card) {
   app.btlTagRange = -1;
   app.not_flip_cnt = 1;
 
-  const int target = RowOf(card).target;
+  const int target = skillTargetGet(game, card, actor);
   const bool aims_at_ally = IsSupportTypeSkill(card) && target != card_target::kEverybody &&
                             target != card_target::kEverybodyElse;
   app.btl_pha = aims_at_ally ? BattleStep::kAllyTarget : BattleStep::kEnemyTarget;

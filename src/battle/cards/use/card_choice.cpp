@@ -81,6 +81,7 @@ void OpenHandPick(gameSystem& game, int card) {
   if (rule->step == kChoose) CardSelectTblReset(game);
   app.btl_pha = rule->step;
   app.next_btl_pha = BattleStep::kCommand;
+  // A one-card pick ends with its count left at one, which the next pick of the turn would inherit.
   app.tefuda_select_cnt = 0;
   app.tefuda_select_cnt_max = rule->counted ? RowOf(card).param1 : 1;
   app.btlCardTouchTime = 0;
@@ -259,7 +260,7 @@ void ChooseSelected(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int slot = app.tefudaIdx;
   const int card = app.btl_ply_tefuda_card[slot];
-  if (!IsCard(card)) return;
+  if (!IsCard(card)) return;  // an empty or locked slot has nothing to choose or to refuse
   if (!SelectCardChk(game, card, slot)) {
     const auto reason = ChoiceRefusal(game, card, slot);
     if (!reason.empty()) ShowMessage(game, reason);

@@ -33,7 +33,7 @@ std::u16string_view DiscardRefusal(int asking) {
 void DiscardSelected(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const int card = app.btl_ply_tefuda_card[app.tefudaIdx];
-  if (!IsCard(card)) return;
+  if (!IsCard(card)) return;  // an empty or locked slot has nothing to give up or to refuse
   if (SelectCardChk(game, card, app.tefudaIdx))
     return BtlDeleteCardRequest(game, TakePickingCard(game));
   const auto reason = DiscardRefusal(CardInUse(game));

@@ -62,8 +62,16 @@ void Engine::Step() {
 void Engine::SetPaused(bool paused) {
   if (runtime_->paused == paused) return;
   runtime_->paused = paused;
+  runtime_->focused = !paused;
   runtime_->input.ReleaseAll();
   runtime_->scene.SetPaused(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (runtime_->paused || runtime_->focused == focused) return;
+  runtime_->focused = focused;
+  runtime_->input.ReleaseAll();
+  runtime_->scene.SetFocused(focused);
 }
 
 bool Engine::quit_requested() const { return runtime_->quit_requested; }

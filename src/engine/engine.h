@@ -41,6 +41,8 @@ class Engine {
   void Step();
   // Sends the program to the background, or brings it back.
   void SetPaused(bool paused);
+  // Gives the program the input focus, or takes it away, while it stays in the foreground.
+  void SetFocused(bool focused);
   bool quit_requested() const;
 
   InputFeed& input();

@@ -50,6 +50,7 @@ struct Runtime {
   InputFeed input;
   Size resolution;
   bool paused = false;
+  bool focused = true;  // a program in the background has no focus either
   bool quit_requested = false;
   int last_voice = 0;
   std::u16string drawn_text;

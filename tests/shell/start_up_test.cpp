@@ -428,6 +428,34 @@ TEST_F(StartUpTest, PauseShowsBlackThenTheSamePictureAndCostsNoPlayTime) {
   EXPECT_NEAR(currentTimeMillis() - app().startGameTime, played, 5000);
 }
 
+TEST_F(StartUpTest, FocusLossPausesTheSoundAndShowsBlackUntilItReturns) {
+  StartAtTitle();
+  OpenTitleMenu();
+  driver_->Step(30);
+  const std::u16string shown = driver_->engine().drawn_text();
+  ASSERT_EQ(SndDrv::get_now_bgm(game()), music::kHome);
+
+  driver_->engine().SetFocused(false);
+  EXPECT_EQ(game().snd_drv.pause_flg, 1);
+  for (int frame = 0; frame < 10; ++frame) {
+    driver_->Step();
+    EXPECT_EQ(driver_->engine().drawn_text(), u"") << "frame " << frame;
+  }
+
+  // The game runs again at once; the sound comes back in the sixth frame.
+  driver_->engine().SetFocused(true);
+  for (int frame = 1; frame <= 5; ++frame) {
+    driver_->Step();
+    EXPECT_EQ(driver_->engine().drawn_text(), shown) << "frame " << frame;
+    EXPECT_EQ(game().snd_drv.pause_flg, 1) << "frame " << frame;
+  }
+  driver_->Step();
+  EXPECT_EQ(game().snd_drv.pause_flg, 0);
+  driver_->Step(30);
+  EXPECT_EQ(driver_->engine().drawn_text(), shown);
+  EXPECT_EQ(SndDrv::get_now_bgm(game()), music::kHome);
+}
+
 TEST_F(StartUpTest, TwoGamesInOneProcessEndAlike) {
   const auto play = [&] {
     StartAtTitle();

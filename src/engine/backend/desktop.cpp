@@ -173,11 +173,16 @@ class DesktopBackend final : public Backend {
       case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_FOCUS_GAINED: minimized_ = false; break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: engine.input().ReleaseAll(); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        minimized_ = false;
+        focused_ = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
       default: break;
     }
     engine.SetPaused(minimized_);
+    // Another window taking the keyboard is a loss of focus of its own, short of a pause.
+    engine.SetFocused(focused_);
   }
 
   void Draw() {
@@ -199,6 +204,7 @@ class DesktopBackend final : public Backend {
   std::unique_ptr<Speaker> speaker_ = OpenSpeaker();
   Clock::time_point started_ = Clock::now();
   bool minimized_ = false;
+  bool focused_ = true;
   int step_limit_ = 0;
   int steps_ = 0;
   Clock::time_point first_step_;

@@ -114,6 +114,12 @@ void Scene::SetPaused(bool paused) {
   }
 }
 
+void Scene::SetFocused(bool focused) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->running_) components_[i]->OnFocus(focused);
+  }
+}
+
 void Scene::Clear() {
   tasks_.clear();
   for (size_t i = 0; i < objects_.size(); ++i) MarkDestroyed(*objects_[i]);

@@ -38,6 +38,7 @@ class Scene {
   void RunFrame();
   void FinishFrame();
   void SetPaused(bool paused);
+  void SetFocused(bool focused);
   void Clear();
 
   // What the last step left to draw.

@@ -28,12 +28,13 @@ bool HasMiniMap(gameSystem& game) {
 // A stretch of the stop area, in mini pixels.
 struct MiniSpan {
   int start, length;
+  bool whole;  // the area is shown with room to spare
 };
 
 MiniSpan WindowAlong(int area_length, int walker, int screen_cells, int size_step) {
   const int window = (size_step + 1) * kMiniCell * screen_cells;
   const int start = std::min(walker - kMiniCell * screen_cells, area_length - window);
-  return {std::max(start, 0), std::min(window, area_length)};
+  return {std::max(start, 0), std::min(window, area_length), area_length < window};
 }
 
 }  // namespace
@@ -69,12 +70,12 @@ int mini_map_write(gameSystem& game, int /*mode*/, int sx_base, int sy_base, int
   const Pos2Int area{WholeCellsToMini(app.scr_max_x - sx_base),
                      WholeCellsToMini(app.scr_max_y - sy_base)};
   const Pos2Int walker{app.gchr_x[app.v2_scr_chr] - sx_base, app.gchr_y[app.v2_scr_chr] - sy_base};
-  MiniSpan across{0, area.x}, down{0, area.y};
+  MiniSpan across{0, area.x, true}, down{0, area.y, true};
   if (!whole) {
     across = WindowAlong(area.x, ToMini(walker.x), CellsToCover(game.screen_width), size_step);
     down = WindowAlong(area.y, ToMini(walker.y), CellsToCover(game.screen_height), size_step);
   }
-  app.isMini24DrawArea = across.length == area.x && down.length == area.y;
+  app.isMini24DrawArea = across.whole && down.whole;
 
   const int left = draw_px - across.length;
   const int source_x = ToMini(sx_base) + across.start, source_y = ToMini(sy_base) + down.start;

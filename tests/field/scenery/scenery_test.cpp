@@ -83,6 +83,42 @@ TEST_F(SceneryTest, TheMiniMapKeepsTheWalkerAtItsMiddleOnEveryDisplay) {
   }
 }
 
+// A tap on the mini map goes back to its first size at once only when the window already
+// showed the whole stop area with room to spare on both sides.
+TEST_F(SceneryTest, OnlyAnAreaSmallerThanTheWindowCountsAsShownWhole) {
+  constexpr int kMiniMapTexture = 5;
+  game.screen_ofx = game.disp_size_ofs = 0;
+  game.screen_width = kScreenWidth;
+  game.kadomaruFlg = false;
+  ResetClip(game);
+  game.shared_data.all_img[image_slot::kMiniMap] = kMiniMapTexture;
+  game.isTexLoadSuccess[kMiniMapTexture] = true;
+  app.sys_save[sys::kMiniMapSteps] = 1;
+  app.mini_map_alpha = 255;
+  app.v2_scr_chr = 0;
+  struct Case {
+    int size_step, cells_x, cells_y;
+    bool whole;
+  };
+  // At the first size the window covers 38 x 22 cells of a 1136 x 640 screen.
+  for (const auto [size_step, cells_x, cells_y, whole] : {Case{1, 37, 21, true},
+                                                          {1, 38, 22, false},
+                                                          {1, 38, 21, false},
+                                                          {1, 37, 22, false},
+                                                          {1, 39, 23, false},
+                                                          {3, 100, 60, true}}) {
+    SetLimits(cells_x * kCellSize, cells_y * kCellSize);
+    app.map_size_x = cells_x;
+    app.sys_save[sys::kMiniMapOn] = size_step;
+    app.gchr_x[0] = cells_x / 2 * kCellSize;
+    app.gchr_y[0] = cells_y / 2 * kCellSize;
+    req_init(game);
+    g2d_req_init(game, 1);
+    ASSERT_EQ(mini_map_draw(game), 1);
+    EXPECT_EQ(app.isMini24DrawArea, whole) << size_step << ": " << cells_x << " x " << cells_y;
+  }
+}
+
 TEST_F(SceneryTest, EachMapsBoxesStartAtAByteOfTheSave) {
   std::vector<int16_t> records;
   for (const int map : {2, 2, 2, 5}) {

@@ -47,6 +47,8 @@ void ResetImageEfeList(gameSystem& game);
 // Fades the white fog to an opacity, or away.
 void FadeInWhiteFog(gameSystem& game, float time, float alpha);
 void FadeOutWhiteFog(gameSystem& game, float time);
+// Switches the white fog off at strength 0, else lets it thicken to that strength from clear.
+void FadeInWhiteFogFromClear(gameSystem& game, float time, float alpha);
 
 // Switches it off.
 void DisableWhiteFog(gameSystem& game);

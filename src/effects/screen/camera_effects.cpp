@@ -150,6 +150,13 @@ void FadeOutWhiteFog(gameSystem& game, float time) {
   if (game.whiteFog) game.whiteFog->FadeOut(static_cast<int>(time));
 }
 
+void FadeInWhiteFogFromClear(gameSystem& game, float time, float alpha) {
+  if (!game.whiteFog) return;
+  if (alpha == 0) return game.whiteFog->FadeOut(0);
+  game.whiteFog->AlphaReset(0);
+  game.whiteFog->FadeIn(static_cast<int>(time), alpha);
+}
+
 void MoveWhiteFog(gameSystem& game, int x, int y) {
   if (!game.whiteFog) return;
   game.whiteFog->PosX = x;

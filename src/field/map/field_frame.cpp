@@ -38,9 +38,7 @@ bool IsMessageRunning(const GameLib& app) { return app.scr_msg_idx != -1 || app.
 
 void OpenScreenAfterWarp(gameSystem& game) {
   efe_wait_set(game, warp_transition::kOpening);
-  const float fog = GetWhiteFogAlpha(game);
-  DisableWhiteFog(game);
-  if (fog != 0) FadeInWhiteFog(game, 20, fog);
+  FadeInWhiteFogFromClear(game, 20, GetWhiteFogAlpha(game));
 }
 
 // False while the transition holds the field.

@@ -4,7 +4,6 @@
 #include "data/option_tables.h"
 #include "draw2d/requests.h"
 #include "effects/image_effects.h"
-#include "effects/screen_shaders.h"
 #include "engine/graphics/renderer.h"
 #include "field/scenery/map_effects.h"
 #include "menus/settings/configuration.h"
@@ -27,14 +26,6 @@ constexpr int kBattleMapModelSlot = 38;
 constexpr int64_t kTileMaterialKey = 11'010'000;
 
 bool IsKnownOption(int id) { return id >= 0 && id < option::kCount; }
-
-void RestartWhiteFog(gameSystem& game) {
-  if (!game.whiteFog) return;
-  const float alpha = GetWhiteFogAlpha(game);
-  if (alpha == 0) return game.whiteFog->FadeOut(0);
-  game.whiteFog->AlphaReset(0);
-  game.whiteFog->FadeIn(1, alpha);
-}
 
 // The next battle dresses the bare party in the materials of the new quality, and loads the
 // shadows and the battle map again.
@@ -109,7 +100,7 @@ void OnChangeQualitySetting(gameSystem& game) {
   if (game.qualitySettingValue == GetOptionItemValue(game, option::kQuality)) return;
   SetOptionItemValue(game, option::kQuality, game.qualitySettingValue);
   WriteSystemSave(game);
-  if (!game.gameLibWork.title_jump) RestartWhiteFog(game);
+  if (!game.gameLibWork.title_jump) FadeInWhiteFogFromClear(game, 1, GetWhiteFogAlpha(game));
   game.gameLibWork.joy_wait = 10;
   DropQualityModels(game);
   ApplyQualitySetting(game);

@@ -8,6 +8,8 @@
 #include "data/event_tables.h"
 #include "data/shell_menu_tables.h"
 #include "draw2d/image_tables.h"
+#include "effects/screen_shaders.h"
+#include "effects/transitions.h"
 #include "field/characters/facing.h"
 #include "field/map/cells.h"
 #include "field/player/step.h"
@@ -81,6 +83,31 @@ TEST_F(TourTest, EveryDestinationShowsThePlayerOnItsTiles) {
     EXPECT_NE(driver.game().shared_data.all_img[image_slot::kMapTiles], -1);
     if (folder && pictured.insert(map).second)
       driver.Shot(fmt::format("{}/map_{:02}.png", folder, map));
+  }
+}
+
+// A warp into mist clears the mist and lets it thicken again with the opening of the screen,
+// even when the last map was as misty.
+TEST_F(TourTest, AWarpIntoMistFadesTheMistInFromClear) {
+  constexpr int kMistyMap = 15;
+  const auto arrival = std::ranges::find(map_escape_tbl, kMistyMap, &WarpArrival::map);
+  ASSERT_NE(arrival, map_escape_tbl.end());
+  const Pos2Int pixel = Pos2Int{arrival->cell_x, arrival->cell_y} * kCellSize;
+  const auto& fog = driver.game().whiteFog;
+  ASSERT_TRUE(fog);
+  float thinnest = 1;
+  driver.Watch([&] {
+    // The screen closed on the old map; it opens on the new one.
+    if (app().gamPha == Phase::kMapLoading) app().efe_wait_pha = warp_transition::kArrived;
+    if (fog->enabled()) thinnest = std::min(thinnest, fog->alpha);
+  });
+  app().scr_flg[flag::kThickFog] = 2;
+  for (const int warp : {1, 2}) {
+    thinnest = 1;
+    WarpTo(kMistyMap, pixel);
+    EXPECT_LT(thinnest, 0.1f) << warp;
+    EXPECT_TRUE(fog->enabled()) << warp;
+    EXPECT_FLOAT_EQ(fog->alpha, 0.7f) << warp;
   }
 }
 

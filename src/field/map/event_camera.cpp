@@ -56,6 +56,7 @@ bool StartViewStep(gameSystem& game, int mover, int slot) {
     app.view_start_x = app.view_x;
     app.view_start_y = app.view_y;
     app.view_count = 0;
+    // A step without speed takes a single frame rather than dividing by zero.
     app.view_time = app.view_spd > 0 ? std::max(static_cast<int>(distance / app.view_spd), 1) : 1;
   }
   setScrView(game, x, y);
@@ -94,6 +95,7 @@ void MoveViewStraight(gameSystem& game) {
   auto& position = game.m_ViewPosition;
   const engine::Vec2 goal = game.m_TargetViewPosition;
   const float distance = engine::Distance(position, goal);
+  // A move without speed arrives at once: crawling by nothing, it would hold the script for ever.
   if (distance <= game.m_ViewSpeed || game.m_ViewSpeed <= 0) {
     position = goal;
   } else if (IsSkipping(game.gameLibWork)) {

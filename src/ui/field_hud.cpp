@@ -300,6 +300,19 @@ void cock_half_wait_init(gameSystem& game) {
   app.cock_draw_alpha = 100;
 }
 
+void CountHudIdleFrames(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  // A waiting tap target counts as steering, and so does any move of the player: the controls
+  // stay clear for as long as he walks, whoever walks him.
+  const bool steering = game.shared_data.key_deg != -1 || icade_move_key_on(game) ||
+                        app.ply_next_pos_x >= 0 || app.ply_next_pos_y >= 0;
+  if (steering || game.player_move_flg != 0) {
+    app.cock_half_wait = 0;
+  } else if (app.cock_half_wait < kHudIdleFrames) {
+    ++app.cock_half_wait;
+  }
+}
+
 int iPhoneXOfsXGet(gameSystem& game) { return IsIPhoneXMode(game) ? 60 : 0; }
 
 int PadCornerInset(const gameSystem& game) { return game.kadomaruFlg ? 27 : 0; }

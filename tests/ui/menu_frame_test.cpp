@@ -36,5 +36,34 @@ TEST_F(MenuFrame, TheHudFadesWhileThePadIsHeld) {
   EXPECT_EQ(get_top_field_menu_icon_alpha2(game), 0);
 }
 
+// The controls fade only after frames in which the player stood still with nothing steering him
+// and nowhere to walk to; anything else starts the count again.
+TEST_F(MenuFrame, TheHudCountsOnlyFramesWithNothingSteering) {
+  struct Case {
+    int16_t moved, key_deg, target_x;
+    int counted;
+  };
+  constexpr int kStart = 12;
+  for (const auto [moved, key_deg, target_x, counted] : {Case{0, -1, -1, kStart + 1},
+                                                         {0, 1024, -1, 0},
+                                                         {0, -1, 300, 0},
+                                                         {1, -1, -1, 0},
+                                                         {1, -1, 300, 0}}) {
+    app.cock_half_wait = kStart;
+    game.player_move_flg = moved;
+    game.shared_data.key_deg = key_deg;
+    app.ply_next_pos_x = target_x;
+    app.ply_next_pos_y = -1;
+    CountHudIdleFrames(game);
+    EXPECT_EQ(int{app.cock_half_wait}, counted) << moved << " " << key_deg << " " << target_x;
+  }
+  app.cock_half_wait = 40;
+  game.player_move_flg = 0;
+  game.shared_data.key_deg = -1;
+  app.ply_next_pos_x = -1;
+  CountHudIdleFrames(game);
+  EXPECT_EQ(int{app.cock_half_wait}, 40);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -32,6 +32,7 @@
 #include "shell/logical_screen.h"
 #include "shell/phase_machine.h"
 #include "shell/phases/steps.h"
+#include "ui/field_hud.h"
 
 namespace cathedrion {
 namespace {
@@ -40,7 +41,6 @@ constexpr int kMapLayer = 1;
 constexpr int kCameraResetFrames = 5;
 constexpr int kMapLoaded = 16;            // in flag::kMapLoadState
 constexpr int kOpeningTransitionDue = 2;  // in `efe_wait_pha`
-constexpr int kControlsIdleFrames = 40;
 constexpr std::array kMapImageSlots = {image_slot::kMapTiles,     image_slot::kMapTiles + 1,
                                        image_slot::kMapTiles + 2, image_slot::kMiniMap,
                                        image_slot::kTownObjects,  image_slot::kClouds};
@@ -139,16 +139,6 @@ void HoldMessage(gameSystem& game) {
   }
 }
 
-void CountIdleControls(gameSystem& game) {
-  auto& app = game.gameLibWork;
-  const bool steering = game.shared_data.key_deg != -1 || icade_move_key_on(game);
-  if (!steering && game.player_move_flg == 0) {
-    if (app.cock_half_wait < kControlsIdleFrames) ++app.cock_half_wait;
-  } else if (steering || app.ply_next_pos_x >= 0 || app.ply_next_pos_y >= 0) {
-    app.cock_half_wait = 0;
-  }
-}
-
 void EnterBattle(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.btl_mayose_next_btl_flg = 0;
@@ -241,7 +231,7 @@ void StepField(gameSystem& game) {
   paint_scr(game);
   if (IsPlayerFree(game)) story_notify_ctrl(game);
   game_end_chk(game);
-  CountIdleControls(game);
+  CountHudIdleFrames(game);
 }
 
 void StepBattleSetUp(gameSystem& game) {

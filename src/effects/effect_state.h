@@ -99,6 +99,7 @@ struct EffectSystemState {
   bool efe_clear_flg = false;         // a request has found the buffer full
 
   engine::Handle<ParticleScript2> particleReqObj;               // the spawner
+  engine::Handle<ParticleScript2> particleSclipt2;              // the same spawner, found again
   std::shared_ptr<const EffectWorkTable> effect_work_table;     // once it has been read
   std::vector<std::shared_ptr<ImageEffect>> image_effect_list;  // the timed camera effects
   std::array<std::shared_ptr<Bloom>, 1> cameraBloom;            // the map's bloom

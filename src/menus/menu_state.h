@@ -11,6 +11,9 @@ struct MenuState {
   std::array<std::u16string, 50> shousai_draw_param{};
   std::array<std::array<int16_t, 136>, 5> sav_tmp_dat{};
   std::array<std::array<std::u16string, 8>, 5> sav_tmp_dat_name{};
+  int32_t soubiHelmParam = -1;  // the helmet value that the equipment screen compares, or -1
+  int32_t soubiWepParam = -1;   // the weapon value
+  int32_t soubiAmrParam = -1;   // the armour value
   std::array<int16_t, 5> keep_wep_tbl{};
   std::array<int16_t, 5> keep_amr_tbl{};
   std::array<int16_t, 5> keep_helm_tbl{};

@@ -100,6 +100,7 @@ struct FrameState {
   std::string sdcard_path;   // folder on external storage; empty when there is none
   int16_t data_download_hash_chk_flg = 0;  // the digest check is switched off; nothing does that
   std::string modName;                     // the device's name
+  int32_t ios_flg = 0;                     // 1 when the game runs on iOS, which it never does
   uint8_t touch_mode = 1;                  // a tap on a button that is not selected decides at once
   int32_t draw_pos_bai_flg = 0;            // positions are given at half scale; nothing sets it
   int32_t bgm_fadeCount = 0;               // frames left of the music's fade

@@ -31,6 +31,7 @@ namespace cathedrion {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 
 class StartUpTest : public testing::Test {
@@ -426,6 +427,26 @@ TEST_F(StartUpTest, PauseShowsBlackThenTheSamePictureAndCostsNoPlayTime) {
   EXPECT_TRUE(engine::CaptureScreen().rgba == before.rgba);
   EXPECT_EQ(SndDrv::get_now_bgm(game()), music::kHome);
   EXPECT_NEAR(currentTimeMillis() - app().startGameTime, played, 5000);
+}
+
+TEST_F(StartUpTest, StartUpLeavesTheQuietFieldsAtTheirFirstValues) {
+  StartAtTitle();
+  EXPECT_EQ(game().backKeyChk, 0);
+  EXPECT_EQ(game().backKeyOnFlg, 0);
+  EXPECT_EQ(game().cam_shake_set_id, -1);
+  EXPECT_THAT(game().cam_flush_flg, Each(false));
+  EXPECT_EQ(app().offWidth, 0);
+  EXPECT_EQ(app().offHeight, 0);
+  EXPECT_TRUE(game().particleSclipt2);
+  EXPECT_EQ(game().particleSclipt2.get(), game().particleReqObj.get());
+  EXPECT_FALSE(game().map_loop_worp_flg);
+  EXPECT_EQ(app().btl_admob_cnt, 0);
+  EXPECT_EQ(app().soubiHelmParam, -1);
+  EXPECT_EQ(app().soubiWepParam, -1);
+  EXPECT_EQ(app().soubiAmrParam, -1);
+  EXPECT_EQ(game().ios_flg, 0);
+  EXPECT_EQ(game().before_end_pos.x, 0);
+  EXPECT_EQ(game().before_end_pos.y, 0);
 }
 
 TEST_F(StartUpTest, FocusLossPausesTheSoundAndShowsBlackUntilItReturns) {

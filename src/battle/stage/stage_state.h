@@ -132,6 +132,7 @@ struct StageState {
   int16_t scr_btl_field = 0;          // the battle background that a script has chosen
   int16_t previousBtlField = -1;      // the field for which the map's effects were last switched
   int8_t btlMapQualitySetting = 99;   // and the quality
+  int32_t btl_admob_cnt = 0;          // battles since an advertisement was last shown
   int32_t ambient_light_chg_tim = 0;  // frames in which the light changes for a skill
   bool isSuspendMapPosSet = false;    // a pause took the map from the following position
   float suspendMapPos_x = 0, suspendMapPos_y = 0, suspendMapPos_z = 0;
@@ -183,6 +184,8 @@ struct StageSystemState {
   bool cam_shake_flg = false;                     // it shakes hard
   int32_t cam_shake_time = 0;                     // frames since that began
   int32_t cam_shake_time2 = 0;                    // frames of light shaking left
+  int32_t cam_shake_set_id = -1;                  // the shake last asked for, or -1
+  std::array<bool, 3> cam_flush_flg{};            // each of the three screen flashes is on
 
   engine::Handle<engine::SceneObject> gcam_kp;          // the layer's camera when an action began
   int32_t kp_3dcam_layer = 0;                           // and that layer

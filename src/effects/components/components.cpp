@@ -110,6 +110,7 @@ void AttachSceneEffects(gameSystem& game) {
 
   Wk.touch_particle = FindOrCreate("Particle").Add<ParticleScript>(game);
   game.particleReqObj = FindOrCreate("Particle2").Add<ParticleScript2>(game);
+  game.particleSclipt2 = game.particleReqObj;
 }
 
 void EndEffectAfter(engine::Handle<engine::SceneObject> effect, float seconds) {

@@ -169,6 +169,7 @@ struct MapSystemState {
   bool m_IsDrawMapMLC = false;                         // those were drawn in this frame
   bool isMapLigthFlash = false;                        // the map's lights closed the draw layer
 
+  bool map_loop_worp_flg = false;                   // a wrap round the map is being carried out
   bool m_IsMapLoopH = false, m_IsMapLoopV = false;  // the player has wrapped round the map
   bool m_IsMapLoopAfterH = false, m_IsMapLoopAfterV = false;  // the place of that is noted
   int32_t m_MapLoopAfterPosX = 0, m_MapLoopAfterPosY = 0;     // where they came out

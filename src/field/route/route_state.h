@@ -47,6 +47,7 @@ struct RouteSystemState {
   std::shared_ptr<RouteSearch> route_ctrl;  // the planner
   std::shared_ptr<People> people;           // its follower; both exist or neither
   Point2D next_pos;                         // the last point handed out, in pixels
+  Point2D before_end_pos;                   // the end of the previous route, in pixels
   Point2D goal_pos{-1, -1};                 // the tapped block
   int32_t map_goal_hit_place = 0;           // it cannot be entered
   int32_t next_goal_pos_init = 0;           // the last point has been handed out

@@ -66,6 +66,8 @@ struct KeyState {
   int64_t end_off_key = 0;          // held keys to drop when the frame ends
   int64_t old_key = 0;              // the analog pad's last direction
   int64_t backKeyTrg = 0;           // what the back key has fired
+  int64_t backKeyChk = 0;           // the back key's state when it was last checked
+  int64_t backKeyOnFlg = 0;         // the back key is down
   int64_t menuKeyTrg = 0;           // what the menu key has fired
   int8_t backKeyPadFlg = 0;         // the back key has been handled since the last key step
   bool dataDownLoadCancel = false;  // it was pressed during the data check

@@ -29,6 +29,8 @@ struct TitleState {
   engine::Handle<engine::SceneObject> titleLogoObj;        // the title's logo
   engine::MaterialPtr titleLogoMat;                        // its material
   bool colorWhiteLockFlg = false;                          // the draw colour is held at white
+  int32_t offWidth = 0;   // the horizontal offset of the drawing area, in design pixels
+  int32_t offHeight = 0;  // and the vertical one
 };
 
 // What the title keeps in the game object.

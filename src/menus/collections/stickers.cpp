@@ -44,7 +44,7 @@ void SelectCrystal(gameSystem& game, int crystal) {
 void DescribeCrystalItem(gameSystem& game, int id) {
   if (HoldsItem(game, id))
     return item_description_draw(game, {id, get_item_icon(id), GetItemName(id), -1}, 0, 0);
-  empty_win_draw(game, LayoutData::Get().hihouMenuData.descriptionData, u"まだ入手していません。");
+  empty_win_draw(game, LayoutData::Get().m_itemMenuData.descriptionData, u"まだ入手していません。");
 }
 
 void DrawCrystalSocket(gameSystem& game, int crystal) {

@@ -95,6 +95,22 @@ TEST_F(DragList, StopsAtItsEnds) {
   EXPECT_EQ(first, 0);
 }
 
+// Of eleven items in rows of two, a release stops at item 3 so that the last eight fill the grid;
+// only a list dragged to its drawn end stops on the last whole row, and stays there.
+TEST_F(DragList, AGridWithAnOpenLastRowSettlesWithItsLastItemsFillingIt) {
+  struct Case {
+    int from, dy, first;
+  };
+  for (const Case& c : {Case{0, -60, 3}, Case{2, -20, 3}, Case{0, -140, 4}, Case{4, -20, 4}}) {
+    Grid(11);
+    first = c.from;
+    game.drag_btn_idx[0] = c.from;
+    SlowDrag(0, c.dy);
+    EXPECT_EQ(first, c.first) << "from " << c.from << " by " << c.dy;
+    EXPECT_EQ(game.drag_btn_hoseiy[0], 0) << "settled";
+  }
+}
+
 TEST_F(DragList, AListThatFitsDoesNotMoveButAnswersTapsOnItsItemsAlone) {
   Grid(5);
   SlowDrag(0, -120);

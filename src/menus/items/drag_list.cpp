@@ -31,6 +31,8 @@ class DragList {
         last_(std::max(0, (game.drag_btn_list_all_num[slot] + row_ - 1) / row_ -
                               game.drag_btn_gyo[slot]) *
               row_),
+        last_resting_(
+            std::max(0, game.drag_btn_list_all_num[slot] - row_ * game.drag_btn_gyo[slot])),
         first_(game.drag_btn_idx[slot]),
         speed_((grid_ ? game.drag_btn_spdy : game.drag_btn_spdx)[slot]),
         glide_((grid_ ? game.drag_btn_addy : game.drag_btn_addx)[slot]),
@@ -107,7 +109,9 @@ class DragList {
                                        : cell_ - rest <= cell_ / 2;
     const int cells = (std::abs(offset) / cell_ + one_more) * (offset < 0 ? 1 : -1);
     const int wanted = first_ + cells * row_;
-    first_ = std::clamp(wanted, 0, last_);
+    // A list already at or past its resting end stays where the drag left it.
+    const int end = offset < 0 ? std::max(first_, last_resting_) : std::min(first_, 0);
+    first_ = offset < 0 ? std::min(wanted, end) : std::max(wanted, end);
     snap_ = first_ == wanted ? offset + cells * cell_ : 0;
     snap_step_ = snap_ > 0 ? -step : step;
     Show(snap_);
@@ -135,6 +139,9 @@ class DragList {
   const int cell_;  // pixels
   const int row_;   // items in a cell
   const int last_;  // the last item that can be the first shown
+  // The last first item that a release settles on: a grid then shows its last items in full,
+  // though off its columns when its last row is open.
+  const int last_resting_;
   int32_t &first_, &speed_, &glide_, &snap_, &snap_step_, &shift_, &rest_;
 };
 

@@ -46,11 +46,11 @@ inline constexpr std::array<ChoiceRequirement, 5> deventOptionGoldChkTbl = {
 
 // Choices that need cards beyond the five that a deck keeps.
 inline constexpr std::array<ChoiceRequirement, 6> deventOptionCardChkTbl = {
-    {{3, 2, 1}, {21, 0, 1}, {21, 1, 1}, {33, 0, 1}, {63, 0, 1}, {72, 1, 1}}};
+    {{3, 2, 1}, {21, 0, 1}, {21, 1, 1}, {33, 0, 1}, {63, 0, 1}, {73, 1, 1}}};
 
 // Choices that need relics.
 inline constexpr std::array<ChoiceRequirement, 6> deventOptionHihouChkTbl = {
-    {{13, 0, 1}, {42, 0, 1}, {56, 0, 1}, {72, 1, 1}, {82, 0, 1}, {82, 1, 2}}};
+    {{13, 0, 1}, {42, 0, 1}, {56, 0, 1}, {73, 1, 1}, {82, 0, 1}, {82, 1, 2}}};
 
 // A test of a script variable.
 struct VariableTest {

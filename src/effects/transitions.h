@@ -65,9 +65,9 @@ bool disp_efe_ctrl(gameSystem& game);
 // One step of the transition in the main slot; true when it has just ended.
 bool disp_efe_ctrl_sub(gameSystem& game);
 
-// Opens the screen with an iris from the middle of the display, where a map's view keeps the
-// player.
-void OpenIrisOnScreenCentre(gameSystem& game);
+// Opens the screen after a warp with an iris from (568, 320), measured from the top left of the
+// covered area: unlike the menus' iris on the screen centre, it keeps its place on a wide display.
+void OpenIrisAfterWarp(gameSystem& game);
 
 // Draws the transition in the main slot.
 void efe_draw_sub(gameSystem& game);

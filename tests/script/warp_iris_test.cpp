@@ -3,7 +3,6 @@
 #include <string>
 
 #include "effects/transitions.h"
-#include "engine/graphics/texture.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "script/field/triggers.h"
@@ -45,18 +44,14 @@ until phase 12)",
     ASSERT_TRUE(half_open());
   }
 
-  // The middle of what the iris leaves open across the middle row, in device pixels.
-  int MiddleOfOpening() {
-    const engine::Image picture = engine::CaptureScreen();
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < picture.width; ++x) {
-      if (picture.RgbAt(x, picture.height / 2) == 0) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
-    EXPECT_GT(last - first, GetParam().width / 4) << "the iris should stand half open";
-    return (first + last) / 2;
+  // The iris that runs is the one a request for (568, 320), counted from the display's top left
+  // edge, sets up.
+  void ExpectTheIrisOfTheFixedPoint() {
+    ASSERT_EQ(app.efe_draw_flg, transition::kIrisOpen);
+    const auto running = app.efe_para_fix;
+    app.efe_draw_flg = transition::kNone;
+    efe_set(game, transition::kIrisOpen, 8, 568, 320, 0);
+    EXPECT_EQ(running, app.efe_para_fix);
   }
 
   playtest::Driver driver_;
@@ -64,15 +59,14 @@ until phase 12)",
   GameLib& app = game.gameLibWork;
 };
 
-// A map entered by a warp opens with an iris on the middle of the display, where the view keeps
-// the player, whatever the display's side margin.
-TEST_P(WarpIris, AMapEnteredByAWarpOpensOnTheMiddleOfTheDisplay) {
+// A map entered by a warp opens with an iris on a fixed point, whatever the display's side margin.
+TEST_P(WarpIris, AMapEnteredByAWarpOpensOnTheFixedPoint) {
   StepIntoTheIris();
-  EXPECT_NEAR(MiddleOfOpening(), GetParam().width / 2, 4);
+  ExpectTheIrisOfTheFixedPoint();
 }
 
 // A message's warp within the map opens on the same point.
-TEST_P(WarpIris, AWarpWithinTheMapOpensOnTheMiddleOfTheDisplay) {
+TEST_P(WarpIris, AWarpWithinTheMapOpensOnTheFixedPoint) {
   StepIntoTheIris();
   for (int frame = 0; frame < 600 && app.efe_draw_flg != transition::kNone; ++frame) {
     driver_.Step(1);
@@ -87,7 +81,7 @@ TEST_P(WarpIris, AWarpWithinTheMapOpensOnTheMiddleOfTheDisplay) {
   app.mes_worp_flg = 1;
   mes_worp_chk(game);
   StepIntoTheIris();
-  EXPECT_NEAR(MiddleOfOpening(), GetParam().width / 2, 4);
+  ExpectTheIrisOfTheFixedPoint();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WarpIris,

@@ -138,11 +138,10 @@ void efe_set(gameSystem& game, int flg, int time, int spd, int bg, int key_wait)
   if (flg == kZoom) SetUpZoom(game, spd, steps);
 }
 
-// The view keeps the player on the middle of the display, which a side margin moves off the
-// design screen's middle.
-void OpenIrisOnScreenCentre(gameSystem& game) {
+void OpenIrisAfterWarp(gameSystem& game) {
   constexpr int kOpeningTime = 8;
-  efe_set(game, kIrisOpen, kOpeningTime, kAtScreenCentre, kAtScreenCentre, 0);
+  constexpr Pos2Int kOpeningPoint{568, 320};
+  efe_set(game, kIrisOpen, kOpeningTime, kOpeningPoint.x, kOpeningPoint.y, 0);
 }
 
 bool disp_efe_ctrl_sub(gameSystem& game) {

@@ -61,7 +61,7 @@ void LoadPicturesForMapChange(gameSystem& game, int map, int place) {
 }
 
 void OpenIris(gameSystem& game) {
-  OpenIrisOnScreenCentre(game);
+  OpenIrisAfterWarp(game);
   game.gameLibWork.scr_flg[flag::kFirstStoryFlag] = 0;
 }
 

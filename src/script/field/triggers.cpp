@@ -54,7 +54,7 @@ void WarpWithinMap(gameSystem& game) {
   chara_worp(game, app.worpPosX, app.worpPosY, app.worpMuki);
   switch (std::exchange(app.scr_flg[flag::kFirstStoryFlag], 0)) {
     case kFadesIn: efe_set(game, transition::kFadeIn, 80, 0, 0, 0); break;
-    case kIrisOpens: OpenIrisOnScreenCentre(game); break;
+    case kIrisOpens: OpenIrisAfterWarp(game); break;
   }
   if (app.scr_hensu[var::kMapMusicRequest] != -1) map_bgm_req_set(game);
 }

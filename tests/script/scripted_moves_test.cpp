@@ -110,6 +110,11 @@ TEST_F(ScriptedMoveTest, ParameterListsFillTheirStep) {
   EXPECT_EQ(app.wk_move_fset_para[1], (std::array<int16_t, 2>{12, 1}));
   read(u"(7,2),", u'H', 2);
   EXPECT_EQ(app.wk_move_hset_para[1], (std::array<int16_t, 2>{7, 2}));
+  read(u"(9),", u'H', 2);
+  EXPECT_EQ(app.wk_move_hset_para[1], (std::array<int16_t, 2>{9, 2})) << "a missing value stays";
+  app.wk_move_fset_para[1] = {-1, 5};
+  read(u"(8),", u'F', 2);
+  EXPECT_EQ(app.wk_move_fset_para[1], (std::array<int16_t, 2>{8, 5})) << "a missing value stays";
   read(u"(17,1,2,197121),", u'E', 5);
   EXPECT_EQ(app.wk_move_efe_para[1], (std::array<int8_t, 7>{17, 1, 2, 1, 0, 2, 3}));
   read(u"(11,8,568,320),", u'E', 5);

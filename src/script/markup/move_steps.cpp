@@ -483,16 +483,21 @@ void scr_eve_move_para_set(gameSystem& game, std::u16string_view menustr,
   if (app.str_end_cod != u')') walk.SkipList();
   TakeTerminator(walk);
   app.str_num_idx = walk.next;
+  // A step has one row of flags and one of variables, each a number and a value. A later row would
+  // lie past them, and so would the count that a 'U' or 'D' list of several numbers puts after
+  // what it read: that count takes the value's place.
   if (idxcnt != 0) return;
 
   const int count = std::min<int>(pmax, values.size());
+  const auto store = [&](std::array<int16_t, 2>& row) {
+    for (int i = 0; i < count; ++i) row[i] = static_cast<int16_t>(values[i]);
+  };
   const auto first = static_cast<int16_t>(values.front());
-  const auto second = static_cast<int16_t>(count > 1 ? values[1] : 0);
   switch (cod) {
     case u'U': app.wk_move_fset_para[pcnt] = {first, 1}; break;
     case u'D': app.wk_move_fset_para[pcnt] = {first, 0}; break;
-    case u'F': app.wk_move_fset_para[pcnt] = {first, second}; break;
-    case u'H': app.wk_move_hset_para[pcnt] = {first, second}; break;
+    case u'F': store(app.wk_move_fset_para[pcnt]); break;
+    case u'H': store(app.wk_move_hset_para[pcnt]); break;
     case u'V': app.wk_move_cmd_para[pcnt] = {kStepCommand, first}; break;
     case u'E':
       for (int i = 0; i < count; ++i)

@@ -13,13 +13,16 @@ class EventPatternTest : public GameTest {
  protected:
   EventPatternTest() { InitEvePtnCtrl(game); }
 
-  // The transform that the character is drawn with in each of the next frames.
+  // The transform that the character is drawn with in each of the next frames; it shows kind 20,
+  // whose picture set is not that of the kind numbered like its slot.
   std::vector<int> Transforms(int chr, int frames) {
+    constexpr int kKind = 20;
+    app.gchr_image_num[chr] = kKind;
     std::vector<int> transforms;
     for (int i = 0; i < frames; ++i) {
       int img = -1, ptn = -1;
       game.evePtnCtrl.GetPattern(game, chr, img, ptn);
-      EXPECT_EQ(std::pair(img, ptn), std::pair(int{chr_ptn_idx_tbl[chr].image}, 8));
+      EXPECT_EQ(std::pair(img, ptn), std::pair(int{chr_ptn_idx_tbl[kKind].image}, 8));
       transforms.push_back(app.trans_mode);
       StepEventPatterns(game);
     }
@@ -32,6 +35,12 @@ TEST_F(EventPatternTest, ASpinTurnsThroughItsTransformsUntilFreed) {
   EXPECT_EQ(Transforms(3, 10), (std::vector{0, 0, 3, 3, 2, 2, 1, 1, 0, 0}));
   FreeEvePtnCtrl(game, 3);
   EXPECT_FALSE(game.evePtnCtrl.IsActive(3));
+}
+
+TEST_F(EventPatternTest, ACharacterPastTheKindsSpinsInItsOwnPictures) {
+  constexpr int kLateSlot = 150;
+  RequestEvePtnCtrl(game, kLateSlot, kSpin, 1);
+  EXPECT_EQ(Transforms(kLateSlot, 4), (std::vector{0, 3, 2, 1}));
 }
 
 TEST_F(EventPatternTest, TheEmptyAnimationEndsAtOnce) {

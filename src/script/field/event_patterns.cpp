@@ -39,6 +39,16 @@ void Complain(std::string_view what, const auto&... numbers) {
   engine::LogError("*** EvePtnCtrl " + engine::Format(what, numbers...));
 }
 
+// The picture set that a character's own kind is drawn from; the table of looks is indexed by
+// kind, not by character slot. A character of no known kind keeps `fallback`.
+int OwnPictureSet(gameSystem& game, int chr, int fallback) {
+  const auto& kinds = game.gameLibWork.gchr_image_num;
+  if (chr < 0 || chr >= std::ssize(kinds)) return fallback;
+  const int kind = kinds[chr];
+  if (kind < 0 || kind >= std::ssize(chr_ptn_idx_tbl)) return fallback;
+  return chr_ptn_idx_tbl[kind].image;
+}
+
 }  // namespace
 
 void EvePtnCtrl::Request(int chr, int tno, int spd) {
@@ -69,7 +79,7 @@ void EvePtnCtrl::GetPattern(gameSystem& game, int chr, int& img, int& ptn) const
                     dat.tno, dat.idx);
   }
   const auto& row = ptnCtrlTbl[dat.tno][dat.idx];
-  if (row.image == Mine && chr < std::ssize(chr_ptn_idx_tbl)) img = chr_ptn_idx_tbl[chr].image;
+  if (row.image == Mine) img = OwnPictureSet(game, chr, img);
   if (row.image >= 0 && row.image < kPictureSetCount) img = row.image;
   ptn = row.ptn;
   game.gameLibWork.trans_mode = static_cast<int16_t>(row.trans);

@@ -265,7 +265,8 @@ void HousyuuHihouSet(gameSystem& game, int henStart, int randTblIdx, bool isBoss
     if (std::ranges::count(OfferBlock(game, henStart).first(filled), relic_id + kRelicIdOffset) ==
         0)
       offer(relic_id);
-    if (tries > kTriesBeforeFallback) offer(GetErrorPopHihouID(game));
+    // The draw of the same try may just have taken the last place.
+    if (tries > kTriesBeforeFallback && filled < kChestOffers) offer(GetErrorPopHihouID(game));
   }
 }
 

@@ -184,6 +184,26 @@ TEST_F(Rewards, FillersEndOnAPoolOfOneCard) {
   }
 }
 
+// Relic 3 is the whole pool and the first fallback relic. Two copies short of its limit, it fills
+// the first place from the draw and the second from the fallback of try 101; then no relic
+// qualifies, the draw falls back to relic 2 for the last place, and the fallback of that same try
+// has no place left for relic 5.
+TEST_F(Rewards, FallbackRelicsFillOnlyThePlacesThatAreLeft) {
+  constexpr int kRelic = 3;
+  app.hihouList[0] = kRelic;
+  app.hihouListMax = 1;
+  app.hihouSetValue.fill(0);
+  app.hihouSetValue[kRelic] = GDAT::hihouDataTbl[kRelic].limit - 2;
+  constexpr int kAfterBlock = var::kRewardBank + kChestOffers;
+  vars[kAfterBlock] = 77;
+  HousyuuHihouSet(game, var::kRewardBank, 0, false, false, false);
+  EXPECT_EQ(
+      std::vector(&vars[var::kRewardBank], &vars[kAfterBlock]),
+      (std::vector<int16_t>{kRelic + kRelicIdOffset, kRelic + kRelicIdOffset, 2 + kRelicIdOffset}));
+  EXPECT_EQ(vars[kAfterBlock], 77);
+  EXPECT_EQ(app.hihouSetValue[5], 0);
+}
+
 TEST_F(Rewards, LosingARelicTakesBackItsStatsButNotItsGifts) {
   const int max_hp = chr_para_get(game, 1, party_parameter::kMaxHp);
   sint_set2(vars, var::kHpLow + 2, var::kHpHigh + 2, 5);

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "battle/flow/battlers/character_queries.h"
 #include "data/item_tables.h"
@@ -10,6 +10,7 @@
 #include "draw2d/numbers.h"
 #include "economy/inventory.h"
 #include "shell/game_system.h"
+#include "shell/party/parameters.h"
 
 namespace cathedrion {
 namespace {
@@ -23,26 +24,57 @@ int WornItem(gameSystem& game, int slot_variable, int charaID) {
   return charaID == -1 ? -1 : game.gameLibWork.scr_hensu[slot_variable + charaID];
 }
 
-EquipmentData Piece(int itemID, bool worn, int list_id) {
-  EquipmentData piece;
-  piece.itemID = itemID;
-  piece.iconID = get_item_icon(itemID);
-  piece.soubiFlag = worn;
-  piece.itemListID = list_id;
-  return piece;
-}
-
 WeaponData WeaponPiece(int itemID, bool worn, int list_id, int place) {
   if (itemID == -1) return {};
-  return {Piece(itemID, worn, list_id), GetItemATK(itemID), {{0, place}, {0, place}}};
+  return {itemID,
+          get_item_icon(itemID),
+          GetItemATK(itemID),
+          0,
+          0,
+          worn,
+          false,
+          {{0, place}, {0, place}},
+          list_id};
 }
 
 ArmorData ArmourPiece(int itemID, bool worn, int list_id) {
   if (itemID == -1) return {};
-  return {Piece(itemID, worn, list_id), GetItemDEF(itemID), std::vector<SlotData>(2)};
+  return {itemID, get_item_icon(itemID), GetItemDEF(itemID), 0, 0, worn, false, {{}, {}}, list_id};
 }
 
 }  // namespace
+
+WeaponData::WeaponData(int itemID, int iconID, int atk, int add, int exp, bool soubiFlag,
+                       bool lockFlag, SharedArray<SkillData> skill, int itemListID)
+    : EquipmentData{.itemID = itemID,
+                    .iconID = iconID,
+                    .add = add,
+                    .exp = exp,
+                    .itemListID = itemListID,
+                    .soubiFlag = soubiFlag,
+                    .lockFlag = lockFlag},
+      atk(atk),
+      skill(std::move(skill)) {}
+
+ArmorData::ArmorData(int itemID, int iconID, int def, int add, int exp, bool soubiFlag,
+                     bool lockFlag, SharedArray<SlotData> slot, int itemListID)
+    : EquipmentData{.itemID = itemID,
+                    .iconID = iconID,
+                    .add = add,
+                    .exp = exp,
+                    .itemListID = itemListID,
+                    .soubiFlag = soubiFlag,
+                    .lockFlag = lockFlag},
+      def(def),
+      slot(std::move(slot)) {}
+
+int get_equ_wep_atk(gameSystem& game, int chr, int mode, int /*add_lv*/, int wep_LR) {
+  return get_equ_wep_atk(game, chr, mode, wep_LR);
+}
+
+int get_equ_amr_def(gameSystem& game, int chr, int mode, int /*add_lv*/, int helm_chk) {
+  return get_equ_amr_def(game, chr, mode, helm_chk);
+}
 
 WeaponData GetCharaWeaponData(gameSystem& game, int charaID, int idx) {
   return WeaponPiece(GetCharaWeaponItemID(game, charaID, idx), true, charaID,
@@ -93,7 +125,9 @@ WeaponData GetHaveWeaponData(gameSystem& game, int wepID) {
 
 ArmorData GetHaveArmorData(int amrID) { return ArmourPiece(0, amrID >= kFirstWornArmour, amrID); }
 
-WeaponData GetGatyaWeaponData(int /*mode*/, int /*idx*/) { return {Piece(0, false, 0), 0, {}}; }
+WeaponData GetGatyaWeaponData(int /*mode*/, int /*idx*/) {
+  return {0, 0, 0, 0, 0, false, false, {}, 0};
+}
 
 int GetItemATK(int itemID) { return GDAT::wep_str_tbl[itemID]; }
 

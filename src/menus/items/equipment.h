@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,29 @@ struct SlotData {
   bool numColBlue = false;
 };
 
+// The skills or slots of a record. Copies of a record hold the same array, so that a mark put on
+// one copy's entry shows in every copy; a record with no array holds none.
+template <typename T>
+class SharedArray {
+ public:
+  SharedArray() = default;
+  SharedArray(std::initializer_list<T> items) : items_(std::make_shared<std::vector<T>>(items)) {}
+
+  bool empty() const { return size() == 0; }
+  std::size_t size() const { return items_ ? items_->size() : 0; }
+  T& operator[](std::size_t i) const { return Items()[i]; }
+  auto begin() const { return Items().begin(); }
+  auto end() const { return Items().end(); }
+
+ private:
+  std::vector<T>& Items() const {
+    static std::vector<T> none;
+    return items_ ? *items_ : none;
+  }
+
+  std::shared_ptr<std::vector<T>> items_;
+};
+
 // What weapons and armour have in common. The default is an empty slot.
 struct EquipmentData {
   int itemID = -1;
@@ -45,13 +71,26 @@ struct EquipmentData {
 
 struct WeaponData : EquipmentData {
   int atk = 0;
-  std::vector<SkillData> skill;
+  SharedArray<SkillData> skill;
+
+  WeaponData() = default;
+  WeaponData(int itemID, int iconID, int atk, int add, int exp, bool soubiFlag, bool lockFlag,
+             SharedArray<SkillData> skill, int itemListID);
 };
 
 struct ArmorData : EquipmentData {
   int def = 0;
-  std::vector<SlotData> slot;
+  SharedArray<SlotData> slot;
+
+  ArmorData() = default;
+  ArmorData(int itemID, int iconID, int def, int add, int exp, bool soubiFlag, bool lockFlag,
+            SharedArray<SlotData> slot, int itemListID);
 };
+
+// The stat sums with the worn gear, at an upgrade level that adds nothing: the same as the forms
+// without `add_lv`.
+int get_equ_wep_atk(gameSystem& game, int chr, int mode, int add_lv, int wep_LR);
+int get_equ_amr_def(gameSystem& game, int chr, int mode, int add_lv, int helm_chk);
 
 // What a character wears; `idx` is one of three weapon slots.
 WeaponData GetCharaWeaponData(gameSystem& game, int charaID, int idx);
@@ -108,10 +147,10 @@ constexpr bool IsHelm(int /*amrID*/) { return false; }
 constexpr int GetWeaponItemCharaID(int /*wepID*/) { return -1; }
 constexpr int GetArmorItemCharaID(int /*amrID*/) { return -1; }
 constexpr SlotData GetArmorSlotData(int /*amrID*/, int /*idx*/) { return {}; }
-constexpr int get_wep_atk(int /*wep*/) { return 0; }
-constexpr int shop_wep_atk(int /*wep*/) { return 0; }
+constexpr int get_wep_atk(int /*wep*/, int /*param*/, int /*mode*/, int /*add_lv*/) { return 0; }
+constexpr int shop_wep_atk(int /*wep*/, int /*param*/, int /*mode*/, int /*add_lv*/) { return 0; }
 constexpr int get_amr_def(int /*amr*/) { return 0; }
-constexpr int get_have_seed_max(int /*mode*/) { return 0; }
+constexpr int get_have_seed_max(int /*mode*/, int /*play_num*/) { return 0; }
 constexpr int get_soubi_param_chk(int /*chr*/, int /*mode*/, int ret) { return ret; }
 inline void DeleteWeapon(int /*wepID*/) {}
 inline void DeleteArmor(int /*amrID*/) {}

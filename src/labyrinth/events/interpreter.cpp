@@ -258,12 +258,6 @@ void StepEventButtons(gameSystem& game) {
   }
 }
 
-// The removal list has a row for each kind of relic, and takes one copy for each row.
-int RelicKindsOwned(const GameLib& app) {
-  return std::ranges::count_if(std::span(app.scr_hensu).subspan(var::kRunRelicCounts, kRelicCount),
-                               [](int copies) { return copies > 0; });
-}
-
 }  // namespace
 
 void DungeonEventInit(gameSystem& game) {
@@ -366,7 +360,7 @@ bool IsAllowedToDEventSelectOption(gameSystem& game, int eventID, int optionIdx)
   };
   return !lacks(GDAT::deventOptionGoldChkTbl, RunGold(game)) &&
          !lacks(GDAT::deventOptionCardChkTbl, app.scr_hensu[var::kRunDeckSize] - kCardsKept) &&
-         !lacks(GDAT::deventOptionHihouChkTbl, RelicKindsOwned(app));
+         !lacks(GDAT::deventOptionHihouChkTbl, GetNowHaveTotalHihouValue(game));
 }
 
 bool IsAllowedToDEventSkipDraw(gameSystem& game) {

@@ -399,13 +399,17 @@ TEST_F(EventTest, AFullDeckTakesNoPressedCardAndTheAnswerRunsOn) {
   EXPECT_TRUE(IsHenBitOn(game, 53)) << "the lines after the card still run";
 }
 
-TEST_F(EventTest, GivingUpTwoRelicsNeedsTwoKinds) {
-  std::fill_n(vars.begin() + var::kRunRelicCounts, 165, 0);
+TEST_F(EventTest, EveryCopyOfARelicCanBeGivenUp) {
+  std::fill_n(vars.begin() + var::kRunRelicCounts, kRelicCount, 0);
   vars[var::kRunRelicCounts + 3] = 2;
-  EXPECT_TRUE(IsAllowedToDEventSelectOption(game, 82, 0));
-  EXPECT_FALSE(IsAllowedToDEventSelectOption(game, 82, 1));
-  vars[var::kRunRelicCounts + 5] = 1;
-  EXPECT_TRUE(IsAllowedToDEventSelectOption(game, 82, 1));
+  vars[var::kRunRelicTotal] = 2;
+  EXPECT_TRUE(IsAllowedToDEventSelectOption(game, 82, 1)) << "two copies are two relics";
+
+  DEventHihouDeleteInit(game, 2);
+  ASSERT_EQ(game.listData.length, 2) << "a row for each copy";
+  EXPECT_EQ(game.listData.have_item_list[0], 3);
+  EXPECT_EQ(game.listData.have_item_list[1], 3);
+  EXPECT_EQ(game.dev_del.num, 2);
 }
 
 TEST_F(EventTest, TextIsCutIntoRunsAndLines) {
@@ -554,7 +558,7 @@ TEST_F(EventTest, AMarkIsTakenBackByMarkingAgainAndCancellingClearsThemAll) {
 
 // What the party holds when it meets a guarded choice.
 struct Holdings {
-  int gold = 1000, cards = 10, relics = 3;
+  int gold = 1000, cards = 10, relics = 3, copies = 1;  // `relics` kinds, `copies` of each
 };
 
 class GuardTest : public EventTest {
@@ -564,7 +568,9 @@ class GuardTest : public EventTest {
     for (int card = 0; card < holdings.cards; ++card) vars[var::kRunDeck + card] = card;
     vars[var::kRunDeckSize] = vars[var::kBattleDeckSize] = holdings.cards;
     std::fill_n(vars.begin() + var::kRunRelicCounts, kRelicCount, 0);
-    for (int relic = 0; relic < holdings.relics; ++relic) vars[var::kRunRelicCounts + relic] = 1;
+    for (int relic = 0; relic < holdings.relics; ++relic)
+      vars[var::kRunRelicCounts + relic] = holdings.copies;
+    vars[var::kRunRelicTotal] = holdings.relics * holdings.copies;
   }
 
   void OpenAtQuestion(int event) {
@@ -640,6 +646,7 @@ TEST_F(GuardTest, AGuardedChoiceIsRefusedUntilItsGuardIsMetAndAnUnguardedOneIsTa
       {82, 2, {.relics = 0}, true, {.relics = 0}},
       {82, 0, {.relics = 1}, true, {.relics = 0}},
       {82, 1, {.relics = 2}, true, {.relics = 0}},
+      {82, 1, {.relics = 1, .copies = 2}, true, {.relics = 0}},
   };
   for (const auto& [event, choice, held, taken, after] : cases) {
     SCOPED_TRACE(testing::Message()

@@ -39,6 +39,13 @@ class CardList : public GameTest {
   static constexpr std::array kOwned{3, 20, 41};
 };
 
+// The buttons under the list answer the keys that the list reads.
+static_assert(CardMenuData::SORT_KEY == KeyBit(KEY_DIR_0 + CardMenuData::SORT_KEY_OFFSET));
+static_assert(CardMenuData::SHOW_KEY == KeyBit(KEY_DIR_0 + CardMenuData::SHOW_KEY_OFFSET));
+static_assert(CardMenuData::DRAG_KEY == KeyBit(KEY_DIR_0 + CardMenuData::DRAG_KEY_OFFSET));
+static_assert(CardMenuData::SORT_KEY_OFFSET == 27 && CardMenuData::SHOW_KEY_OFFSET == 28 &&
+              CardMenuData::DRAG_KEY_OFFSET == 25);
+
 TEST_F(CardList, TheSortButtonCyclesNumberKindAndCostAndKeepsEqualCardsInOrder) {
   EXPECT_EQ(GetCardSortText(game), ptn::kByNumberCaption);
   game.scrollData.idx = 5;

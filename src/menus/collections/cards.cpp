@@ -68,9 +68,12 @@ void StepSortAndShow(gameSystem& game) {
 void DrawCardListButtons(gameSystem& game) {
   const bool top = ShowsTopLevel(game);
   MenuSoftButtonDraw(game, top ? ptn::kToggleAllIcon : ptn::kBlacksmithIcon,
-                     top ? ptn::kFirstLevelCaption : ptn::kTopLevelCaption, 0, KEY_DIR_26);
-  MenuSoftButtonDraw(game, ptn::kSortIcon, GetCardSortText(game), 2, KEY_DIR_27);
-  MenuSoftButtonDraw(game, ptn::kShowIcon, GetCardShowText(game), 3, KEY_DIR_28);
+                     top ? ptn::kFirstLevelCaption : ptn::kTopLevelCaption, 0,
+                     KEY_DIR_0 + CardMenuData::SOFT_KEY_OFFSET);
+  MenuSoftButtonDraw(game, ptn::kSortIcon, GetCardSortText(game), 2,
+                     KEY_DIR_0 + CardMenuData::SORT_KEY_OFFSET);
+  MenuSoftButtonDraw(game, ptn::kShowIcon, GetCardShowText(game), 3,
+                     KEY_DIR_0 + CardMenuData::SHOW_KEY_OFFSET);
 }
 
 std::u16string_view NoCardText(const GameLib& app) {
@@ -196,7 +199,8 @@ void menu_card_collection_draw(gameSystem& game, int ofsY, bool isHeaderDraw) {
   back_mesh_draw(game, paint::kHalfDim);
   if (isHeaderDraw) MenuHeaderDraw(game, u"カード図鑑", ptn::kGainedCardIcon);
   scroll_list_draw(game, ListData::MENU_CARD, game.card_list_mode, game.listData, game.scrollData,
-                   layout, KEY_DIR_0, KEY_DIR_25, 0, ofsY);
+                   layout, KEY_DIR_0 + CardMenuData::LIST_KEY_OFFSET,
+                   KEY_DIR_0 + CardMenuData::DRAG_KEY_OFFSET, 0, ofsY);
   if (game.listData.length == 0) {
     paint::Font(game, paint::kUsualFontSize, color::kWhite);
     paint::TextCentred(game, u"表示できるカードがありません", x + width / 2,

@@ -13,11 +13,14 @@ struct CardMenuData {
   static constexpr int LIST_KEY_OFFSET = 0;
   static constexpr int64_t TAB_KEY = _KEY_DIR_25 - _KEY_DIR_20;
   static constexpr int TAB_KEY_OFFSET = 20;
-  static constexpr int64_t DRAG_KEY = _KEY_DIR_25;
-  static constexpr int64_t SOFT_KEY = _KEY_DIR_26;
+  static constexpr int DRAG_KEY_OFFSET = 25;
+  static constexpr int64_t DRAG_KEY = KeyBit(KEY_DIR_0 + DRAG_KEY_OFFSET);
   static constexpr int SOFT_KEY_OFFSET = 26;
-  static constexpr int64_t SORT_KEY = _KEY_DIR_27;
-  static constexpr int64_t SHOW_KEY = _KEY_DIR_28;
+  static constexpr int64_t SOFT_KEY = KeyBit(KEY_DIR_0 + SOFT_KEY_OFFSET);
+  static constexpr int SORT_KEY_OFFSET = 27;
+  static constexpr int64_t SORT_KEY = KeyBit(KEY_DIR_0 + SORT_KEY_OFFSET);
+  static constexpr int SHOW_KEY_OFFSET = 28;
+  static constexpr int64_t SHOW_KEY = KeyBit(KEY_DIR_0 + SHOW_KEY_OFFSET);
 
   // The modes of the card list, `card_list_mode`: the encyclopedia shows the cards at their first
   // (ZUKAN) or highest (LVMAX) level; the other screens that borrow the list set the rest.

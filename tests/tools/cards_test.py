@@ -39,6 +39,8 @@ class CardRecordsTest(unittest.TestCase):
                              ("like: 9", "earlier card"),
                              ("param1: 150", "param1 150 is not one of"),
                              ("cost: 4", "cost 4 is not one of"),
+                             ("kind: kSupport\neffects: kStrength kPartyShield\nparam2: 3",
+                              "effect_b 950 is not one of -1 to 947"),
                              ('name: "Ａ"', "Japanese"),
                              ('name: "まな" "ひつじ"', "up to five characters is one part"),
                              ('[card 363]\nname: "まなひつじ"', "sheep cards but one"),

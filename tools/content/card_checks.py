@@ -23,7 +23,7 @@ THEMES, SPECIAL, SHEEP, UPGRADED, ENEMY = (range(0, 350), range(350, 360), range
 COLUMN_RANGES = {
     "rank": range(0, 5), "cost": (0, 1, 2, 3, 5, 6, 7, 20), "magic": (0,), "hits": range(0, 7),
     "target": (0, 2, 3, 4, 5, 21, 22), "param1": range(-1, 101), "param2": range(-6, 251),
-    "param3": range(0, 288),
+    "param3": range(0, 288), "effect_a": range(-1, 953), "effect_b": range(-1, 948),
 }
 BLOCK_RANGES = (
     (THEMES, {"levels": (2, 3), "kind": (0, 3, 4, 11, 12, 13), "power_per_level": range(0, 11),

@@ -383,6 +383,7 @@ TEST_F(CardSetTest, ThePowerThatGrowsWithTheLevelStopsAtItsMost) {
 TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
   constexpr int kBackFromTheBrink = 339, kPastTheLimit = 340, kWaterMirror = 336;
   constexpr int kLastPride = 346, kTwilightSong = 347, kAllRoundStance = 57;
+  constexpr int kRallyUpgraded = 574;
   struct Case {
     int card;
     std::function<void()> arrange;
@@ -438,6 +439,14 @@ TEST_F(CardSetTest, TheRarerKindsDoWhatTheirTextsSay) {
          at_the_limit(0);
          EXPECT_TRUE(app.nonDeathFlg[0]) << "acts once more when it falls";
          EXPECT_EQ(app.btl_chr_hp[0], kMemberHp);
+       }},
+      {kRallyUpgraded,
+       {},
+       [&] {
+         for (const int member : {0, 1, 2}) {
+           EXPECT_EQ(app.btl_chr_add_str[member], 2) << "member " << member;
+           EXPECT_EQ(app.btl_chr_shield[member], 3) << "member " << member;
+         }
        }},
       {kTwilightSong,
        {},

@@ -79,6 +79,8 @@ void DrawLinesInto(gameSystem& game, int column, int offset_y) {
         GDAT::pieceLineDataTbl[GDAT::pieceLineDataIdxTbl[kFloorRows * (from - 1) + to - 1][line]];
     const bool is_open = game.gameLibWork.isMovableLine[column][line];
     const bool is_walked = is_open && column < PartyColumn(game);
+    // A closed line is dimmed to a quarter of its brightness, as a closed square is, not faded to
+    // a quarter of its opacity: the floor map greys out what cannot be taken in one way.
     DrawLit(game, picture.pattern + (is_walked ? kWalkedLineOffset : 0), start.x + picture.x,
             offset_y + start.y + picture.y, is_open ? kFullBrightness : kGreyedOut);
   }

@@ -201,16 +201,11 @@ bool IsSeepCardDrop(gameSystem& game) {
 
 void DungeonFastEventChk(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const auto holds = [&](const GDAT::VariableTest& test) {
-    return Compares(app.scr_hensu[test.variable], test.mode, test.value);
-  };
   app.isDungeonFastEvent = false;
-  for (const GDAT::MapRule& rule : GDAT::dungeonFastEventTbl) {
-    if (rule.map != app.scr_hensu[var::kMap] || rule.conditions.empty()) continue;
-    if (!std::ranges::all_of(rule.conditions, holds)) continue;
-    app.dungeonFastEventID = rule.result;
-    app.isDungeonFastEvent = true;
-  }
+  const int event = LastHoldingRule(app, GDAT::dungeonFastEventTbl, app.scr_hensu[var::kMap]);
+  if (event < 0) return;
+  app.dungeonFastEventID = event;
+  app.isDungeonFastEvent = true;
 }
 
 }  // namespace cathedrion

@@ -16,6 +16,7 @@
 #include "field/map/cells.h"
 #include "field/map/field_frame.h"
 #include "field/map/map_info.h"
+#include "labyrinth/floor/table_rules.h"
 #include "menus/home/warp_menu.h"
 #include "script/field/vehicle_marks.h"
 #include "shell/game_system.h"
@@ -51,27 +52,6 @@ constexpr Vehicle kShipVehicle = {ride::kShip, flag::kVehicle1Facing, flag::kShi
                                   var::kShipX};
 constexpr Vehicle kAirshipVehicle = {ride::kAirship, flag::kVehicle2Facing, flag::kAirshipPresent,
                                      var::kAirshipX};
-
-bool PassesTest(const GameLib& app, const GDAT::VariableTest& test) {
-  enum { kEqual, kAtLeast, kNotEqual };
-  const int value = app.scr_hensu[test.variable];
-  switch (test.mode) {
-    case kEqual: return value == test.value;
-    case kAtLeast: return value >= test.value;
-    case kNotEqual: return value != test.value;
-    default: return true;
-  }
-}
-
-int LastRuleResult(const GameLib& app, std::span<const GDAT::MapRule> rules, int map) {
-  const auto passes = [&](const GDAT::VariableTest& test) { return PassesTest(app, test); };
-  int result = -1;
-  for (const GDAT::MapRule& rule : rules) {
-    if (rule.map == map && !rule.conditions.empty() && std::ranges::all_of(rule.conditions, passes))
-      result = rule.result;
-  }
-  return result;
-}
 
 void RequestWarp(gameSystem& game, const WarpArrival& arrival, int point) {
   auto& app = game.gameLibWork;
@@ -192,11 +172,11 @@ int RuraMapChgChk(gameSystem& game, int jumpMap) {
 }
 
 int DungeonStartWarpTblChk(gameSystem& game, int mapID) {
-  return LastRuleResult(game.gameLibWork, GDAT::dungeonStartWarpJyoukenTbl, mapID);
+  return LastHoldingRule(game.gameLibWork, GDAT::dungeonStartWarpJyoukenTbl, mapID);
 }
 
 int DungeonClearWarpTblChk(gameSystem& game, int mapID) {
-  return LastRuleResult(game.gameLibWork, GDAT::dungeonClearWarpJyoukenTbl, mapID);
+  return LastHoldingRule(game.gameLibWork, GDAT::dungeonClearWarpJyoukenTbl, mapID);
 }
 
 bool IsOpenWarpPoint(gameSystem& game, int mapID) {

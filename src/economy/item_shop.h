@@ -92,6 +92,10 @@ void shop_count_dialog_draw(gameSystem& game);
 
 // The first `maxSet` tabs of a tab set, or all for 0.
 void MenuTabDraw(gameSystem& game, int tabID, int maxSet, int key, int ofsY);
+// The same column moved by (ofs_x, ofs_y), from (picture, second picture) pairs, with tab `tabID`
+// lit and keys `keyID` + i on every tab (none for -1).
+void menu_tab_draw(gameSystem& game, int tabID, std::span<const int> tab_tbl, int keyID, int ofs_x,
+                   int ofs_y);
 
 // The shop as pages of cells, one cell, and its money panel.
 void shop_item_list_draw(gameSystem& game, int offset_x, int offset_y, int key);

@@ -10,6 +10,7 @@
 #include "data/system_texts.h"
 #include "draw2d/fills.h"
 #include "draw2d/numbers.h"
+#include "draw2d/patterns.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
@@ -48,6 +49,8 @@ constexpr int kItemTabs = 31;
 constexpr int kEquipmentTabs = 32;
 
 constexpr int kMostShownTotal = 99'999'999;
+constexpr int kSettleRim = 0xF3E9CF;
+constexpr int kOpaqueRim = 255;
 
 int ShopRowKind(gameSystem& game) {
   if (game.gameLibWork.shop_mode == shop_kind::kExchange) return shop_row::kWeapon;
@@ -108,6 +111,37 @@ void DrawShopPage(gameSystem& game, int first, int left, int top, int key) {
   }
 }
 
+// Layers whose own keys the shop's tabs leave alone.
+constexpr int kTabKeyLayers =
+    layer::kItemUse | layer::kUseTarget | layer::kPagedListLock | layer::kInputLocked;
+// Pictures from this number on stand for party characters.
+constexpr int kFirstFigureIcon = 816;
+constexpr int kTabWidth = 60;
+constexpr int kTabHeight = 86;
+constexpr int kTabPitch = 88;
+
+// The column of `count` tabs is centred on y 258 + `ofsY`.
+int TabTop(int ofsY, int count, int tab) {
+  return ofsY - (kTabPitch * count - kTabPitch) / 2 + 258 + kTabPitch * tab;
+}
+
+void DrawShopTab(gameSystem& game, GDAT::TabIcon icon, int top, int ofs_x, bool current, int key) {
+  const int x = ofs_x + 16;
+  paint::Window(game, x, top, kTabWidth, kTabHeight,
+                current ? window_style::kNamePlate : window_style::kStrip);
+  if (icon.picture >= kFirstFigureIcon) {
+    DrawTabFigure(game, icon.picture - kFirstFigureIcon, key, x + 6, top + 11);
+  } else if (icon.second_picture < 1) {
+    draw_zoom_type_button(game, icon.picture, x + 8,
+                          top + 43 - get_ptn_height(game, icon.picture, 70) / 2, 70, key, 100,
+                          kFullBrightness, 0);
+  } else {
+    draw_zoom_type_button(game, icon.picture, x + 8, top + 14, 70, key, 100, kFullBrightness, 0);
+    paint::PictureCentred(game, icon.second_picture, x + 30, top + 55);
+  }
+  if (key != 0) sys_key_req(game, key, x, top, kTabWidth, kTabHeight);
+}
+
 }  // namespace
 
 void menu_shop_draw(gameSystem& game) {
@@ -155,9 +189,13 @@ void shop_buy_button_draw(gameSystem& game, std::u16string_view text, int x, int
   const int height = layout.buy_btn_h();
   paint::FontSize(game, 24);
   const int press = button_draw(game, width, height, window_style::kDimTab,
-                                {x, y, false, keyID, rgb}, color::kWhite);
-  paint::TextCentred(game, text, x + press + width / 2,
-                     paint::TextTop(game, y + press + height / 2));
+                                {x, y, false, keyID, rgb}, color::kBlack);
+  // The button's face is dark: a pale rim keeps the black letters legible on it. The grey of a
+  // refused button needs none.
+  const bool rimmed = rgb != kGreyedOut;
+  if (rimmed) setHutiColor(game, kSettleRim, kOpaqueRim);
+  drawString_sub(game, text, x + press + width / 2, paint::TextTop(game, y + press + height / 2),
+                 text_style::kCentred | (rimmed ? text_style::kOutline : 0));
 }
 
 void shop_count_dialog_draw(gameSystem& game) {
@@ -169,7 +207,7 @@ void shop_count_dialog_draw(gameSystem& game) {
   const int height = layout.count_dialog_h();
   const int row = app.itemIdx;
   const int goods = app.shop_item_list[row];
-  back_mesh_draw(game, paint::kHalfDim);
+  back_mesh_draw(game, app.dialogAniTime * 255 / 10);
   paint::Window(game, x, y, width, height, window_style::kPanel);
   shop_button_draw(game, goods, app.shop_price_list[row], app.shop_buy_num_list[row],
                    GetItemHaveNum(game, goods, false),
@@ -181,7 +219,7 @@ void shop_count_dialog_draw(gameSystem& game) {
                      paint::kMiddleX, y + layout.count_str_y);
 
   const LayoutRect& box = layout.count_dialog_num_win;
-  paint::Window(game, paint::kMiddleX - box.w / 2, y + box.y, box.w, box.h, window_style::kInset);
+  paint::Window(game, paint::kMiddleX - box.w / 2, y + box.y, box.w, box.h, window_style::kPanel);
   paint::TextCentred(game, get_str_large_num(app.shop_buy_num_list[row], 1), paint::kMiddleX,
                      paint::TextTop(game, y + box.y + box.h / 2));
   const bool on_decide = IsKeyPad(game) && app.selAsk == 1;
@@ -196,19 +234,24 @@ void shop_count_dialog_draw(gameSystem& game) {
 
 void MenuTabDraw(gameSystem& game, int tabID, int maxSet, int key, int ofsY) {
   const auto& app = game.gameLibWork;
+  const std::span<const GDAT::TabIcon> row = GDAT::menuTabIconTbl[tabID];
   const int count = std::min(maxSet != 0 ? maxSet : INT32_MAX, MenuTabMax(tabID));
-  const bool live = key != 0 && app.dialogFlg == 0 &&
-                    !(app.mnuFlg & (layer::kItemUse | layer::kUseTarget | layer::kInputLocked));
+  const bool live = key != 0 && app.dialogFlg == 0 && (app.mnuFlg & kTabKeyLayers) == 0;
   for (int i = 0; i < count; ++i) {
-    const auto& tab = GDAT::menuTabIconTbl[tabID][i];
-    const int y = ofsY + 258 - 44 * (count - 1) + 88 * i;
-    const int tab_key = live && i != app.selTab ? key + i : 0;
-    paint::Window(game, 0, y, 60, 86, i == app.selTab ? window_style::kTab : window_style::kDimTab);
-    draw_zoom_type_button(game, tab.picture != 0 ? tab.picture : ptn::kStoreIcon, 8,
-                          y + (tab.second_picture > 0 ? 14 : 21), 70, tab_key, 100, kFullBrightness,
-                          0);
-    if (tab.second_picture > 0) paint::PictureCentred(game, tab.second_picture, 30, y + 55);
-    if (tab_key != 0) sys_key_req(game, tab_key, 0, y, 60, 86);
+    const bool current = i == app.selTab;
+    DrawShopTab(game, row[i], TabTop(ofsY, count, i), 0, current, live && !current ? key + i : 0);
+  }
+}
+
+void menu_tab_draw(gameSystem& game, int tabID, std::span<const int> tab_tbl, int keyID, int ofs_x,
+                   int ofs_y) {
+  const int count = static_cast<int>(tab_tbl.size()) / 2;
+  if (count < 1) return;
+  for (int i = 0; i < count; ++i) {
+    const GDAT::TabIcon icon{static_cast<int16_t>(tab_tbl[2 * i]),
+                             static_cast<int16_t>(tab_tbl[2 * i + 1])};
+    DrawShopTab(game, icon, TabTop(ofs_y, count, i), ofs_x, i == tabID,
+                keyID == -1 ? 0 : keyID + i);
   }
 }
 

@@ -37,17 +37,15 @@ void DrawTabIcon(gameSystem& game, const TabData& data, int tab, int x, int y) {
       layout.name_scale);
 }
 
-void DrawTabCharacter(gameSystem& game, int character, int key, int x, int y) {
+}  // namespace
+
+void DrawTabFigure(gameSystem& game, int character, int key, int x, int y) {
   auto& app = game.gameLibWork;
-  const auto& layout = LayoutData::Get().tabData;
   const int cell = WalkerCell(game, character + 2, facing::kDown, 0, /*standing=*/true);
   const float scale = IsKeyOshikomi(game, key) ? 0.64f : 0.8f;
   app.zoom_ofs = {};
-  gchr_draw_chr(game, image_slot::kCharacters, x + layout.chara_x(), y + layout.chara_y(), cell,
-                100, 100, scale, scale, 0, 0, 0);
+  gchr_draw_chr(game, image_slot::kCharacters, x, y, cell, 100, 100, scale, scale, 0, 0, 0);
 }
-
-}  // namespace
 
 void menu_tab_draw(gameSystem& game, const TabData& data, int selTab, int keyID, int ofs_x,
                    int ofs_y) {
@@ -61,7 +59,7 @@ void menu_tab_draw(gameSystem& game, const TabData& data, int selTab, int keyID,
                                 : window_style::kDimTab | window_style::kOpenRight);
     if (key != 0) sys_key_req(game, key, x, y, layout.win_w(), layout.win_h());
     if (data.mode == TabData::MODE_CHARA) {
-      DrawTabCharacter(game, data.tbl[tab], key, x, y);
+      DrawTabFigure(game, data.tbl[tab], key, x + layout.chara_x(), y + layout.chara_y());
     } else if (data.mode == TabData::MODE_ICON || data.mode == TabData::MODE_BTL_ICON) {
       DrawTabIcon(game, data, tab, x, y);
     }

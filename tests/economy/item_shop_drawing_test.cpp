@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "draw2d/fills.h"
+#include "draw2d/patterns.h"
+#include "economy/currencies.h"
+#include "economy/item_shop.h"
+#include "menus/menu_layers.h"
+#include "pictures/home.h"
+#include "pictures/widgets.h"
+#include "pictures/windows.h"
+#include "platform/input/key_ids.h"
+#include "shell/game_system.h"
+#include "shell/party/new_game.h"
+#include "support/drawn_shapes.h"
+#include "support/widget_fixture.h"
+#include "ui/button_data.h"
+#include "ui/dialogs.h"
+#include "ui/painting.h"
+
+namespace cathedrion {
+namespace {
+
+bool Near(float a, float b) { return std::abs(a - b) < 0.5f; }
+
+class ShopTabs : public WidgetTest {
+ protected:
+  // The shop's own column of tabs for tab set `tabs`, keys from 24.
+  void DrawColumn(int tabs) {
+    screen = [&, tabs] { MenuTabDraw(game, tabs, 0, KEY_DIR_10, 0); };
+    Frames();
+  }
+};
+
+// A lone tab is the current one: a name-plate window at x 16 around the ordinary item icon.
+TEST_F(ShopTabs, ALoneTabIsANamePlateAtSixteen) {
+  DrawColumn(31);
+  const auto grounds = ShapesOfPattern(game, ptn::kNamePlateGround);
+  ASSERT_EQ(grounds.size(), 1u);
+  EXPECT_TRUE(Near(grounds[0].x, 16 + 25)) << grounds[0].x;
+  EXPECT_TRUE(Near(grounds[0].y, 258 + 3)) << grounds[0].y;
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kDimTabLeft).empty());
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kStoreIcon).empty());
+
+  const auto icons = ShapesOfPattern(game, ptn::kItemIcon);
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_TRUE(Near(icons[0].x, 24)) << icons[0].x;
+  EXPECT_TRUE(Near(icons[0].y + icons[0].height / 2, 258 + 43)) << icons[0].y;
+}
+
+// The other tabs are plain strips; the current one is not a key, the others are, and none is
+// while a layer that owns the keys is open.
+TEST_F(ShopTabs, OnlyTheOtherTabsAreKeysAndOnlyWhileNoLayerHoldsThem) {
+  constexpr std::array<int, 6> kThree = {0, 0, 0, 0, 0, 0};
+  app.selTab = 1;
+  screen = [&] { menu_tab_draw(game, 1, kThree, KEY_DIR_10, 0, 0); };
+  Frames();
+  const auto strips = ShapesOfPattern(game, ptn::kStripGround);
+  ASSERT_EQ(strips.size(), 2u);
+  EXPECT_TRUE(Near(strips[0].x, 16));
+  EXPECT_TRUE(Near(strips[0].y, 258 - 88));
+  EXPECT_TRUE(Near(strips[1].y, 258 + 88));
+  EXPECT_EQ(ShapesOfPattern(game, ptn::kNamePlateGround).size(), 1u);
+
+  // A tap on another tab reaches the screen only while no layer that owns the keys is open.
+  struct Case {
+    int layers;
+    bool reaches;
+  };
+  for (const Case c :
+       {Case{0, true}, Case{layer::kPagedListLock, false}, Case{layer::kUseTarget, false},
+        Case{layer::kItemUse, false}, Case{layer::kInputLocked, false}}) {
+    app.mnuFlg = c.layers;
+    app.selTab = 1;
+    int64_t released = 0;
+    screen = [&] {
+      released |= app.joyOldOffTrg;
+      MenuTabDraw(game, 31, 0, KEY_DIR_10, 0);
+    };
+    Frames();
+    Tap(46, 258 + 43);
+    EXPECT_EQ((released & _KEY_DIR_10) != 0, c.reaches) << std::hex << c.layers;
+  }
+}
+
+// The settle button is written in black, and in the grey of every refused button while there is
+// nothing to settle.
+TEST_F(ShopTabs, TheSettleButtonIsWrittenInBlack) {
+  for (const auto& [brightness, colour] :
+       {std::pair{kFullBrightness, color::kBlack}, std::pair{kGreyedOut, color::kDisabled}}) {
+    screen = [&, brightness] { shop_buy_button_draw(game, u"購入する", 480, 480, 0, brightness); };
+    Frames();
+    EXPECT_EQ(game.shared_data.now_col, colour) << brightness;
+  }
+}
+
+// The count dialog's number sits in a panel window like the dialog's own.
+TEST_F(ShopTabs, TheCountDialogShowsItsNumberInAPanel) {
+  game_data_init(game);
+  kakin_dat_set(game, 2'000, false);
+  menu_shop_init(game, shop_request::kExchange);
+  app.selGrp = basket_step::kCount;
+  screen = [&] { shop_count_dialog_draw(game); };
+  Frames();
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kInsetGround).empty());
+  EXPECT_EQ(ShapesOfPattern(game, ptn::kPanelGround).size(), 2u);
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -13,8 +13,9 @@ namespace cathedrion {
 namespace {
 
 // Elements of the premium record.
-constexpr int kPremiumAmount = 0;   // pair, masked
-constexpr int kPremiumCreated = 2;  // 1 once the record exists
+constexpr int kPremiumAmount = 0;     // pair, masked
+constexpr int kPremiumCreated = 2;    // 1 once the record exists
+constexpr int kPremiumAmountEnd = 6;  // bytes a record needs for its amount to count
 
 constexpr int kTicketCountElement = 17;  // of `ticket_hensu`
 constexpr int kMaxGoldSpent = 99'999'999;
@@ -26,7 +27,8 @@ int SumWithin(int64_t amount, int64_t change, int limit) {
   return static_cast<int>(std::clamp<int64_t>(amount + change, 0, limit));
 }
 
-int Unmask(int32_t stored, int limit) { return std::clamp(stored ^ kCurrencyMask, 0, limit); }
+// Storage that was never written holds 0, and reads as empty.
+int Unmask(int32_t stored) { return stored == 0 ? 0 : stored ^ kCurrencyMask; }
 
 void RecordGoldSpent(gameSystem& game, int spent) {
   auto& variables = game.gameLibWork.scr_hensu;
@@ -38,7 +40,7 @@ void RecordGoldSpent(gameSystem& game, int spent) {
 }  // namespace
 
 int kakin_dat_get(gameSystem& game) {
-  return Unmask(sint_get(game.gameLibWork.kakin_hensu, kPremiumAmount), kMaxPremium);
+  return Unmask(sint_get(game.gameLibWork.kakin_hensu, kPremiumAmount));
 }
 
 void kakin_dat_set(gameSystem& game, int num, bool save_flg) {
@@ -68,12 +70,14 @@ int kakin_dat_cmp(gameSystem& game, int chk) { return kakin_dat_get(game) - chk;
 
 void kakin_dat_init(gameSystem& game) { game.gameLibWork.kakin_hensu.fill(0); }
 
-// A record of another length is damaged, and is set aside rather than read in part.
+// A record cut short keeps what it holds; one too short to hold the amount gives none.
 void kakin_dat_read(gameSystem& game) {
+  auto& record = game.gameLibWork.kakin_hensu;
   PremiumRecord bytes{};
-  if (!KeepRecordIfWhole(game, record::kPremium, std::ssize(bytes))) return;
   const int size = getRecord(game, record::kPremium, bytes, bytes.size());
-  if (size > 0) data_move_byte2short(game.gameLibWork.kakin_hensu, bytes, 0, 0, size / 2);
+  if (size < 0) return;
+  data_move_byte2short(record, bytes, 0, 0, size / 2);
+  if (size < kPremiumAmountEnd) sint_set(record, kPremiumAmount, 0);
 }
 
 void WritePremiumRecord(gameSystem& game) {
@@ -90,7 +94,7 @@ void CreateCurrencyRecords(gameSystem& game) {
   auto& created = game.gameLibWork.kakin_hensu[kPremiumCreated];
   if (created != 0) return;
   created = 1;
-  kakin_dat_set(game, kakin_dat_get(game), true);
+  kakin_dat_set(game, 0, true);
 }
 
 void kakin_game_save(gameSystem& game) { requestSaveKakinShop(game, false); }
@@ -98,7 +102,7 @@ void kakin_game_save(gameSystem& game) { requestSaveKakinShop(game, false); }
 bool isKakinShop(gameSystem& game) { return game.gameLibWork.kakin_shop_flg != 0; }
 
 int hen_coin_get(gameSystem& game) {
-  return Unmask(sint_get(game.gameLibWork.scr_hensu, var::kCoinsMasked), kMaxCoins);
+  return Unmask(sint_get(game.gameLibWork.scr_hensu, var::kCoinsMasked));
 }
 
 void hen_coin_set(gameSystem& game, int coin) {
@@ -126,9 +130,7 @@ void hen_gold_add(gameSystem& game, int gold) {
   if (gold > 0) Update_Counter(game, var::kGoldGained, gold);
 }
 
-int GetTicket(gameSystem& game) {
-  return std::clamp<int>(game.gameLibWork.ticket_hensu[kTicketCountElement], 0, kMaxTickets);
-}
+int GetTicket(gameSystem& game) { return game.gameLibWork.ticket_hensu[kTicketCountElement]; }
 
 void AddTicket(gameSystem& game, int value) {
   const int count = SumWithin(GetTicket(game), value, kMaxTickets);
@@ -139,8 +141,7 @@ void AddTicket(gameSystem& game, int value) {
 
 void SetTicket(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const int count = SumWithin(app.sys_save[sys::kTickets], -kTicketOffset, kMaxTickets);
-  app.ticket_hensu.fill(static_cast<int8_t>(count));
+  app.ticket_hensu.fill(static_cast<int8_t>(app.sys_save[sys::kTickets] - kTicketOffset));
 }
 
 void InitTicket(gameSystem& game) {

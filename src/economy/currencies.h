@@ -12,14 +12,14 @@ constexpr int kMaxCoins = 999'999;
 constexpr int kMaxPremium = 99'999;
 constexpr int kMaxTickets = 99;
 
-// Coins and the premium currency are stored XOR-ed with this, tickets with the offset added. The
-// mask is negative so that storage which was never written unmasks below zero and reads as empty.
+// Coins and the premium currency are stored XOR-ed with this, tickets with the offset added.
+// Storage that was never written holds 0 and reads as an empty amount.
 constexpr int32_t kCurrencyMask = -0x2C6B5A39;
 constexpr int kTicketOffset = 23;
 
-// The premium balance, 0 to kMaxPremium.
+// The premium balance as it was stored.
 int kakin_dat_get(gameSystem& game);
-// Stores a premium balance; `save_flg` writes its record at once.
+// Stores a premium balance, whatever it is; `save_flg` writes its record at once.
 void kakin_dat_set(gameSystem& game, int num, bool save_flg);
 // Adds to the premium balance, up to its cap. Whoever subtracts checks the balance first.
 void kakin_dat_add(gameSystem& game, int num, bool save_flg);
@@ -42,9 +42,9 @@ void kakin_game_save(gameSystem& game);
 // Whether the shop hub is open.
 bool isKakinShop(gameSystem& game);
 
-// The coins, 0 to kMaxCoins.
+// The coins as they were stored.
 int hen_coin_get(gameSystem& game);
-// Stores the coins, plain and masked.
+// Stores the coins, plain and masked, whatever they are.
 void hen_coin_set(gameSystem& game, int coin);
 // Adds coins, or takes them away, within 0 to kMaxCoins.
 void hen_coin_add(gameSystem& game, int coin);
@@ -54,7 +54,7 @@ int GetGold(gameSystem& game);
 // Adds gold, or takes it away, within 0 to kMaxGold, and keeps the records of both.
 void hen_gold_add(gameSystem& game, int gold);
 
-// The gacha tickets, 0 to kMaxTickets.
+// The gacha tickets as the system save holds them.
 int GetTicket(gameSystem& game);
 // Changes the tickets and writes the system save.
 void AddTicket(gameSystem& game, int value);

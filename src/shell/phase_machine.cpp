@@ -6,6 +6,7 @@
 #include "data/system_texts.h"
 #include "draw2d/image_groups.h"
 #include "draw2d/requests.h"
+#include "economy/currencies.h"
 #include "effects/image_effects.h"
 #include "engine/system/clock.h"
 #include "field/route/route_following.h"
@@ -303,6 +304,7 @@ bool ShowsEdgeMask(const GameLib& app) {
 void paint(gameSystem& game) {
   auto& app = game.gameLibWork;
   StepMusicFade(game);
+  kakin_point_add_ctrl(game);
   if (game.camResetCount != 0) {
     cameraReset(game);
     --game.camResetCount;

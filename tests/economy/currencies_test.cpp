@@ -90,6 +90,52 @@ TEST_F(Currencies, AMissingOrShortPremiumRecordReadsAsEmpty) {
   }
 }
 
+// The first bytes of a premium record holding `amount`, with `created` after it.
+engine::Bytes PremiumBytes(int amount, int created, int length) {
+  const auto masked = static_cast<uint32_t>(amount ^ kCurrencyMask);
+  engine::Bytes bytes(length, 0);
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(masked >> (8 * i));
+  bytes[4] = static_cast<uint8_t>(created);
+  return bytes;
+}
+
+// Only the adding operations keep the limits.
+TEST_F(Currencies, TheSettersStoreAnyValue) {
+  for (const int amount : {200'000, -5, kMaxPremium + 1}) {
+    kakin_dat_set(game, amount, true);
+    EXPECT_EQ(kakin_dat_get(game), amount);
+    EXPECT_EQ(PremiumAfterRestart(), amount);
+  }
+  for (const int coins : {1'200'000, -5}) {
+    hen_coin_set(game, coins);
+    EXPECT_EQ(hen_coin_get(game), coins);
+  }
+  app.sys_save[sys::kTickets] = static_cast<int8_t>(kTicketOffset + 104);
+  SetTicket(game);
+  EXPECT_EQ(GetTicket(game), 104);
+}
+
+// A record that is cut short still gives what it holds, and stays where it is.
+TEST_F(Currencies, AShortPremiumRecordIsReadAsFarAsItGoes) {
+  PutPremiumRecord(PremiumBytes(1'234, 1, 8));
+  EXPECT_EQ(PremiumAfterRestart(), 1'234);
+  EXPECT_EQ(app.kakin_hensu[2], 1);
+  EXPECT_TRUE(engine::PathExists(game.mem_path + "savedata6"));
+}
+
+// A record that was never marked as made is made anew, empty.
+TEST_F(Currencies, TheFirstStartMakesAnUnmarkedRecordEmpty) {
+  PutPremiumRecord(PremiumBytes(500, 0, 2 * kPremiumRecordLength));
+  CreateCurrencyRecords(game);
+  EXPECT_EQ(kakin_dat_get(game), 0);
+  EXPECT_EQ(PremiumAfterRestart(), 0);
+  EXPECT_EQ(app.kakin_hensu[2], 1);
+
+  PutPremiumRecord(PremiumBytes(500, 1, 2 * kPremiumRecordLength));
+  CreateCurrencyRecords(game);
+  EXPECT_EQ(kakin_dat_get(game), 500);
+}
+
 TEST_F(Currencies, CoinsAndThePremiumBalanceComeBackFromASave) {
   hen_coin_set(game, 654'321);
   kakin_dat_set(game, 4'321, false);

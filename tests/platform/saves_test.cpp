@@ -311,18 +311,24 @@ TEST_F(SavesTest, ASaveIsReadOneBytePastItsLength) {
 }
 
 // The premium record is 40 bytes; one of any other length is not read in part.
-TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsSetAside) {
-  for (const int length : {39, 41, 0}) {
+// A premium record of another length gives the elements it holds, too short a one no amount;
+// either way it stays where it is, and nobody is told.
+TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsReadAsFarAsItGoes) {
+  struct Case {
+    int length;
+    int16_t first;
+  };
+  for (const auto [length, first] : {Case{39, 5}, Case{41, 5}, Case{3, 0}}) {
     app.kakin_hensu.fill(0);
+    app.kakin_hensu[19] = 7;
     engine::Bytes bytes(length, 0);
-    if (length > 0) bytes[0] = 5;
+    bytes[0] = 5;
     Put("savedata6", bytes);
     kakin_dat_read(game);
-    EXPECT_EQ(app.kakin_hensu[0], 0);
-    EXPECT_EQ(File("savedata6.damaged"), bytes);
-    EXPECT_EQ(Told(), std::vector<std::u16string>{
-                          u"「邪光石のデータ」は読めないため、別の名前で保管しました。"});
-    engine::RemoveFile(game.mem_path + "savedata6.damaged");
+    EXPECT_EQ(app.kakin_hensu[0], first) << length;
+    EXPECT_EQ(app.kakin_hensu[19], length >= 40 ? 0 : 7) << length;
+    EXPECT_EQ(File("savedata6"), bytes);
+    EXPECT_TRUE(Told().empty());
   }
 }
 

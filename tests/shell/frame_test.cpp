@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "economy/currencies.h"
 #include "engine/graphics/camera.h"
 #include "engine/system/files.h"
 #include "engine/system/screen.h"
@@ -147,6 +148,14 @@ TEST_F(PhaseMachineTest, TwoHiddenPassesAskedForMakeFourInAll) {
     not_flip_cnt_ctrl(game);
   } while (game.not_render_flg);
   EXPECT_EQ(passes, 4);
+}
+
+TEST_F(PhaseMachineTest, ADeferredPremiumAdditionIsPaidInTheNextFrame) {
+  kakin_dat_set(game, 100, false);
+  kakin_point_add(game, 40, true);
+  Paint();
+  EXPECT_EQ(kakin_dat_get(game), 140);
+  EXPECT_EQ(game.kakin_point_add_req, 0);
 }
 
 TEST_F(PhaseMachineTest, BlackFramesHoldThePhase) {

@@ -52,9 +52,12 @@ std::array<int, 6> TrustedTimeFields(gameSystem& game) {
 
 }  // namespace
 
+// The title set-up waits for the answer, so that the reset and its random steps come before
+// anything else the title does.
 void reward_daily_bonus_chk(gameSystem& game) {
   game.keepUtcTime = game.keepUtcLocalTime = engine::UnixMilliseconds();
-  StartDateRequest(game, date_request_for::kDailyBonus);
+  game.reward_daily_bonus_err = false;
+  ApplyDailyBonusDate(game, RequestServiceDate(game));
 }
 
 void ApplyDailyBonusDate(gameSystem& game, std::optional<int64_t> answer) {

@@ -7,7 +7,7 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// Asks for the date, and resets the daily counters on a new day once it is answered.
+// Asks for the date and waits for the answer, then resets the daily counters on a new day.
 void reward_daily_bonus_chk(gameSystem& game);
 // What the date service answered to that, if anything.
 void ApplyDailyBonusDate(gameSystem& game, std::optional<int64_t> answer);

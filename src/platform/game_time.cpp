@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "economy/daily_bonus.h"
 #include "engine/base/text.h"
 #include "engine/system/clock.h"
 #include "engine/system/http.h"
@@ -15,9 +14,15 @@
 namespace cathedrion {
 namespace {
 
-// The request runs beside the frames, which never wait for it.
 constexpr engine::HttpLimits kDateLimits = {.timeout_milliseconds = 3000, .max_bytes = 4096};
 constexpr size_t kDateReplyLength = 16;
+
+std::string DateAddress(gameSystem& game) {
+  return engine::Format("{0}/link/get_date.php?pname=morquel&lang={1}&device={2}&dbg=0&ver={3}",
+                        engine::DateHost(), game.japan ? "ja" : "en",
+                        engine::UrlEncode(game.model_name),
+                        engine::UrlEncode(engine::ToUtf8(game.ver_str2)));
+}
 
 }  // namespace
 
@@ -49,14 +54,16 @@ void keepUtcTimeReset(gameSystem& game) {
 
 void StartDateRequest(gameSystem& game, int8_t purpose) {
   game.date_request_for |= purpose;
-  if (!game.date_request && NetworkChecker() != Reachability::kNone) {
-    const std::string address = engine::Format(
-        "{0}/link/get_date.php?pname=morquel&lang={1}&device={2}&dbg=0&ver={3}", engine::DateHost(),
-        game.japan ? "ja" : "en", engine::UrlEncode(game.model_name),
-        engine::UrlEncode(engine::ToUtf8(game.ver_str2)));
-    game.date_request = std::make_shared<engine::HttpRequest>(address, kDateLimits);
-  }
+  if (!game.date_request && NetworkChecker() != Reachability::kNone)
+    game.date_request = std::make_shared<engine::HttpRequest>(DateAddress(game), kDateLimits);
   StepDateRequest(game);
+}
+
+std::optional<int64_t> RequestServiceDate(gameSystem& game) {
+  if (NetworkChecker() == Reachability::kNone) return std::nullopt;
+  engine::HttpRequest request(DateAddress(game), kDateLimits);
+  if (!request.Wait()) return std::nullopt;
+  return ParseDateReply(engine::AsText(request.body()));
 }
 
 void StepDateRequest(gameSystem& game) {
@@ -72,7 +79,6 @@ void StepDateRequest(gameSystem& game) {
     game.keepUtcTime = *answer;
     game.keepSuspendUtcTimeSaveFlg = false;
   }
-  if (waiting & date_request_for::kDailyBonus) ApplyDailyBonusDate(game, answer);
 }
 
 std::optional<int64_t> ParseDateReply(std::string_view reply) {

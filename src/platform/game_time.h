@@ -30,6 +30,8 @@ void StartDateRequest(gameSystem& game, int8_t purpose);
 // Moves the date request on without waiting for the network, and hands on its answer, or its
 // failure, once it has finished. Runs every frame.
 void StepDateRequest(gameSystem& game);
+// Asks the date service and waits for its answer: the trusted time, or nothing on any failure.
+std::optional<int64_t> RequestServiceDate(gameSystem& game);
 // The same from a reply, which begins "YYYY/MM/DD hh:mm" in Japan time.
 std::optional<int64_t> ParseDateReply(std::string_view reply);
 

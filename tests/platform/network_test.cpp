@@ -247,26 +247,30 @@ TEST_F(NetworkTest, TheDailyResetTakesTheServicesDateOnly) {
   EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).day, 1);  // 15:05 in UTC
 }
 
-// A date service that hangs holds up no frame: the title and a resume go on with the device's
-// time and the up-time, and the answer, or the failure, comes in a later frame.
-TEST_F(NetworkTest, AHangingDateServiceHoldsUpNoFrame) {
+// The title's daily check waits in its frame for the date service; a resume goes on with the
+// device's time and the up-time, and takes the answer, or the failure, in a later frame.
+TEST_F(NetworkTest, OnlyTheDailyCheckWaitsForTheDateService) {
+  auto& save = game.gameLibWork.sys_save;
+  game.reward_daily_bonus_err = true;
+  Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30"));
+  reward_daily_bonus_chk(game);
+  EXPECT_FALSE(game.reward_daily_bonus_err);
+  EXPECT_EQ(save[sys::kRouletteSpins], 3);
+  EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).hour, 23);
+
   Offer("get_date.php", "");
   const auto started = std::chrono::steady_clock::now();
-  reward_daily_bonus_chk(game);
   suspendTimeSave(game);
   keepUtcTimeReset(game);
   for (int frame = 0; frame < 10; ++frame) StepDateRequest(game);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
-  EXPECT_EQ(game.date_request_for, date_request_for::kDailyBonus | date_request_for::kResume);
-  EXPECT_EQ(server_.requests().size(), 1u);
-
+  EXPECT_EQ(game.date_request_for, date_request_for::kResume);
   AwaitDate();
-  EXPECT_TRUE(game.reward_daily_bonus_err);
   EXPECT_TRUE(game.keepSuspendUtcTimeSaveFlg);
-  Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30"));
+
   reward_daily_bonus_chk(game);
-  AwaitDate();
-  EXPECT_FALSE(game.reward_daily_bonus_err);
+  EXPECT_TRUE(game.reward_daily_bonus_err);
+  EXPECT_EQ(server_.requests().size(), 3u);
 }
 
 TEST_F(NetworkTest, TheDevelopersTransferWritesWhatArrives) {

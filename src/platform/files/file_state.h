@@ -86,8 +86,7 @@ struct DownloadState {
 
 // What waits for the answer of the date service: bits of `date_request_for`.
 namespace date_request_for {
-constexpr int8_t kDailyBonus = 1;  // the daily reset at the title
-constexpr int8_t kResume = 2;      // the trusted time after a suspension
+constexpr int8_t kResume = 2;  // the trusted time after a suspension
 }  // namespace date_request_for
 
 // The date that the game believes in, whatever the device's clock is set to. Times are

@@ -11,7 +11,7 @@ constexpr int kLabyrinthEventCount = 107;
 struct LabyrinthEventRow {
   uint8_t rarity;
   uint8_t reward_level;  // 0 normal, 1 strong, 2 boss
-  uint8_t first_reward;  // 0 none, 1 cards, 2 relics, 3 either, 4 sheep cards
+  uint8_t first_reward;  // 0 none, 1 cards, 2 relics, 3 either, any other sheep cards
   uint8_t second_reward;
   uint8_t unlock_index;  // a variable, or an event bit when the threshold is 1
   uint8_t unlock_threshold;

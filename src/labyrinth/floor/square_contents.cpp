@@ -30,9 +30,6 @@ constexpr int kBoss = 2;
 constexpr int kRareTreasureOdds = 7;
 constexpr int kTowerBossOdds = 9;
 
-// What an event gives, in `GDAT::LabyrinthEventRow`.
-enum class EventReward { kNothing, kCards, kRelics, kCardsOrRelics, kSheepCards };
-
 // The variables of one reward of a square: its offers, and those after a change.
 struct RewardSlots {
   int offers;
@@ -154,8 +151,8 @@ void RollRewards(gameSystem& game, int column, int row) {
     case square::kRareTreasure: RollFoundRelics(game, first, kRareTreasureOdds, true); break;
     case square::kEvent: {
       const GDAT::LabyrinthEventRow& event = GDAT::deventDataTypeTbl[square.content];
-      RollEventReward(game, first, EventReward{event.first_reward}, event.reward_level);
-      RollEventReward(game, second, EventReward{event.second_reward}, event.reward_level);
+      RollEventReward(game, first, EventRewardOf(event.first_reward), event.reward_level);
+      RollEventReward(game, second, EventRewardOf(event.second_reward), event.reward_level);
       break;
     }
     case square::kShop:
@@ -192,6 +189,11 @@ void DungeonPopHousyuuSet(gameSystem& game) {
   for (int column = 0; column < kFloorColumns; ++column) {
     for (int row = 0; row < kFloorRows; ++row) RollRewards(game, column, row);
   }
+}
+
+EventReward EventRewardOf(int code) {
+  return code >= 0 && code < static_cast<int>(EventReward::kSheepCards) ? EventReward{code}
+                                                                        : EventReward::kSheepCards;
 }
 
 bool IsSeepCardDrop(gameSystem& game) {

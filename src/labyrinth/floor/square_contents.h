@@ -32,6 +32,10 @@ int GetDungeonPopEvent(gameSystem& game);
 // Rolls the rewards of every square, and the stock of every shop.
 void DungeonPopHousyuuSet(gameSystem& game);
 
+// What an event's reward code gives, as `deventDataTypeTbl` writes it.
+enum class EventReward { kNothing, kCards, kRelics, kCardsOrRelics, kSheepCards };
+EventReward EventRewardOf(int code);
+
 // A random card of the pool by the odds of row `randTblIdx`; `isYarinaosi` for a changed reward.
 int GetDungeonPopCard(gameSystem& game, int randTblIdx, bool isYarinaosi);
 // A random relic; `isBossArea` admits the boss relics, `isHanyou` only the general ones.

@@ -261,6 +261,15 @@ TEST_F(FloorTest, EachSquareRollsTheRewardsOfItsKind) {
   }
 }
 
+TEST(EventRewardTest, ACodePastTheKnownOnesGivesSheepCards) {
+  using enum EventReward;
+  const std::pair<int, EventReward> cases[] = {
+      {0, kNothing},    {1, kCards},      {2, kRelics},       {3, kCardsOrRelics},
+      {4, kSheepCards}, {5, kSheepCards}, {255, kSheepCards},
+  };
+  for (const auto& [code, reward] : cases) EXPECT_EQ(EventRewardOf(code), reward) << code;
+}
+
 TEST_F(FloorTest, AStoryConditionComparesOnlyVariablesFlagsAndEventBits) {
   constexpr int kIndex = 61;
   vars[kIndex] = 3;

@@ -119,6 +119,8 @@ constexpr int kFirstFigureIcon = 816;
 constexpr int kTabWidth = 60;
 constexpr int kTabHeight = 86;
 constexpr int kTabPitch = 88;
+constexpr int kSlideViewWidth = 952;
+constexpr int kSlideViewHeight = 520;
 
 // The column of `count` tabs is centred on y 258 + `ofsY`.
 int TabTop(int ofsY, int count, int tab) {
@@ -262,8 +264,14 @@ void shop_item_list_draw(gameSystem& game, int offset_x, int offset_y, int key) 
   if (app.menu_pos_add_x == 0) return;
   const int neighbour =
       app.menu_flick_jump_idx >= 0 ? app.menu_flick_jump_idx : app.menu_prev_idx_start;
+  // The page that slides in shows only inside the grid's window.
+  req_flush(game);
+  g2d_req_init(game, game.layer_zoom[game.cam_layer], game.screen_ofx + 4, game.screen_ofy + 4,
+               kSlideViewWidth, kSlideViewHeight, kSlideViewWidth / 2, kSlideViewHeight / 2);
   DrawShopPage(game, neighbour, x + (app.menu_pos_add_x > 0 ? -kScreenWidth : kScreenWidth),
                offset_y, kNoListKey);
+  req_flush(game);
+  g2d_req_init(game, game.layer_zoom[game.cam_layer]);
 }
 
 void shop_item_draw(gameSystem& game, int row, int x, int y, int w, int h, bool active) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -108,6 +109,25 @@ TEST_F(ShopTabs, TheCountDialogShowsItsNumberInAPanel) {
   Frames();
   EXPECT_TRUE(ShapesOfPattern(game, ptn::kInsetGround).empty());
   EXPECT_EQ(ShapesOfPattern(game, ptn::kPanelGround).size(), 2u);
+}
+
+// While the pages slide, the page coming in is drawn in a layer of its own that shows only the
+// grid's window.
+TEST_F(ShopTabs, TheIncomingPageShowsOnlyInsideTheGrid) {
+  game_data_init(game);
+  menu_shop_init(game, shop_request::kExchange);
+  app.menu_idx_start = 0;
+  app.menu_prev_idx_start = 8;
+  app.menu_flick_jump_idx = -1;
+  app.menu_pos_add_x = 900;  // the incoming page's right column shows
+  screen = [&] { shop_item_list_draw(game, 30, 80, -1); };
+  Frames();
+  std::vector<int> layers;
+  for (const DrawnShape& cell : ShapesOfPattern(game, ptn::kMessageGround))
+    if (std::ranges::find(layers, cell.layer) == layers.end()) layers.push_back(cell.layer);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(game.gcam_keepCamPosX[layers[1]], 476.0f);
+  EXPECT_EQ(game.gcam_keepCamPosY[layers[1]], 260.0f);
 }
 
 }  // namespace

@@ -98,6 +98,14 @@ TEST_F(InterpreterTest, TextIsSearchedAsRawBytes) {
   EXPECT_EQ(chk_scr_dat(game, kData, '!'), -1);
 }
 
+TEST_F(InterpreterTest, AMessageWithoutTextLeavesTheSelectMessageOfALongPage) {
+  for (int line = 0; line < 5; ++line) app.scr_msg[line] = app.a_msg[line] = u"行";
+  scr_msg_clr(game);
+  EXPECT_EQ(game.sel_scr_msg[4], u"行");
+  scr_msg_clr(game);
+  EXPECT_EQ(game.sel_scr_msg[4], u"行") << "no plain line of the long page is left behind";
+}
+
 TEST_F(InterpreterTest, AnEventListResumesAfterItsLastHit) {
   Put(kData, {255, 22, 241, 5, 1, 234, 200, 9, 255, 4, 254});
   app.scr_hensu[var::kEventActor] = kNoEventCharacter;

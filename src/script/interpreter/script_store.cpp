@@ -179,6 +179,9 @@ int getScrShortData(gameSystem& game, int idx) {
   return HoldsMarker(idx) ? get_scr_code(game, idx, Fetch::kNumber) : 0;
 }
 
+// Message text is compared byte by byte, not fetched as an opcode: in Shift-JIS the bytes 252 to
+// 254 are parts of characters, not label references, and reading them through the label table
+// would find a backslash inside a character or stop the script at a label past the table.
 int chk_scr_dat(gameSystem& game, int start, int chk_dat) {
   for (int i = start; HoldsMarker(i) && !isScrLabelData(game, i); ++i) {
     if (get_byte_code(game, i) == (chk_dat & 0xFF)) return i;

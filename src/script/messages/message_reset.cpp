@@ -42,6 +42,8 @@ void ClearWindow(gameSystem& game) {
   app.name_win_cod = kNoNamePlate;
   app.yad_plate_flg = app.scr_tbox_msg_flg = 0;
   app.scr_msg_disp_up_flg = app.scr_msg_win_put_flg = app.scr_msg_fuki_cancel_flg = 0;
+  // No line is being drawn until the window's line loop runs. Line 0 would file what the renderer
+  // draws before the first page into the history's speaker slot.
   app.scr_keep_msg_idx2 = kNoLoggedLine;
   app.rireki_disp_flg = 0;
   clearSelScrMsg(game);
@@ -71,6 +73,9 @@ void KeepTurnedPage(gameSystem& game) {
   app.bk_scr_msg_user_x = had_text ? app.scr_msg_user_x : -1;
   app.bk_scr_msg_user_y = had_text ? app.scr_msg_user_y : -1;
   app.bk_scr_msg = std::exchange(app.scr_msg, {});
+  // Every plain line is emptied, not only the first ones: a line left from a longer page would
+  // count as a page still shown, and the next page without text would then put an empty page in
+  // the select message.
   app.bk_a_msg = std::exchange(app.a_msg, {});
 }
 

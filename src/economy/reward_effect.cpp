@@ -10,8 +10,9 @@ namespace cathedrion {
 
 void StartRewardEffect(gameSystem& game, int number, int x, int y, int depth) {
   draw_2d_req_init(game);
-  draw_2d_req_2(game, number, x + game.screen_ofx, y + game.screen_ofy, depth, 0, 1, 0, 0, 0, 0);
-  ++game.req_efe_idx;
+  if (draw_2d_req_2(game, number, x + game.screen_ofx, y + game.screen_ofy, depth, 0, 1, 0, 0, 0,
+                    0))
+    ++game.req_efe_idx;
   game.gameLibWork.gouseiDelEfeName = u"ef" + ToText(number);
 }
 

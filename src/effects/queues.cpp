@@ -24,19 +24,20 @@ bool Store(Queue& queue, int32_t& rows_in_use, const typename Queue::value_type&
 }
 
 template <class Queue>
-void Enqueue(gameSystem& game, Queue& queue, int32_t& rows_in_use,
+bool Enqueue(gameSystem& game, Queue& queue, int32_t& rows_in_use,
              typename Queue::value_type request) {
   const int link = request.effect - kFirstLinkedEffect;
-  if (link < 0) {
-    if (!Store(queue, rows_in_use, request)) UncountDroppedEffect(game, request.effect);
-    return;
-  }
-  if (link >= std::ssize(anime_link_tbl)) return;
+  if (link < 0) return Store(queue, rows_in_use, request);
+  if (link >= std::ssize(anime_link_tbl)) return false;
+  bool queued = false;
   for (const LinkedEffect& entry : anime_link_tbl[link]) {
     request.effect = std::abs(entry.effect);
     request.wait = entry.wait;
-    if (Store(queue, rows_in_use, request)) ++game.req_efe_idx;
+    if (!Store(queue, rows_in_use, request)) continue;
+    ++game.req_efe_idx;
+    queued = true;
   }
+  return queued;
 }
 
 }  // namespace
@@ -48,20 +49,21 @@ void draw_2d_req_init(gameSystem& game) {
 
 void DrawInit2D(gameSystem& game) { draw_2d_req_init(game); }
 
-void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg, int moveX,
+bool draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg, int moveX,
                  int moveY, int moveTime, int moveWait) {
   constexpr int kNearestDepth = 100;
-  Enqueue(game, game.gameLibWork.draw_2d_req_efe_tbl, game.requestEfectCounter2D,
-          {efe_no, x, y, z + kNearestDepth, wait, mo_flg != 0, moveX, moveY, moveTime, moveWait});
+  return Enqueue(
+      game, game.gameLibWork.draw_2d_req_efe_tbl, game.requestEfectCounter2D,
+      {efe_no, x, y, z + kNearestDepth, wait, mo_flg != 0, moveX, moveY, moveTime, moveWait});
 }
 
-void draw_2d_req_2(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
+bool draw_2d_req_2(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
                    int moveX, int moveY, int moveTime, int moveWait) {
-  draw_2d_req(game, efe_no, x, y, z, wait, mo_flg, moveX, moveY, moveTime, moveWait);
+  return draw_2d_req(game, efe_no, x, y, z, wait, mo_flg, moveX, moveY, moveTime, moveWait);
 }
 
-void Draw2D(gameSystem& game, int efe_no, int x, int y, int wait) {
-  draw_2d_req(game, efe_no, x, y, 0, wait, true);
+bool Draw2D(gameSystem& game, int efe_no, int x, int y, int wait) {
+  return draw_2d_req(game, efe_no, x, y, 0, wait, true);
 }
 
 void draw_2d_req_draw_sub(gameSystem& game, int layer, int /*name_set_mode*/) {
@@ -91,10 +93,10 @@ engine::SceneObject* Draw2dEfeSet(gameSystem& game, int efeNo, float x, float y,
   return copy;
 }
 
-void draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int wait,
+bool draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int wait,
                  bool centerFlg) {
-  Enqueue(game, game.gameLibWork.draw_3d_req_efe_tbl, game.requestEfectCounter3D,
-          {efe_no, idx, x, y, z, wait, centerFlg});
+  return Enqueue(game, game.gameLibWork.draw_3d_req_efe_tbl, game.requestEfectCounter3D,
+                 {efe_no, idx, x, y, z, wait, centerFlg});
 }
 
 }  // namespace cathedrion

@@ -3,7 +3,8 @@
 #include "engine/fwd.h"
 
 // Effects over the 2D screen, and 3D effects that appear after a wait. The caller counts a plain
-// effect; the queues count the entries of a linked one.
+// effect, and only when it was queued; the queues count the entries of a linked one. A full queue
+// drops a request, and a linked number past the table is none.
 namespace cathedrion {
 
 struct gameSystem;
@@ -12,12 +13,13 @@ struct gameSystem;
 void draw_2d_req_init(gameSystem& game);
 void DrawInit2D(gameSystem& game);
 
-// Queues a flat effect at a point of the screen; with a `moveTime` it then flies to another.
-void draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
+// Queues a flat effect at a point of the screen; with a `moveTime` it then flies to another. True
+// when it was queued (a linked one: when any of its entries was).
+bool draw_2d_req(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
                  int moveX = 0, int moveY = 0, int moveTime = 0, int moveWait = 0);
-void Draw2D(gameSystem& game, int efe_no, int x, int y, int wait);
+bool Draw2D(gameSystem& game, int efe_no, int x, int y, int wait);
 // The full form, which the reward screens use.
-void draw_2d_req_2(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
+bool draw_2d_req_2(gameSystem& game, int efe_no, int x, int y, int z, int wait, int mo_flg,
                    int moveX, int moveY, int moveTime, int moveWait);
 
 // Steps the 2D queue; its effects appear on that render layer.
@@ -30,8 +32,8 @@ void draw_2d_req_draw(gameSystem& game);
 engine::SceneObject* Draw2dEfeSet(gameSystem& game, int efeNo, float x, float y, float z, int layer,
                                   bool mo_flg);
 
-// Queues a 3D effect on battler `idx`, or with -1 at a point of the world.
-void draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int wait,
+// Queues a 3D effect on battler `idx`, or with -1 at a point of the world; true when it was queued.
+bool draw_3d_req(gameSystem& game, int efe_no, int idx, int x, int y, int z, int wait,
                  bool centerFlg);
 
 }  // namespace cathedrion

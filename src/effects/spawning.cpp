@@ -120,7 +120,6 @@ void FlyScreenParticle(gameSystem& game, int efeID, int delayTime, int waitTime,
 }
 
 void UncountDroppedEffect(gameSystem& game, int efe_no) {
-  // A queue drops a request before its caller counts it, so this may dip below 0 for a moment.
   const EffectClass effect_class = EffectWorkOf(game, efe_no).effect_class;
   if (effect_class == EffectClass::kFirst) --game.req_efe_idx;
   if (effect_class == EffectClass::kSecond) --game.req_efe_idx2;

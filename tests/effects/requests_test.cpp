@@ -1,3 +1,4 @@
+#include "battle/skills/outcomes.h"
 #include "data/battle_tables.h"
 #include "effects/effect_fixture.h"
 #include "effects/effect_ids.h"
@@ -5,6 +6,7 @@
 #include "effects/queues.h"
 #include "effects/work_table.h"
 #include "engine/graphics/camera.h"
+#include "labyrinth/services/service_parts.h"
 
 namespace cathedrion {
 namespace {
@@ -140,16 +142,25 @@ TEST_F(EffectRequests, TheFlatQueueWaitsSpawnsOnItsLayerAndFlies) {
   EXPECT_NEAR(copy->transform().Position().x, 886, 1);
 }
 
-TEST_F(EffectRequests, AFullQueueLeavesNothingCounted) {
-  for (int row = 0; row < kQueuedEffects; ++row) Draw2D(game, fx::kGainSparkle, 0, 0, 9);
-  Draw2D(game, fx::kVictory, 0, 0, 0);
-  ++game.req_efe_idx;
-  Draw2D(game, fx::kGambleWon, 0, 0, 0);
-  Draw2D(game, kFirstLinkedEffect + 2, 0, 0, 0);
-  EXPECT_EQ(game.req_efe_idx, 0);
+// A full queue drops a request without a word: the counts of the effects still playing stay, and a
+// screen that waits for its effect does not count one that never came.
+TEST_F(EffectRequests, AFullQueueDropsARequestAndLeavesTheCounts) {
+  for (int row = 0; row < kQueuedEffects; ++row) {
+    Draw2D(game, fx::kGainSparkle, 0, 0, 9);
+    draw_3d_req(game, fx::kGainSparkle, -1, 0, 0, 0, 9, false);
+  }
+  game.req_efe_idx = game.req_efe_idx2 = 1;
+  for (int effect : {fx::kVictory, fx::kGambleWon, fx::kPartyReflects, kFirstLinkedEffect + 2}) {
+    EXPECT_FALSE(Draw2D(game, effect, 0, 0, 0));
+    EXPECT_FALSE(draw_3d_req(game, effect, -1, 0, 0, 0, 0, false));
+    EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(1, 1)) << effect;
+  }
+  PlayAwaitedEffect(game, fx::kVictory, 0, 0, 0);
+  PlayScreenEffect(game, fx::kGambleWon);
+  EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(1, 1));
 
   draw_2d_req_init(game);
-  Draw2D(game, kFirstLinkedEffect + 2, 0, 0, 30);
+  EXPECT_TRUE(Draw2D(game, kFirstLinkedEffect + 2, 0, 0, 30));
   draw_2d_req_draw(game);
   EXPECT_TRUE(CopyOf(419));
   EXPECT_EQ(game.req_efe_idx, 1);

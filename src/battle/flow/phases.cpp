@@ -48,8 +48,7 @@ void OpenEventBattle(gameSystem& game) {
   app.btl_start_mov_wait = kSlideFrames;
   BtlCameraSlideSet(game);
   for (int x : {-220, -420}) {
-    draw_3d_req(game, fx::kAppear, -1, x, 0, 1000, 0, true);
-    ++game.req_efe_idx;
+    if (draw_3d_req(game, fx::kAppear, -1, x, 0, 1000, 0, true)) ++game.req_efe_idx;
   }
   deleteSceneObjectRec(game, model_slot::kLabyrinthMonster);
   deleteSceneObjectRec(game, model_slot::kLabyrinthMonsterShadow);

@@ -204,9 +204,9 @@ void ShowHastening(gameSystem& game, int battler) {
 
 void PlayScreenEffect(gameSystem& game, int effect_no, int x, int y) {
   constexpr int kDepth = 2000;
-  draw_2d_req(game, effect_no, game.screen_ofx + x, game.screen_ofy + y, kDepth, 0, true, 0, 0, 0,
-              0);
-  ++game.req_efe_idx2;
+  if (draw_2d_req(game, effect_no, game.screen_ofx + x, game.screen_ofy + y, kDepth, 0, true, 0, 0,
+                  0, 0))
+    ++game.req_efe_idx2;
 }
 
 void DrawForCard(gameSystem& game, int count, int position) {

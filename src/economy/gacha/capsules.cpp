@@ -20,9 +20,9 @@ constexpr int kCapsuleGapFrames = 6;
 constexpr int kCapsuleDepth = 500;
 
 void RequestGachaEffect(gameSystem& game, int number, int offset, int depth) {
-  draw_2d_req(game, number, paint::kMiddleX + game.screen_ofx + offset,
-              kScreenHeight / 2 + game.screen_ofy, depth, 0, 1, 0, 0, 0, 0);
-  ++game.req_efe_idx;
+  if (draw_2d_req(game, number, paint::kMiddleX + game.screen_ofx + offset,
+                  kScreenHeight / 2 + game.screen_ofy, depth, 0, 1, 0, 0, 0, 0))
+    ++game.req_efe_idx;
 }
 
 int CapsuleOffset(int i, int count) {

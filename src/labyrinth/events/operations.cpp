@@ -46,9 +46,9 @@ void UpgradeRandomCards(gameSystem& game, int count) {
   for (int card = game.saidan_efe_card_idx, wait = 0; card >= 0; --card, wait += kFramesEach) {
     CardDrawReq(game, game.saidan_efe_card_tbl[card], layout.card_x() + 568, layout.card_y() + 320,
                 wait, 0, 0, 0, 0, false, false);
-    draw_2d_req(game, game.saidan_efeID, game.screen_ofx + 568, game.screen_ofy + 320, 1000, wait,
-                true, 0, 0, 0, 0);
-    ++game.req_efe_idx;
+    if (draw_2d_req(game, game.saidan_efeID, game.screen_ofx + 568, game.screen_ofy + 320, 1000,
+                    wait, true, 0, 0, 0, 0))
+      ++game.req_efe_idx;
     game.gameLibWork.housyuuEndWait += kFramesEach;
   }
 }

@@ -54,8 +54,7 @@ void ConjureChests(gameSystem& game, const std::vector<int>& places) {
     SetModelActive(game, slot, true);
     DungeonTakaraDissolveReset(game, slot);
     M_postTranslate2(game, slot, places[chest] / 100.0f, 0, kChestDepth);
-    draw_3d_req(game, fx::kAppear, -1, places[chest], 0, 1000, 0, true);
-    ++game.req_efe_idx;
+    if (draw_3d_req(game, fx::kAppear, -1, places[chest], 0, 1000, 0, true)) ++game.req_efe_idx;
   }
   ReleaseSquareFigure(game);
   game.gameLibWork.not_flip_cnt = 2;

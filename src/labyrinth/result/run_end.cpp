@@ -68,9 +68,9 @@ void SumUpRun(gameSystem& game) {
 }
 
 void CelebrateClear(gameSystem& game) {
-  draw_2d_req(game, fx::kLabyrinthCleared, game.screen_ofx + 568, game.screen_ofy + 293, 3000, 0,
-              true, 0, 0, 0, 0);
-  ++game.req_efe_idx;
+  if (draw_2d_req(game, fx::kLabyrinthCleared, game.screen_ofx + 568, game.screen_ofy + 293, 3000,
+                  0, true, 0, 0, 0, 0))
+    ++game.req_efe_idx;
   snd_req_sub(game, sound::kClearJingle, channel::kJingle);
 }
 

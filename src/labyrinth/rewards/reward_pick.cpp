@@ -164,9 +164,10 @@ void StartGain(gameSystem& game, int offer, Pos2Int from) {
   const int to_x = IsSheepCard(offer) ? kSheepSlotsX : kDeckIconX;
   CardDeckAddReq(game, offer, kFlightFrames);
   CardDrawReq(game, offer, from.x, from.y, 0, to_x, 0, 0, flight::kSwingBack, false, false);
-  draw_2d_req(game, fx::kGainSparkle, game.screen_ofx + from.x + 50, game.screen_ofy + from.y + 70,
-              kOfferDepth, 0, true, game.screen_ofx + to_x, game.screen_ofy, kFlightFrames, 0);
-  ++game.req_efe_idx;
+  if (draw_2d_req(game, fx::kGainSparkle, game.screen_ofx + from.x + 50,
+                  game.screen_ofy + from.y + 70, kOfferDepth, 0, true, game.screen_ofx + to_x,
+                  game.screen_ofy, kFlightFrames, 0))
+    ++game.req_efe_idx;
   if (!IsSheepCard(offer)) game.gameLibWork.housyuuEndWait += kIconBounceWait;
 }
 

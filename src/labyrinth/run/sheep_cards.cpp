@@ -65,9 +65,10 @@ void StartDiscard(gameSystem& game) {
   game.sheep.efe_count = SheepDialog::EFE_TIME;
   const int x = layout.card_x() + game.screen_ofx + game.sheep.selPos * layout.card_margin_x -
                 layout.main_w() / 2 + 618;
-  draw_2d_req(game, SheepDialog::EFE_ID, x,
-              layout.main_y() + layout.card_y() + game.screen_ofy + 70, 500, 0, true, 0, 0, 0, 0);
-  ++game.req_efe_idx;
+  if (draw_2d_req(game, SheepDialog::EFE_ID, x,
+                  layout.main_y() + layout.card_y() + game.screen_ofy + 70, 500, 0, true, 0, 0, 0,
+                  0))
+    ++game.req_efe_idx;
 }
 
 void StepDiscard(gameSystem& game) {

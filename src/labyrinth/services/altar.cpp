@@ -63,8 +63,7 @@ std::u16string_view BoonRefusal(gameSystem& game, const SaidanButtonData& button
 }
 
 void StartPrayer(gameSystem& game) {
-  draw_3d_req(game, fx::kAltarLight, -1, 0, 0, 1000, 0, false);
-  ++game.req_efe_idx;
+  if (draw_3d_req(game, fx::kAltarLight, -1, 0, 0, 1000, 0, false)) ++game.req_efe_idx;
   game.gameLibWork.selGrp = altar_step::kEffect;
 }
 

@@ -87,8 +87,9 @@ void DrawYesNoQuestion(gameSystem& game, std::u16string_view question, int key) 
 void FadeToMapMusic(gameSystem& game) { FadeMusicInto(game, game.gameLibWork.bk_bgm); }
 
 void PlayAwaitedEffect(gameSystem& game, int effect, int x, int y, int depth) {
-  draw_2d_req(game, effect, game.screen_ofx + x, game.screen_ofy + y, depth, 0, true, 0, 0, 0, 0);
-  ++game.req_efe_idx;
+  if (draw_2d_req(game, effect, game.screen_ofx + x, game.screen_ofy + y, depth, 0, true, 0, 0, 0,
+                  0))
+    ++game.req_efe_idx;
 }
 
 int CursorGlow(gameSystem& game) { return ping_pong_num_get(game, kFullBrightness, 30, 2); }

@@ -169,9 +169,9 @@ void BtlManaHeal(gameSystem& game, int battler) {
   app.btl_ply_mana[battler] = std::min(mana, kMaxMana);
 
   const int gauge_y = app.player_max == 1 ? 542 : 506;
-  draw_2d_req(game, fx::kManaRefill, game.screen_ofx + 53, game.screen_ofy + gauge_y, 2000, 0, true,
-              0, 0, 0, 0);
-  ++game.req_efe_idx2;
+  if (draw_2d_req(game, fx::kManaRefill, game.screen_ofx + 53, game.screen_ofy + gauge_y, 2000, 0,
+                  true, 0, 0, 0, 0))
+    ++game.req_efe_idx2;
 }
 
 void BtlHoziCardKoukaChk(gameSystem& game, bool /*no_card*/) {

@@ -53,9 +53,9 @@ void StartIntro(gameSystem& game) {
   app.btl_start_mov_wait = IsDungeonAreaEnd(game) ? kBossIntroFrames : kOpeningMoveFrames;
   if (!IsDungeonAreaEnd(game)) return;
   const auto show = [&](int effect_no) {
-    draw_2d_req(game, effect_no, game.screen_ofx + kScreenWidth / 2,
-                game.screen_ofy + kScreenHeight / 2, 3000, 0, true, 0, 0, 0, 0);
-    ++game.req_efe_idx;
+    if (draw_2d_req(game, effect_no, game.screen_ofx + kScreenWidth / 2,
+                    game.screen_ofy + kScreenHeight / 2, 3000, 0, true, 0, 0, 0, 0))
+      ++game.req_efe_idx;
   };
   show(fx::kBossWarning);
   if (IsDungeonLastFloor(game, 0, false)) show(fx::kLastBossWarning);

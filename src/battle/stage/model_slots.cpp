@@ -15,7 +15,6 @@ namespace cathedrion {
 namespace {
 
 constexpr int kFirstModelTexture = 100;
-constexpr std::string_view kNoTemplateName = " ";
 
 bool IsModelSlot(int slot) { return slot >= 0 && slot < kModelSlots; }
 

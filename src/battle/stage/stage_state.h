@@ -20,6 +20,7 @@ constexpr int kChangeRequests = 30;  // of each other kind
 constexpr int kShortTimeObjects = 4;
 constexpr int kFreeRequest = -1;
 constexpr int kNoBone = -1;
+constexpr char kNoTemplateName[] = " ";  // what no resource name equals
 
 template <class T>
 using PerModelSlot = std::array<T, kModelSlots>;
@@ -143,7 +144,12 @@ struct StageState {
 struct StageSystemState {
   PerModelSlot<engine::TemplatePtr> gobj3d_tbl{};  // the template that the slot has read
   PerModelSlot<bool> isGobj3dLoad{};               // it has one, or shares another slot's
-  PerModelSlot<std::string> keep_read_fbx_name{};  // its resource name
+  // Its resource name; kNoTemplateName while it has none.
+  PerModelSlot<std::string> keep_read_fbx_name = [] {
+    PerModelSlot<std::string> names;
+    names.fill(kNoTemplateName);
+    return names;
+  }();
   PerModelSlot<engine::Handle<engine::SceneObject>> cobj3d_tbl{};  // the instance
   PerModelSlot<bool> isCobj3dLoad{};                               // the slot holds one
   PerModelSlot<bool> cobj_data_del_flg{};            // it goes at the start of the next frame

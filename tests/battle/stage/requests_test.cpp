@@ -47,6 +47,13 @@ TEST_F(StageRequestTest, SlotsShareATemplateAndGoAtTheNextFrame) {
   EXPECT_FALSE(second);
 }
 
+TEST_F(StageRequestTest, ASlotThatHasReadNothingIsNamedAsAReleasedOne) {
+  Stage({4});
+  EXPECT_EQ(game.keep_read_fbx_name[7], " ");
+  EXPECT_EQ(fbx_read_chk(game, ""), -1);
+  EXPECT_EQ(fbx_read_chk(game, " "), 3);
+}
+
 TEST_F(StageRequestTest, AMoveTakesItsFramesAtTheGameSpeed) {
   Stage({0});
   // The camera move that opens a battle would be counted with the first case.

@@ -120,11 +120,12 @@ void BtlObjAnimationReqReset(gameSystem& game, int slot) {
 
 void BtlObjAnimationStopReq(gameSystem& game, int motion, int slot, int wait) {
   if (slot < 0 || slot >= kModelSlots) return;
+  // The held motion is let go of at once, whether or not a row is left to end it later.
+  if (game.cobj_ani_type[slot] == motion) game.cobj_ani_type[slot] = 0;
   auto& stops = game.gameLibWork.chr_ani_end_req;
   const auto unused = std::ranges::find(stops, kFreeRequest, &MotionStop::motion);
   if (unused == stops.end()) return;
   *unused = {static_cast<int8_t>(motion), static_cast<int8_t>(slot), static_cast<int8_t>(wait)};
-  if (game.cobj_ani_type[slot] == motion) game.cobj_ani_type[slot] = 0;
 }
 
 void BtlObjAnimationReqChk(gameSystem& game) {

@@ -126,6 +126,17 @@ TEST_F(StageRequestTest, QueuedMotionsCountPlainFrames) {
   EXPECT_TRUE(AnimatorIn(game, 6)->GetBool("Reset"));
 }
 
+TEST_F(StageRequestTest, AStopLetsGoOfTheHeldMotionEvenWhenNoRowIsFree) {
+  Stage({0});
+  for (auto& stop : app.chr_ani_end_req) stop = {party_motion::kAuto, 1, 50};
+  BtlPlyAnimationSet(game, 0, party_motion::kDeath, 0, 0);
+  ASSERT_EQ(game.cobj_ani_type[0], party_motion::kDeath);
+  BtlObjAnimationStopReq(game, party_motion::kDeath, 0, 0);
+  EXPECT_EQ(game.cobj_ani_type[0], 0);
+  EXPECT_TRUE(std::ranges::none_of(app.chr_ani_end_req,
+                                   [](const MotionStop& stop) { return stop.slot == 0; }));
+}
+
 TEST_F(StageRequestTest, WhatStandsOnASquareWaitsAndDissolves) {
   DungeonObjResourceLoad(game, 51, 0);
   app.housyuuDeathTimeWait = 10;

@@ -3,6 +3,7 @@
 
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battlers/monster_record.h"
+#include "battle/flow/presentation.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/flow/status/turn_start.h"
 #include "battle/skills/action/stat_changes.h"
@@ -10,9 +11,11 @@
 #include "battle/skills/damage/counters.h"
 #include "battle/skills/damage/damage_state.h"
 #include "battle/skills/damage/queue.h"
+#include "battle/skills/damage/requests.h"
 #include "battle/skills/damage/self_damage.h"
 #include "battle/skills/skill_fixture.h"
 #include "data/card_tables.h"
+#include "economy/achievements.h"
 #include "shell/packed_values.h"
 #include "shell/vocabulary/variables.h"
 
@@ -86,6 +89,16 @@ TEST_F(DamageTest, AForecastChangesNothingAndDamageIsCapped) {
   EXPECT_EQ(app.btl_chr_shield[kFoe], 5);
   EXPECT_EQ(QueueAmount(game, kFoe, -2'000'000'000, damage_kind::kPlain, 0), -kMaxDamage);
   EXPECT_EQ(QueueAmount(game, kFoe, -2'000'000'000, damage_kind::kUncapped, 0), -2'000'000'000);
+}
+
+TEST_F(DamageTest, AnUncappedHitPastTheIntegerRangeStillCountsAsTheHeaviest) {
+  for (const int64_t hit : {2'000'000'000LL, 3'000'000'000LL, 5'000'000'000LL}) {
+    SCOPED_TRACE(hit);
+    app.scr_hensu[var::kAchievementProgress + mission::kHeaviestHit] = 0;
+    BtlDamageReqCtrl(game, kFoe, -hit, damage_kind::kUncapped, kDamageNumberFrames, 0);
+    EXPECT_EQ(GetJissekiData(game, mission::kHeaviestHit),
+              GetJissekiDataMax(mission::kHeaviestHit));
+  }
 }
 
 TEST_F(DamageTest, ProtectionsAndReactions) {

@@ -1,6 +1,7 @@
 #include "battle/skills/damage/requests.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/relics/relic_effects.h"
@@ -99,7 +100,9 @@ int64_t AfterProtections(gameSystem& game, Request request) {
 void NoteDamageToEnemy(gameSystem& game, int64_t damage) {
   auto& app = game.gameLibWork;
   if (app.scr_hensu[var::kMonsterGroup] == kTreasureBoxGroup) app.btl_damage_flg = true;
-  PanelMissionCounterSet(game, mission::kHeaviestHit, static_cast<int>(damage));
+  // A hit that no counter can hold still reaches the mission's goal instead of wrapping.
+  const int64_t counted = std::min<int64_t>(damage, std::numeric_limits<int32_t>::max());
+  PanelMissionCounterSet(game, mission::kHeaviestHit, static_cast<int>(counted));
 }
 
 void AddRelicHit(gameSystem& game, Request& request) {

@@ -168,9 +168,7 @@ void ReactToDamage(gameSystem& game, Request request) {
 int64_t BtlDamageReqCtrl(gameSystem& game, int target, int64_t amount, int kind, int time, int wait,
                          bool, int) {
   auto& app = game.gameLibWork;
-  // When the last battler of the queue has fallen, nobody else is left to put it down to.
-  const int attacker = BtlAttackChrIdxGet(game);
-  Request request = {attacker == kNoBattler ? target : attacker, target, amount, kind, time, wait};
+  Request request = {BtlAttackChrIdxGet(game), target, amount, kind, time, wait};
   if (amount > 0) {
     request.amount = std::min(amount, kMaxDamage);
     RecordAbsorption(game, 0);

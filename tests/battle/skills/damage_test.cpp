@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "battle/cards/relics/relic_effects.h"
@@ -147,6 +148,18 @@ TEST_F(DamageTest, ProtectionsAndReactions) {
     EXPECT_EQ(100 - Hp(kFoe), test.taken);
     EXPECT_EQ(50 - Hp(0), test.returned);
     EXPECT_FALSE(app.btl_chr_flg[kFoe] & chr_flg::kReflect);
+  }
+}
+
+// A reflection without a charge left ends with the hit it answers instead of counting on below 0.
+TEST_F(DamageTest, AReflectionEndsWithItsLastCharge) {
+  for (const auto [charges, still_reflects] : {std::pair{0, false}, {1, false}, {2, true}}) {
+    SCOPED_TRACE(charges);
+    Restart();
+    app.btl_chr_flg[kFoe] |= chr_flg::kReflect;
+    SetCounter(game, kFoe, status_counter::kReflect, charges);
+    EXPECT_EQ(QueueAmount(game, kFoe, -10, damage_kind::kPlain, 0), 0);
+    EXPECT_EQ((app.btl_chr_flg[kFoe] & chr_flg::kReflect) != 0, still_reflects);
   }
 }
 

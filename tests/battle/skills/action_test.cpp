@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <set>
 #include <vector>
 
 #include "battle/cards/relics/relic_effects.h"
@@ -8,11 +9,13 @@
 #include "battle/skills/action/multi_hit.h"
 #include "battle/skills/action/normal_attack.h"
 #include "battle/skills/action/predicates.h"
+#include "battle/skills/action/steal.h"
 #include "battle/skills/action/targets.h"
 #include "battle/skills/damage/queue.h"
 #include "battle/skills/skill_fixture.h"
 #include "battle/stage/effect_requests.h"
 #include "data/card_tables.h"
+#include "shell/random.h"
 
 namespace cathedrion {
 namespace {
@@ -146,6 +149,28 @@ TEST_F(ActionTest, ATheftTakesEachGradeOnce) {
   EXPECT_EQ(app.steal_item_no[2], 12);
   Play({.a = effect::kSteal, .param2 = 4});
   EXPECT_EQ(app.steal_item_no[3], -1);
+}
+
+TEST_F(ActionTest, TheStealingDollTakesTheGradeThatItsRollNames) {
+  std::set<int> taken;
+  for (int seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    Restart();
+    card_rows = &GDAT::skill_data_tbl;  // the doll steals with the shipped row of its skill
+    std::ranges::copy(std::array{10, 11, 12},
+                      app.monster_dat_tbl[0].begin() + monster_column::kFirstItem);
+    app.steal_end_chk[0] = {};
+    app.selectSkillIdx = card_id::kDollTheft;
+    set_seed(game, random_channel::kGeneral, seed);
+    srnd(game);
+    const int roll = srnd(game) % 100;
+    set_seed(game, random_channel::kGeneral, seed);
+    BtlSkillStealSet(game, kFoe, 0, 100);
+    const int expected = roll < 80 ? 10 : roll < 95 ? 11 : 12;
+    EXPECT_EQ(app.steal_item_no[0], expected) << roll;
+    taken.insert(app.steal_item_no[0]);
+  }
+  EXPECT_EQ(taken.size(), 3);
 }
 
 TEST_F(ActionTest, ANormalAttackLandsWhenItsTimeIsUp) {

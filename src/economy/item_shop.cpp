@@ -129,10 +129,32 @@ void ShowShopTab(gameSystem& game, int tab) {
   set_show_shop_list(game, tab);
 }
 
+// A row key or a tab key acts in every frame; then only the first of the other keys that applies.
 void StepShopList(gameSystem& game) {
   auto& app = game.gameLibWork;
+  int tapped = kNoCell;
   int tab = -1;
-  if (get_tap_key(game, _KEY_DIR_13 - _KEY_DIR_10, 10, tab)) return ShowShopTab(game, tab);
+  if (get_tap_key(game, _KEY_DIR_10 - _KEY_DIR_0, 0, tapped)) {
+    if (app.itemIdxSta + tapped != app.itemIdx) {
+      OnSoundCur(game);
+      app.itemIdx = app.itemIdxSta + tapped;
+      tapped = kNoCell;
+    }
+  } else if (get_tap_key(game, _KEY_DIR_13 - _KEY_DIR_10, 10, tab)) {
+    ShowShopTab(game, tab);
+  }
+
+  const int first = FirstRowOfTab(game, app.selTab);
+  const int end = game.shop_tab_list[app.selTab];
+  if (OnCancel(game)) {
+    OnSoundOK(game);
+    return app.shop_all_price != 0 ? AskInShop(app, shop_question::kLeave) : LeaveShop(game);
+  }
+  if (OnSelect(game, tapped)) {
+    if (end <= first) return;
+    OnSoundOK(game);
+    return ChooseShopRow(game);
+  }
   if (IsButtonDownSoftKey(game, kNextTabScreenButton, true))
     return ShowShopTab(game, (app.selTab + 1) % GetShopTabLength(game));
   if (OnTap(game, _KEY_DIR_18, kSettleScreenButton)) {
@@ -140,12 +162,7 @@ void StepShopList(gameSystem& game) {
     return app.shop_all_price != 0 ? AskInShop(app, shop_question::kSettle)
                                    : TellInShop(game, u"選択されたアイテムがありません。");
   }
-  const int result =
-      StepSharedList(game, FirstRowOfTab(game, app.selTab), game.shop_tab_list[app.selTab]);
-  if (result == ListData::RESULT_NONE) return;
-  OnSoundOK(game);
-  if (result == ListData::RESULT_ON_SELECT) return ChooseShopRow(game);
-  return app.shop_all_price != 0 ? AskInShop(app, shop_question::kLeave) : LeaveShop(game);
+  if (end > first) StepListCursor(game, first, end);
 }
 
 void StepShopCount(gameSystem& game) {

@@ -5,6 +5,7 @@
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
 #include "economy/item_shop.h"
+#include "menus/menu_layers.h"
 #include "platform/input/keys.h"
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
@@ -125,6 +126,19 @@ TEST_F(ItemShop, TheGoldShopHasNothingToSettle) {
   Tap(_KEY_DIR_18);
   EXPECT_EQ(app.selGrp, basket_step::kMessage);
   EXPECT_EQ(app.diaStr, u"選択されたアイテムがありません。");
+}
+
+// A row key moves the cursor whatever else the frame holds; of the other keys, back comes first.
+TEST_F(ItemShop, BackOutranksTheOtherKeysOfAFrame) {
+  OpenExchange(2'000);
+  Tap(_KEY_DIR_1 | _KEY_DIR_SOFT1);
+  EXPECT_EQ(app.itemIdx, 1);
+  EXPECT_EQ(app.cptDrw & layer::kShop, 0);  // left, with nothing in the basket
+
+  OpenExchange(2'000);
+  Tap(_KEY_DIR_SOFT1 | _KEY_DIR_18);
+  EXPECT_NE(app.selGrp, basket_step::kMessage);
+  EXPECT_EQ(app.cptDrw & layer::kShop, 0);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kNoCell = -1;
 constexpr auto kDetailsPadButton = engine::JoystickButton::kY;
 constexpr auto kNextTabPadButton = engine::JoystickButton::kLeftBumper;
 
@@ -176,6 +175,12 @@ int StepSharedList(gameSystem& game, int first, int end) {
   if (end <= first) return ListData::RESULT_NONE;
   if (OnSelect(game, tapped)) return ListData::RESULT_ON_SELECT;
 
+  StepListCursor(game, first, end);
+  return ListData::RESULT_NONE;
+}
+
+void StepListCursor(gameSystem& game, int first, int end) {
+  auto& app = game.gameLibWork;
   const int row = first + GetCursorMove(game, app.itemIdx - first, 1, end - first, end - first);
   if (row == app.itemIdx) {
     UpdateScrollPos(game);
@@ -184,7 +189,6 @@ int StepSharedList(gameSystem& game, int first, int end) {
     app.itemIdx = row;
     SetScrollPos(game, row);
   }
-  return ListData::RESULT_NONE;
 }
 
 void MoveListCursor(gameSystem& game, ScrollData& scroll, int idx) {

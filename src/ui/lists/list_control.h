@@ -59,6 +59,10 @@ void OnSoundCancel(gameSystem& game);
 // One frame of rows `first` up to `end` of the shared item list, on the first ten free keys;
 // answers a `ListData::RESULT_` code.
 int StepSharedList(gameSystem& game, int first, int end);
+// The cursor keys of those rows, which wrap round, or else the list's own drag and flick.
+void StepListCursor(gameSystem& game, int first, int end);
+// No row was tapped.
+inline constexpr int kNoCell = -1;
 
 // Puts the cursor of a list on `idx` and brings it into view, with a sound if it moves.
 void MoveListCursor(gameSystem& game, ScrollData& scroll, int idx);

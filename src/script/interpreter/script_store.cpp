@@ -1,5 +1,6 @@
 #include "script/interpreter/script_store.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -30,11 +31,21 @@ constexpr int kNoMapScript = 999;  // in var::kMapName
 
 bool HoldsMarker(int idx) { return idx >= 0 && idx <= kScriptStoreSize - kMarkerSize; }
 
-int ReadScriptFile(gameSystem& game, int number, std::string_view suffix, int position) {
+// What a script file gave: the bytes copied, and whether that was the whole file.
+struct ScriptRead {
+  int size = 0;
+  bool whole = true;
+};
+
+// A missing file gives nothing. A file that overruns the store is cut at its end.
+ScriptRead ReadScriptFile(gameSystem& game, int number, std::string_view suffix, int position) {
   const std::string name = "mstr_" + ZeroFillName(number, 3) + std::string(suffix);
-  const int size =
-      file_read(game, name, game.gameLibWork.scr_data, position, kScriptStoreSize - position);
-  return std::max(size, 0);
+  const engine::ByteView file = sysFile::fread_buff(game, name, game.japan);
+  const int room = kScriptStoreSize - position;
+  const int size = std::min(static_cast<int>(file.size()), room);
+  std::transform(file.begin(), file.begin() + size, game.gameLibWork.scr_data.begin() + position,
+                 [](uint8_t byte) { return static_cast<int8_t>(byte); });
+  return {size, size == std::ssize(file)};
 }
 
 void FindLabels(gameSystem& game, int size) {
@@ -81,17 +92,17 @@ void ResetFieldHooks(gameSystem& game) {
 
 void LoadMapScript(gameSystem& game) {
   auto& app = game.gameLibWork;
-  int size = ReadScriptFile(game, 0, "", 0);
+  const ScriptRead common = ReadScriptFile(game, 0, "", 0);
   if (app.scr_hensu[var::kMapName] == kNoMapScript) {
     app.scr_hensu[var::kEventEndCode] = event_end::kNone;
     return;
   }
   const int swap = GetScrChgIdx(game);
-  size += ReadScriptFile(game, GetScrFileNum(app.scr_hensu[var::kMap]) + 1,
-                         swap < 0 ? "" : GDAT::scrChgData[swap].suffix, size);
-  scr_init(game, size);
+  const ScriptRead own = ReadScriptFile(game, GetScrFileNum(app.scr_hensu[var::kMap]) + 1,
+                                        swap < 0 ? "" : GDAT::scrChgData[swap].suffix, common.size);
+  scr_init(game, common.size + own.size);
   app.scr_hensu[var::kEventRequest] = event_request::kMapEntered;
-  if (size == kScriptStoreSize) StopScript(game, "the files do not fit the store");
+  if (!common.whole || !own.whole) StopScript(game, "the files do not fit the store");
 }
 
 void scr_init(gameSystem& game, int size) {

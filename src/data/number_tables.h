@@ -34,13 +34,18 @@ struct ColouredDigits {
   int16_t minus;
 };
 
-// Digits of colour c, at row c - 1.
+// Digits of colour c, at row c - 1. The red digits and signs, and the blue digits, would stand
+// on pictures 13 to 35, but screens draw the volume bar, the badges, the loading figure and its
+// caption, the tap marker, the next-area button, the quest tab, the bookmark portrait, the easy
+// mark, the event point icon, the offer icon and the next-destination mark by numbers in that
+// run, so they have pictures of their own from 370; the blue signs keep 37 and 38. The green
+// minus is 51: 50 is the green plus, and a minus drawn with it would show a negative number as
+// positive.
 inline constexpr std::array<ColouredDigits, 3> num_col_chg_tbl = {
-    {{370, 381, 382}, {383, 394, 395}, {39, 50, 51}}};
+    {{370, 381, 382}, {383, 37, 38}, {39, 50, 51}}};
 
 // The same for the large image set.
-inline constexpr std::array<ColouredDigits, 3> num_col_chg_tbl_L = {
-    {{370, 381, 382}, {383, 394, 395}, {39, 50, 51}}};
+inline constexpr std::array<ColouredDigits, 3> num_col_chg_tbl_L = num_col_chg_tbl;
 
 // Horizontal offset of each digit, by image set.
 extern const std::array<std::array<int16_t, 10>, 6> miniNumOfsX;

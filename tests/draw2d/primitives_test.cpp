@@ -131,6 +131,27 @@ TEST_F(PrimitivesTest, DigitPicturesRunLeftFromTheirAnchor) {
                           Placed{ptn::kBlueMinus, 50, 0}));
 }
 
+// The blue and green signs stand on the pictures that their colour rows give, 37 and 38 and 50
+// and 51, as do the blue dashes.
+TEST_F(PrimitivesTest, ColouredSignsAndDashesTakeTheNumbersOfTheirRows) {
+  struct Case {
+    int value, code, sign;
+  };
+  for (const auto [value, code, sign] : {Case{4, digit_color::kBlue, 37},
+                                         {-4, digit_color::kBlue, 38},
+                                         {4, digit_color::kGreen, 50},
+                                         {-4, digit_color::kGreen, 51}}) {
+    draw_kazu_img_fugou(game, value, 1, 100, 0, code, digit_set::kSmall, 100);
+    const auto placed = TakePatterns();
+    ASSERT_EQ(placed.size(), 2u) << value << " " << code;
+    EXPECT_EQ(placed[1].pattern, sign) << value << " " << code;
+  }
+  minus_draw_img(game, 100, 0, 2, 1, 10, digit_color::kBlue);
+  minus_draw_img(game, 100, 0, 1, 2, 10, digit_color::kBlue);
+  EXPECT_THAT(TakePatterns(),
+              ElementsAre(Placed{38, 100, 0}, Placed{38, 90, 0}, Placed{ptn::kMinus, 100, 0}));
+}
+
 TEST_F(PrimitivesTest, TextDigitsPutEveryOutlineUnderEveryBody) {
   EXPECT_EQ(draw_kazu_str_sub(game, -42, 1, 200, 0, digit_width::kHalf, text_style::kOutline, 9, 0),
             182);

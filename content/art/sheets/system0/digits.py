@@ -33,10 +33,12 @@ digits(74, "kHitPointDigits", 28, 36, Tone(WHITE, PARCHMENT, BRASS.mid, INK))
 signs(11, "", 28, 36)
 signs(241, "Large", 28, 38)
 # The coloured rows serve the large set and, by their signs and the green row, the narrow ones too,
-# so they are condensed to stay apart at eight pixels a digit.
-for first, name, tone in ((370, "Red", CRIMSON), (383, "Blue", AZURE), (39, "Green", GREEN)):
+# so they are condensed to stay apart at eight pixels a digit. Other pictures hold 13 to 35, so the
+# red row and the blue digits stand from 370; the blue signs keep 37 and 38.
+for first, plus, name, tone in ((370, 381, "Red", CRIMSON), (383, 37, "Blue", AZURE),
+                                (39, 50, "Green", GREEN)):
     digits(first, f"k{name}Digits", 30, 40, Tone(tone.light, tone.mid, tone.mid, INK), widen=0.95)
-    signs(first + 11, name, 28, 38, tone)
+    signs(plus, name, 28, 38, tone)
 
 # The battle's own sets, which are shown at full size.
 digits(477, "kDamageDigits", 25, 34, sheet="system1")

@@ -126,6 +126,14 @@ TEST_F(FlowQueriesTest, AnItemWithoutABattleUseIsRefused) {
   EXPECT_EQ(app.btl_pha, BattleStep::kStart);
 }
 
+// The monster book counts its monsters through the whole list, the last section included.
+TEST_F(FlowQueriesTest, TheMonsterBookNumbersRunOnPastEveryHeading) {
+  for (const auto& [position, number] :
+       {std::pair{1, 1}, {2, 2}, {4, 3}, {190, 176}, {192, 177}, {193, 178}, {194, 179}}) {
+    EXPECT_EQ(zukan_no_get(position), number) << "position " << position;
+  }
+}
+
 TEST_F(FlowQueriesTest, TheComboBonusRisesInSteps) {
   for (const auto& [combo, bonus] : {std::pair{0, 0}, {24, 8}, {25, 20}, {200, 250}, {999, 250}}) {
     EXPECT_EQ(BtlComboDamageUpGet(game, combo, false), bonus);

@@ -179,11 +179,11 @@ void magic_list_set(gameSystem& game, int /*character*/, int /*element*/, int /*
   game.gameLibWork.have_item_list_max = 0;
 }
 
+// Headings take no number, so the monsters after the last one carry on the count too.
 int zukan_no_get(int list_index) {
-  const auto& headings = GDAT::mon_zukan_atama_tbl2;
-  const auto next =
-      std::ranges::find_if(headings, [&](int heading) { return heading > list_index; });
-  return next == headings.end() ? list_index : list_index - (next - headings.begin()) + 1;
+  const auto headings_before = std::ranges::count_if(
+      GDAT::mon_zukan_atama_tbl2, [&](int heading) { return heading <= list_index; });
+  return list_index - static_cast<int>(headings_before) + 1;
 }
 
 int GetSkillLv(int, int) { return 1; }

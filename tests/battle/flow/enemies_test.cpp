@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -28,10 +30,12 @@
 #include "battle/flow/status/parameters.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/damage/queue.h"
+#include "battle/skills/effect_kinds.h"
 #include "battle/skills/outcomes.h"
 #include "data/behaviour_tables.h"
 #include "data/card_tables.h"
 #include "data/monster_tables.h"
+#include "menus/items/descriptions.h"
 #include "support/battle_fixture.h"
 
 namespace cathedrion {
@@ -379,6 +383,24 @@ TEST_F(MonsterSkillTest, AnAnnouncedSkillIsOnlySaidAndTheMeteorFollows) {
   EXPECT_EQ(Planned(0), kMeteor);
   UntilActed(0);
   EXPECT_LT(app.btl_chr_hp[0], hp);
+}
+
+// Skills that only tell what the enemy is doing read on from its name.
+TEST_F(MonsterSkillTest, AToldSkillIsSaidAfterTheUsersName) {
+  constexpr std::array kTold = {660, 682, 782, 801, 802};
+  std::vector<int> told;
+  for (int skill = 0; skill < std::ssize(GDAT::skill_data_tbl); ++skill)
+    if (GDAT::skill_data_tbl[skill].effect_b == effect::kIdle) told.push_back(skill);
+  EXPECT_THAT(told, testing::ElementsAreArray(kTold));
+
+  for (const int skill : kTold) {
+    SCOPED_TRACE(skill);
+    Fight({kShadow});
+    app.btl_emy_name[0] = u"魔王の影";
+    Plan(0, skill);
+    UntilActed(0);
+    EXPECT_TRUE(Logged(app, u"魔王の影は" + GetSkillName(skill)));
+  }
 }
 
 TEST_F(MonsterSkillTest, TheTwinsAimAtEachOtherUntilOneIsLeft) {

@@ -59,6 +59,31 @@ TEST(MonsterTables, KeepTheirTellingRowsAndTheLevelRule) {
   EXPECT_THAT(groups(GDAT::map_boss_group_tbl[kLabyrinth]), ElementsAre(22, 23));
 }
 
+// One list for each floor of a labyrinth; a floor beyond the last reuses the last list.
+TEST(MonsterTables, EncounterListsHaveTheFloorsOfTheirLabyrinth) {
+  struct Floors {
+    int labyrinth, normal, elite, mid_boss;
+  };
+  std::vector<Floors> expected;
+  for (int labyrinth = 0; labyrinth < 19; ++labyrinth) {
+    const int floors = labyrinth == 0 || labyrinth >= 16 ? 1
+                       : labyrinth <= 7                  ? 4
+                       : labyrinth <= 10                 ? 5
+                       : labyrinth <= 13                 ? 6
+                       : labyrinth == 14                 ? 9
+                                                         : 20;
+    const int elite = labyrinth == 10 ? 6 : labyrinth == 12 || labyrinth == 13 ? 7 : floors;
+    expected.push_back({labyrinth, floors, elite, floors});
+  }
+  for (const Floors& each : expected) {
+    SCOPED_TRACE(each.labyrinth);
+    EXPECT_EQ(std::ssize(GDAT::map_monster_group_tbl[each.labyrinth]), each.normal);
+    EXPECT_EQ(std::ssize(GDAT::map_elite_group_tbl[each.labyrinth]), each.elite);
+    EXPECT_EQ(std::ssize(GDAT::map_chuu_boss_group_tbl[each.labyrinth]), each.mid_boss);
+  }
+  EXPECT_EQ(std::ssize(GDAT::map_elite_group_tbl[19]), 1);
+}
+
 TEST(FixedTables, GachaBoxesHoldTheirListedPrizes) {
   std::vector<int> rows;
   std::vector<int> copies;

@@ -77,7 +77,8 @@ def check_monsters(table):
     for name in ("map_monster_group_tbl", "map_elite_group_tbl", "map_chuu_boss_group_tbl"):
         refer(table(name), groups, "monster group", EMPTY)
         for labyrinth, floors in zip(table("dungeonData"), table(name)):
-            if len(floors) < labyrinth.floors + (labyrinth.floors > 1) or not all(floors):  # karma adds one
+            # A floor that karma adds past the last reuses the last floor's list.
+            if len(floors) < labyrinth.floors or not all(floors):
                 floors.place.fail(f"{name} needs groups for each of {labyrinth.floors} floors")
     refer(table("map_boss_group_tbl"), groups, "monster group")
 

@@ -24,12 +24,14 @@ inline constexpr std::array<int32_t, 6> add_stat2_idx = {var::kBonusMaxHpLow, va
 // Variable of each attribute level.
 inline constexpr std::array<int16_t, 5> zoku_lv_idx = {1057, 1065, 1073, 1081, 1089};
 
-// What a character starts with; -1 none.
+// What a character starts with; -1 none. The spare columns are part of the record but unread.
 struct StartingMember {
   int16_t level;  // from 1
   std::array<int16_t, 3> traits;
   std::array<int16_t, 5> equipment;  // of slots 0, 3, 4, 5 and 6
+  int16_t spare;
   std::array<int16_t, 7> skills;
+  std::array<int16_t, 2> spares;
 };
 
 // Starting values of each character.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <set>
@@ -18,6 +19,7 @@
 #include "data/labyrinth_tables.h"
 #include "data/map_tables.h"
 #include "data/monster_tables.h"
+#include "data/party_tables.h"
 #include "data/quest_tables.h"
 #include "data/relic_tables.h"
 #include "data/shell_field_tables.h"
@@ -82,6 +84,17 @@ TEST(MonsterTables, EncounterListsHaveTheFloorsOfTheirLabyrinth) {
     EXPECT_EQ(std::ssize(GDAT::map_chuu_boss_group_tbl[each.labyrinth]), each.mid_boss);
   }
   EXPECT_EQ(std::ssize(GDAT::map_elite_group_tbl[19]), 1);
+}
+
+// A character's starting row keeps the three columns that nothing reads.
+TEST(PartyTables, StartingRowsHoldNineteenValues) {
+  ASSERT_EQ(sizeof(GDAT::StartingMember), 19 * sizeof(int16_t));
+  for (const GDAT::StartingMember& row : GDAT::init_ply_data) {
+    std::array<int16_t, 19> values;
+    std::memcpy(values.data(), &row, sizeof values);
+    EXPECT_THAT(values, ElementsAre(1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                    -1, -1, -1));
+  }
 }
 
 TEST(FixedTables, GachaBoxesHoldTheirListedPrizes) {

@@ -170,6 +170,28 @@ TEST(ItemTexts, EveryLineIsWideAndShortAndTheFilledLinesComeFirst) {
   EXPECT_EQ(codes, 9) << "the protagonist's name is put in nine places";
 }
 
+// A wide space indents the one line that carries on the line above it, and the leader of two
+// dots stands among the wide signs.
+TEST(ItemTexts, TheIndentedLineFollowsALineOfItsOwnEntry) {
+  int indented = 0;
+  bool has_leader = false;
+  for (int entry = 0; entry < 96; ++entry) {
+    const ItemLines lines = LinesOf(entry);
+    for (const auto* block : {&lines.description, &lines.flavour}) {
+      for (int k = 0; k < std::ssize(*block); ++k) {
+        const std::u16string_view line = (*block)[k];
+        has_leader = has_leader || line.find(u'\u2025') != line.npos;
+        if (!line.starts_with(u"　")) continue;
+        ++indented;
+        EXPECT_EQ(line, u"　＝魔界歴４４４代の１年") << "entry " << entry;
+        EXPECT_TRUE(k > 0 && !(*block)[k - 1].empty()) << "entry " << entry;
+      }
+    }
+  }
+  EXPECT_EQ(indented, 1);
+  EXPECT_TRUE(has_leader);
+}
+
 TEST(ItemTexts, EachKindOfEventItemHasTheLinesOfItsKind) {
   for (int entry = 4; entry <= 17; ++entry)
     EXPECT_EQ(LinesOf(entry).description[0],

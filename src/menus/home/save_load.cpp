@@ -224,6 +224,9 @@ void DrawOldSlotWarning(gameSystem& game) {
   }
 }
 
+// The answer rows that the master table keeps for the load and save questions hold only empty
+// labels, and buttons that say nothing would leave the player guessing which one overwrites the
+// game, so both questions name their own answers.
 void DrawLoadQuestion(gameSystem& game) {
   constexpr std::array<std::u16string_view, 2> kAnswers = {u"キャンセル", u"ロードする"};
   const auto& app = game.gameLibWork;

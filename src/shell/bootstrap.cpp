@@ -25,11 +25,10 @@ std::string SettingPath(std::string_view file) {
   return engine::DataDirectory() + "/" + std::string(file);
 }
 
-// A settings file is one byte. One byte more tells a longer file, which the game did not write
-// and which reads as none, from a whole one, however long it is.
+// A setting is the first byte of its file; whatever follows is not the game's, and is left alone.
 int ReadSetting(std::string_view file) {
-  const auto bytes = engine::ReadFile(SettingPath(file), 2);
-  return bytes && bytes->size() == 1 ? bytes->front() : CHK_GSYS::kNoSetting;
+  const auto bytes = engine::ReadFile(SettingPath(file), 1);
+  return bytes && !bytes->empty() ? bytes->front() : CHK_GSYS::kNoSetting;
 }
 
 // Before the game object stands, the marker alone keeps it for the player to be told.
@@ -38,8 +37,8 @@ bool SetAsideSetting(const std::string& path) {
   return SetAsideFile(path).has_value();
 }
 
-// A file that is not whole is replaced; whatever else stands in its place, such as a folder, would
-// hold the setting off for good, and is set aside as a damaged record is.
+// Only the first byte is written. Whatever stands in the file's place that is not a file, such as
+// a folder, would hold the setting off for good, and is set aside as a damaged record is.
 void WriteSetting(std::string_view file, int value) {
   if (ReadSetting(file) == value) return;
   const std::string path = SettingPath(file);
@@ -47,7 +46,7 @@ void WriteSetting(std::string_view file, int value) {
     if (Wk.game_system) Wk.game_system->unwritten_records.push_back(path);
     return;
   }
-  if (!engine::WriteFile(path, engine::Bytes{static_cast<uint8_t>(value)})) {
+  if (!engine::WriteFileStart(path, engine::Bytes{static_cast<uint8_t>(value)})) {
     engine::LogWarning("cannot write " + path + ": " + engine::LastFileError());
   }
 }

@@ -67,24 +67,36 @@ TEST(Bootstrap, WritesTheLanguageAndAppliesTheQuality) {
   EXPECT_EQ(engine::Resolution(), (engine::Size{1280, 720}));
 }
 
-// A settings file holds one byte. A longer one is not what the game wrote: it reads as none,
-// however long it is, and the next setting replaces it.
-TEST(Bootstrap, ReadsNoMoreOfASettingThanItHolds) {
+// A setting is the first byte of its file, however long the file is; the rest is neither read nor
+// changed, and a file that holds nothing reads as none.
+TEST(Bootstrap, ReadsAndWritesOnlyTheFirstByteOfASetting) {
   TestEngine engine;
-  for (const char* file : {"/Quality", "/language"}) {
-    const std::string path = engine::DataDirectory() + file;
-    ASSERT_TRUE(engine::WriteFile(path, engine::Bytes{quality_level::kSpeed}));
+  const std::string quality = engine::DataDirectory() + "/Quality";
+  const std::string language = engine::DataDirectory() + "/language";
+  ASSERT_TRUE(engine::WriteFile(quality, engine::Bytes{quality_level::kSpeed, 7, 8}));
+  ASSERT_TRUE(engine::WriteFile(language, engine::Bytes{1, 0, 5}));
+  for (const std::string& path : {quality, language})
     ASSERT_EQ(truncate(path.c_str(), int64_t{1} << 30), 0);
-  }
+
   const int64_t read_before = BytesReadSoFar();
   ASSERT_GE(read_before, 0);
-  EXPECT_EQ(CHK_GSYS::getQuality(), CHK_GSYS::kNoSetting);
-  EXPECT_EQ(CHK_GSYS::getLanguage(), CHK_GSYS::kNoSetting);
+  EXPECT_EQ(CHK_GSYS::getQuality(), quality_level::kSpeed);
+  EXPECT_EQ(CHK_GSYS::getLanguage(), 1);
   EXPECT_LT(BytesReadSoFar() - read_before, 1 << 20);
 
   CHK_GSYS::setQuality(quality::kHigh);
-  EXPECT_THAT(engine::ReadFile(engine::DataDirectory() + "/Quality"),
-              Optional(ElementsAre(quality_level::kHigh)));
+  CHK_GSYS::setLanguage(0, 0);
+  EXPECT_EQ(CHK_GSYS::getQuality(), quality_level::kHigh);
+  EXPECT_EQ(CHK_GSYS::getLanguage(), 0);
+  EXPECT_EQ(Wk.qualityLevel, quality_level::kHigh);
+  for (const std::string& path : {quality, language}) EXPECT_EQ(engine::FileSize(path), 1 << 30);
+  EXPECT_THAT(engine::ReadFile(quality, 3), Optional(ElementsAre(quality_level::kHigh, 7, 8)));
+  EXPECT_THAT(engine::ReadFile(language, 3), Optional(ElementsAre(0, 0, 5)));
+
+  ASSERT_TRUE(engine::WriteFile(quality, {}));
+  EXPECT_EQ(CHK_GSYS::getQuality(), CHK_GSYS::kNoSetting);
+  CHK_GSYS::setQuality(quality::kMiddle);
+  EXPECT_THAT(engine::ReadFile(quality), Optional(ElementsAre(quality_level::kStandard)));
 }
 
 // Each logic pass advances the game's clock by one step, shown or not.

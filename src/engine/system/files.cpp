@@ -122,6 +122,22 @@ bool WriteFile(const std::string& path, ByteView data) {
   return draft.Append(data) && draft.Keep();
 }
 
+bool WriteFileStart(const std::string& path, ByteView data) {
+  const bool is_new = !PathExists(path);
+  const Descriptor file(path, O_WRONLY | O_CREAT);
+  if (!file.is_open()) return FailOn(path);
+  for (off_t offset = 0; !data.empty();) {
+    const ssize_t written = pwrite(file.number(), data.data(), data.size(), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return FailOn(path);
+    if (written == 0) return FailOn(path, std::make_error_code(std::errc::io_error));
+    data = data.subspan(written);
+    offset += written;
+  }
+  if (FlushesWrites() && fsync(file.number()) != 0) return FailOn(path);
+  return !is_new || FlushFolderOf(path);
+}
+
 // Whatever stands at the draft's name is left over from a write that did not end; a folder there
 // is not removed, and fails the write. The draft is always a new file, so neither a pipe nor a
 // link there can hold up the write or lead it elsewhere.

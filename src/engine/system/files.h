@@ -25,6 +25,11 @@ std::optional<Bytes> ReadFile(const std::string& path, int64_t most_bytes = INT6
 // also when the disk fails to keep the folder's new entry, which may then stand but is not sure.
 bool WriteFile(const std::string& path, ByteView data);
 
+// Writes `data` over the start of the file, which is created when missing; the rest of it stays
+// as it was. It is written in place, so unlike WriteFile a crash may leave part of `data`
+// unwritten.
+bool WriteFileStart(const std::string& path, ByteView data);
+
 // A file built piece by piece beside `path`, which takes its place only when it is kept: the same
 // safe write as WriteFile for what is too large to hold in memory. Dropped unkept, it leaves none.
 class DraftFile {

@@ -59,7 +59,7 @@ struct EffectState {
   std::array<int32_t, 4> efe_para_fix{};         // the speeds of an iris, or the start of a zoom
   std::array<double, 4> efe_para_fixD{};         // spare
   std::array<int32_t, 2> e_pos{};                // spare
-  uint8_t efe_draw_flg = 0;  // kind of the running transition; bit 7 once it has ended
+  int32_t efe_draw_flg = 0;  // kind of the running transition; bit 7 once it has ended
   int8_t efe_wait_pha = 0;   // step of a warp's transition
   engine::Handle<engine::Light> d_light{};         // the field's directional light
   engine::Handle<engine::Transform> d_lightTrans;  // where it points
@@ -71,7 +71,7 @@ struct EffectState {
   int32_t efe_draw_spd = 0;                        // its speed or strength
   int32_t efe_draw_next_bg = 0;                    // its colour, height or step
   int32_t efe_draw_key_wait = 0;                   // a message waits for a key after it
-  uint8_t efe_fade_draw_flg = 0;                   // kind of the transition laid on top of it
+  int32_t efe_fade_draw_flg = 0;                   // kind of the transition laid on top of it
   int32_t efe_fade_draw_time = 0;                  // steps that this one has left
   int32_t efe_fade_draw_st_time = 0;               // and had in all
   int32_t efe_fade_draw_next_bg = 0;               // its colour, height or step

@@ -1,5 +1,7 @@
 #include "effects/transitions.h"
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "draw2d/draw_fixture.h"
@@ -70,6 +72,23 @@ TEST_F(TransitionTest, TheZoomEndsOnTheRequestedScale) {
   EXPECT_EQ(game.zoom_normal_flg, 1);
 }
 
+TEST_F(TransitionTest, AKindOrTimeFromAScriptIsKeptAsAsked) {
+  // A kind that no transition has runs as a plain wait: it must not pass for another kind.
+  efe_set(game, 256 + transition::kFlash, 3, 1, 2, 0);
+  EXPECT_EQ(app.efe_draw_flg, 256 + transition::kFlash);
+  EXPECT_EQ(StepsToEnd(), 6);
+  EXPECT_EQ(app.efe_draw_flg, (256 + transition::kFlash) | transition::kEnded);
+
+  // Only a time whose steps would not fit is shortened.
+  for (const auto& [time, steps] :
+       {std::pair(100'000, 200'000), std::pair(1'000'000'000, 2'000'000'000),
+        std::pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1)}) {
+    efe_set(game, transition::kFadeOut, time, 0, 0, 0);
+    EXPECT_EQ(app.efe_draw_st_time, steps) << time;
+    app.efe_draw_flg = transition::kNone;
+  }
+}
+
 class TransitionDrawingTest : public DrawTest {
  protected:
   // The rectangles that a transition draws after `steps` of its steps.
@@ -124,6 +143,26 @@ TEST_F(TransitionDrawingTest, AWhiteFadeOfMoreThan255StepsShowsNoWhite) {
   for (const auto& [time, alpha] : {std::pair(100, 100), std::pair(200, 0)}) {
     ASSERT_EQ(Drawn(transition::kWhiteOut, time, 0, 0, 100).size(), 1u);
     EXPECT_NEAR(game.req_col[0][0].a * 255, alpha, 1) << time;
+  }
+}
+
+TEST_F(TransitionDrawingTest, ALongTransitionDrawsItsShareWithoutOverflowing) {
+  // Half way through, whatever the length.
+  for (const int time : {10, 5'000'000, 1'000'000'000}) {
+    efe_set(game, transition::kFadeOut, time, 0, 0, 0);
+    app.efe_draw_time = time;
+    StartFrame();
+    efe_draw(game);
+    ASSERT_EQ(game.req_cnt, 1) << time;
+    EXPECT_NEAR(game.req_col[0][0].a * 255, 127, 1) << time;
+
+    efe_set(game, transition::kBarsClose, time, 0, 0, 0);
+    app.efe_draw_time = time;
+    StartFrame();
+    efe_draw(game);
+    ASSERT_EQ(game.req_cnt, 2) << time;
+    EXPECT_EQ(AreaOf(0).height, 161) << time;
+    app.efe_draw_flg = transition::kNone;
   }
 }
 

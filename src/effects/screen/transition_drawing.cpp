@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "data/shell_script_tables.h"
@@ -31,8 +32,8 @@ class TransitionPainter {
     switch (app_.efe_draw_flg) {
       case kFlash:
       case kFlashToo: return Flash();
-      case kBarsOpen: return Bars(half - elapsed_ * half / steps_);
-      case kBarsClose: return Bars(elapsed_ * half / steps_ + 1);
+      case kBarsOpen: return Bars(half - ShareOf(half, elapsed_));
+      case kBarsClose: return Bars(ShareOf(half, elapsed_) + 1);
       case kArrowsOpen: return EachStripe(&TransitionPainter::RetreatingArrow);
       case kArrowsClose: return EachStripe(&TransitionPainter::AdvancingArrow);
       case kBlindsClose: return Blinds();
@@ -40,8 +41,8 @@ class TransitionPainter {
       case kFrameClose: return Frame(elapsed_);
       case kIrisOpen: return Iris(remaining_ + 1);
       case kIrisClose: return Iris(elapsed_ + 1);
-      case kFadeIn: return Fade(color::kBlack, remaining_ * 255 / steps_);
-      case kFadeOut: return Fade(color::kBlack, elapsed_ * 255 / steps_);
+      case kFadeIn: return Fade(color::kBlack, ShareOf(255, remaining_));
+      case kFadeOut: return Fade(color::kBlack, ShareOf(255, elapsed_));
       case kWhiteIn: return Fade(color::kWhite, 255 / steps_ * remaining_);
       case kWhiteOut: return Fade(color::kWhite, 255 / steps_ * elapsed_);
       case kColourPulse: return Veil(parameter_, PulseAlpha(), height_, fill_blend::kAlpha);
@@ -55,6 +56,12 @@ class TransitionPainter {
 
  private:
   int right() const { return left_ + width_; }
+
+  // The share of `whole` that `done` of the transition's steps stand for. On a long transition
+  // the product need not fit in an int.
+  int ShareOf(int whole, int done) const {
+    return static_cast<int>(int64_t{whole} * done / steps_);
+  }
 
   void Fill(int x, int y, int width, int height, int colour = color::kBlack) {
     if (width <= 0 || height <= 0) return;
@@ -95,7 +102,8 @@ class TransitionPainter {
     const int front = elapsed_ + 1;
     const int shift = std::max(1 - front, -14);
     for (int band = 0; band < std::min((game_.screen_height + 39) / 40, front); ++band) {
-      const int depth = std::min(2 * (front - 1 - band) + 1, 20);
+      // Two pixels deeper each step, up to 20 (counted so that a long transition cannot overflow).
+      const int depth = std::min(2 * std::min(front - 1 - band, 10) + 1, 20);
       Fill(left_, 14 + 20 * band + shift - game_.screen_ofy, width_, depth);
       Fill(left_, 634 - 20 * band + shift + game_.screen_ofy, width_, depth);
     }

@@ -1,6 +1,7 @@
 #include "effects/transitions.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "effects/requests.h"
@@ -119,15 +120,16 @@ void efe_set(gameSystem& game, int flg, int time, int spd, int bg, int key_wait)
   auto& app = game.gameLibWork;
   const bool iris = flg == kIrisOpen || flg == kIrisClose;
   const Pos2Int point = iris ? IrisPoint(game, spd, bg) : Pos2Int{spd, bg};
-  const int steps = 2 * std::clamp(time, 1, 0xFFFF);
+  // A time of none or less runs as the shortest, one whose steps would not fit as the longest.
+  const int steps = 2 * std::clamp(time, 1, std::numeric_limits<int>::max() / 2);
   if (HoldsMainSlot(app.efe_draw_flg)) {
-    app.efe_fade_draw_flg = static_cast<uint8_t>(flg);
+    app.efe_fade_draw_flg = flg;
     app.efe_fade_draw_time = app.efe_fade_draw_st_time = steps;
     app.efe_fade_draw_next_bg = point.y;
     return;
   }
 
-  app.efe_draw_flg = static_cast<uint8_t>(flg);
+  app.efe_draw_flg = flg;
   app.efe_draw_time = app.efe_draw_st_time = steps;
   app.efe_draw_spd = spd;
   app.efe_draw_next_bg = bg == kRequestedColour ? app.scr_hensu[var::kTransitionRequest] : bg;

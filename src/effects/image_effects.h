@@ -91,7 +91,8 @@ void EnableMapBloom(gameSystem& game);
 // Switches the map's bloom off if it is on, or with `isKyousei` in any case.
 void MapBloomOff(gameSystem& game, bool isKyousei);
 
-// Switches one of `cameraBloom` off.
+// Switches one of `cameraBloom` on, or off. On does nothing at the lowest quality.
+void MapBloomOnAt(gameSystem& game, int camIdx);
 void MapBloomOffAt(gameSystem& game, int camIdx);
 
 // Switches the area's vignette on, or off.

@@ -74,6 +74,12 @@ void MapBloomOffAt(gameSystem& game, int camIdx) {
     game.cameraBloom[camIdx]->SetEnabled(false);
 }
 
+// Unlike `MapBloomOn`, this does not ask which wrapper the map uses.
+void MapBloomOnAt(gameSystem& game, int camIdx) {
+  if (HasBloom() && !std::exchange(game.isCameraBloomEnabled[camIdx], true))
+    game.cameraBloom[camIdx]->SetEnabled(true);
+}
+
 void MapBloomRset(gameSystem& game, bool /*isKyousei*/) {
   HasBloom() ? MapBloomOn(game, false) : MapBloomOff(game, false);
 }

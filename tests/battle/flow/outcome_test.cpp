@@ -19,7 +19,9 @@
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/status_bits.h"
 #include "economy/inventory.h"
+#include "effects/image_effects.h"
 #include "effects/transitions.h"
+#include "shell/globals.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"
 #include "shell/party/parameters.h"
@@ -294,6 +296,19 @@ TEST_F(GameOverTest, ARetryRestoresTheSaveArrays) {
   EXPECT_EQ(app.gamPha, Phase::kBattleRetry);
   EXPECT_EQ(sint_get(app.scr_hensu, var::kGold), 0);
   EXPECT_EQ(app.scr_flg[flag::kBattleLost], 0);
+}
+
+TEST_F(GameOverTest, TheBattleCamerasBloomComesBackWhicheverBloomTheMapUsed) {
+  app.sys_save[sys::kQuality] = quality::kHigh;
+  Wk.qualityLevel = quality_level::kHigh;
+  item_add(game, item::kTickets, 1, false);
+  for (const int choice : {0, 2}) {
+    game.cameraBloomIdx = -1;
+    ASSERT_FALSE(game.isCameraBloomEnabled[0]);
+    Choose(choice);
+    EXPECT_TRUE(game.isCameraBloomEnabled[0]) << choice;
+    MapBloomOff(game, false);
+  }
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 #include "labyrinth/floor/treasure.h"
 #include "labyrinth/result/run_end.h"
 #include "labyrinth/run/state_machine.h"
-#include "menus/driver.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 
@@ -130,7 +129,7 @@ void BtlEndDataReset(gameSystem& game, int reset_mode) {
   const int shadow_style = app.sys_save[sys::kShadowStyle];
   if (shadow_style == kLitShadows && game.gcamtblComp[1])
     game.gcamtblComp[1]->rendering_path = engine::RenderingPath::kForward;
-  if (shadow_style == kBloomInsteadOfShadows) MapBloomOn(game, 0);
+  if (shadow_style == kBloomInsteadOfShadows) MapBloomOnAt(game, 0);
   StopCameraGlide(game);
   Btl74VisibleCamera(game, 1);
   DeleteEnemyModels(game);

@@ -34,7 +34,6 @@
 #include "engine/base/math.h"
 #include "engine/scene/transform.h"
 #include "field/scenery/map_effects.h"
-#include "menus/driver.h"
 #include "platform/device/ads.h"
 #include "platform/input/keys.h"
 #include "platform/sound/sound_requests.h"
@@ -160,7 +159,7 @@ void RestoreBattleScene(gameSystem& game) {
               engine::Vec3{pose.position.x, pose.position.y, pose.position.z} - kBattleCameraDrop);
   if (game.camPosTrans) game.camPosTrans->SetEuler({pose.angles.x, pose.angles.y, pose.angles.z});
   SetModelActive(game, model_slot::kBattleMap, true);
-  if (has_camera_effects) MapBloomOn(game, 0);
+  if (has_camera_effects) MapBloomOnAt(game, 0);
   app.not_flip_cnt = 1;
 }
 
@@ -205,7 +204,7 @@ void GiveUp(gameSystem& game) {
     app.not_flip_cnt = 1;
     BtlChrHpHensuuKousin(game);
   }
-  MapBloomOn(game, 0);
+  MapBloomOnAt(game, 0);
   MapVignetteOn(game);
   app.fade_cnt = kFadeFrames;
 }

@@ -111,6 +111,20 @@ TEST_F(EffectComponents, KeysMoveScaleAndTurnTheActorUnlessItIsASilentCopy) {
   EXPECT_NEAR(actor->transform().Forward().z, 1, 0.001);
 }
 
+TEST_F(EffectComponents, MotionKeysPlayAtTheSpeedOfTheirRequest) {
+  auto& animator = *actor->Add<engine::Animator>();
+  // The game's speed changes after the request and before the key.
+  for (const auto& [components, request_speed] :
+       {std::pair(R"({"type": "motion", "mo_dat": [{"mo_name": "Attack", "wait": 0.5}]})", 2.f),
+        std::pair(R"({"type": "SklMotion", "mo_dat": [{"mo_no": 3, "wait": 0.5}]})", 0.5f)}) {
+    game.ply_speed = request_speed;
+    Spawn(components);
+    game.ply_speed = 1;
+    Step(40);
+    EXPECT_FLOAT_EQ(animator.speed, 1.5f * request_speed) << components;
+  }
+}
+
 TEST_F(EffectComponents, TheTargetsKeysAreNeitherShiftedNorSilenced) {
   for (const bool mo_flg : {true, false}) {
     engine::SceneObject* target = engine::CreateObject("target");

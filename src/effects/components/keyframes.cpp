@@ -13,6 +13,12 @@ constexpr float kSkillMotionSpeed = 1.5f;
 // Values of `anime_type_tbl`.
 constexpr int kTriggeredMotion = 0, kHeldMotion = 1;
 
+// The keys keep the game's speed of the request that made them.
+template <class Key>
+void TakeSkillMotionSpeed(std::vector<Key>& keys, float game_speed) {
+  for (Key& key : keys) key.ply_spd = game_speed * kSkillMotionSpeed;
+}
+
 engine::Vec3 VectorOfKey(const engine::Data& entry) {
   return {entry["x"].AsFloat(), entry["y"].AsFloat(), entry["z"].AsFloat()};
 }
@@ -160,7 +166,10 @@ void motion::Read(const engine::Data& settings) {
   mo_dat = ReadRecords<MotionData>(settings["mo_dat"]);
 }
 
-void motion::OnCreate() { Begin(mo_dat, game_.now_act_ply_obj); }
+void motion::OnCreate() {
+  Begin(mo_dat, game_.now_act_ply_obj);
+  TakeSkillMotionSpeed(mo_dat, game_.ply_speed);
+}
 
 void motion::OnFrame() {
   Run(mo_dat, [&](MotionData& key) {
@@ -173,9 +182,11 @@ void motion::OnFrame() {
 }
 
 void motion::Fire(const MotionData& key, engine::Animator& animator) {
-  animator.speed = game_.ply_speed;
-  if (key.mo_name == "end") return;
-  animator.speed *= kSkillMotionSpeed;
+  if (key.mo_name == "end") {
+    animator.speed = game_.ply_speed;
+    return;
+  }
+  animator.speed = key.ply_spd;
   const int row = BtlPlyAniNameIdxGet(key.mo_name, -1);
   const int unlisted_kind = key.trigger ? kTriggeredMotion : kHeldMotion;
   const int kind = row == -1 ? unlisted_kind : GDAT::anime_type_tbl[row];
@@ -195,16 +206,21 @@ void SklMotion::Read(const engine::Data& settings) {
   mo_dat = ReadRecords<SklMotionData>(settings["mo_dat"]);
 }
 
-void SklMotion::OnCreate() { Begin(mo_dat, game_.now_act_ply_obj); }
+void SklMotion::OnCreate() {
+  Begin(mo_dat, game_.now_act_ply_obj);
+  TakeSkillMotionSpeed(mo_dat, game_.ply_speed);
+}
 
 void SklMotion::OnFrame() {
   Run(mo_dat, [&](SklMotionData& key) {
     key.end_flg = true;
     auto* animator = kp_act_obj->Get<engine::Animator>();
     if (!animator || key.mo_no == SklMotionData::kNone) return;
-    animator->speed = game_.ply_speed;
-    if (key.mo_no == SklMotionData::kRestoreSpeed) return;
-    animator->speed *= kSkillMotionSpeed;
+    if (key.mo_no == SklMotionData::kRestoreSpeed) {
+      animator->speed = game_.ply_speed;
+      return;
+    }
+    animator->speed = key.ply_spd;
     animator->SetInteger("Skill", key.mo_no);
   });
 }

@@ -56,6 +56,7 @@ struct MotionData : TimedKey {
   std::string mo_name;   // "end" only puts the speed back
   float fade_time = 0;   // after which a held animation is released
   bool trigger = false;  // a name that is not in the table is a trigger, not a held state
+  float ply_spd = 1.5f;  // the animator's speed, taken from the game's when the key is made
 
   static MotionData From(const engine::Data& entry);
 };
@@ -65,6 +66,7 @@ struct SklMotionData : TimedKey {
   static constexpr int kNone = -1, kRestoreSpeed = 99;
 
   int mo_no = kNone;
+  float ply_spd = 1.5f;  // the animator's speed, taken from the game's when the key is made
 
   static SklMotionData From(const engine::Data& entry);
 };

@@ -46,6 +46,7 @@ void parts_in_effect::OnCreate() {
 }
 
 void parts_in_effect::OnStart() {
+  // Only on a bone does it take the bone's place; without one it stays where the spawner put it.
   if (!stTrans) return;
   transform().local_position = {};
   transform().SetRotation({});
@@ -85,6 +86,7 @@ void parts_stalker2::OnFrame() {
 }
 
 void parts_stalkerMov2::OnFrame() {
+  // With no character its Move keeps the start that the spawner gave it.
   if (!stalker_obj || !TakePose()) return;
   transform().Translate(mov_pos);
   const engine::Transform& character = stalker_obj->transform();

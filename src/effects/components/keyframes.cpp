@@ -116,6 +116,8 @@ void chr_rot::Turn(RotData& key) {
   if (const engine::Transform* body = FindBone(*kp_act_obj, "body")) body_pos = body->Position();
   float angle = key.angle;
   if (key.time > 0) {
+    // It ends in the frame that reaches the whole angle, also when the clock lands on its end
+    // exactly: a frame more would swing the battler round its body by the whole angle again.
     angle *= key.Advance(act_time);
     subject.SetRotation(kp_qua);
   } else {

@@ -184,6 +184,13 @@ TEST_F(EffectComponents, ASheetRunsAndHoldsItsLastCell) {
   EXPECT_EQ(cell(), (engine::Vec2{0.75f, 0}));
 }
 
+TEST_F(EffectComponents, AFadingLightTakesItsLastStepWhole) {
+  const auto copy = Make(R"({"type": "Light"}, {"type": "LightingWait", "minLight": 0.05,
+                             "lighting": 2})");
+  Step(5);
+  EXPECT_NEAR(copy->Get<engine::Light>()->intensity, 0.05f - 2 * 2.f / 60, 1e-4);
+}
+
 TEST_F(EffectComponents, AFlashWaitsForTheRequestsDelay) {
   const auto copy = Spawn(
       R"({"type": "Light"}, {"type": "LightingWait", "flashFlg": true, "minLight": 2})", 0.5f);

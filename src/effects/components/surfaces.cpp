@@ -130,7 +130,7 @@ void LightDriver::OnFrame() {
     intensity += (lightOffFlg ? -lighting : lighting) * seconds;
     lightOffFlg = intensity > (lightOffFlg ? minLight : maxLight);
   } else if (intensity > 0 && lightPower->enabled() && !lightKeepFlg) {
-    intensity = std::max(intensity - lighting * seconds, 0.f);
+    intensity -= lighting * seconds;
   }
   if (!lightKeepFlg || keepTime <= 0) return;
   keepTime -= seconds;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "effects/components/movers.h"
 #include "effects/effect_fixture.h"
 #include "engine/graphics/light.h"
@@ -182,6 +184,26 @@ TEST_F(EffectComponents, ASheetRunsAndHoldsItsLastCell) {
   EXPECT_EQ(cell(), (engine::Vec2{0.5f, 0}));
   Step(8);
   EXPECT_EQ(cell(), (engine::Vec2{0.75f, 0}));
+}
+
+TEST_F(EffectComponents, ASheetOfNoColumnsOrRowsShowsNoCell) {
+  struct Case {
+    int columns, rows;
+    engine::Vec2 scale;
+  };
+  for (const auto& [columns, rows, scale] :
+       {Case{0, 2, {0, 0.5f}}, {4, 0, {0.25f, 0}}, {-2, 2, {-0.5f, 0.5f}}}) {
+    const auto copy = Make(R"({"type": "ParticleSystem", "duration": 9, "material": {}},
+                              {"type": "EFE_MeshAnime", "uvX": )" +
+                           std::to_string(columns) + R"(, "uvY": )" + std::to_string(rows) + "}");
+    Step(3);
+    const engine::Material& material = *copy->Get<engine::Renderer>()->materials[0];
+    EXPECT_EQ(std::pair(material.texture_scale.x, material.texture_scale.y),
+              std::pair(scale.x, scale.y))
+        << columns << " x " << rows;
+    EXPECT_FALSE(std::isnan(material.texture_offset.x) || std::isnan(material.texture_offset.y));
+    engine::Destroy(copy);
+  }
 }
 
 TEST_F(EffectComponents, AFadingLightTakesItsLastStepWhole) {

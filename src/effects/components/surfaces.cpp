@@ -42,7 +42,9 @@ void EFE_MeshAnime::ShowCell() {
   const int cells = uvX * uvY;
   const int cell = SafeMod(static_cast<int>(timer * animeSpeed), cells);
   const int row = SafeDiv(cell, uvX);
-  const engine::Vec2 size{1.f / std::max(uvX, 1), 1.f / std::max(uvY, 1)};
+  // A sheet of no columns or rows shows no cell, where 1 / 0 would stretch the picture without end.
+  const auto part = [](int count) { return count != 0 ? 1.f / count : 0.f; };
+  const engine::Vec2 size{part(uvX), part(uvY)};
   const engine::Vec2 offset{size.x * (cell - row * uvX), 1 - size.y - size.y * row};
   if (onceFlg && cell == cells - 1) initOffset = offset;
   thisMaterial->texture_offset = initOffset == engine::Vec2{} ? offset : initOffset;

@@ -237,6 +237,20 @@ TEST_F(EffectComponents, AStatePlacesItsParticleOnceAndSetsParameters) {
   EXPECT_EQ(model->Get<engine::Animator>()->GetFloat("b"), -2);
 }
 
+TEST_F(EffectComponents, ASetterSetsOnlyTheAnimatorItNames) {
+  const auto model = engine::Instantiate(*TemplateOf(R"({"children": [{"name": "body",
+      "components": [{"type": "Animator", "parameters": {"i": "int"}, "states": [{"name": "Idle"}]}]}],
+      "components": [
+      {"type": "Animator", "parameters": {"i": "int"}, "states": [{"name": "Idle"}]},
+      {"type": "AnimatorParametersSetter", "animator": "body",
+       "data": [{"ParameterName": "i", "type": 3, "value": 4}]},
+      {"type": "AnimatorParametersSetter",
+       "data": [{"ParameterName": "i", "type": 3, "value": 7}]}]})"));
+  Step(2);
+  EXPECT_EQ(model->transform().Find("body")->object().Get<engine::Animator>()->GetFloat("i"), 4);
+  EXPECT_EQ(model->Get<engine::Animator>()->GetFloat("i"), 0) << "it names no animator";
+}
+
 TEST_F(EffectComponents, LightmapsHoldFromTheStartToTheEnd) {
   const auto copy = engine::Instantiate(*TemplateOf(R"({
       "children": [{"name": "leaf", "components": [{"type": "MeshRenderer"}]}],

@@ -44,7 +44,7 @@ class AnimatorParametersSetter : public engine::Component {
 
   void Read(const engine::Data& settings) override {
     const engine::Transform* holder = engine::FindInCopy(transform(), settings["animator"]);
-    animator = (holder ? holder->object() : object()).Get<engine::Animator>();
+    animator = holder ? holder->object().Get<engine::Animator>() : nullptr;
     for (const engine::Data& entry : settings["data"].items())
       data.push_back(ChangeData::From(entry));
   }

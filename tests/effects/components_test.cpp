@@ -251,6 +251,25 @@ TEST_F(EffectComponents, ASetterSetsOnlyTheAnimatorItNames) {
   EXPECT_EQ(model->Get<engine::Animator>()->GetFloat("i"), 0) << "it names no animator";
 }
 
+// Components below the top of a copy still serve all of it, and only it, also when the copy is
+// put below a battler.
+TEST_F(EffectComponents, SortingAndSoundServeTheWholeCopy) {
+  app.sys_save[sys::kEffectVolume] = 25;
+  actor->Add<engine::SortingGroup>()->sorting_order = 150;
+  const auto copy = engine::Instantiate(*TemplateOf(R"({"children": [
+      {"name": "sorter", "components": [{"type": "SortEffect"}]},
+      {"name": "voice", "components": [{"type": "ParticleSystem", "duration": 9},
+                                       {"type": "starSclipt"}]},
+      {"name": "back", "components": [{"type": "SortingGroup", "sorting_order": 150},
+                                      {"type": "AudioSource", "clip": "se_01"}]}]})"),
+                                        &actor->transform());
+  Step(2);
+  const engine::SceneObject& back = copy->transform().Find("back")->object();
+  EXPECT_EQ(back.Get<engine::SortingGroup>()->sorting_layer, "AllTopLayer");
+  EXPECT_FLOAT_EQ(back.Get<engine::AudioSource>()->volume(), 0.12f);
+  EXPECT_EQ(actor->Get<engine::SortingGroup>()->sorting_layer, "Default");
+}
+
 TEST_F(EffectComponents, LightmapsHoldFromTheStartToTheEnd) {
   const auto copy = engine::Instantiate(*TemplateOf(R"({
       "children": [{"name": "leaf", "components": [{"type": "MeshRenderer"}]}],

@@ -84,8 +84,9 @@ void ParticleComponent::SetComponent() {
 }
 
 ParticleComponent& GetParticleComponent(engine::SceneObject& obj) {
-  if (auto* parts = obj.Get<ParticleComponent>()) return *parts;
-  auto* parts = obj.Add<ParticleComponent>();
+  engine::SceneObject& copy = obj.CopyRoot();
+  if (auto* parts = copy.Get<ParticleComponent>()) return *parts;
+  auto* parts = copy.Add<ParticleComponent>();
   parts->SetComponent();
   return *parts;
 }

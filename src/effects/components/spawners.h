@@ -41,7 +41,8 @@ class ParticleComponent : public engine::Component {
   void SetComponent();
 };
 
-// Those of an effect; they are found on first use.
+// Those of the effect that `obj` is part of, kept on the top of its copy; they are found on first
+// use.
 ParticleComponent& GetParticleComponent(engine::SceneObject& obj);
 
 // What to spawn, and where.

@@ -30,6 +30,12 @@ bool SceneObject::IsActiveInScene() const {
 
 void SceneObject::SetActive(bool active) { TheRuntime().scene.SetActive(*this, active); }
 
+SceneObject& SceneObject::CopyRoot() {
+  Transform* node = &transform_;
+  while (!node->object().copy_root && node->parent()) node = node->parent();
+  return node->object();
+}
+
 void SceneObject::SetLayerOfTree(int new_layer) {
   layer = new_layer;
   for (Transform* child : transform_.children()) child->object().SetLayerOfTree(new_layer);

@@ -74,7 +74,8 @@ class SceneObject final : public Tracked {
  public:
   std::string name;
   std::string tag;
-  int layer = 0;  // 0 to 31: a camera draws the layers of its culling mask
+  int layer = 0;           // 0 to 31: a camera draws the layers of its culling mask
+  bool copy_root = false;  // the top of a copy that Instantiate made
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -84,6 +85,9 @@ class SceneObject final : public Tracked {
   void SetActive(bool active);
   // Puts this object and all below it on `new_layer`.
   void SetLayerOfTree(int new_layer);
+  // The top of the copy that this object was built in, even when the copy has been put below
+  // another object; the top of its tree when no copy holds it.
+  SceneObject& CopyRoot();
 
   template <class T, class... Arguments>
   T* Add(Arguments&&... arguments) {

@@ -47,6 +47,7 @@ void BuildNode(SceneObject& object, const Data& node, std::vector<UnreadComponen
 // The copy stays inactive, so that no component is created before all of them are complete.
 SceneObject* BuildInactive(const Template& source, Transform* parent) {
   SceneObject* root = CreateObject(source.name(), parent);
+  root->copy_root = true;
   root->SetActive(false);
   std::vector<UnreadComponent> unread;
   BuildNode(*root, source.root(), unread);

@@ -16,7 +16,8 @@ namespace {
 
 bool IsPartyArea(int area) { return area < kFirstEnemyArea; }
 
-// An area's number within its side. One outside the field counts as the nearest.
+// An area's number within its side. One outside the field counts as the nearest, since the
+// correction tables have rows for the field's areas only.
 int SideAreaOf(int area) {
   return std::clamp(IsPartyArea(area) ? area : area - kFirstEnemyArea, 0, kAreasPerSide - 1);
 }
@@ -55,6 +56,7 @@ int EnemyModelSlot(const GameLib& app, int battler) {
 
 bool efe_pos_hosei_chk(gameSystem& game, int battler, int efe_no) {
   const auto& app = game.gameLibWork;
+  // The table of centre bones ends with the battler numbers; a larger one has no entry to read.
   if (battler < 0 || battler > kMaxBattlers || efe_no < 0) return false;
   int slot = 0;
   if (app.battle_flg && app.btl74CenterBoneTransformIdx[battler] != kNoBone) {

@@ -149,6 +149,8 @@ void StartFacingStep(GameLib& app) {
 
 void SwitchMovedCharacter(GameLib& app, int character) {
   app.chr_mov_idx += 2;
+  // The moved character's number is a signed byte; a later slot would wrap to a number that names
+  // no character, so the one in control keeps it.
   if (character > std::numeric_limits<int8_t>::max()) return;
   ReleaseControl(app);
   TakeControl(app, character);

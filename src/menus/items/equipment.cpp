@@ -42,29 +42,28 @@ ArmorData ArmourPiece(int itemID, bool worn, int list_id) {
   return {itemID, get_item_icon(itemID), GetItemDEF(itemID), 0, 0, worn, false, {{}, {}}, list_id};
 }
 
+EquipmentData EquipmentBase(int itemID, int iconID, int add, int exp, bool soubiFlag, bool lockFlag,
+                            int itemListID) {
+  return {.itemID = itemID,
+          .iconID = iconID,
+          .add = add,
+          .exp = exp,
+          .itemListID = itemListID,
+          .soubiFlag = soubiFlag,
+          .lockFlag = lockFlag};
+}
+
 }  // namespace
 
 WeaponData::WeaponData(int itemID, int iconID, int atk, int add, int exp, bool soubiFlag,
                        bool lockFlag, SharedArray<SkillData> skill, int itemListID)
-    : EquipmentData{.itemID = itemID,
-                    .iconID = iconID,
-                    .add = add,
-                    .exp = exp,
-                    .itemListID = itemListID,
-                    .soubiFlag = soubiFlag,
-                    .lockFlag = lockFlag},
+    : EquipmentData{EquipmentBase(itemID, iconID, add, exp, soubiFlag, lockFlag, itemListID)},
       atk(atk),
       skill(std::move(skill)) {}
 
 ArmorData::ArmorData(int itemID, int iconID, int def, int add, int exp, bool soubiFlag,
                      bool lockFlag, SharedArray<SlotData> slot, int itemListID)
-    : EquipmentData{.itemID = itemID,
-                    .iconID = iconID,
-                    .add = add,
-                    .exp = exp,
-                    .itemListID = itemListID,
-                    .soubiFlag = soubiFlag,
-                    .lockFlag = lockFlag},
+    : EquipmentData{EquipmentBase(itemID, iconID, add, exp, soubiFlag, lockFlag, itemListID)},
       def(def),
       slot(std::move(slot)) {}
 

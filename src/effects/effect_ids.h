@@ -20,6 +20,7 @@ constexpr int kResistedCaption = 84;
 constexpr int kNoEffectCaption = 87;
 constexpr int kPlainCapsule = 245;  // + rarity
 constexpr int kBlow = 250;
+constexpr int kBlowRush = 704;      // a member's dash to the target of a normal attack
 constexpr int kCardCapsule = 405;   // + rank
 constexpr int kRelicCapsule = 410;  // + rank
 constexpr int kStickerCapsule = 416;

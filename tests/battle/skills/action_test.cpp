@@ -15,6 +15,7 @@
 #include "battle/skills/skill_fixture.h"
 #include "battle/stage/effect_requests.h"
 #include "data/card_tables.h"
+#include "effects/effect_ids.h"
 #include "shell/random.h"
 
 namespace cathedrion {
@@ -189,6 +190,74 @@ TEST_F(ActionTest, ANormalAttackLandsWhenItsTimeIsUp) {
   EXPECT_EQ(app.btl_pha, BattleStep::kAfterAction);
   BtlDamageCommit(game, false);
   EXPECT_EQ(Hp(0), 45);
+}
+
+TEST_F(ActionTest, AMembersStrikesLandAtTheCountsOfTheDemonSwordsLevel) {
+  const struct {
+    int level, member;
+    bool effects;
+    std::vector<int> counts;
+  } cases[] = {
+      {0, 0, true, {0}},         {1, 0, true, {0}},         {2, 0, true, {40, 0}},
+      {3, 0, true, {60, 30, 0}}, {7, 1, true, {60, 30, 0}}, {3, 3, true, {0}},
+      {2, 0, false, {1, 0}},     {3, 0, false, {2, 1, 0}},
+  };
+  for (const auto& [level, member, effects, counts] : cases) {
+    app.scr_hensu[var::kDemonSwordLevel] = level;
+    app.sys_save[sys::kEffectsShown] = effects ? 1 : 0;
+    const List<int8_t> got = NormalAttackStrikeCounts(game, member);
+    EXPECT_EQ(std::vector<int>(got.begin(), got.end()), counts)
+        << "level " << level << ", member " << member << ", effects " << effects;
+  }
+}
+
+TEST_F(ActionTest, AMembersDashDependsOnItsStrikesAndWhoItIs) {
+  const struct {
+    int level, character;
+    bool wanted;
+    int effects_shown, rush;
+  } cases[] = {
+      {1, 0, true, 1, fx::kBlowRush},
+      {1, 1, true, 1, fx::kBlowRush},
+      {1, 2, true, 1, -1},
+      {2, 1, true, 1, -1},
+      {1, 0, false, 1, -1},
+      {1, 0, true, 0, -1},
+  };
+  for (const auto& [level, character, wanted, effects_shown, rush] : cases) {
+    app.scr_hensu[var::kDemonSwordLevel] = level;
+    app.scr_hensu[var::kFormation] = character;
+    app.sys_save[sys::kEffectsShown] = effects_shown;
+    EXPECT_EQ(NormalAttackRushEffect(game, 0, wanted), rush)
+        << "level " << level << ", character " << character << ", wanted " << wanted;
+  }
+  app.sys_save[sys::kEffectsShown] = 1;
+  app.scr_hensu[var::kFormation] = 0;
+  EXPECT_EQ(NormalAttackStrikeWait(game, 0, 0), 40);
+}
+
+TEST_F(ActionTest, AMemberStrikesAtEachCountThatTheFallingCounterReaches) {
+  app.scr_hensu[var::kDemonSwordLevel] = 3;
+  app.sys_save[sys::kEffectsShown] = 1;
+  LetAct(0);
+  app.btl_pha = BattleStep::kAction;
+  BtlTargetReset(game);
+  BtlTargetSet(game, kFoe);
+  BtlNormalAttackHitChk(game, 0, kFoe);
+  BtlNormalAttackEffectSet(game, 0, kFoe + 1, 0);
+  ASSERT_EQ(app.btlCountTime, 60);
+
+  std::vector<int> struck_at;
+  for (const int count : {60, 45, 31, 28, 5, 0}) {
+    app.btlCountTime = count;
+    const int before = app.norAtkCount;
+    BtlActionNorAttack(game);
+    if (app.norAtkCount != before) struck_at.push_back(count);
+  }
+  EXPECT_EQ(struck_at, (std::vector<int>{60, 28, 0}))
+      << "a count passed between frames still lands";
+  EXPECT_EQ(app.btl_pha, BattleStep::kAfterAction);
+  EXPECT_EQ(app.dam_req_idx_max, 3) << "one damage for each strike";
 }
 
 TEST_F(ActionTest, TheAttackerIsTheBattlerAtTheHeadOfTheQueue) {

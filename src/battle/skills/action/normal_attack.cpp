@@ -69,6 +69,47 @@ void StrikeBlow(gameSystem& game, int attacker, int target) {
   BtlNormalAttackKoukaChk(game, attacker, target);
 }
 
+// The row of `mov_efe_no` and `norAtkWait` for a member's blows: more strikes and later members
+// read further down.
+int MemberBlowRow(gameSystem& game, int member) {
+  return BtlNormalAtkKaisuuGet(game) + GetCharaID(game, member) - 1;
+}
+
+// Each strike of a member's attack hits as the attack does, and has an effect of its own; the
+// first request gives the slot. Without battle effects the strikes land on consecutive frames.
+int PrepareMemberBlows(gameSystem& game, int member, int target, int wait, bool wants_rush) {
+  auto& app = game.gameLibWork;
+  const List<int8_t> counts = NormalAttackStrikeCounts(game, member);
+  for (int strike = 0; strike < std::ssize(counts); ++strike)
+    app.nor_atk_hit_flg[target][strike] = app.attack_hit_flg;
+  app.btlCountTime = counts[0];
+  if (!IsBtlEffectDrawOk(game)) return -1;
+
+  const int rush = NormalAttackRushEffect(game, member, wants_rush);
+  if (rush >= 0) RequestEffectBetween(game, rush, member, target, wait);
+  int slot = -1;
+  for (int strike = 0; strike < std::ssize(counts); ++strike) {
+    const int lands = counts[0] - counts[strike];
+    const int request =
+        RequestEffectBetween(game, BtlNormalAttackEffectGet(game, member, strike), member, target,
+                             wait + lands + NormalAttackStrikeWait(game, member, strike));
+    if (strike == 0) slot = request;
+  }
+  return slot;
+}
+
+// A member strikes once for each count of its row that the falling counter has reached, and ends
+// the action with the last. A counter that falls by more than one a frame still lands them all.
+bool MemberBlowCtrl(gameSystem& game, int member, int target) {
+  auto& app = game.gameLibWork;
+  const List<int8_t> counts = NormalAttackStrikeCounts(game, member);
+  const int strike = app.norAtkCount;
+  if (strike < std::ssize(counts) && app.btlCountTime > counts[strike]) return false;
+  if (strike < std::ssize(counts)) StrikeBlow(game, member, target);
+  if (strike + 1 >= std::ssize(counts)) app.btl_pha = BattleStep::kAfterAction;
+  return strike < std::ssize(counts);
+}
+
 void NoteEnemyAttacker(gameSystem& game, int attacker) {
   auto& app = game.gameLibWork;
   const int place = app.btl_chr_area[attacker] - kFirstEnemyArea;
@@ -95,8 +136,9 @@ void BtlActionNorAttack(gameSystem& game) {
 
 bool BtlNormalAttackCtrl(gameSystem& game, int target) {
   auto& app = game.gameLibWork;
-  if (app.btlCountTime != 0) return false;
   const int attacker = BtlAttackChrIdxGet(game);
+  if (!IsEnemy(game, attacker)) return MemberBlowCtrl(game, attacker, target);
+  if (app.btlCountTime != 0) return false;
   const bool strikes = !IsDoll(game, attacker) || app.norAtkCount == 0;
   if (strikes) StrikeBlow(game, attacker, target);
   app.btl_pha = BattleStep::kAfterAction;
@@ -104,11 +146,12 @@ bool BtlNormalAttackCtrl(gameSystem& game, int target) {
 }
 
 int BtlNormalAttackEffectSet(gameSystem& game, int attacker, int target_number, int wait,
-                             engine::Vec3, int) {
+                             engine::Vec3, int still) {
   auto& app = game.gameLibWork;
   const int target = target_number - 1;
-  if (!IsEnemy(game, attacker) || target < 0) return -1;
+  if (target < 0) return -1;
   efe_pos_set(game, target, 0);
+  if (!IsEnemy(game, attacker)) return PrepareMemberBlows(game, attacker, target, wait, still == 0);
   NoteEnemyAttacker(game, attacker);
   if (!IsBtlEffectDrawOk(game)) return -1;
 
@@ -180,6 +223,24 @@ int64_t BtlNormalAttackDamageUpChk(int, int) { return 0; }
 
 int BtlNormalAttackEffectGet(gameSystem& game, int battler, int) {
   return IsDoll(game, battler) ? fx::kBlow : GDAT::nor_atk_efe_no_tbl[GetCharaID(game, battler)];
+}
+
+int NormalAttackRushEffect(gameSystem& game, int member, bool wanted) {
+  if (!wanted || game.gameLibWork.sys_save[sys::kEffectsShown] < 1) return -1;
+  return IsDoll(game, member) ? fx::kBlowRush : GDAT::mov_efe_no[MemberBlowRow(game, member)];
+}
+
+int NormalAttackStrikeWait(gameSystem& game, int member, int strike) {
+  return GDAT::norAtkWait[MemberBlowRow(game, member)][strike];
+}
+
+List<int8_t> NormalAttackStrikeCounts(gameSystem& game, int member) {
+  constexpr int kRowsWithoutEffects = 3;
+  const int level = MakenLvGet(game);
+  int row = std::clamp(level - 1, 0, kMostBlows - 1);
+  if (member >= PartyCount(game)) row = 0;
+  if (!IsBtlEffectDrawOk(game)) row += kRowsWithoutEffects;
+  return GDAT::norAtkDamageTiming[row];
 }
 
 }  // namespace cathedrion

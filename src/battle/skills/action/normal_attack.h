@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/table_types.h"
 #include "engine/base/math.h"
 
 namespace cathedrion {
@@ -14,8 +15,8 @@ void BtlActionNorAttack(gameSystem& game);
 // Strikes a target when the blow's frame has come, and ends the action. True when it struck.
 bool BtlNormalAttackCtrl(gameSystem& game, int target);
 
-// Requests the effect of an enemy's blow on battler `target_number` - 1, and times the blow.
-// Returns the effect's slot, or -1.
+// Requests the effect of a blow on battler `target_number` - 1, and times the blow; a member's
+// attack also dashes to the target unless `still` is set. Returns the effect's slot, or -1.
 int BtlNormalAttackEffectSet(gameSystem& game, int attacker, int target_number, int wait,
                              engine::Vec3 offset = {}, int still = 0);
 
@@ -58,5 +59,17 @@ int64_t BtlNormalAttackDamageUpChk(int battler, int target);
 
 // The effect of a blow from the party's side.
 int BtlNormalAttackEffectGet(gameSystem& game, int battler, int blow);
+
+// The effect of a member's dash to the target of its normal attack; -1 for none, or when the
+// caller wants none or battle effects are off.
+int NormalAttackRushEffect(gameSystem& game, int member, bool wanted);
+
+// The frames added to the effect of strike `strike` of a member's normal attack.
+int NormalAttackStrikeWait(gameSystem& game, int member, int strike);
+
+// The counts of the falling action counter at which a member's strikes land, the first the
+// highest: more with the demon sword's level, and on consecutive frames when battle effects are
+// off.
+List<int8_t> NormalAttackStrikeCounts(gameSystem& game, int member);
 
 }  // namespace cathedrion

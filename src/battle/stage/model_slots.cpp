@@ -80,8 +80,9 @@ TransformList TransformsOf(engine::SceneObject& root, bool include_inactive) {
 
 void fbx_data_read(gameSystem& game, int slot, std::string_view name) {
   if (!IsModelSlot(slot)) return;
+  // The rows past the model slots never name a template, which only a model slot can hold.
   int source = fbx_read_chk(game, name);
-  if (source < 0) {
+  if (!IsModelSlot(source)) {
     makeSceneObject(game, slot, name);
     if (game.isGobj3dLoad[slot]) game.keep_read_fbx_name[slot] = name;
     source = slot;

@@ -13,7 +13,8 @@ namespace cathedrion {
 class GlideCamera;
 
 constexpr int kModelSlots = 40;
-constexpr int kAnimatedSlots = 26;  // the model slots below the shadows'
+constexpr int kInstanceSlots = 119;  // rows of the instance tables; the model slots are the first
+constexpr int kAnimatedSlots = 26;   // the model slots below the shadows'
 constexpr int kMotionRequests = 28;
 constexpr int kMoveRequests = 60;
 constexpr int kChangeRequests = 30;  // of each other kind
@@ -24,6 +25,8 @@ constexpr char kNoTemplateName[] = " ";  // what no resource name equals
 
 template <class T>
 using PerModelSlot = std::array<T, kModelSlots>;
+template <class T>
+using PerInstance = std::array<T, kInstanceSlots>;
 using TransformList = std::vector<engine::Handle<engine::Transform>>;
 
 // A motion that waits to be started.
@@ -145,17 +148,17 @@ struct StageSystemState {
   PerModelSlot<engine::TemplatePtr> gobj3d_tbl{};  // the template that the slot has read
   PerModelSlot<bool> isGobj3dLoad{};               // it has one, or shares another slot's
   // Its resource name; kNoTemplateName while it has none.
-  PerModelSlot<std::string> keep_read_fbx_name = [] {
-    PerModelSlot<std::string> names;
+  PerInstance<std::string> keep_read_fbx_name = [] {
+    PerInstance<std::string> names;
     names.fill(kNoTemplateName);
     return names;
   }();
-  PerModelSlot<engine::Handle<engine::SceneObject>> cobj3d_tbl{};  // the instance
-  PerModelSlot<bool> isCobj3dLoad{};                               // the slot holds one
-  PerModelSlot<bool> cobj_data_del_flg{};            // it goes at the start of the next frame
-  PerModelSlot<bool> cobj_texture_non_load{};        // its textures are not its own
-  PerModelSlot<std::string> cobj_ply_motion_name{};  // the held state last switched on
-  PerModelSlot<int32_t> cobj_ani_type{};             // the number of the one last asked for
+  PerInstance<engine::Handle<engine::SceneObject>> cobj3d_tbl{};  // the instance
+  PerInstance<bool> isCobj3dLoad{};                               // the slot holds one
+  PerInstance<bool> cobj_data_del_flg{};            // it goes at the start of the next frame
+  PerInstance<bool> cobj_texture_non_load{};        // its textures are not its own
+  PerInstance<std::string> cobj_ply_motion_name{};  // the held state last switched on
+  PerInstance<int32_t> cobj_ani_type{};             // the number of the one last asked for
 
   // The parts of each instance, so that no frame has to search its tree.
   PerModelSlot<engine::Handle<engine::Transform>> obj_transform{};

@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/stage/animator.h"
 #include "engine/system/clock.h"
+#include "shell/startup.h"
 
 namespace cathedrion {
 namespace {
@@ -52,6 +53,20 @@ TEST_F(StageRequestTest, ASlotThatHasReadNothingIsNamedAsAReleasedOne) {
   EXPECT_EQ(game.keep_read_fbx_name[7], " ");
   EXPECT_EQ(fbx_read_chk(game, ""), -1);
   EXPECT_EQ(fbx_read_chk(game, " "), 3);
+}
+
+// The instance tables have a row for each of the 119 instances, though only the first 40 are used.
+TEST_F(StageRequestTest, EveryInstanceHasItsRowAndItsDeleteMark) {
+  Stage({4});
+  constexpr int kLast = 118;
+  EXPECT_EQ(game.keep_read_fbx_name[kLast], " ");
+  EXPECT_FALSE(game.cobj3d_tbl[kLast]);
+  EXPECT_FALSE(game.isCobj3dLoad[kLast] || game.cobj_texture_non_load[kLast]);
+  EXPECT_EQ(game.cobj_ply_motion_name[kLast], "");
+  EXPECT_EQ(game.cobj_ani_type[kLast], 0);
+  game.cobj_data_del_flg[kLast] = true;
+  obj_del_flg_ini(game);
+  EXPECT_FALSE(game.cobj_data_del_flg[kLast]);
 }
 
 TEST_F(StageRequestTest, AMoveTakesItsFramesAtTheGameSpeed) {

@@ -13,32 +13,37 @@
 // Components that work on a camera's whole picture, or on the scene's fog and lightmaps.
 namespace cathedrion {
 
-// Draws a camera's picture through a shader, which may also see what it made in the frame before.
+// Draws a camera's picture through a shader. One that keeps its last picture draws that through
+// the shader onto each new one.
 class ScreenShader : public engine::Component {
  public:
   // An opaque colour from 0xRRGGBB.
   static engine::Color ToRGBA(uint32_t val) { return engine::ColorFromRgb(static_cast<int>(val)); }
 
   void OnImage(engine::ImagePasses& passes) final;
+  // Switched off, it forgets its last picture: switched on again, it starts from the next one.
   void OnDisable() override { accumTexture = nullptr; }
 
  protected:
-  ScreenShader(std::string_view shader, bool accumulates)
-      : material(engine::MakeMaterial(shader)), accumulates_(accumulates) {}
+  // What it keeps of its last picture: nothing, or that picture shrunk by this factor.
+  static constexpr int kNoHistory = 0, kWholeHistory = 1, kHalfHistory = 2;
+
+  ScreenShader(std::string_view shader, int history_shrink)
+      : material(engine::MakeMaterial(shader)), history_shrink_(history_shrink) {}
   // Sets the material's values; false when they would leave the picture as it is.
   virtual bool Prepare() = 0;
 
   engine::MaterialPtr material;
 
  private:
-  bool accumulates_;
+  int history_shrink_;
   std::shared_ptr<engine::ImageHistory> accumTexture;
 };
 
-// Turns the picture into two tones as `threshold` goes from 0 to 1.
+// Covers the picture with the last one in two tones as `threshold` goes from 0 to 1.
 class FadeShader : public ScreenShader {
  public:
-  FadeShader() : ScreenShader("Image/Fade", false) {}
+  FadeShader() : ScreenShader("Image/Fade", kWholeHistory) {}
 
   engine::Color color = ToRGBA(0x120e2a), color2 = ToRGBA(0xe8dcc0);
   float threshold = 0;
@@ -58,7 +63,7 @@ class FadeShader : public ScreenShader {
 // A wavering fog of one colour.
 class WaveFog : public ScreenShader {
  public:
-  WaveFog() : ScreenShader("Image/WaveFog", true) {}
+  WaveFog() : ScreenShader("Image/WaveFog", kWholeHistory) {}
 
   engine::Color color = engine::kWhite;
   float blend = 1.2f;  // negative: it darkens
@@ -74,8 +79,9 @@ class WaveFog : public ScreenShader {
 // A mist that scrolls with the map.
 class WhiteFog : public ScreenShader {
  public:
-  WhiteFog() : ScreenShader("Image/WhiteFog", false) {}
+  WhiteFog() : ScreenShader("Image/WhiteFog", kWholeHistory) {}
 
+  engine::TexturePtr texture;  // the mist; without one the shader makes clouds of its own
   float waveSpeed = 0.02f;
   float alpha = 0;
   float PosX = 0, PosY = 0;  // how far the map has scrolled, in pixels
@@ -85,6 +91,9 @@ class WhiteFog : public ScreenShader {
   void FadeOut(int time);
   void AlphaReset(float value) { alpha = value; }
 
+  // The mist keeps its last picture while it is switched off.
+  void OnDisable() override {}
+
  private:
   bool Prepare() override;
   engine::Task Coroutine(float start, float end, int time);
@@ -93,7 +102,7 @@ class WhiteFog : public ScreenShader {
 // A heat haze.
 class HeatFog : public ScreenShader {
  public:
-  HeatFog() : ScreenShader("Image/HeatFog", false) {}
+  HeatFog() : ScreenShader("Image/HeatFog", kNoHistory) {}
 
   engine::TexturePtr noise;
   float power = 0.2f, speed = 0.1f, value = 0;
@@ -107,7 +116,8 @@ class HeatFog : public ScreenShader {
 // A trail of the frames before, turned and scaled about a point.
 class FeedbackEffect : public ScreenShader {
  public:
-  FeedbackEffect() : ScreenShader("Image/Feedback", true) {}
+  // A trail needs no sharp picture.
+  FeedbackEffect() : ScreenShader("Image/Feedback", kHalfHistory) {}
 
   float blend = 0.1f;
   engine::Vec2 center{0.5f, 0.5f};

@@ -64,6 +64,42 @@ TEST_F(CameraEffects, FadesCountFrames) {
   EXPECT_EQ(game.whiteFog->alpha, 0);
 }
 
+// What the component gives the camera for this picture, or nothing.
+const engine::ImagePasses::Pass* PassOf(engine::Component& component) {
+  static engine::ImagePasses passes;
+  passes.Clear();
+  component.OnImage(passes);
+  return passes.passes().empty() ? nullptr : &passes.passes().front();
+}
+
+TEST_F(CameraEffects, TheFogsAndTheFadeDrawOverTheirLastPicture) {
+  auto& fade = *GetCamera<FadeShader>(game);
+  auto& wave = *GetCamera<WaveFog>(game);
+  WhiteFog& mist = *game.whiteFog;
+  mist.texture = engine::Texture::FromImage({1, 1, engine::Bytes(4, 255)});
+  mist.FadeIn(0, 0.5f);
+  fade.FadeIn(30);
+  wave.SetEnabled(true);
+  for (engine::Component* shader : std::initializer_list<engine::Component*>{&fade, &wave, &mist}) {
+    ASSERT_NE(PassOf(*shader), nullptr);
+    EXPECT_NE(PassOf(*shader)->history, nullptr);
+    EXPECT_EQ(PassOf(*shader)->history->shrink, 1);
+  }
+  EXPECT_EQ(PassOf(mist)->material->GetTexture("_FogTex"), mist.texture);
+
+  // Switched off, the fade forgets its picture and the mist keeps it.
+  const auto faded = PassOf(fade)->history, misted = PassOf(mist)->history;
+  for (engine::Component* shader : std::initializer_list<engine::Component*>{&fade, &mist}) {
+    shader->SetEnabled(false);
+    shader->SetEnabled(true);
+  }
+  EXPECT_NE(PassOf(fade)->history, faded);
+  EXPECT_EQ(PassOf(mist)->history, misted);
+
+  const auto trail = Make(R"({"type": "FeedbackEffect"})");
+  EXPECT_EQ(PassOf(*trail->Get<FeedbackEffect>())->history->shrink, 2);
+}
+
 TEST_F(CameraEffects, AnInversionEndsWithItsEffect) {
   const auto effect = Make(R"({"type": "NegaEffect", "waitTime": 0.1, "negaTime": 9})");
   Step(10);

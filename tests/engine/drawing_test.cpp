@@ -1,3 +1,4 @@
+#include "engine/gl/objects.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/light.h"
@@ -148,6 +149,30 @@ TEST_F(DrawingTest, APassCanSeeItsLastResult) {
   EXPECT_EQ(Middle(), 0xFF0000);
   square.color = kBlue;
   EXPECT_EQ(Middle(), 0x3300CC);
+}
+
+TEST_F(DrawingTest, ABlendingPassLaysItsLastResultOverTheNewPicture) {
+  // At the end of its fade the picture is all taken, so the new one no longer shows.
+  MeshRenderer& square = AddSquare({0, 0, 5}, kRed);
+  Pass& pass = *camera_.object().Add<Pass>();
+  pass.material = MakeMaterial("Image/Fade");
+  pass.material->SetFloat("_Threshold", 1);
+  std::vector<int> shown;
+  for (const Color later : {kBlue, kGreen}) {
+    pass.history = std::make_shared<ImageHistory>();
+    square.color = kRed;
+    Picture();
+    square.color = later;
+    shown.push_back(Middle());
+  }
+  EXPECT_EQ(shown[0], shown[1]);
+
+  // A trail can keep its last picture small.
+  pass.material = MakeMaterial("Image/Feedback");
+  pass.history = std::make_shared<ImageHistory>(ImageHistory{2});
+  Picture();
+  EXPECT_EQ(static_cast<const GlTarget*>(pass.history->gpu.get())->size,
+            (Size{kSmallScreen.width / 2, kSmallScreen.height / 2}));
 }
 
 TEST_F(DrawingTest, EveryShaderDraws) {

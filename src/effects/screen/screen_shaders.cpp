@@ -19,7 +19,8 @@ engine::TexturePtr TextureNamed(const engine::Data& name) {
 
 void ScreenShader::OnImage(engine::ImagePasses& passes) {
   if (!Prepare()) return;
-  if (accumulates_ && !accumTexture) accumTexture = std::make_shared<engine::ImageHistory>();
+  if (history_shrink_ != kNoHistory && !accumTexture)
+    accumTexture = std::make_shared<engine::ImageHistory>(engine::ImageHistory{history_shrink_});
   passes.Add(material, accumTexture);
 }
 
@@ -83,6 +84,7 @@ engine::Task WhiteFog::Coroutine(float start, float end, int time) {
 
 bool WhiteFog::Prepare() {
   constexpr float kPixelsPerTexture = 960;
+  material->SetTexture("_FogTex", texture);
   material->SetFloat("_WaveSpeed", waveSpeed);
   material->SetFloat("_PosX", PosX / kPixelsPerTexture);
   material->SetFloat("_PosY", PosY / kPixelsPerTexture);

@@ -48,34 +48,46 @@ GlTarget& ImagePipeline::Glow(const Material& bloom) {
 
 // A history that holds nothing yet starts as the present picture.
 GlTarget& ImagePipeline::Remembered(ImageHistory& history) {
+  const Size size{std::max(picture_->size.width / history.shrink, 1),
+                  std::max(picture_->size.height / history.shrink, 1)};
   auto* earlier = static_cast<GlTarget*>(history.gpu.get());
-  if (!earlier || earlier->context.expired() || earlier->size != picture_->size) {
-    history.gpu.reset(earlier = new GlTarget(textures_.context(), picture_->size));
+  if (!earlier || earlier->context.expired() || earlier->size != size) {
+    history.gpu.reset(earlier = new GlTarget(textures_.context(), size));
     picture_->CopyTo(*earlier);
   }
   return *earlier;
 }
 
+void ImagePipeline::BindSecond(const Shader& shader, const Material& values, GlTarget* made) {
+  glActiveTexture(GL_TEXTURE1);
+  if (made) {
+    made->Bind(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  } else {
+    textures_.BindSecond(values.GetTexture(shader.second_texture).get(), /*repeat=*/true);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void ImagePipeline::LayOver(const Shader& shader, const Material& values, GlTarget& earlier) {
+  BindSecond(shader, values, nullptr);
+  Draw(shader, values, earlier, *picture_);
+  picture_->CopyTo(earlier);
+}
+
 void ImagePipeline::Run(const ImagePasses::Pass& pass) {
   const Shader* shader = pass.material ? pass.material->shader : nullptr;
   if (!shader || shader->kind != Shader::Kind::kImage) return;
-
-  GlTarget* second = nullptr;
-  if (shader->second_texture == "_GlowTex") second = &Glow(*pass.material);
-  const bool looks_back = shader->second_texture == "_History";
-  if (looks_back) second = pass.history ? &Remembered(*pass.history) : picture_.get();
   Sized(spare_, picture_->size);
-
-  glActiveTexture(GL_TEXTURE1);
-  if (second) {
-    second->Bind(GL_LINEAR, GL_CLAMP_TO_EDGE);
-  } else {
-    textures_.BindSecond(pass.material->GetTexture(shader->second_texture).get(), /*repeat=*/true);
+  if (shader->blend != Blend::kReplace) {
+    if (pass.history) return LayOver(*shader, *pass.material, Remembered(*pass.history));
+    picture_->CopyTo(*spare_);
+    return LayOver(*shader, *pass.material, *spare_);
   }
-  glActiveTexture(GL_TEXTURE0);
+
+  GlTarget* glow = shader->second_texture == "_GlowTex" ? &Glow(*pass.material) : nullptr;
+  BindSecond(*shader, *pass.material, glow);
   Draw(*shader, *pass.material, *picture_, *spare_);
   std::swap(picture_, spare_);
-  if (looks_back && pass.history) picture_->CopyTo(*second);
 }
 
 }  // namespace engine

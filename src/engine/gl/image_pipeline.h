@@ -24,6 +24,10 @@ class ImagePipeline {
   GlTarget& Sized(std::unique_ptr<GlTarget>& target, Size size);
   GlTarget& Glow(const Material& bloom);
   GlTarget& Remembered(ImageHistory& history);
+  // Binds the shader's second texture, or what the pipeline made for it.
+  void BindSecond(const Shader& shader, const Material& values, GlTarget* made);
+  // Draws `earlier` through the material onto the picture, and keeps the result in `earlier`.
+  void LayOver(const Shader& shader, const Material& values, GlTarget& earlier);
   void Draw(const Shader& shader, const Material& values, GlTarget& from, const GlTarget& to);
 
   GpuTextures& textures_;

@@ -53,7 +53,7 @@ void GlTarget::CopyTo(const GlTarget& other) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
   glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, other.size.width, other.size.height,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                    GL_COLOR_BUFFER_BIT, size == other.size ? GL_NEAREST : GL_LINEAR);
 }
 
 Image GlTarget::Read() const {

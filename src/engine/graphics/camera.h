@@ -14,10 +14,13 @@ namespace engine {
 
 // Keeps the result of a pass from one frame to the next.
 struct ImageHistory {
+  int shrink = 1;  // it is the picture's size divided by this
   std::unique_ptr<GpuResource> gpu;
 };
 
-// Full-screen passes, each drawing the picture so far (as "_MainTex") through a material.
+// Full-screen passes, each drawing the picture so far (as "_MainTex") through a material. A pass
+// whose shader blends instead draws its last result (as "_MainTex") onto the picture, which then
+// becomes its last result.
 class ImagePasses {
  public:
   struct Pass {
@@ -25,7 +28,7 @@ class ImagePasses {
     std::shared_ptr<ImageHistory> history;
   };
 
-  // With `history` the shader also sees what the pass made in the frame before.
+  // `history` keeps a blending pass's last result; without one it is the picture so far.
   void Add(MaterialPtr material, std::shared_ptr<ImageHistory> history = nullptr) {
     passes_.push_back({std::move(material), std::move(history)});
   }

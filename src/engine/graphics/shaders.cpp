@@ -109,23 +109,29 @@ vec4 Shade() {
 constexpr std::string_view kInvertSource = R"(
 vec4 Shade() { return vec4(1.0 - texture(_MainTex, v_uv).rgb, 1.0); })";
 
-// As the threshold rises the picture turns into two tones, its darkest parts first.
+// The passes below are drawn onto the new picture, with their last picture as "_MainTex".
+
+// As the threshold rises the last picture, turned into two tones from its darkest parts up, covers
+// the new one. Laid over itself frame after frame, it settles into one colour.
 constexpr std::string_view kFadeSource = R"(
 vec4 Shade() {
   vec3 color = texture(_MainTex, v_uv).rgb;
   float light = dot(color, vec3(0.299, 0.587, 0.114));
   float taken = 1.0 - smoothstep(-0.3, 0.0, light - _Threshold.x * 1.3);
-  return vec4(mix(color, mix(_Color.rgb, _Color2.rgb, light), taken), 1.0);
+  return vec4(mix(_Color.rgb, _Color2.rgb, light), 1.0) * taken;
 })";
 
-// A negative blend darkens.
+// The last picture sways through the new one, and both take on the fog's colour. A negative blend
+// comes with black, so it darkens.
 constexpr std::string_view kWaveFogSource = R"(
 vec4 Shade() {
   vec2 sway = vec2(sin(v_uv.y * 24.0 + u_time * _WaveSpeed.x * 0.15) * _WaveWidth.x, 0.0);
-  vec3 color = mix(texture(_MainTex, v_uv + sway).rgb, texture(_History, v_uv + sway).rgb, 0.4);
-  return vec4(mix(color, _Color.rgb, min(abs(_Blend.x) * 0.2, 1.0)), 1.0);
+  float fog = min(abs(_Blend.x) * 0.2, 1.0);
+  vec3 earlier = texture(_MainTex, v_uv + sway).rgb;
+  return vec4(earlier * (0.4 * (1.0 - fog)) + _Color.rgb * fog, 1.0 - 0.6 * (1.0 - fog));
 })";
 
+// Only the mist is laid over the new picture: the last one would smear the map as it scrolls.
 // Without a fog texture it makes its own clouds.
 constexpr std::string_view kWhiteFogSource = R"(
 vec4 Shade() {
@@ -134,7 +140,7 @@ vec4 Shade() {
   if (textureSize(_FogTex, 0).x == 1) {
     cloud = vec4(0.2 + 0.55 * Noise(at * 4.0) + 0.25 * Noise(at * 11.0 - u_time * 0.1));
   }
-  return vec4(texture(_MainTex, v_uv).rgb * (1.0 - cloud.a * _Alpha.x) + cloud.rgb * _Alpha.x, 1.0);
+  return cloud * _Alpha.x;
 })";
 
 constexpr std::string_view kHeatSource = R"(
@@ -145,11 +151,12 @@ vec4 Shade() {
   return texture(_MainTex, v_uv + (shimmer - 0.5) * _Power.x * 0.08);
 })";
 
+// The last picture, turned and scaled about the centre, is laid over the new one.
 constexpr std::string_view kFeedbackSource = R"(
 vec4 Shade() {
   vec2 from_centre = v_uv - _Center.xy;
   vec2 earlier = vec2(dot(_Rotate.xy, from_centre), dot(_Rotate.zw, from_centre)) + _Center.xy;
-  return mix(texture(_MainTex, v_uv), texture(_History, earlier), _Blend.x);
+  return vec4(texture(_MainTex, earlier).rgb, 1.0) * _Blend.x;
 })";
 
 Shader FlatShader(std::string_view name, Blend blend, std::string_view source) {
@@ -179,6 +186,12 @@ Shader FigureShader(std::string_view name, std::string_view source, const Shader
 Shader ImageShader(std::string_view name, std::string_view source,
                    std::vector<ShaderProperty> properties = {}, std::string_view texture = {}) {
   return {name, Shader::Kind::kImage, Blend::kReplace, source, std::move(properties), texture};
+}
+
+// Draws its last picture onto the new one.
+Shader LayeringShader(std::string_view name, std::string_view source,
+                      std::vector<ShaderProperty> properties, std::string_view texture = {}) {
+  return {name, Shader::Kind::kImage, Blend::kAlpha, source, std::move(properties), texture};
 }
 
 std::vector<Shader> DescribeShaders(const Shader& outline) {
@@ -218,15 +231,15 @@ std::vector<Shader> DescribeShaders(const Shader& outline) {
       ImageShader("Image/Vortex", kVortexSource, swirl),
       ImageShader("Image/Sepia", kSepiaSource),
       ImageShader("Image/Invert", kInvertSource),
-      ImageShader("Image/Fade", kFadeSource,
-                  {{"_Color", {0, 0, 0, 1}}, {"_Color2", kOnes}, {"_Threshold"}}),
-      ImageShader("Image/WaveFog", kWaveFogSource,
-                  {{"_Color", kOnes}, {"_Blend"}, {"_WaveSpeed"}, {"_WaveWidth"}}, "_History"),
-      ImageShader("Image/WhiteFog", kWhiteFogSource,
-                  {{"_WaveSpeed"}, {"_PosX"}, {"_PosY"}, {"_Alpha"}}, "_FogTex"),
+      LayeringShader("Image/Fade", kFadeSource,
+                     {{"_Color", {0, 0, 0, 1}}, {"_Color2", kOnes}, {"_Threshold"}}),
+      LayeringShader("Image/WaveFog", kWaveFogSource,
+                     {{"_Color", kOnes}, {"_Blend"}, {"_WaveSpeed"}, {"_WaveWidth"}}),
+      LayeringShader("Image/WhiteFog", kWhiteFogSource,
+                     {{"_WaveSpeed"}, {"_PosX"}, {"_PosY"}, {"_Alpha"}}, "_FogTex"),
       ImageShader("Image/HeatFog", kHeatSource, {{"_Power"}, {"_Speed"}, {"_Value"}}, "_NoiseTex"),
-      ImageShader("Image/Feedback", kFeedbackSource,
-                  {{"_Blend"}, {"_Rotate", {1, 0, 0, 1}}, {"_Center", {0.5f, 0.5f}}}, "_History"),
+      LayeringShader("Image/Feedback", kFeedbackSource,
+                     {{"_Blend"}, {"_Rotate", {1, 0, 0, 1}}, {"_Center", {0.5f, 0.5f}}}),
   };
 }
 

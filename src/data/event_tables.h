@@ -45,12 +45,18 @@ inline constexpr std::array<ChoiceRequirement, 5> deventOptionGoldChkTbl = {
     {{9, 0, 25}, {11, 0, 100}, {33, 1, 200}, {37, 0, 100}, {75, 1, 70}}};
 
 // Choices that need cards beyond the five that a deck keeps.
+//
+// The last row of this table and of the relic table guards choice 1 of event
+// 72, the rock giant's toll, which takes a card of the run's deck and a relic.
+// One listing of these tables names event 73 instead, but choice 1 of event 73
+// is the plain road that takes nothing, while the giant's toll would then let
+// a deck of five cards give one away; the guard stays on the choice that pays.
 inline constexpr std::array<ChoiceRequirement, 6> deventOptionCardChkTbl = {
-    {{3, 2, 1}, {21, 0, 1}, {21, 1, 1}, {33, 0, 1}, {63, 0, 1}, {73, 1, 1}}};
+    {{3, 2, 1}, {21, 0, 1}, {21, 1, 1}, {33, 0, 1}, {63, 0, 1}, {72, 1, 1}}};
 
 // Choices that need relics.
 inline constexpr std::array<ChoiceRequirement, 6> deventOptionHihouChkTbl = {
-    {{13, 0, 1}, {42, 0, 1}, {56, 0, 1}, {73, 1, 1}, {82, 0, 1}, {82, 1, 2}}};
+    {{13, 0, 1}, {42, 0, 1}, {56, 0, 1}, {72, 1, 1}, {82, 0, 1}, {82, 1, 2}}};
 
 // A test of a script variable.
 struct VariableTest {

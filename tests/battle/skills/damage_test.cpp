@@ -153,7 +153,7 @@ TEST_F(DamageTest, ProtectionsAndReactions) {
 
 // A reflection without a charge left ends with the hit it answers instead of counting on below 0.
 TEST_F(DamageTest, AReflectionEndsWithItsLastCharge) {
-  for (const auto [charges, still_reflects] : {std::pair{0, false}, {1, false}, {2, true}}) {
+  for (const auto& [charges, still_reflects] : {std::pair{0, false}, {1, false}, {2, true}}) {
     SCOPED_TRACE(charges);
     Restart();
     app.btl_chr_flg[kFoe] |= chr_flg::kReflect;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -670,6 +671,35 @@ TEST_F(BehaviourTest, AScriptedMoveIsSpentWhenItIsUsed) {
   BtlEmyCommandCtrl(game);
   RearmEnemyEvents(game);
   EXPECT_EQ(BtlEmyEventChk(game, 0), kNoEnemyEvent);
+}
+
+// Every enemy of a new battle keeps the target kind it draws from the row its behaviour names.
+TEST_F(BehaviourTest, EachEnemyDrawsItsTargetKindAtSetUp) {
+  FormParty({{}});
+  app.scr_hensu[var::kMonsterGroup] = 13;
+  BtlInit(game);
+  PhaBtlInitPlyMake(game, false);
+  app.btl_emy_tag_thk.fill(7);
+  PhaBtlInitEmyMake(game, false);
+  ASSERT_EQ(app.btl_emy_max, 3);
+  const std::vector<int> kinds(app.btl_emy_tag_thk.begin(), app.btl_emy_tag_thk.begin() + 3);
+  EXPECT_THAT(kinds, testing::ElementsAre(0, 0, 0));
+  EXPECT_EQ(app.btl_emy_tag_thk[3], 7) << "a slot without an enemy draws nothing";
+}
+
+// Target kinds are tried pair by pair like actions, each pair with a roll of its own.
+TEST_F(BehaviourTest, ATargetKindComesAsOftenAsItsRowSays) {
+  constexpr int kDraws = 4000;
+  StartBattle();
+  for (const auto& [row, shares] : {std::pair<int, std::map<int, int>>{0, {{0, 100}}},
+                                    {6, {{0, 50}, {2, 20}, {1, 15}, {3, 15}}},
+                                    {8, {{3, 50}, {1, 50}}}}) {
+    std::map<int, int> drawn;
+    for (int draw = 0; draw < kDraws; ++draw) ++drawn[DrawTargetKind(game, row)];
+    ASSERT_EQ(drawn.size(), shares.size()) << "row " << row;
+    for (const auto& [kind, share] : shares)
+      EXPECT_NEAR(drawn[kind] * 100.0 / kDraws, share, 3.0) << "row " << row << " kind " << kind;
+  }
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void MakeGroupMember(gameSystem& game, int enemy, int entry, int enemy_count) {
   app.btl_chr_scale_kp[battler] = app.btl_chr_scale[battler];
   BtlChrMake(game, GroupMemberValues(game, enemy, entry, enemy_count), false);
   SettleEnemy(game, battler, app.now_monster_group_tbl[entry]);
+  BtlEmyTargetKindSet(game, enemy);
   app.steal_end_chk[enemy][kSpentStealMark] = true;
 
   const int32_t traits = app.monster_dat_tbl[enemy][monster_column::kTraits];

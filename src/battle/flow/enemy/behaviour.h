@@ -12,6 +12,12 @@ void BtlEmyKeepActionResetAll(gameSystem& game);
 void BtlEmyActionSet(gameSystem& game, int battler);
 // Chooses the skill of a pair of chance and command in a row of the action table.
 int BtlEmyUseSkillSet(gameSystem& game, int enemy, int action_row, int pair_index);
+// Draws a target kind from a row of `btl_emy_tag_thk_tbl`, as an action is drawn; 0 for no row.
+int DrawTargetKind(gameSystem& game, int target_row);
+// Keeps in `btl_emy_tag_thk` the target kind that an enemy draws from the row its behaviour names.
+void BtlEmyTargetKindSet(gameSystem& game, int enemy);
+// At the start of every third turn of an enemy battler, it draws again unless its row is the first.
+void BtlEmyTargetKindTurnChk(gameSystem& game, int battler);
 // Whether the additional condition of a behaviour record holds.
 bool BtlEmyAdditionalConditionCheck(gameSystem& game, int condition);
 // Settles the target of the chosen action; on the enemy's own turn it also starts the action.

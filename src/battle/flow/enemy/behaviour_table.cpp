@@ -69,6 +69,12 @@ std::span<const BehaviourRecord> BehaviourOf(gameSystem& game, int enemy) {
   return records.first(std::min<size_t>(records.size(), kMaxBehaviourRecords));
 }
 
+int TargetRowOf(gameSystem& game, int enemy) {
+  const int row = game.gameLibWork.btl_emy_thk[enemy];
+  if (row < 0 || row >= std::ssize(GDAT::btl_emy_thk_tbl)) return -1;
+  return GDAT::btl_emy_thk_tbl[row].target_row;
+}
+
 bool PlanConditionHolds(gameSystem& game, int battler, const BehaviourRecord& record) {
   constexpr int32_t kDisabling = ailment::kParalysed | ailment::kPetrified;
   switch (record.condition) {

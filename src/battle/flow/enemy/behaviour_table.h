@@ -42,6 +42,9 @@ using BehaviourRecord = GDAT::ThinkRecord;
 
 // An enemy's records in order; none when its row is not in the table.
 std::span<const BehaviourRecord> BehaviourOf(gameSystem& game, int enemy);
+// The row of `btl_emy_tag_thk_tbl` that an enemy's behaviour names; -1 when its row is not in the
+// table.
+int TargetRowOf(gameSystem& game, int enemy);
 // Whether a record's condition holds for the ordinary plan of an enemy battler.
 bool PlanConditionHolds(gameSystem& game, int battler, const BehaviourRecord& record);
 // Whether it holds for a scripted move.

@@ -46,12 +46,15 @@ int CommandAt(int action_row, int pair_index) {
 }
 
 // Each pair draws its own number, and the first pair stands in when none passes.
-int RollActionPair(gameSystem& game, int action_row) {
-  const auto& pairs = GDAT::btl_emy_act_tbl[action_row];
+int RollChoice(gameSystem& game, std::span<const GDAT::ChanceChoice> pairs) {
   for (int at = 0; at < std::ssize(pairs); ++at) {
     if (pairs[at].chance > srnd(game) % 100) return at;
   }
   return 0;
+}
+
+int RollActionPair(gameSystem& game, int action_row) {
+  return RollChoice(game, GDAT::btl_emy_act_tbl[action_row]);
 }
 
 int RollSkillSlot(gameSystem& game, int enemy) {
@@ -183,6 +186,26 @@ void BtlEmyActionSet(gameSystem& game, int battler) {
   } else if (record->action >= 0 && record->action < std::ssize(GDAT::btl_emy_act_tbl)) {
     RollAction(game, battler, record->action);
   }
+}
+
+int DrawTargetKind(gameSystem& game, int target_row) {
+  if (target_row < 0 || target_row >= std::ssize(GDAT::btl_emy_tag_thk_tbl)) return 0;
+  const auto& pairs = GDAT::btl_emy_tag_thk_tbl[target_row];
+  if (pairs.empty()) return 0;
+  return pairs[RollChoice(game, pairs)].code;
+}
+
+void BtlEmyTargetKindSet(gameSystem& game, int enemy) {
+  const int target_row = TargetRowOf(game, enemy);
+  if (target_row < 0) return;
+  game.gameLibWork.btl_emy_tag_thk[enemy] = DrawTargetKind(game, target_row);
+}
+
+void BtlEmyTargetKindTurnChk(gameSystem& game, int battler) {
+  constexpr int kRedrawTurns = 3;
+  const int enemy = EnemyOf(game, battler);
+  if (game.gameLibWork.btl_chr_turn[battler] % kRedrawTurns != 0) return;
+  if (TargetRowOf(game, enemy) > 0) BtlEmyTargetKindSet(game, enemy);
 }
 
 int BtlEmyUseSkillSet(gameSystem& game, int enemy, int action_row, int pair_index) {

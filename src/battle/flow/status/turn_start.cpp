@@ -11,6 +11,7 @@
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/clear.h"
+#include "battle/flow/enemy/behaviour.h"
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/buffs.h"
 #include "battle/flow/status/status_bits.h"
@@ -44,6 +45,7 @@ bool FollowsParty(const GameLib& app) {
 
 void BeginEnemyTurn(gameSystem& game, int actor) {
   auto& app = game.gameLibWork;
+  BtlEmyTargetKindTurnChk(game, actor);
   if (!app.isActOver) {
     if (IsBtlEmyDeathCounterAdd(app.btl_emy_no[EnemyOf(game, actor)])) {
       for (int battler : EnemyBattlers(game)) {

@@ -90,10 +90,12 @@ void SteerKarmaGrid(gameSystem& game) {
   }
 }
 
+// Only the keys act here: a tap on a slot or a button is for the grid's focus alone.
 void SteerSortieButton(gameSystem& game) {
   constexpr int kAboveButton = 7;
   constexpr int kTopMiddle = 1;
   auto& app = game.gameLibWork;
+  if (IsButtonDownSoftKey(game, kResetPadButton, true)) return ToggleAllKarma(game);
   if (OnSelect(game, -1)) return AskToStart(game);
   // The arrows are read as the grid's cursor reads them, in the frame in which they go down, so
   // that the press that brought the focus here does not take it back.
@@ -107,6 +109,7 @@ void SteerSortieButton(gameSystem& game) {
 
 void ChooseKarma(gameSystem& game) {
   auto& app = game.gameLibWork;
+  if (app.karmaGrp == karma_focus::kSortieButton) return SteerSortieButton(game);
   if (const int slot = ReleasedButton(game, KEY_DIR_0, kKarmaSlots); slot >= 0) {
     if (std::exchange(app.karmaIdx, slot) != slot) PlayDecideSound(game);
     app.karmaGrp = karma_focus::kGrid;
@@ -116,10 +119,8 @@ void ChooseKarma(gameSystem& game) {
     ToggleAllKarma(game);
   } else if (OnTap(game, KeyBit(kSortieKey))) {
     AskToStart(game);
-  } else if (app.karmaGrp == karma_focus::kGrid) {
-    SteerKarmaGrid(game);
   } else {
-    SteerSortieButton(game);
+    SteerKarmaGrid(game);
   }
 }
 
@@ -322,9 +323,10 @@ void karma_list_draw(gameSystem& game, int win_x, int win_y, int win_w, int win_
   const auto& layout = KarmaLayout();
   for (int slot = 0; slot < kKarmaSlots; ++slot) {
     const bool lit = slot == app.karmaIdx && app.karmaGrp == karma_focus::kGrid;
-    const auto [x, y] =
-        DrawKarmaSlot(game, {win_x, win_y, win_w, win_h}, slot, app.karma_list[slot], lit, false,
-                      app.karmaGrp <= karma_focus::kSortieButton);
+    const bool takes_key =
+        app.karmaGrp != karma_focus::kAskingToStart && app.karmaGrp != karma_focus::kMessage;
+    const auto [x, y] = DrawKarmaSlot(game, {win_x, win_y, win_w, win_h}, slot,
+                                      app.karma_list[slot], lit, false, takes_key);
     if (app.karma_list[slot] == 0) continue;
     paint::Picture(game, app.karma_chk_list[slot] != 0 ? ptn::kChecked : ptn::kUnchecked,
                    x + layout.chk_box_x(), y + layout.chk_box_y(), layout.chk_box_scale);

@@ -596,6 +596,51 @@ TEST_F(ServiceScreens, TheKarmaGridAnswersTheDecideKeyAsItGoesDown) {
             karma_focus::kAskingToStart);
 }
 
+// While the sortie button has the focus only the keys act: a tap on a slot, on the reset button
+// or on the sortie button does nothing, and the pad's button 2 still selects or clears them all.
+TEST_F(ServiceScreens, TheSortieButtonsFocusAnswersNoTaps) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 3;
+  Enter();
+  Await(kTheme);
+  Press(KEY_DIR_5);
+  Await(kKarma);
+  PressKey(engine::Key::kLeft, [] { return 0; });  // switches from touch to the keys
+  PressKey(engine::Key::kUp, [] { return 0; });
+  ASSERT_EQ(app.karmaGrp, karma_focus::kSortieButton);
+  for (const int key : {KEY_DIR_1, KEY_DIR_11, KEY_DIR_12}) {
+    SCOPED_TRACE(testing::Message() << "key " << key);
+    app.karmaGrp = karma_focus::kSortieButton;
+    karma_reset(game);
+    Press(key);
+    EXPECT_EQ(app.karmaGrp, karma_focus::kSortieButton);
+    EXPECT_EQ(app.karma_chk_list[0] + app.karma_chk_list[1], 0) << "nothing selected";
+  }
+  player.Hit(engine::JoystickButton::kX);
+  player.Step(10);
+  EXPECT_EQ(app.karma_chk_list[2], 1) << "the pad's button selected every unlocked slot";
+  EXPECT_EQ(app.karmaGrp, karma_focus::kSortieButton);
+}
+
+// The question whether to go back to the base leaves the slot windows their keys; the sortie
+// question and a message take them away.
+TEST_F(ServiceScreens, TheKarmaSlotsKeepTheirKeysUnderTheReturnQuestion) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 3;
+  Enter();
+  Await(kTheme);
+  Press(KEY_DIR_5);
+  Await(kKarma);
+  for (const auto& [focus, keyed] : {std::pair{karma_focus::kAskingToReturn, true},
+                                     {karma_focus::kAskingToStart, false},
+                                     {karma_focus::kMessage, false}}) {
+    SCOPED_TRACE(testing::Message() << "focus " << static_cast<int>(focus));
+    app.karmaGrp = focus;
+    player.Step(3);
+    EXPECT_EQ(player.FindSoftKey(KEY_DIR_0).has_value(), keyed);
+  }
+}
+
 // The theme choice, the result screen and an event's list of cards to give up do not show the
 // labyrinth's header, so the pad's buttons for its settings and its deck do nothing there: no
 // settings with their retire over the result, no run deck in place of the themes or of the list.

@@ -37,7 +37,8 @@
 namespace cathedrion {
 namespace {
 
-// A character outside the party has no model to play it on.
+// Effects stand on the party's models, which are found by place; a character outside the party
+// has no model, so it takes its boon with nothing shown.
 void ShowBoon(gameSystem& game, int effect, int character) {
   const int place = hen_tairetu_idx_get(game, character, -1);
   if (place != -1) ShowEffectOnMember(game, effect, place);
@@ -140,13 +141,18 @@ void set_saidan_random(gameSystem& game) {
     return;
   }
   for (int slot = 0; slot < kAltarButtons; ++slot) {
-    std::vector<int> pool = GetSaidanRandomTable(kCosts[slot].first, kCosts[slot].second);
-    while (!pool.empty()) {
-      boons[slot] = pool[srnd(game) % pool.size()];
-      if (std::ranges::count(boons.first(slot), boons[slot]) == 0) break;
-      std::erase(pool, boons[slot]);
-    }
+    boons[slot] = static_cast<int16_t>(DrawAltarBoon(
+        game, GetSaidanRandomTable(kCosts[slot].first, kCosts[slot].second), boons.first(slot)));
   }
+}
+
+int DrawAltarBoon(gameSystem& game, std::vector<int> pool, std::span<const int16_t> earlier) {
+  while (!pool.empty()) {
+    const int drawn = pool[srnd(game) % pool.size()];
+    if (std::ranges::count(earlier, drawn) == 0) return drawn;
+    std::erase(pool, drawn);
+  }
+  return 0;
 }
 
 std::vector<int> GetSaidanRandomTable(int min, int max) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ constexpr int kUpgradeThree = 19;
 
 // Rolls the floor's four boons, from cheap to dear.
 void set_saidan_random(gameSystem& game);
+
+// Draws one boon of `pool` that none of the `earlier` slots holds.
+int DrawAltarBoon(gameSystem& game, std::vector<int> pool, std::span<const int16_t> earlier);
 
 // The boons that cost `min` to `max`.
 std::vector<int> GetSaidanRandomTable(int min, int max);

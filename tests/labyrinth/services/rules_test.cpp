@@ -38,6 +38,14 @@ TEST_F(ServiceRules, StockAndBoonsNeverRepeat) {
   }
 }
 
+// A pool that holds only boons of earlier slots leaves its slot without one.
+TEST_F(ServiceRules, AnAltarSlotWithNothingLeftToDrawGetsBoonZero) {
+  const std::array<int16_t, 2> earlier = {3, 5};
+  EXPECT_EQ(DrawAltarBoon(game, {5, 3}, earlier), 0);
+  EXPECT_EQ(DrawAltarBoon(game, {}, earlier), 0);
+  EXPECT_EQ(DrawAltarBoon(game, {5, 3, 7}, earlier), 7);
+}
+
 TEST_F(ServiceRules, PricesAndRefusals) {
   vars[var::kCardRemovals] = 9;
   Activate(karma::kDearerRemoval);

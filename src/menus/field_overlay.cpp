@@ -56,6 +56,8 @@ bool ShowsFieldCovers(const GameLib& app) {
   return app.gamPha == Phase::kField || IsListed(kFieldLikePhases, static_cast<int>(app.gamPha));
 }
 
+// The map runs on under the side margins of a wide display, so a tint or a cover that stopped at
+// the design screen would leave two strips of the field as they were.
 void FillDisplay(gameSystem& game, int colour, int alpha) {
   __setColor(game, colour, alpha);
   fillRect(game, -game.screen_ofx, 0, game.screen_width, kScreenHeight);
@@ -113,7 +115,6 @@ int DrawScriptScreens(gameSystem& game, int layers) {
   if ((layers & layer::kGacha) && !game.gameLibWork.isGachaEvent) menu_gatya_draw(game);
   if (layers & layer::kWarpMap) menu_warp_draw(game);
   if (layers & layer::kNameEntry) {
-    __setColor(game, color::kBlack);
     fillRect(game, -5 - game.screen_ofx, -game.screen_ofy, game.screen_width + 10,
              game.screen_height);
     name_input_draw(game, kOpenedByScript);

@@ -149,6 +149,8 @@ void StepMessagePage(gameSystem& game) {
       app.isDEventMsgPutMax = true;
     }
   } else if (!((app.joy | app.joyPad) & kAdvanceKeys)) {
+    // Read from the held words: the repeat word is empty between its repeats, and reading it
+    // would reset the counter before a held key could ever advance the page.
     app.joyCntPadEve = 0;
   } else if (app.joyCntPadEve == 0) {
     app.joyCntPadEve = kHoldFrames;
@@ -272,6 +274,8 @@ void DungeonEventInit(gameSystem& game) {
       app.isDungeonFastEvent && app.dungeonFastEventID == kSceneWithoutBackdrop;
   if (app.isDEventNonBackMesh || IsSimpleEventID(app.actionPieceData))
     app.backDownTime = kEventBackdropFrames;
+  // A story scene holds its scene number where an event holds its own, and counting it would keep
+  // the event of that number off every later floor of the run.
   if (!app.isScenarioMode) DungeonEventSelectCountAdd(game, app.actionPieceData);
   app.isDEventSkipDraw = app.isScenarioMode || HasRememberedChoice(game, app.actionPieceData);
   app.not_flip_cnt = 1;
@@ -318,6 +322,8 @@ void DEventNextMsgInit(gameSystem& game) {
 void DEventMsgEndSet(gameSystem& game) {
   constexpr int kFigureFadeFrames = 60;
   auto& app = game.gameLibWork;
+  // Gains read after the last stop, by a script that runs past its end or a party that falls,
+  // would otherwise never reach the deck or the relics.
   DEventCardAddReqCtrl(game);
   app.isDEventMode = app.isMsgEnd = false;
   app.housyuuDeathTime = kFigureFadeFrames;

@@ -170,7 +170,8 @@ void DrawEventStep(gameSystem& game) {
   }
 }
 
-// What the player has learnt of a choice by taking it before; empty until then.
+// What the player has learnt of a choice by taking it before; empty until then. A story scene
+// remembers no choice, and the event whose number its scene shares says nothing of its choices.
 std::u16string KnownOutcome(gameSystem& game, int choice) {
   const auto& app = game.gameLibWork;
   if (app.isScenarioMode || !IsDEventSelectSaved(game, app.actionPieceData, choice)) return {};

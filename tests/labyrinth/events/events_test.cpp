@@ -490,6 +490,35 @@ TEST_F(EventTest, GainsLandBeforeTheSquareIsSaved) {
   EXPECT_EQ(AutoSaved()[var::kRunRelicCounts + 3], 1);
 }
 
+// A card read after the last stop still arrives when the event ends without another stop.
+TEST_F(EventTest, AGainReadAfterTheLastStopArrivesWhenTheEventEnds) {
+  const int cards = vars[var::kRunDeckSize];
+  TakeSquare(square::kEvent, 0);
+  ReadEventLine(game, u"%CSET(2)%");
+  DEventMsgEndSet(game);
+  DungeonAdvanceCell(game);
+  EXPECT_EQ(AutoSaved()[var::kRunDeckSize], cards + 1);
+}
+
+// A select key held down on a page that is shown whole turns it every 31 frames.
+TEST_F(EventTest, AHeldSelectKeyTurnsAPageEvery31Frames) {
+  OpenEvent(square::kEvent, 4);
+  ASSERT_TRUE(RunUntil([&] {
+    return app.dEventType == event_step::kMessage && app.dEventMsgMax > 0 && app.dMoveDataMax == 0;
+  }));
+  std::vector<int> turns;
+  int page = app.dEventTblChk;  // the stopping line of the page shown
+  for (int frame = 0; frame < 40 && app.dEventType == event_step::kMessage; ++frame) {
+    app.joy = _KEY_DIR_SELECT;
+    app.joyCnt = frame == 0 ? _KEY_DIR_SELECT : 0;  // the repeat word starts with the press
+    Frame(frame == 0 ? _KEY_DIR_SELECT : 0);
+    if (std::exchange(page, app.dEventTblChk) != app.dEventTblChk) turns.push_back(frame);
+  }
+  ASSERT_GE(turns.size(), 2u) << testing::PrintToString(turns);
+  EXPECT_EQ(turns[0], 1) << "the press turned the page";
+  EXPECT_EQ(turns[1] - turns[0], 31);
+}
+
 TEST_F(EventTest, TheMarkedCardsLeaveBothDecks) {
   const std::array<int16_t, 7> deck = {9, 2, 51, 3, 23, 6, 7};
   std::ranges::copy(deck, vars.begin() + var::kRunDeck);

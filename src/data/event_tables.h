@@ -48,9 +48,9 @@ inline constexpr std::array<ChoiceRequirement, 5> deventOptionGoldChkTbl = {
 //
 // The last row of this table and of the relic table guards choice 1 of event
 // 72, the rock giant's toll, which takes a card of the run's deck and a relic.
-// One listing of these tables names event 73 instead, but choice 1 of event 73
-// is the plain road that takes nothing, while the giant's toll would then let
-// a deck of five cards give one away; the guard stays on the choice that pays.
+// The guard belongs on the choice that pays: choice 1 of event 73 is the plain
+// road that takes nothing, and an unguarded toll would let a deck of five cards
+// give one away.
 inline constexpr std::array<ChoiceRequirement, 6> deventOptionCardChkTbl = {
     {{3, 2, 1}, {21, 0, 1}, {21, 1, 1}, {33, 0, 1}, {63, 0, 1}, {72, 1, 1}}};
 

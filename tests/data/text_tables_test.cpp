@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/event_tables.h"
@@ -41,6 +43,34 @@ TEST(NameTexts, PlacesKeepTheirMarkersAndTheWarpNamesFollowTheMaps) {
   for (int k = 2; k < std::ssize(GDAT::mini_map_str); ++k)
     EXPECT_EQ(GDAT::mini_map_str[k], GDAT::map_str[k + 1]) << "warp point " << k;
   EXPECT_EQ(GDAT::seisoku_point_name.back(), u"その他");
+}
+
+// The plates of the story's speakers, who are named nowhere else.
+TEST(NameTexts, TheStorySpeakersCarryTheNamesTheirScenesGiveThem) {
+  const std::pair<int, std::u16string_view> kSpeakers[] = {
+      {4, u"魔王zuz"},
+      {5, u"フォルネウス"},
+      {6, u"ヤマト"},
+      {7, u"バルバス"},
+      {8, u"フールフール"},
+      {10, u"モンスター"},
+      {13, u"おしとやかなドール"},
+      {46, u"ビフロンズ"},
+      {79, u"フールフールの支援者"},
+      {80, u"聖剣ラフリエル"},
+      {150, u"ガモリー"},
+      {151, u"ゲモリー"},
+      {165, u"ココ"},
+      {167, u"ジミマイ"},
+      {175, u"支援者オノケリス"},
+      {176, u"支援者イポス"},
+      {187, u"ストロス"},
+      {205, u"息の荒いマミー"},
+      {206, u"ガモリーたちの支援者"},
+      {216, u"受付嬢妹"},
+      {219, u"支援者ミザル"},
+  };
+  for (const auto& [plate, name] : kSpeakers) EXPECT_EQ(GDAT::chr_name_tbl[plate], name) << plate;
 }
 
 TEST(NameTexts, CharactersAndProfilesHaveTheLabelsAndTitlesThatTheScreensExpect) {

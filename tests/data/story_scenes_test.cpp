@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/labyrinth_scripts.h"
@@ -155,6 +156,81 @@ TEST(StoryScenes, GuardsBattlesAndTheFloorViewStandWhereTheirScenesNeedThem) {
   const auto label = std::ranges::find(last, "\\LAB5690");
   ASSERT_NE(label, last.end());
   EXPECT_NE(std::next(label)->find("%HBSET(136,1)%"), std::string::npos);
+}
+
+// Rows that use a presentation tag, for the tags that only some scenes use.
+std::set<int> RowsWith(const std::string& pattern) {
+  const std::regex tag(pattern);
+  std::set<int> rows;
+  for (int row = 0; row < DEVE2::kScenarioCount; ++row) {
+    const auto lines = LinesOf(row);
+    if (std::ranges::any_of(lines, [&](const std::string& l) { return std::regex_search(l, tag); }))
+      rows.insert(row);
+  }
+  return rows;
+}
+
+std::multiset<std::string> ArgumentsOf(int row, const std::string& word) {
+  const std::regex tag("%" + word + R"(\(([^%]*)\)%)");
+  std::multiset<std::string> found;
+  for (const std::string& line : LinesOf(row)) {
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), tag);
+         it != std::sregex_iterator(); ++it) {
+      found.insert((*it)[1]);
+    }
+  }
+  return found;
+}
+
+TEST(StoryScenes, SoundsFlashesAndCentredPagesStandInTheRowsThatUseThem) {
+  EXPECT_EQ(RowsWith("%CENTER%"), (std::set<int>{2, 11, 16, 18, 22, 23, 24, 26, 53}));
+  EXPECT_EQ(RowsWith(R"(%MOVE_0\()"), (std::set<int>{20, 21, 25, 29}));
+  EXPECT_EQ(RowsWith(R"(%C\d%)"), (std::set<int>{23, 24}));
+  // Besides the tutorial's question, two side stories hold a line while the next one joins it.
+  EXPECT_EQ(RowsWith(R"(\\N$)"), (std::set<int>{2, 46, 47}));
+  EXPECT_EQ(RowsWith(R"(%EFE\()"),
+            (std::set<int>{0,  11, 12, 14, 15, 16, 17, 18, 21, 22, 23, 24, 26,
+                           27, 28, 30, 33, 41, 42, 45, 46, 47, 48, 49, 50, 51}));
+  EXPECT_EQ(RowsWith(R"(%SND\()"), (std::set<int>{11, 14, 15, 16, 17, 18, 21, 22, 23, 24,
+                                                  26, 28, 30, 41, 44, 45, 46, 48, 49, 50}));
+  const std::map<int, std::multiset<std::string>> kSounds = {
+      {11, {"10"}},
+      {14, {"07"}},
+      {15, {"5"}},
+      {17, {"15"}},
+      {18, {"15"}},
+      {21, {"08", "08"}},
+      {22, {"07", "10"}},
+      {23, {"23", "57", "50"}},
+      {24, {"23", "57", "50"}},
+      {26, {"43", "50"}},
+      {28, {"50"}},
+      {30, {"09", "09"}},
+      {41, {"30", "43", "42"}},
+      {44, {"35", "42"}},
+      {45, {"30"}},
+      {46, {"43", "42"}},
+      {48, {"08"}},
+      {49, {"08"}},
+      {50, {"42"}},
+  };
+  for (const auto& [row, sounds] : kSounds) {
+    std::multiset<std::string> numbers;
+    for (const std::string& n : ArgumentsOf(row, "SND"))
+      numbers.insert(std::to_string(std::stoi(n)));
+    std::multiset<std::string> expected;
+    for (const std::string& n : sounds) expected.insert(std::to_string(std::stoi(n)));
+    EXPECT_EQ(numbers, expected) << "row " << row;
+  }
+  // Flashes outside the battles keep the shades their scenes were lit with.
+  EXPECT_TRUE(ArgumentsOf(14, "EFE").contains("17,30,140,0x442244,0"));
+  EXPECT_EQ(ArgumentsOf(21, "EFE").count("17,30,220,0x552255,0"), 2);
+  EXPECT_TRUE(ArgumentsOf(48, "EFE").contains("17,30,190,0x002288,0"));
+  EXPECT_TRUE(ArgumentsOf(49, "EFE").contains("17,30,190,0x225522,0"));
+  for (const int row : {23, 24}) {
+    const auto lines = LinesOf(row);
+    EXPECT_NE(std::ranges::find(lines, "%C2%%CENTER%?????????%C0%\\K"), lines.end()) << row;
+  }
 }
 
 }  // namespace

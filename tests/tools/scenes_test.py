@@ -82,6 +82,25 @@ class ScenesTest(unittest.TestCase):
         self.assertEqual(numbered[0], r"%BTL(438)%\K")
         self.assertEqual(numbered[1:], plain[1:])
 
+    def test_a_change_of_place_slides_the_cast_off_and_back_through_a_fade(self):
+        cast = {**CAST, "doll": Speaker(1, 2)}
+        lines, _ = compile_sources(
+            {"a.scene": "event 0\nenter hero:left doll:right\nmove-on"}, cast, {}, {})["event", 0]
+        self.assertEqual(lines[1:], [
+            r"%MOVE_L(MR1)+(X1600,S6)%%MOVE_R(MR1)+(X1600,S6)%\K", r"%EFE(14,40)%\K",
+            r"%MOVE_L(MR0)+(X220,S6)+(AL0)+(AL100,AS5)%%MOVE_R(MR0)+(X926,S6)+(AL0)+(AL100,AS5)%"
+            r"%EFE(13,40)%\E",
+        ])
+
+    def test_a_closing_colour_tag_written_out_is_kept_and_a_span_at_the_end_needs_none(self):
+        self.assertEqual(compile_event("monster: [-ＨＰ－７]")[0][1], r"%C2%ＨＰ－７\E")
+        self.assertEqual(compile_event("monster: %C2%ＨＰ－７%C0%")[0][1], r"%C2%ＨＰ－７%C0%\E")
+
+    def test_a_held_part_of_a_page_stays_while_the_rest_follows_and_shares_its_lines(self):
+        self.assertEqual(compile_event("monster: 一 // 二 / 三")[0], ["%N010%%BUPALLGRY%", r"一\N", "二", r"三\E"])
+        with self.assertRaisesRegex(SceneError, "4 lines of text"):
+            compile_event("monster: 一 / 二 // 三 / 四")
+
     def test_the_tag_that_does_nothing_is_allowed(self):
         self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])
 

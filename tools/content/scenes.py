@@ -34,6 +34,7 @@ FLASH_COLOURS = {
     "red": 0xFF0000, "wheat": 0xF5DEB3, "white": 0xFFFFFF, "black": 0x000000, "sky": 0x87CEFA,
     "blue": 0x0000CD, "purple": 0x9400D3, "violet": 0xEE82EE, "orchid": 0xBA55D3,
     "orange": 0xFFA500, "flame": 0xFF4500, "moss": 0x006400, "mint": 0x00FA9A,
+    "dusk": 0x442244, "plum": 0x552255, "navy": 0x002288, "forest": 0x225522,
 }
 
 # Commands that stand for one tag, with their arguments in order.
@@ -78,9 +79,11 @@ def markup(text):
     text = re.sub(
         r"\{(\w+)(?::(\d))?\}",
         lambda name: f"%n{look_up(MEMBERS, name[1], 'member')}{name[2] or 'A'}%", text)
-    text = re.sub(
+    spans = re.sub(
         r"\[([-+^])([^]]*)\]", lambda span: f"%C{TEXT_COLOURS[span[1]]}%{span[2]}%C0%", text)
-    return text.removesuffix("%C0%")  # every line starts in the plain colour anyway
+    # A span that ends its line needs no closing tag, for every line starts in the plain colour;
+    # a closing tag written out in the source is kept.
+    return spans.removesuffix("%C0%") if text.endswith("]") else spans
 
 
 class Stage:
@@ -137,10 +140,11 @@ class Stage:
         return self._move(name, "(Y640,S4,AL100,AS5)")
 
     def run(self, name, side):
-        return self._move(name, look_up({"left": "(X-600,S6)", "right": "(MR1)+(X1900,S6)"}, side, "side"))
+        return self._move(name, look_up({"left": "(X-600,S6)", "right": "(MR1)+(X1600,S6)"}, side, "side"))
 
     def come_back(self, name):
-        return self._move(name, f"(MR0,AL0,X{PLACE_X[self._place(name)]},T1)+(AL100,AS5)")
+        # The portrait slides back from wherever it ran to, and only then fades into sight.
+        return self._move(name, f"(MR0)+(X{PLACE_X[self._place(name)]},S6)+(AL0)+(AL100,AS5)")
 
     def hop(self, name):
         return self._move(name, "(P21)")
@@ -243,8 +247,12 @@ class Script:
             look = "%BUPALLGRYS%"
         self.emit(f"%N{speaker.plate:03}%" + "%CENTER%" * self.centred + look)
         self.centred = False
-        for line in text.split(" / "):
-            self.emit(markup(line))
+        # A held part stays in the window while the rest of the page is added under it.
+        for number, part in enumerate(text.split(" // ")):
+            if number:
+                self.block[-1].text += "\\N"
+            for line in part.split(" / "):
+                self.emit(markup(line))
         self.block[-1].text += "\\K"
 
     def beat(self, commands):

@@ -101,6 +101,13 @@ class ScenesTest(unittest.TestCase):
         with self.assertRaisesRegex(SceneError, "4 lines of text"):
             compile_event("monster: 一 / 二 // 三 / 四")
 
+    def test_a_page_or_the_event_may_end_on_a_line_of_its_own(self):
+        lines, _ = compile_event("monster: 一\n\\K\nmonster: 二\ngold 5\n\\E")
+        self.assertEqual(lines, ["%N010%%BUPALLGRY%", "一", r"\K", "%N010%%BUPALLGRY%", "二\\K",
+                                 "%GSET(5)%", r"\E"])
+        # A screen's word ends its page whatever follows it.
+        self.assertEqual(compile_event("%BTL(1)%\n\\E")[0], [r"%BTL(1)%\K", r"\E"])
+
     def test_the_tag_that_does_nothing_is_allowed(self):
         self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])
 

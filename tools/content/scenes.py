@@ -216,6 +216,8 @@ class Script:
             self.emit(f"\\LAB{int(rest)}")
         elif word == "end":
             self.close(self.block)
+        elif statement in ("\\K", "\\E"):
+            self.end_page_apart(statement)
         elif word == "centre":
             self.centred = True
         elif word == "clear-question":
@@ -234,6 +236,13 @@ class Script:
                 self.beat(beat)
         else:
             self.beat(statement)
+
+    def end_page_apart(self, code):
+        """Ends the page, or the script, with a line that holds only its code."""
+        last = self.block[-1] if self.block else None
+        if last and last.text.endswith("\\K") and not opens_screen(last.text):
+            last.text = last.text[:-2]
+        self.emit(code)
 
     def speak(self, name, mood, text):
         speaker = Speaker(999) if name == "narrator" else look_up(self.cast, name, "speaker")

@@ -4,6 +4,9 @@
 #include <array>
 #include <regex>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relic_texts.h"
@@ -276,6 +279,27 @@ TEST_F(EventTest, EveryStorySceneEndsAndIsNotCountedAsAnEvent) {
     EXPECT_TRUE(PlayOut(0));
     EXPECT_EQ(vars[var::kEventPlays + scene], 0);
   }
+}
+
+// These answers close on a line that holds only the code that ends them.
+TEST(EventScripts, SomeAnswersEndOnALineOfTheirOwn) {
+  const auto answer = [](int event, int choice) {
+    const ScriptLines lines = DEVE::eventSclipt[2 * event];
+    const std::u16string marker = u"\\ANS00" + std::u16string(1, u'0' + choice);
+    auto first = std::ranges::find(lines, marker);
+    auto last = std::find_if(first + 1, lines.end(),
+                             [](std::u16string_view line) { return line.starts_with(u"\\ANS"); });
+    return std::vector<std::u16string_view>(first, last);
+  };
+  for (const auto& [event, choice] :
+       {std::pair{3, 1}, {11, 0}, {11, 1}, {66, 0}, {71, 0}, {88, 0}}) {
+    EXPECT_EQ(answer(event, choice).back(), u"\\E") << event << " " << choice;
+  }
+  const auto trial = answer(80, 1);
+  const auto result = std::ranges::find_if(
+      trial, [](std::u16string_view l) { return l.ends_with(u"ＥＸＰ＋３０"); });
+  ASSERT_NE(result, trial.end());
+  EXPECT_EQ(*std::next(result), u"\\K");
 }
 
 TEST_F(EventTest, ASimpleEventRunsItsOnlyLine) {

@@ -182,6 +182,21 @@ std::multiset<std::string> ArgumentsOf(int row, const std::string& word) {
   return found;
 }
 
+// The story's own cast; a voice nobody sees speaks as the narration, with no plate.
+TEST(StoryScenes, EveryRowSpeaksUnderThePlatesOfTheStorysCast) {
+  const std::set<int> kPlates = {0,  1,   2,   3,   4,   5,   6,   7,   8,   10,  13,  46,  79,
+                                 80, 150, 151, 165, 167, 175, 176, 187, 205, 206, 216, 219, 999};
+  static const std::regex kPlate(R"(%N(\d{3})%)");
+  for (int row = 0; row < DEVE2::kScenarioCount; ++row) {
+    for (const std::string& line : LinesOf(row)) {
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), kPlate);
+           it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(kPlates.contains(std::stoi((*it)[1]))) << "row " << row << ": " << line;
+      }
+    }
+  }
+}
+
 TEST(StoryScenes, SoundsFlashesAndCentredPagesStandInTheRowsThatUseThem) {
   EXPECT_EQ(RowsWith("%CENTER%"), (std::set<int>{2, 11, 16, 18, 22, 23, 24, 26, 53}));
   EXPECT_EQ(RowsWith(R"(%MOVE_0\()"), (std::set<int>{20, 21, 25, 29}));

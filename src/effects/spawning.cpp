@@ -5,6 +5,7 @@
 #include "battle/stage/model_slots.h"
 #include "effects/components/movers.h"
 #include "effects/components/spawners.h"
+#include "effects/counting.h"
 #include "effects/work_table.h"
 #include "engine/scene/template.h"
 #include "engine/stage/particles.h"
@@ -119,10 +120,10 @@ void FlyScreenParticle(gameSystem& game, int efeID, int delayTime, int waitTime,
                                       moveTime);
 }
 
+// Settled as the effect's end would have settled it: an effect that nobody counted, or that was
+// counted under the other class, must neither drive a counter below 0 nor keep its own up.
 void UncountDroppedEffect(gameSystem& game, int efe_no) {
-  const EffectClass effect_class = EffectWorkOf(game, efe_no).effect_class;
-  if (effect_class == EffectClass::kFirst) --game.req_efe_idx;
-  if (effect_class == EffectClass::kSecond) --game.req_efe_idx2;
+  CountEffectEnd(game, EffectWorkOf(game, efe_no).effect_class);
 }
 
 }  // namespace cathedrion

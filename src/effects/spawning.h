@@ -63,7 +63,7 @@ void PlaceScreenParticle(gameSystem& game, int efeID, int x, int y);
 void FlyScreenParticle(gameSystem& game, int efeID, int delayTime, int waitTime, int start_x,
                        int start_y, int end_x, int end_y, int moveTime);
 
-// Takes back the count that is raised for an effect that will never play, if one is.
+// Takes back the count that was raised for an effect that will never play, as its end would.
 void UncountDroppedEffect(gameSystem& game, int efe_no);
 
 // The pool of the templates loaded last: the slot of an effect or -1, a slot's template, loading

@@ -202,6 +202,7 @@ engine::SceneObject* Dungeon3DEffectRequest(gameSystem& game, int effect, float 
 
   const int slot = Btl74IdxGet(game, battler);
   if (battler >= kMaxBattlers || !IsModelLoaded(game, slot)) {
+    // Nothing will end this effect, so a flow that waits for it would wait for ever.
     UncountDroppedEffect(game, effect);
     return nullptr;
   }

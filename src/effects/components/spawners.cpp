@@ -129,10 +129,9 @@ engine::SceneObject* ParticleScript2::Place(const engine::TemplatePtr& source,
                                             const SpawnRequest& request) const {
   constexpr float kInFrontOfBattler = 0.2f;
   if (!source) {
-    // Takes back what the request raised, as the effect's end would have: lowering the first
-    // counter for an effect that is uncounted, or counted under the second class, would end
-    // another effect's wait early and keep this one's up.
-    CountEffectEnd(game_, EffectWorkOf(game_, request.efe_no).effect_class);
+    // Lowering the first counter for an effect that is uncounted, or counted under the second
+    // class, would end another effect's wait early and keep this one's up.
+    UncountDroppedEffect(game_, request.efe_no);
     return nullptr;
   }
   engine::SceneObject* copy = engine::Instantiate(*source);

@@ -177,13 +177,13 @@ void PlyChrHpAllHeal(gameSystem& game, int par, bool isEfeReq) {
 
 // The party's battlers are numbered by place; the place becomes the character's model only when
 // the effect fires.
-void QueueEffectOnMember(gameSystem& game, int effect, int place, int wait) {
-  draw_3d_req(game, effect, place, 0, 0, 0, wait, true);
+bool QueueEffectOnMember(gameSystem& game, int effect, int place, int wait) {
+  return draw_3d_req(game, effect, place, 0, 0, 0, wait, true);
 }
 
+// Only a queued effect is waited for: one the full queue turned away would hold the flow for ever.
 void ShowEffectOnMember(gameSystem& game, int effect, int place, int wait) {
-  QueueEffectOnMember(game, effect, place, wait);
-  ++game.req_efe_idx;
+  if (QueueEffectOnMember(game, effect, place, wait)) ++game.req_efe_idx;
 }
 
 void DungeonObjLoad(gameSystem& game, int idx, int colIdx) {

@@ -23,8 +23,9 @@ void DungeonDataSet(gameSystem& game);
 void KaisouEfeSet(gameSystem& game);
 // Heals every member by `par` percent of their maximum.
 void PlyChrHpAllHeal(gameSystem& game, int par, bool isEfeReq);
-// Queues a 3D effect on the model of the member at a place in the party, after `wait` frames.
-void QueueEffectOnMember(gameSystem& game, int effect, int place, int wait);
+// Queues a 3D effect on the model of the member at a place in the party, after `wait` frames;
+// false when the queue was full.
+bool QueueEffectOnMember(gameSystem& game, int effect, int place, int wait);
 // The same for an effect that is waited for.
 void ShowEffectOnMember(gameSystem& game, int effect, int place, int wait = 0);
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "battle/stage/draw_passes.h"
+#include "battle/stage/effect_requests.h"
+#include "battle/stage/model_slots.h"
+#include "effects/effect_ids.h"
+#include "effects/queues.h"
 #include "labyrinth/events/operations.h"
 #include "labyrinth/services/boons.h"
 #include "labyrinth/services/rest.h"
@@ -104,6 +109,37 @@ TEST_F(MemberEffects, AnAltarBoonForOneCharacterFindsItsPlace) {
   Reorder();
   GrantAtAltar(boon::kCoins);
   EXPECT_EQ(ModelsOfQueuedEffects(), std::vector<int>{3});
+}
+
+// A flow that waits for its effects must not wait for one the full queue turned away.
+TEST_F(MemberEffects, AMemberEffectTheFullQueueTurnsAwayIsNotWaitedFor) {
+  while (draw_3d_req(game, fx::kGainSparkle, -1, 0, 0, 0, 9, false)) {
+  }
+  game.req_efe_idx = game.req_efe_idx2 = 0;
+  DungeonHealChrHp(game, 0, 5);
+  PartyLvAdd(game, 1, 0);
+  EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(0, 0));
+}
+
+// An effect that finds no model on its member when it fires settles the count as its own end would
+// have: the waited-for heal gives its count back, and the damage, which nobody waits for, takes
+// nothing from the counts.
+TEST_F(MemberEffects, AMemberEffectWithNoModelToShowOnSettlesOnlyWhatWasCounted) {
+  struct Case {
+    const char* name;
+    bool heal;
+  };
+  for (const Case& each : {Case{"damage alone", false}, Case{"damage, then a heal", true}}) {
+    app.draw_3d_req_efe_tbl.fill({});
+    game.requestEfectCounter3D = game.req_efe_idx = game.req_efe_idx2 = 0;
+    ObjKeepDataDestroy(game, Btl74IdxGet(game, 0));
+    ASSERT_FALSE(IsModelLoaded(game, Btl74IdxGet(game, 0)));
+    DungeonDamageChrHp(game, 0, -5);
+    if (each.heal) DungeonHealChrHp(game, 0, 5);
+    draw_3d_req_draw(game);
+    EXPECT_EQ(game.requestEfectCounter3D, 0) << each.name;
+    EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(0, 0)) << each.name;
+  }
 }
 
 }  // namespace

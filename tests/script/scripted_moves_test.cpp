@@ -106,8 +106,20 @@ TEST_F(ScriptedMoveTest, ParameterListsFillTheirStep) {
     EXPECT_EQ(app.str_num_idx, std::ssize(list)) << "past the character after the list";
     EXPECT_EQ(app.str_end_cod, u',');
   };
-  read(u"(12),", u'U', 1);
-  EXPECT_EQ(app.wk_move_fset_para[1], (std::array<int16_t, 2>{12, 1}));
+  // The flag of a 'U' or 'D' list follows the values read; after two values it lies past the row.
+  struct FlagCase {
+    std::u16string_view list;
+    char16_t cod;
+    std::array<int16_t, 2> row;
+    const char* name;
+  };
+  for (const FlagCase& each :
+       {FlagCase{u"(12),", u'U', {12, 1}, "U(12)"}, FlagCase{u"(4),", u'D', {4, 0}, "D(4)"},
+        FlagCase{u"(7,8),", u'U', {7, 5}, "U(7,8)"}, FlagCase{u"(7,8),", u'D', {7, 5}, "D(7,8)"}}) {
+    app.wk_move_fset_para[1] = {-1, 5};
+    read(each.list, each.cod, 1);
+    EXPECT_EQ(app.wk_move_fset_para[1], each.row) << each.name;
+  }
   read(u"(7,2),", u'H', 2);
   EXPECT_EQ(app.wk_move_hset_para[1], (std::array<int16_t, 2>{7, 2}));
   read(u"(9),", u'H', 2);

@@ -484,18 +484,22 @@ void scr_eve_move_para_set(gameSystem& game, std::u16string_view menustr,
   TakeTerminator(walk);
   app.str_num_idx = walk.next;
   // A step has one row of flags and one of variables, each a number and a value. A later row would
-  // lie past them, and so would the count that a 'U' or 'D' list of several numbers puts after
-  // what it read: that count takes the value's place.
+  // lie past them, and so would the on/off flag that a 'U' or 'D' list of several numbers puts
+  // after what it read: that flag is not stored, and the value there stays.
   if (idxcnt != 0) return;
 
   const int count = std::min<int>(pmax, values.size());
   const auto store = [&](std::array<int16_t, 2>& row) {
     for (int i = 0; i < count; ++i) row[i] = static_cast<int16_t>(values[i]);
   };
+  const auto store_with_flag = [&](std::array<int16_t, 2>& row, int16_t flag) {
+    store(row);
+    if (values.size() < row.size()) row[values.size()] = flag;
+  };
   const auto first = static_cast<int16_t>(values.front());
   switch (cod) {
-    case u'U': app.wk_move_fset_para[pcnt] = {first, 1}; break;
-    case u'D': app.wk_move_fset_para[pcnt] = {first, 0}; break;
+    case u'U': store_with_flag(app.wk_move_fset_para[pcnt], 1); break;
+    case u'D': store_with_flag(app.wk_move_fset_para[pcnt], 0); break;
     case u'F': store(app.wk_move_fset_para[pcnt]); break;
     case u'H': store(app.wk_move_hset_para[pcnt]); break;
     case u'V': app.wk_move_cmd_para[pcnt] = {kStepCommand, first}; break;

@@ -232,14 +232,15 @@ bool StartPictureChanges(gameSystem& game, int slot, int step, int num) {
          app.move_ptn_num[slot][step] != -1 || app.move_pos_z[slot][step];
 }
 
-// A time above 100 lets the move go on beside the fade.
+// A time above 100 lets the move go on beside the fade, over the remainder; a whole number of
+// hundreds leaves nothing to fade over, so no fade runs.
 int StepFadeSpeed(gameSystem& game, int num, int from, int to, int time) {
   auto& app = game.gameLibWork;
   if (time > 100) {
     app.gchr_flg2[num] |= chr_bit2::kFadeRunsAlong;
     time %= 100;
   }
-  return (to - from) * kFadeUnit / std::max(time, 1);
+  return time == 0 ? 0 : (to - from) * kFadeUnit / time;
 }
 
 bool StartAlphaFade(gameSystem& game, int slot, int step, int num) {

@@ -253,6 +253,19 @@ TEST_F(CharacterTest, AFadeHoldsTheMoveUnlessItsTimeIsAboveAHundred) {
   }
 }
 
+TEST_F(CharacterTest, AFadeOfWholeHundredsLeavesTheOpacityAndTheMoveGoesOn) {
+  // Past a hundred only the remainder is the fade's length; none is left to fade over.
+  for (const int time : {200, 300}) {
+    gchr_Reset(game, num);
+    app.gchr_alpha[num] = 100;
+    const int step = AddStep({1, 1});
+    app.move_alpha[slot][step] = 0;
+    app.move_alpha_time[slot][step] = time;
+    AddStep({2, 1});
+    EXPECT_EQ(Record([&] { return app.gchr_alpha[num]; }), std::vector<int>(12, 100)) << time;
+  }
+}
+
 TEST_F(CharacterTest, FloatingBobsAndComesDown) {
   Step();
   StartGchrFloating(game, num);

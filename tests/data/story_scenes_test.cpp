@@ -203,6 +203,8 @@ TEST(StoryScenes, SoundsFlashesAndCentredPagesStandInTheRowsThatUseThem) {
   EXPECT_EQ(RowsWith(R"(%C\d%)"), (std::set<int>{23, 24}));
   // Besides the tutorial's question, two side stories hold a line while the next one joins it.
   EXPECT_EQ(RowsWith(R"(\\N$)"), (std::set<int>{2, 46, 47}));
+  // A line of one blank sets a centred announcement apart in the window.
+  EXPECT_EQ(RowsWith("^ $"), (std::set<int>{2, 11, 16, 18, 22, 26}));
   EXPECT_EQ(RowsWith(R"(%EFE\()"),
             (std::set<int>{0,  11, 12, 14, 15, 16, 17, 18, 21, 22, 23, 24, 26,
                            27, 28, 30, 33, 41, 42, 45, 46, 47, 48, 49, 50, 51}));

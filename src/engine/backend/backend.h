@@ -36,6 +36,8 @@ class Backend {
   // Called for each poll of a transfer: a clock that outruns real time must give the peer some.
   virtual void WaitForNetwork() {}
   virtual double SecondsSinceStart() const = 0;
+  // Seconds since the start, read to bound the work of one step; it never goes back.
+  virtual double WorkSecondsSinceStart() { return SecondsSinceStart(); }
   virtual int64_t UnixMilliseconds() const = 0;
   // How far the local time is ahead of UTC.
   virtual int64_t ZoneOffsetMilliseconds() const = 0;

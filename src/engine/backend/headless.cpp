@@ -70,6 +70,12 @@ class HeadlessBackend final : public Backend {
     return static_cast<double>(steps_) / kStepsPerSecond +
            static_cast<double>(slept_milliseconds_) / 1000;
   }
+  // A headless step takes no time, so each reading is charged a fixed cost instead: the work that
+  // fits in a time budget is the same on every run and every machine.
+  double WorkSecondsSinceStart() override {
+    constexpr double kSecondsPerReading = 0.42 / 20'000;
+    return SecondsSinceStart() + static_cast<double>(++work_readings_) * kSecondsPerReading;
+  }
   int64_t UnixMilliseconds() const override {
     return options_.unix_milliseconds + steps_ * 1000 / kStepsPerSecond + slept_milliseconds_;
   }
@@ -87,6 +93,7 @@ class HeadlessBackend final : public Backend {
   Speaker silence_;
   int64_t steps_ = 0;
   int64_t slept_milliseconds_ = 0;
+  int64_t work_readings_ = 0;
   std::optional<OffscreenContext> context_;
   std::optional<ScenePainter> painter_;
 };

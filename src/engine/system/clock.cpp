@@ -24,6 +24,10 @@ float TimeSinceStart() { return static_cast<float>(TheRuntime().clock.seconds); 
 
 float RealTimeSinceStart() { return static_cast<float>(TheRuntime().backend->SecondsSinceStart()); }
 
+float WorkTimeSinceStart() {
+  return static_cast<float>(TheRuntime().backend->WorkSecondsSinceStart());
+}
+
 float TimeScale() { return TheRuntime().clock.scale; }
 
 void SetTimeScale(float scale) { TheRuntime().clock.scale = std::max(scale, 0.f); }

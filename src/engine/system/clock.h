@@ -17,6 +17,9 @@ float DeltaTime();
 float TimeSinceStart();
 // Seconds since the start, whatever the time scale, and counting sleeps and pauses.
 float RealTimeSinceStart();
+// Seconds since the start, for a budget of work within one step: real time on the desktop, where
+// RealTimeSinceStart stands still within a headless step.
+float WorkTimeSinceStart();
 
 // Slows (below 1) or hastens all that runs on DeltaTime, from the next step on.
 float TimeScale();

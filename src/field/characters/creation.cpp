@@ -266,7 +266,7 @@ void SetUpRole(gameSystem& game, int num, const CharacterRecipe& recipe) {
     return ParkVehicle(game, num, vehicle::kShip);
   }
   if (picture == chr_picture::kWoodenBox || picture == chr_picture::kOrnateBox) {
-    return RegisterTreasureBox(game, num, (recipe.char_dam & 0xFF) - 1);
+    return RegisterTreasureBox(game, num, recipe.char_dam - 1);
   }
   if (app.gchr_char_type[num] == char_type::kBlock) return sp_chr_req(game, num);
   if (app.gchr_char_type[num] == char_type::kLandmark) return;

@@ -16,7 +16,7 @@ constexpr int kLongestDetour = 10;
 }  // namespace
 
 People::People(RouteSearch& planner, Point2D start, Point2D end)
-    : final_goal(end), rs(planner), pos(start) {
+    : final_goal(end), rs(planner), pos(start), pos_old(start) {
   rs.now = start;
   rs.limit_time = kSecondsPerUpdate;
   setGoal(ChooseFirstGoal(start, end));

@@ -14,8 +14,6 @@ constexpr uint8_t kFreeCell = 0, kSolidCell = 1, kDeadEndCell = 4;
 
 constexpr int kSearchedSize = 600;
 constexpr int kBlock = 2;
-// The headless clock stands still within a frame, so the work is bounded by a count as well.
-constexpr int kRelaySearchesPerUpdate = 20'000;
 
 constexpr Point2D Offset(Point2D from, Point2D step, int times = 1) {
   return {from.x + step.x * times, from.y + step.y * times};
@@ -69,14 +67,11 @@ void RouteSearch::LookAround(Point2D centre) {
         std::min(centre.y + route_chk_size_half, kSearchedSize)};
 }
 
-void RouteSearch::StartClock() {
-  chk_start_time = engine::RealTimeSinceStart();
-  relay_searches_left_ = kRelaySearchesPerUpdate;
-}
+void RouteSearch::StartClock() { chk_start_time = engine::WorkTimeSinceStart(); }
 
 bool RouteSearch::IsBudgetSpent() {
-  chk_now_time = engine::RealTimeSinceStart() - chk_start_time;
-  return --relay_searches_left_ < 0 || chk_now_time >= limit_time;
+  chk_now_time = engine::WorkTimeSinceStart() - chk_start_time;
+  return chk_now_time >= limit_time;
 }
 
 bool RouteSearch::IsUsable(Point2D block) const {
@@ -134,8 +129,7 @@ bool RouteSearch::isStraight(const Node& node) const {
 }
 
 void RouteSearch::searchRoute(Node& node, int level) {
-  // Once a search has gone too deep its route is not used.
-  if (!node.getNext() || level_over_flg) return;
+  if (!node.getNext()) return;
   if (!isStreet(*node.getNext())) return SidestepGoal(node);
   if (isStraight(node)) return;
   if (level >= SEARCH_LEVEL_MAX) {

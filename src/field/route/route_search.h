@@ -107,7 +107,6 @@ class RouteSearch {
   Area chk_near_dis_mode = Area::kWalker;
   float chk_start_time = 0;
   float chk_now_time = 0;  // seconds that the update had taken at its last relay search
-  int relay_searches_left_ = 0;
 };
 
 }  // namespace cathedrion

@@ -120,7 +120,10 @@ MapLightCtrl::CtrlDat& MapLightCtrl::Add(CtrlTyp type, int key, RectInt box, boo
       engine::Format("{}_{}", type == CtrlTyp::Light ? "Light" : "Collider", key),
       &m_GoMapLight->transform());
   entry.object->layer = m_GoMapLight->layer;
-  PlaceFlat(*entry.object, {box.x + box.width / 2.f, box.y + box.height / 2.f});
+  // A light is first set by its width on both axes; the view step puts it in its place before it
+  // is ever shown.
+  const float half_down = (type == CtrlTyp::Light ? box.width : box.height) / 2.f;
+  PlaceFlat(*entry.object, {box.x + box.width / 2.f, box.y + half_down});
   return entry;
 }
 

@@ -17,6 +17,7 @@
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
 #include "field/player/talk_checks.h"
+#include "field/scenery/treasure_boxes.h"
 #include "field/walking_fixture.h"
 #include "shell/game_system.h"
 #include "shell/geometry.h"
@@ -183,6 +184,13 @@ TEST_F(TalkCheckTest, ASearchKeepsWhatEachProbeFound) {
   EXPECT_EQ(app.chkID[0], (Row{other, ahead, 60, 1}));
   EXPECT_EQ(app.chkID[1], (Row{other, ahead, bottom, 1}));
   EXPECT_EQ(app.savVer, (std::array<int8_t, 4>{kNone, kNone, kNone, kNone}));
+}
+
+// A box's creation value is signed: -1 counts the box at place -2, as does every box made with it.
+TEST_F(CharacterTest, BoxesOfANegativePlaceAreCountedTogether) {
+  for (const int x : {3, 5})
+    Make({.x = x, .y = 1, .image_num = chr_picture::kWoodenBox, .char_dam = -1});
+  EXPECT_EQ(map_item_max_get(game, -2), 2);
 }
 
 TEST_F(CharacterTest, AVanishingBoxBlinksInItsLastFramesAndGoes) {

@@ -98,5 +98,44 @@ TEST_F(RouteTest, ADeadEndIsAStreetOnlyNearTheWalker) {
   }
 }
 
+// Only time ends an update's relay searches, and about the same work fits in each update.
+TEST_F(RouteTest, OnlyTheTimeLimitEndsTheRelaySearchesOfAnUpdate) {
+  for (auto& column : game.root_map) column.fill(route_cell::kOpen);
+  RouteSearch planner(game.mapInfo, game.root_map, 600, 600, true);
+  planner.LookAround({100, 100});
+  Node node({100, 90});
+  node.setNext({100, 110});
+  const auto searches_in_an_update = [&](float limit) {
+    planner.limit_time = limit;
+    planner.StartClock();
+    int found = 0;
+    while (found < 100'000 && planner.searchRelayNode(node)) ++found;
+    return found;
+  };
+  EXPECT_EQ(searches_in_an_update(1e9f), 100'000);
+  const int first = searches_in_an_update(0.42f);
+  EXPECT_GT(first, 1000);
+  EXPECT_LT(first, 100'000);
+  EXPECT_NEAR(searches_in_an_update(0.42f), first, first / 100);
+  EXPECT_GT(searches_in_an_update(1.2f), 2 * first);
+}
+
+// Going too deep ends only that branch: the rest of the update still moves an unreachable goal
+// aside.
+TEST_F(RouteTest, AGoalIsMovedAsideAfterAnotherBranchWentTooDeep) {
+  for (auto& column : game.root_map) column.fill(route_cell::kOpen);
+  game.root_map[110][100] = route_cell::kBlocked;
+  RouteSearch planner(game.mapInfo, game.root_map, 600, 600, true);
+  planner.LookAround({100, 100});
+  planner.now = {100, 100};
+  planner.goal = {110, 100};
+  Node node({100, 100});
+  node.setNext({110, 100});
+  planner.level_over_flg = true;
+  planner.searchRoute(node, 1);
+  EXPECT_NE(node.getNext()->point(), (Point2D{110, 100}));
+  EXPECT_TRUE(planner.level_over_flg);
+}
+
 }  // namespace
 }  // namespace cathedrion

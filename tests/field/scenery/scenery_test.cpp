@@ -236,6 +236,21 @@ TEST_F(SceneryTest, AColliderCutsALightShortAndAScreenLightGoesWhenUndrawn) {
   EXPECT_FALSE(lights.IsActive(1));
 }
 
+// Before the view first moves them, a light stands half its width right of and below its corner,
+// and a collider at the centre of its box.
+TEST_F(SceneryTest, ANewLightAndColliderStandWhereTheirBoxesSay) {
+  InitMapLightCtrl(game);
+  MapLightCtrl& lights = *game.mapLightCtrl;
+  lights.CreateLight(1, -1, 600, 300, 60, 20, 0, 0, 0xFFFFFF, 50, 100, true);
+  lights.CreateCollider(2, 600, 300, 60, 20, true);
+  const auto at = [&](int entry) {
+    const auto position = lights.listCtrlDat[entry].object->transform().Position();
+    return std::pair{position.x, position.y};
+  };
+  EXPECT_EQ(at(0), (std::pair{630.f, 330.f}));
+  EXPECT_EQ(at(1), (std::pair{630.f, 310.f}));
+}
+
 TEST_F(SceneryTest, UndrawnScreenLightsGoTenInAFrameAndADrawnOneStays) {
   InitMapLightCtrl(game);
   MapLightCtrl& lights = *game.mapLightCtrl;

@@ -153,6 +153,8 @@ void RestoreBattleScene(gameSystem& game) {
   auto& app = game.gameLibWork;
   bgm_req(game, app.keep_bgm_no);
   const bool has_camera_effects = app.sys_save[sys::kQuality] != quality::kLow;
+  // After a lost battle the fog comes back at once at the fixed strength of the battle view; the
+  // map's strength only says whether the map has a fog at all.
   if (has_camera_effects && GetWhiteFogAlpha(game) != 0) FadeInWhiteFog(game, 0, 0.3f);
   const CameraPose& pose = GDAT::btl_cam_dat[0];
   PlaceCamera(game,

@@ -137,7 +137,10 @@ bool RideBlocks(gameSystem& game, int num, Pos2Int to) {
   auto& app = game.gameLibWork;
   constexpr int kFirstWater = 47, kLastWater = 136, kNoFlying = 60;
   const int code = hit_chk2(game, to.x, to.y, 0, 0);
-  if (RidesAirship(game) && !app.scr_flg[flag::kCharactersBlock]) return code == kNoFlying;
+  const int ride = app.scr_flg[flag::kRide];
+  // Ship and mount keep to the water; any other ride is held only where flying is barred.
+  if (ride != ride::kShip && ride != ride::kMount && !app.scr_flg[flag::kCharactersBlock])
+    return code == kNoFlying;
   const int other = chr_idx_search(game, num, to.x, to.y, search_mode::kTouch);
   const bool solid =
       other >= 0 && other != kWarpArea &&

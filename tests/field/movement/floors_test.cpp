@@ -10,6 +10,7 @@
 #include "field/characters/saved_places.h"
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
+#include "field/movement/movement.h"
 #include "field/movement/moving_floors.h"
 #include "field/movement/special_floors.h"
 #include "field/player/vehicles.h"
@@ -182,6 +183,28 @@ TEST_F(FloorTest, AShipIsOfferedSailedAndLeft) {
   EXPECT_EQ(app.scr_hensu[var::kEventKind], event_kind::kLeaveShip);
   EXPECT_EQ(PositionOf(game, ship), Cell(4, 1));
   EXPECT_EQ(app.scr_hensu[var::kShipX], 240);
+}
+
+TEST_F(FloorTest, ARideTheScriptsDoNotNameIsHeldOnlyByNoFlyingCells) {
+  // Ship and mount keep to the water and off characters; any other ride is held back only
+  // where flying is barred.
+  const struct {
+    int ride, characters_block;
+    bool moves;
+  } cases[] = {{ride::kShip, 0, false},
+               {ride::kMount, 0, false},
+               {ride::kAirship, 0, true},
+               {5, 0, true},
+               {-1, 0, true},
+               {5, 1, false}};
+  for (const auto& each : cases) {
+    Enter({".P.."});
+    app.scr_flg[flag::kRide] = each.ride;
+    app.scr_flg[flag::kCharactersBlock] = each.characters_block;
+    gchr_move(game, app.plyIdx, facing::kRight, kCellSize, 4, 1);
+    EXPECT_EQ(app.gchr_object_x[app.plyIdx] == Cell(2, 0).x, each.moves)
+        << each.ride << " " << each.characters_block;
+  }
 }
 
 TEST_F(FloorTest, TheAirshipLandsOnlyOnLandingGround) {

@@ -149,6 +149,8 @@ void StepHop(gameSystem& game, int num) {
 void StepRise(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
   const int rest = app.gchr_add_z[num] - app.gchr_add_zspd[num];
+  // Without a height speed the rise would never end and hold the character's move; it is made
+  // at once.
   const bool last =
       app.gchr_add_zspd[num] == 0 || (app.gchr_add_zspd[num] > 0 ? rest < 0 : rest > 0);
   const int rise = last ? app.gchr_add_z[num] : app.gchr_add_zspd[num];
@@ -226,6 +228,7 @@ bool FinishPush(gameSystem& game, int num) {
 int gchr_think(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
   const int slot = move_chr_chk(game, num);
+  // A moving floor keeps its next turning point in these fields.
   if (app.gchr_move_type[num] != move_type::kLift) {
     app.gchr_bef_x[num] = app.gchr_x[num];
     app.gchr_bef_y[num] = app.gchr_y[num];
@@ -246,6 +249,7 @@ int gchr_think(gameSystem& game, int num) {
   if (num == app.pshChr && FinishPush(game, num)) return step_result::kArrived;
   app.gchr_flg[num] &= ~chr_bit::kInStep;
   if (slot < 0) {
+    // Nothing else drives a moving floor's travel, waits and turns.
     if (app.gchr_move_type[num] == move_type::kLift) RunLift(game, num);
   } else if (!mov_yuka_chk(game, num)) {
     ControlMoveSteps(game, slot, num);

@@ -181,6 +181,7 @@ int gctrl_gchr_move(gameSystem& game, int num, int code, int movesize, int flg, 
   FitToGrid(game, stride, flg, routed);
   if (!only_turns) AimStride(game, num, stride);
   if (!(app.gchr_flg[num] & chr_bit::kFacingHeld)) app.gchr_muki[num] = stride.direction;
+  // A code beyond the eight facings has no row in the slide tables that the test below reads.
   if (only_turns || stride.speed == 0 || !facing::IsFacing(stride.direction)) return 0;
 
   int met = TestStride(game, num, stride);

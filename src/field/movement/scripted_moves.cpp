@@ -92,6 +92,7 @@ int gchr_move_add(gameSystem& game, int num) {
     return step_result::kMoving;
   }
   const Pos2Int target = TargetOf(game, num);
+  // A move without speed would never reach its target and hold its script for good; it creeps.
   const int speed = std::max<int>(app.gchr_spd[num], 1);
   Pos2Int at{app.gchr_x[num] + ply_mov_add_get(target.x - app.gchr_x[num], speed),
              app.gchr_y[num] + ply_mov_add_get(target.y - app.gchr_y[num], speed)};

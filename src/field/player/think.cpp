@@ -294,6 +294,7 @@ int gctrl_gchr_think(gameSystem& game, int num) {
     }
     return kBusy;
   }
+  // A moving floor keeps its next turning point in these fields.
   if (app.gchr_move_type[num] != move_type::kLift) {
     app.gchr_bef_x[num] = app.gchr_x[num];
     app.gchr_bef_y[num] = app.gchr_y[num];

@@ -108,9 +108,6 @@ void fairy_draw(gameSystem& game, int num) {
   if (!app.scr_flg[flag::kFairiesShown] || picture < chr_picture::kFirstMember ||
       picture >= chr_picture::kCount)
     return;
-  // Gathered on the leader, its ears or tail would stick out.
-  if (Pos2Int{app.fairy_x[num], app.fairy_y[num]} == PositionOf(game, leader)) return;
-
   const int height = app.gchr_z[leader] / kHeightUnit;
   const int x = app.fairy_x[num] + app.gchr_ofs_x[leader] + app.map_stop_err_ofx - app.scr_x -
                 game.screen_ofx;

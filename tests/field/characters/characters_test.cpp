@@ -9,7 +9,9 @@
 #include "battle/flow/waits.h"
 #include "data/shell_field_tables.h"
 #include "draw2d/image_tables.h"
+#include "draw2d/requests.h"
 #include "field/characters/character_bits.h"
+#include "field/characters/companion.h"
 #include "field/characters/drawing.h"
 #include "field/characters/facing.h"
 #include "field/characters/patterns.h"
@@ -271,6 +273,26 @@ TEST_F(CharacterTest, AFadeOfWholeHundredsLeavesTheOpacityAndTheMoveGoesOn) {
     app.move_alpha_time[slot][step] = time;
     AddStep({2, 1});
     EXPECT_EQ(Record([&] { return app.gchr_alpha[num]; }), std::vector<int>(12, 100)) << time;
+  }
+}
+
+TEST_F(CharacterTest, AFollowerIsDrawnWhereverItStands) {
+  // Right after a party forms or gathers, a follower shares the leader's spot; the leader,
+  // drawn after it, covers it.
+  const int image = chr_ptn_idx_tbl[chr_picture::kFirstMember].image;
+  app.img_type_tbl[image] = 1;
+  game.shared_data.all_img[image] = 0;
+  game.isTexLoadSuccess[0] = true;
+  app.scr_flg[flag::kFairiesShown] = 1;
+  app.fairy_narabi[0] = 0;
+  const Pos2Int leader = PositionOf(game, app.plyIdx);
+  for (const Pos2Int at : {leader, Pos2Int{leader.x - kCellSize, leader.y}}) {
+    app.fairy_x[0] = at.x;
+    app.fairy_y[0] = at.y;
+    req_init(game);
+    g2d_req_init(game, 1);
+    fairy_draw(game, 0);
+    EXPECT_GT(game.req_cnt, 0) << at.x << "," << at.y;
   }
 }
 

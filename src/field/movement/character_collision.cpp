@@ -99,9 +99,11 @@ bool PassesThrough(gameSystem& game, int num, int other, int mod) {
   if (((app.gchr_flg[num] & chr_bit::kCarried) && other == app.gchr_bur_chr[num]) ||
       (app.gchr_flg2[num] & chr_bit2::kNoCollision))
     return true;
-  if (!IsPresent(game, other)) return true;
+  // A flyer only ever looks at the two party slots, and a scene of two has no one else, so
+  // neither may lose a partner that is hidden, gone or off the screen.
   if (app.gchr_move_type[num] == move_type::kFlying || app.eveChrCnt == 2) return false;
-  return !IsNearView(game, other, 2 * kCellSize) || (app.gchr_flg2[other] & chr_bit2::kNoCollision);
+  return !IsPresent(game, other) || !IsNearView(game, other, 2 * kCellSize) ||
+         (app.gchr_flg2[other] & chr_bit2::kNoCollision);
 }
 
 bool CollidesAt(gameSystem& game, int num, int other, Pos2Int at, int mod) {

@@ -60,6 +60,8 @@ int hedge_hit_chk(gameSystem& game, int toti, int point, Pos2Int source, Pos2Int
 
 int L_hit_chk(gameSystem& game, int toti, int point, Pos2Int source, Pos2Int destination,
               Pos2Int cell) {
+  // Each kind's own range and count pick both arms, so a code of the first kind is top and left
+  // even on a map with no codes of the second kind above it.
   const int shape = ShapeOf(game, toti, tile_kind::kCorner);
   const auto touches = [&](Band band) {
     return TouchesBand(game, band, point, source, destination, cell);

@@ -137,6 +137,25 @@ TEST_F(WalkingTest, SearchesForOthersTakeTheirOrderAndCountOverlaps) {
   EXPECT_TRUE(chr_wid_range_chk(game, 0, third, 127, 8));
 }
 
+// A flyer, and anyone in a scene of two, meets even those who are hidden or gone.
+TEST_F(WalkingTest, AFlyerOrAPairMeetsHiddenCharacters) {
+  Enter({".......", ".P.....", "......."});
+  const int hidden =
+      Make({.x = 3, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  app.gchr_flg[hidden] |= chr_bit::kHidden;
+  const Pos2Int inside = Cell(3, 1) + Pos2Int{10, 10};
+  EXPECT_EQ(chr_hit_chk_sub(game, 0, inside.x, inside.y, 0, 0, -1, false), hidden);
+
+  const int flyer =
+      Make({.x = 5, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  const int walker =
+      Make({.x = 5, .y = 2, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  app.gchr_move_type[flyer] = move_type::kFlying;
+  EXPECT_EQ(chr_hit_chk_sub(game, flyer, inside.x, inside.y, 0, 0, -1, false), hidden);
+  EXPECT_EQ(chr_hit_chk_sub(game, walker, inside.x, inside.y, 0, 0, -1, false), -1);
+  EXPECT_EQ(chr_hit_chk_sub(game, 0, inside.x, inside.y, 0, 0, -1, false), -1);
+}
+
 TEST_F(WalkingTest, ABlockIsPushedToTheWallAndKeepsItsPlace) {
   constexpr CharacterRecipe kBlock{
       .x = 2, .y = 1, .image_num = 57, .muki = facing::kDown, .char_type = char_type::kBlock};

@@ -1,5 +1,6 @@
 #include "field/movement/jumps.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "data/map_tables.h"
@@ -69,28 +70,31 @@ struct Flight {
   int object, thrower, muki;
   int sample;
   bool coming_down;  // too low by now to change level
+  bool risen;        // has climbed a cliff face, so the way back down is known
   Pos2Int from, to;
 };
 
 constexpr int kFliesOn = 0;
 constexpr int kStopsShort = 2;
+constexpr int kRises = 3;  // flies on, a level higher
 
 bool IsInTheWayOfThrow(gameSystem& game, const Flight& flight, Pos2Int at) {
   auto& app = game.gameLibWork;
   const int other = flight.sample > 0 ? chr_hit_chk_throw(game, flight.object, at.x, at.y, 0) : -1;
-  if (other < 0 || other == flight.thrower) return false;
+  if (other < 0) return false;
+  // A thrown party member meets anyone; a thrown object flies over the party's heads.
   return IsPartySlot(flight.object) ||
-         (other != app.ply_sub_num && app.gchr_char_type[other] != char_type::kPerson);
+         (other != flight.thrower && other != app.ply_sub_num && !IsPartySlot(other));
 }
 
-// kFliesOn, kStopsShort, or a failed throw_check.
+// kFliesOn, kRises, kStopsShort, or a failed throw_check.
 int TestFlightCorner(gameSystem& game, const Flight& flight, int probe) {
   auto& app = game.gameLibWork;
   const int corner = GDAT::move_point_tbl[flight.muki][probe];
   const Pos2Int size = BoxSizeOf(game, flight.object);
   const Pos2Int at = CornerOf(flight.to, size, corner);
   if (IsOutOfReach(game, flight.object, at))
-    return flight.sample == 0 ? throw_check::kOutside : kStopsShort;
+    return flight.risen ? kStopsShort : throw_check::kOutside;
   const int code = BaseCodeAt(game, at);
   if (!IsWalkable(game, code) && !IsCliffFace(game, code) &&
       ShapeContact(game, code, corner, CornerOf(flight.from, size, corner), at, flight.to, size) >=
@@ -110,6 +114,7 @@ int TestFlightCorner(gameSystem& game, const Flight& flight, int probe) {
   } else if (rise > 0) {
     if (!facing::IsVertical(flight.muki) || flight.coming_down) return throw_check::kCliff;
     if (rise > 1 || !IsCliffFace(game, code)) return throw_check::kTooHigh;
+    return kRises;
   }
   return kFliesOn;
 }
@@ -168,6 +173,7 @@ int ply_jump_chk(gameSystem& game, int x, int y, int vec) {
 int chr_throw_chk_sub(gameSystem& game, int num, int masu, int ofsy, int oya) {
   auto& app = game.gameLibWork;
   constexpr int kSamplesOfDescent = 6;
+  constexpr int kSamplesPerCell = 6;
   const auto land = [&](Pos2Int at) {
     app.throw_chk_pos = {static_cast<int16_t>(at.x), static_cast<int16_t>(at.y)};
     return throw_check::kLands;
@@ -177,22 +183,30 @@ int chr_throw_chk_sub(gameSystem& game, int num, int masu, int ofsy, int oya) {
   const Pos2Int start =
       (TargetOf(game, oya) + Pos2Int{kHalfCell / 2, ofsy + kHalfCell / 2}) / kHalfCell * kHalfCell;
   const int muki = facing::Straight(app.gchr_muki[oya]);
-  const int last = masu * game.cel_move_cnt;
+  // A fixed count of samples, so the reach of a throw follows the walking pace.
+  const int last = masu * kSamplesPerCell + 1;
+  const int reach = masu * kCellSize;
   app.oldMapX.fill(-1);
   app.oldMapY.fill(-1);
   Pos2Int at = start;
+  bool risen = false;
   for (int sample = 0; sample <= last; ++sample) {
     const Flight flight{num,
                         oya,
                         muki,
                         sample,
                         sample > last - kSamplesOfDescent,
+                        risen,
                         at,
-                        start + facing::Vector(muki) * (sample * WalkStep(game))};
+                        start + facing::Vector(muki) * std::min(sample * WalkStep(game), reach)};
     int result = TestFlightCorner(game, flight, 0);
-    if (result == kFliesOn) result = TestFlightCorner(game, flight, 1);
+    if (result == kFliesOn || result == kRises) {
+      const int second = TestFlightCorner(game, flight, 1);
+      if (second != kFliesOn) result = second;
+    }
     if (result == kStopsShort) break;
-    if (result != kFliesOn) return result;
+    if (result != kFliesOn && result != kRises) return result;
+    risen = risen || result == kRises;
     at = flight.to;
   }
   if (sub_dis_get2(start.x, start.y, at.x, at.y) < kCellSize || at == TargetOf(game, oya))

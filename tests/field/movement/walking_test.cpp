@@ -191,7 +191,31 @@ TEST_F(WalkingTest, AThrowLandsShortOfAWall) {
   Make({.x = 2, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
   EXPECT_EQ(chr_throw_chk(game, stone, 5, 0), throw_check::kOccupied);
   app.gchr_muki[0] = facing::kLeft;
-  EXPECT_EQ(chr_throw_chk(game, stone, 5, 0), throw_check::kTooShort);
+  EXPECT_EQ(chr_throw_chk(game, stone, 5, 0), throw_check::kOutside);
+}
+
+TEST_F(WalkingTest, AThrowIsSixStepsACellAndFailsOffTheMap) {
+  Enter({"......", "...P..", "......"});
+  const int stone = Make({.x = 0, .y = 0, .image_num = 57, .char_type = char_type::kBox});
+  app.gchr_muki[0] = facing::kRight;
+  ASSERT_EQ(game.cel_move_cnt, 10);
+  // At a slow pace six steps do not make up a cell.
+  EXPECT_EQ(chr_throw_chk_sub(game, stone, 1, 0, 0), throw_check::kTooShort);
+  EXPECT_EQ(chr_throw_chk_sub(game, stone, 2, 0, 0), throw_check::kLands);
+  EXPECT_EQ(app.throw_chk_pos[0], 3 * kCellSize + 13 * WalkStep(game));
+  EXPECT_EQ(chr_throw_chk_sub(game, stone, 4, 0, 0), throw_check::kOutside);
+}
+
+TEST_F(WalkingTest, AThrownObjectPassesOnlyTheParty) {
+  Enter({"......", "P.....", "......"});
+  const int partner =
+      Make({.x = 2, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+  const int stone = Make({.x = 0, .y = 0, .image_num = 57, .char_type = char_type::kBox});
+  app.gchr_muki[0] = facing::kRight;
+  EXPECT_EQ(chr_throw_chk_sub(game, stone, 3, 0, 0), throw_check::kLands);
+  SetPlace(game, partner, Cell(2, 2));
+  Make({.x = 2, .y = 1, .image_num = kTownsperson, .char_type = char_type::kPerson});
+  EXPECT_EQ(chr_throw_chk_sub(game, stone, 3, 0, 0), throw_check::kOccupied);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(Collections, TheOlderListHidesUnseenMonstersAndMarksUnopenedOnes) {
 }
 
 // Every enemy model is seen from one camera and mirrored at one scale, but for a few large or
-// tall ones.
+// tall ones. Model 28 keeps the table's five decimals (the encyclopedia's own description rounds
+// them to 1.33).
 TEST(EncyclopediaModelView, EachModelHasItsCameraAndScale) {
   struct View {
     int model;
@@ -65,10 +66,10 @@ TEST(EncyclopediaModelView, EachModelHasItsCameraAndScale) {
   };
   constexpr GDAT::ModelViewPair kCamera = {2.22f, -0.15f};
   constexpr GDAT::ModelViewPair kScale = {-2, 2};
-  constexpr std::array kOwnViews = {View{19, {2.22f, 0.1f}, kScale},
-                                    View{20, {2.22f, 0.15f}, kScale},
-                                    View{24, {2.22f, 0.15f}, kScale},
-                                    View{28, kCamera, {-1.33f, 1.33f}}, View{49, kCamera, {2, 2}}};
+  constexpr std::array kOwnViews = {
+      View{19, {2.22f, 0.1f}, kScale}, View{20, {2.22f, 0.15f}, kScale},
+      View{24, {2.22f, 0.15f}, kScale}, View{28, kCamera, {-1.33333f, 1.33333f}},
+      View{49, kCamera, {2, 2}}};
   for (int model = 0; model < GDAT::kEnemyModelCount; ++model) {
     View view = {model, kCamera, kScale};
     for (const View& own : kOwnViews)

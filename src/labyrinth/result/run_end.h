@@ -30,7 +30,7 @@ void DungeonKarumaLvAdd(gameSystem& game, int dungeonIdx);
 void DungeonClearJissekiChk(gameSystem& game);
 // The floors behind the party: the current one too, unless it fell or gave up there.
 int FloorsCompleted(const gameSystem& game);
-// Records the cleared floor for the quests that ask for it.
+// Records the cleared floor for the quests that ask for it, raising a goal's variable only.
 void DungeonClearHensuuSet(gameSystem& game);
 // Announces the side quests whose condition has just been met.
 void SubQuestClrChk(gameSystem& game);

@@ -152,10 +152,12 @@ int FloorsCompleted(const gameSystem& game) {
   return game.gameLibWork.scr_hensu[var::kLabyrinthFloor] + (game.gameLibWork.isBtlZenmetu ? 0 : 1);
 }
 
+// A goal only raises its variable: the last one is the demon sword's first level, which later
+// steps may have passed.
 void DungeonClearHensuuSet(gameSystem& game) {
   auto& app = game.gameLibWork;
   for (const GDAT::FloorGoal& goal : GDAT::areaClearDataSet) {
-    if (goal.map != app.scr_hensu[var::kMap] || app.scr_hensu[goal.variable] == goal.value)
+    if (goal.map != app.scr_hensu[var::kMap] || app.scr_hensu[goal.variable] >= goal.value)
       continue;
     if (RunKarmaLevel(game) < goal.karma_level || FloorsCompleted(game) < goal.floor) continue;
     app.scr_hensu[goal.variable] = goal.value;

@@ -280,6 +280,20 @@ TEST_F(RunTest, RetiringAndFallingCountARunAndNoClear) {
   }
 }
 
+// The last goal of map 14 is the first step of the demon sword; a sword already past it keeps
+// its level.
+TEST_F(RunTest, AFloorGoalRaisesItsVariableButNeverLowersIt) {
+  constexpr int kSwordMap = 14;
+  vars[var::kMap] = kSwordMap;
+  vars[var::kKarmaLevel + kSwordMap - kFirstLabyrinthMap] = 3;
+  vars[var::kLabyrinthFloor] = 4;
+  for (const auto& [before, after] : {std::pair{0, 1}, {1, 1}, {5, 5}}) {
+    vars[var::kDemonSwordLevel] = static_cast<int16_t>(before);
+    DungeonClearHensuuSet(game);
+    EXPECT_EQ(vars[var::kDemonSwordLevel], after) << "from level " << before;
+  }
+}
+
 TEST_F(RunTest, ASaveWithAnImpossibleSquareIsRefused) {
   StartRun();
   SquareAt(game, 2, 0).kind = 22;

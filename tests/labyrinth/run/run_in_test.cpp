@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/outcome/closing_steps.h"
 #include "battle/stage/stage_fixture.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "labyrinth/run/state_machine.h"
@@ -31,6 +32,31 @@ TEST_F(RunInTest, ThePartyStartsSevenUnitsBehindItsPlaces) {
       EXPECT_FLOAT_EQ(ends.target.x, home[place]) << place;
       EXPECT_EQ(row->time, 30);
     }
+  }
+}
+
+// After a won battle the party walks on to the next floor: from fourteen units behind its places,
+// setting out once the floor has slid in.
+TEST_F(RunInTest, ThePartyWalksOnFromFourteenUnitsBehindAfterTheFloorSlidesIn) {
+  Stage({0});
+  app.player_max = 3;
+  std::array<float, 3> home{};
+  for (int place = 0; place < 3; ++place)
+    home[place] = ModelPosition(game, Btl74IdxGet(game, place)).x;
+
+  app.isChrMove = false;
+  StepNextFloorLoad(game);
+  for (int place = 0; place < 3; ++place) {
+    EXPECT_FLOAT_EQ(ModelPosition(game, Btl74IdxGet(game, place)).x, home[place] + 14) << place;
+    const auto row = std::ranges::find_if(app.btl_chr_trans_req, [&](const MoveRequest& move) {
+      return move.object == place && move.time > 0;
+    });
+    ASSERT_NE(row, app.btl_chr_trans_req.end()) << place;
+    EXPECT_FLOAT_EQ(app.btl_chr_trans_reqf[row - app.btl_chr_trans_req.begin()].target.x,
+                    home[place]);
+    EXPECT_EQ(row->time, 60);
+    EXPECT_EQ(row->wait, 60);
+    EXPECT_EQ(row->curve, 3);
   }
 }
 

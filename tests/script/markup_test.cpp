@@ -37,13 +37,14 @@ TEST_F(MarkupTest, NumbersAndKeywordsAreRead) {
   EXPECT_EQ(str_num_get(game, u"'1F,", 0, u","), 31);
   EXPECT_EQ(str_num_get(game, u"12", 0, u",", -1), -1);
 
-  msg_cmd_get(game, u"A=1.25,-2.5,0x10,x.5,B=7)", 0, u",)");
+  msg_cmd_get(game, u"A=1.25,-2.5,0x10,x.5,.5,B=7)", 0, u",)");
   EXPECT_EQ(app.msg_cmd_str, u"A");
   EXPECT_EQ(std::vector(app.msg_num.begin(), app.msg_num.begin() + app.msg_num_cnt),
-            (std::vector{1, 0, 16, 0}));
+            (std::vector{1, 0, 16, 0, 0}));
   EXPECT_FLOAT_EQ(app.msg_numF[0], 0.25f);
   EXPECT_FLOAT_EQ(app.msg_numF[3], 0.f) << "a value that is no number has no fraction either";
-  EXPECT_EQ(app.str_num_idx, 21);
+  EXPECT_FLOAT_EQ(app.msg_numF[4], 0.5f) << "a fraction with no whole part before its point";
+  EXPECT_EQ(app.str_num_idx, 24);
 
   EXPECT_EQ(NumKeta(5, 3) + NumKeta(-5, 3), u"005-05");
   EXPECT_EQ(StrKeta(u"ab", 4) + StrKeta(u"cd", 14), u"  abcd  ");

@@ -55,7 +55,8 @@ int Power(int base, size_t exponent) {
   return result;
 }
 
-// The whole part and the fraction. A negative value cannot have the latter.
+// The whole part and the fraction. A negative value cannot have the latter; a value written
+// from its point on (".5") has the whole part 0, as a floating number does.
 std::pair<int, float> ParseCommandValue(std::u16string_view text) {
   constexpr size_t kFractionDigits = 7;
   if (DropPrefix(text, u"0x")) return {ParseHexadecimal(text), 0.f};
@@ -63,7 +64,7 @@ std::pair<int, float> ParseCommandValue(std::u16string_view text) {
   if (point == kNowhere) return {int_Parse(text), 0.f};
   const std::u16string_view digits = text.substr(point + 1, kFractionDigits);
   const int fraction = int_Parse(digits);
-  const std::optional<int> whole = ParseDecimal(text.substr(0, point));
+  const std::optional<int> whole = point == 0 ? 0 : ParseDecimal(text.substr(0, point));
   if (!whole || text.starts_with(u'-') || fraction <= 0) return {0, 0.f};
   return {*whole, static_cast<float>(fraction) / static_cast<float>(Power(10, digits.size()))};
 }

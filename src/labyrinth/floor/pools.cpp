@@ -157,14 +157,18 @@ void DungeonPopHihouInit(gameSystem& game) {
   AddRelicsOfType(app, relic_type::kBoss);
 }
 
-void DungeonPopEventInit(gameSystem& game, bool isReset) {
+int GetDungeonEventMax(gameSystem& game) {
   constexpr int kEventsPerUnlock = 20;
-  auto& app = game.gameLibWork;
+  const auto& app = game.gameLibWork;
+  if (GetHimituValue(game, boost::kOpenLabyrinths) > 0) return kFirstSimpleEvent;
   const int unlocks = std::ranges::count_if(GDAT::eventUnLockHensuuTbl,
                                             [&](const auto& gate) { return IsOpen(app, gate); });
-  const int events = GetHimituValue(game, boost::kOpenLabyrinths) != 0
-                         ? kFirstSimpleEvent
-                         : kEventsPerUnlock * (1 + unlocks);
+  return kEventsPerUnlock * (1 + unlocks);
+}
+
+void DungeonPopEventInit(gameSystem& game, bool isReset) {
+  auto& app = game.gameLibWork;
+  const int events = GetDungeonEventMax(game);
   app.eventListMax = 0;
   for (int event = 0; event < events; ++event) {
     if (!isReset) app.eventSetValue[event] = 0;

@@ -16,6 +16,9 @@ void DungeonPopCardInit(gameSystem& game);
 void DungeonPopSheepCardInit(gameSystem& game);
 // Builds the pool of relics.
 void DungeonPopHihouInit(gameSystem& game);
+// How many events, from event 0 on, a run may meet and the event encyclopedia lists at this
+// point of the story.
+int GetDungeonEventMax(gameSystem& game);
 // Builds the pool of events; `isReset` keeps their counts, as between floors.
 void DungeonPopEventInit(gameSystem& game, bool isReset);
 // Counts each event as often as it was played.

@@ -2,11 +2,10 @@
 
 #include "data/event_tables.h"
 #include "data/labyrinth_scripts.h"
-#include "data/labyrinth_tables.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
-#include "economy/secret_room.h"
+#include "labyrinth/floor/square_contents.h"
 #include "menus/collections/browsing.h"
 #include "menus/collections/hub.h"
 #include "pictures/home.h"
@@ -22,20 +21,10 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kEventsPerGate = 20;
 constexpr std::u16string_view kHiddenChoice = u"？？？？？？？";
 constexpr std::u16string_view kChoiceMark = u"\\P";
 
 }  // namespace
-
-int GetDungeonEventMax(gameSystem& game) {
-  const bool all = GetHimituValue(game, HimituMenuData::HIMITU_DUNGEON_OPEN) > 0;
-  int count = kEventsPerGate;
-  for (const auto& gate : GDAT::eventUnLockHensuuTbl) {
-    if (all || game.gameLibWork.scr_hensu[gate.variable] >= gate.minimum) count += kEventsPerGate;
-  }
-  return count;
-}
 
 ListData GetEventList(gameSystem& game) {
   const int count = GetDungeonEventMax(game);

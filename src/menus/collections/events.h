@@ -13,9 +13,7 @@ void menu_event_init(gameSystem& game);
 void menu_event_ctrl(gameSystem& game);
 void menu_event_draw(gameSystem& game);
 void menu_event_ret(gameSystem& game);
-// How many events it lists at this point of the story.
-int GetDungeonEventMax(gameSystem& game);
-// Their list.
+// The events that it lists.
 ListData GetEventList(gameSystem& game);
 // Makes that the open list.
 void set_event_list(gameSystem& game);

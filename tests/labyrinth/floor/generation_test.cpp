@@ -9,11 +9,14 @@
 #include "data/labyrinth_tables.h"
 #include "data/monster_tables.h"
 #include "data/relic_tables.h"
+#include "economy/secret_room.h"
 #include "engine/scene/object.h"
+#include "labyrinth/events/interpreter.h"
 #include "labyrinth/floor/generation.h"
 #include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/rewards/gain_requests.h"
+#include "menus/collections/events.h"
 #include "shell/random.h"
 #include "support/labyrinth_fixture.h"
 
@@ -190,6 +193,33 @@ TEST_F(FloorTest, AnEventComesOnceInARun) {
     EXPECT_TRUE(event >= kFirstSimpleEvent || seen.insert(event).second) << event;
   }
   EXPECT_GT(seen.size(), 5u);
+}
+
+// The event encyclopedia lists the events that a run may meet: each unlock adds twenty, and the
+// boost that opens every labyrinth opens them all.
+TEST_F(FloorTest, ThePoolDrawsFromTheEventsThatTheEncyclopediaLists) {
+  const struct {
+    int story2, story3, story4, boost, listed;
+  } cases[] = {
+      {0, 0, 0, 0, 20},    {5, 0, 0, 0, 40},       {110, 0, 0, 0, 60},
+      {110, 50, 0, 0, 80}, {110, 50, 100, 0, 100}, {0, 0, 0, 1, 100},
+  };
+  StartRun();
+  for (const auto& [story2, story3, story4, boost, listed] : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << story2 << ", " << story3 << ", " << story4 << ", boost " << boost);
+    vars[var::kStoryProgress2] = static_cast<int16_t>(story2);
+    vars[var::kStoryProgress3] = static_cast<int16_t>(story3);
+    vars[var::kStoryProgress4] = static_cast<int16_t>(story4);
+    SetHimituValue(game, boost::kOpenLabyrinths, boost);
+    EXPECT_EQ(GetEventList(game).length, listed);
+    DungeonPopEventInit(game, false);
+    std::vector<int> allowed;
+    for (int event = 0; event < listed; ++event)
+      if (IsAllowedToPopEvent(game, event)) allowed.push_back(event);
+    EXPECT_EQ(std::vector<int>(app.eventList.begin(), app.eventList.begin() + app.eventListMax),
+              allowed);
+  }
 }
 
 TEST_F(FloorTest, ARelicDrawPassesOverWhatIsFullAndEndsInTheSpareRelics) {

@@ -33,6 +33,26 @@ TEST_F(CardModelTest, AnUpgradedCardHasItsOwnTextAndThePictureOfItsBase) {
   EXPECT_EQ(GetSkillNoBeforeChange(605), 605);
 }
 
+// An upgraded card bears its base's name and says, in words or numbers, what the upgrade brings;
+// card 193 has an upgraded text too, though it only gets cheaper.
+TEST_F(CardModelTest, AnUpgradedTextSaysMoreThanItsBase) {
+  constexpr int kCheaperOnly = 193;
+  std::vector<GDAT::CardUpgrade> pairs = {{kCheaperOnly, 605}};
+  for (const GDAT::CardUpgrade& pair : GDAT::skillNoChangeTbl)
+    if (pair.base < card_id::kFirstSpecial) pairs.push_back(pair);
+  ASSERT_EQ(pairs.size(), 83u);
+  const auto shown = [&](int card) {
+    std::u16string text;
+    for (int line = 0; line < ISTR::kCardTextLines; ++line)
+      text += GetBtlCardSetumei(game, card, line, 0, kNoCharacter, 0, kNoSlot) + u"/";
+    return text;
+  };
+  for (const auto& [base, upgraded] : pairs) {
+    EXPECT_EQ(GetCardNameTable(upgraded), GetCardNameTable(base)) << upgraded;
+    EXPECT_NE(shown(upgraded), shown(base)) << upgraded << " says what " << base << " says";
+  }
+}
+
 TEST_F(CardModelTest, DescriptionsTakeTheirNumbersFromTheLevelAndTheChanges) {
   EXPECT_EQ(GetBtlCardSetumei(game, kSlash, 0, 1, kNoCharacter, 0, kNoSlot),
             u"１０ダメージを与える");

@@ -56,8 +56,10 @@ TEST_F(MarkupTest, EachPassDrawsItsShare) {
   EXPECT_EQ(Drawn(u"abcd", 0), u"");
   EXPECT_EQ(Drawn(u"a%C2b%W1%%xc%A(39,1)%", markup_pass::kWhole), u"ab42c");
   EXPECT_EQ(Drawn(u"a\nb", markup_pass::kCommands), u"");
-  EXPECT_EQ(Drawn(u"%T(1,2,3,4,5,6,7,0)xy", markup_pass::kWhole), u"xy")
-      << "a top message of the usual size still ends at its ')'";
+  EXPECT_EQ(Drawn(u"%T(1,2,3,4,5,6,7,0)xy", markup_pass::kWhole), u"0)xy")
+      << "a size below 1 is no size: the command ends after the seventh value";
+  EXPECT_EQ(Drawn(u"%T(1,2,3,4,5,6,7,2)xy", markup_pass::kWhole), u"xy");
+  EXPECT_EQ(Drawn(u"%T(1,2,3,4,5,6,7)xy", markup_pass::kWhole), u"xy");
   EXPECT_EQ(Walk(u"abcd", 3), 0);
   EXPECT_EQ(Walk(u"abcd", markup_pass::kWhole), -1);
 }

@@ -132,8 +132,17 @@ void RequestTopMessage(Walk& walk) {
   for (int16_t* value : {&message.x, &message.y, &message.text, &message.colour, &message.style,
                          &message.delay, &message.frames})
     *value = static_cast<int16_t>(walk.Number());
-  // A size below 1 asks for the usual one; the list still ends at its ')', so none of it is shown.
-  if (walk.ListGoesOn()) message.font_size = static_cast<int16_t>(std::max(walk.Number(), 0));
+  // A size below 1 is not read as one: the command ends after the seventh value, and what follows
+  // it is text.
+  if (walk.ListGoesOn()) {
+    const int after_time = walk.next;
+    const int size = walk.Number();
+    if (size < 1) {
+      walk.next = after_time;
+    } else {
+      message.font_size = static_cast<int16_t>(size);
+    }
+  }
 
   const int row = get_top_msg_idx(walk.game);
   if (row == -1 || message.x == TopMessage::kFree ||

@@ -113,6 +113,20 @@ TEST_F(EffectComponents, KeysMoveScaleAndTurnTheActorUnlessItIsASilentCopy) {
   EXPECT_NEAR(actor->transform().Forward().z, 1, 0.001);
 }
 
+// A return key with a negative time never reaches the kept rotation: its share only falls below
+// 0, and the turn goes on away from it.
+TEST_F(EffectComponents, AReturnKeyOfNegativeTimeTurnsAwayFromTheKeptRotation) {
+  Spawn(R"({"type": "chr_rot", "r_dat": [{"y": 1, "angle": 90, "time": 0},
+                                         {"wait": 0.5, "time": -1}]})");
+  Step(30);
+  EXPECT_NEAR(actor->transform().Forward().x, 1, 0.01);
+  Step(30);
+  // At share -0.5 the blend is 1.5 of the quarter turn less 0.5 of none: about 124 degrees.
+  const float turned = actor->transform().Euler().y;
+  EXPECT_GT(turned, 115);
+  EXPECT_LT(turned, 130);
+}
+
 TEST_F(EffectComponents, MotionKeysPlayAtTheSpeedOfTheirRequest) {
   auto& animator = *actor->Add<engine::Animator>();
   // The game's speed changes after the request and before the key.

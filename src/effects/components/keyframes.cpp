@@ -29,10 +29,10 @@ TimedKey TimedKey::From(const engine::Data& entry) {
   return {entry["wait"].AsFloat(), entry["time"].AsFloat()};
 }
 
-float TimedKey::Advance(float clock) {
+float TimedKey::Share(float clock) {
   const float share = time == 0 ? 1 : (clock - wait) / time;
   end_flg = share >= 1;
-  return engine::Clamp01(share);
+  return share;
 }
 
 MoveData MoveData::From(const engine::Data& entry) {
@@ -133,7 +133,10 @@ void chr_rot::Turn(RotData& key) {
 void chr_rot::TurnBack(RotData& key) {
   engine::Transform& subject = kp_act_obj->transform();
   if (!key.fset_flg) now_qua = key.wait == 0 ? kp_qua : subject.Rotation();
-  subject.SetRotation(engine::Nlerp(now_qua, kp_qua, key.Advance(act_time)));
+  // A negative time never brings it back: its share only falls, and the blend turns on away from
+  // the kept rotation.
+  const float share = key.Share(act_time);
+  subject.SetRotation(key.end_flg ? kp_qua : engine::NlerpUnclamped(now_qua, kp_qua, share));
 }
 
 void tag_rot::OnCreate() { Begin(r_dat, game_.now_tag_obj); }

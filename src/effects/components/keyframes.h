@@ -17,7 +17,9 @@ struct TimedKey {
 
   static TimedKey From(const engine::Data& entry);
   // How far along it is at `clock`, from 0 to 1. It finishes on reaching 1.
-  float Advance(float clock);
+  float Advance(float clock) { return engine::Clamp01(Share(clock)); }
+  // The same share as it is: below 0 for a negative `time`. It finishes on reaching 1.
+  float Share(float clock);
 };
 
 // A position or a scale to reach.

@@ -63,10 +63,12 @@ Quat Slerp(Quat from, Quat to, float t) {
   return FromGlm(glm::normalize(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t))));
 }
 
-Quat Nlerp(Quat from, Quat to, float t) {
+Quat Nlerp(Quat from, Quat to, float t) { return NlerpUnclamped(from, to, Clamp01(t)); }
+
+Quat NlerpUnclamped(Quat from, Quat to, float t) {
   const glm::quat start = ToGlm(from), end = ToGlm(to);
   const glm::quat nearer_end = glm::dot(start, end) < 0 ? -end : end;
-  return FromGlm(glm::normalize(glm::lerp(start, nearer_end, Clamp01(t))));
+  return FromGlm(glm::normalize(start + (nearer_end - start) * t));
 }
 
 }  // namespace engine

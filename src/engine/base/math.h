@@ -98,6 +98,8 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat Slerp(Quat from, Quat to, float t);
 // The same by a straight blend of the components, normalised.
 Quat Nlerp(Quat from, Quat to, float t);
+// The same blend with `t` taken as it is, so that it can also turn on past either end.
+Quat NlerpUnclamped(Quat from, Quat to, float t);
 
 // Red, green, blue and opacity from 0 to 1.
 struct Color {

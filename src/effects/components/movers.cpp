@@ -74,6 +74,8 @@ void DropItemMove::OnStart() {
 
 void DropItemMove::OnFrame() {
   if (destroyFlg) return engine::Destroy(&object());
+  // A negative move time would carry the item on away from its target for ever, and it would never
+  // vanish: such a move stays where it starts and counts as arrived at once.
   destroyFlg = Advance() && HasArrived();
 }
 

@@ -42,8 +42,10 @@ bool Enqueue(gameSystem& game, Queue& queue, int32_t& rows_in_use,
 
 }  // namespace
 
+// A row's move stays as it was; every request writes its own.
 void draw_2d_req_init(gameSystem& game) {
-  game.gameLibWork.draw_2d_req_efe_tbl.fill({});
+  for (QueuedFlatEffect& row : game.gameLibWork.draw_2d_req_efe_tbl)
+    row = {kNoEffect, -1, -1, -1, 0, true, row.moveX, row.moveY, row.moveTime, row.moveWait};
   game.requestEfectCounter2D = game.req_efe_idx = game.req_efe_idx2 = 0;
 }
 

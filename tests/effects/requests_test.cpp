@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "battle/skills/outcomes.h"
 #include "data/battle_tables.h"
 #include "effects/effect_fixture.h"
@@ -140,6 +142,24 @@ TEST_F(EffectRequests, TheFlatQueueWaitsSpawnsOnItsLayerAndFlies) {
   EXPECT_TRUE(IsAt(copy, {0, 320, 3100}));
   Step(45);
   EXPECT_NEAR(copy->transform().Position().x, 886, 1);
+}
+
+// Emptying the queue frees every row and zeroes its counts; what a row's move was stays in it.
+TEST_F(EffectRequests, EmptyingTheFlatQueueFreesItsRowsAndLeavesTheirMoves) {
+  draw_2d_req(game, fx::kGainSparkle, 5, 6, 7, 8, false, 1000, 320, 40, 9);
+  draw_2d_req(game, kFirstLinkedEffect, 0, 0, 0, 0, true);
+  game.req_efe_idx2 = 2;
+  draw_2d_req_init(game);
+
+  const QueuedFlatEffect& row = app.draw_2d_req_efe_tbl[0];
+  EXPECT_EQ(std::tuple(row.effect, row.x, row.y, row.depth, row.wait, row.mo_flg),
+            std::tuple(kNoEffect, -1, -1, -1, 0, true));
+  EXPECT_EQ(std::tuple(row.moveX, row.moveY, row.moveTime, row.moveWait),
+            std::tuple(1000, 320, 40, 9));
+  EXPECT_EQ(std::tuple(game.requestEfectCounter2D, game.req_efe_idx, game.req_efe_idx2),
+            std::tuple(0, 0, 0));
+  draw_2d_req_draw_sub(game, 3);
+  EXPECT_FALSE(CopyOf(fx::kGainSparkle));
 }
 
 // A full queue drops a request without a word: the counts of the effects still playing stay, and a

@@ -464,6 +464,22 @@ TEST_F(MessageTest, AScriptsNameEntryNamesItsCharacterWhateverTheOrder) {
   EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kFinished);
 }
 
+// The field is put on the layer above the sheet when it is first drawn, and then left there.
+TEST_F(MessageTest, TheNameFieldIsLaidOnItsLayerOnce) {
+  name_input_init(game, 0);
+  screen = [this] {
+    if (TextInput::IsInstanceCreate(game)) name_input_ctrl(game, name_entry::kFromScript);
+    cock_disp(game);
+  };
+  Frames(2);
+  ASSERT_TRUE(TextInput::InitFlag(game));
+  engine::SceneObject& field = *TextInput::Object(game);
+  EXPECT_GT(field.layer, 1) << "above the sheet";
+  field.SetLayerOfTree(0);
+  Frames(2);
+  EXPECT_EQ(field.layer, 0);
+}
+
 TEST_F(MessageTest, AScriptsEntryShowsThePortraitOfTheMemberChosen) {
   screen = [this, message_frame = screen] {
     message_frame();

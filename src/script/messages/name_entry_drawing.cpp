@@ -98,8 +98,10 @@ void LayNameField(gameSystem& game) {
   }
   paint::FontSize(game, paint::kUsualFontSize);
   OpenNextLayer(game);
-  uGUIObject::LayOnScreen(game, *TextInput::Object(game), game.gobj2d->layer);
-  TextInput::InitFlag(game, true);
+  if (!TextInput::InitFlag(game)) {
+    uGUIObject::LayOnScreen(game, *TextInput::Object(game), game.gobj2d->layer);
+    TextInput::InitFlag(game, true);
+  }
   req_flush(game, 1, /*isForceFlush=*/true);
   g2d_req_init(game, game.layer_zoom[game.cam_layer]);
 }

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <random>
 #include <tuple>
 
+#include "data/name_texts.h"
 #include "data/quest_tables.h"
+#include "draw2d/materials.h"
 #include "field/map/called_screens.h"
 #include "menus/menu_layers.h"
 #include "message_fixture.h"
+#include "pictures/windows.h"
 #include "script/field/made_objects.h"
 #include "script/field/triggers.h"
 #include "script/interpreter/conditions.h"
@@ -14,6 +18,7 @@
 #include "script/messages/names.h"
 #include "shell/party/belongings.h"
 #include "shell/text_util.h"
+#include "support/drawn_shapes.h"
 #include "ui/text_entry.h"
 
 namespace cathedrion {
@@ -462,6 +467,41 @@ TEST_F(MessageTest, AScriptsNameEntryNamesItsCharacterWhateverTheOrder) {
   Tap(467, 560);
   EXPECT_EQ(app.ply_name_tbl, expected);
   EXPECT_EQ(app.scr_hensu[var::kFunctionResult], game_call::kFinished);
+}
+
+// The sheet of a script's entry is the narrowest that shows a profile: with the widest names that
+// the entry takes, every line keeps as far from the sheet's right edge as the lines start from its
+// left one.
+TEST_F(MessageTest, EveryProfileFitsTheSheetOfAScriptsNameEntry) {
+  app.ply_name_tbl.fill(u"ＷＷＷＷＷ");
+  screen = [this] {
+    if (TextInput::IsInstanceCreate(game)) name_input_ctrl(game, name_entry::kFromScript);
+    cock_disp(game);
+  };
+  for (int character = 0; character < std::ssize(GDAT::personal_data); ++character) {
+    TextInput::Delete(game);
+    name_input_init(game, character);
+    Frames(2);
+    const auto top_left = ShapesOfPattern(game, ptn::kWindowTopLeft);
+    const auto top_right = ShapesOfPattern(game, ptn::kWindowTopRight);
+    const auto bottom_left = ShapesOfPattern(game, ptn::kWindowBottomLeft);
+    ASSERT_EQ(top_left.size(), 1u);
+    ASSERT_EQ(top_right.size(), 1u);
+    ASSERT_EQ(bottom_left.size(), 1u);
+    const float left = top_left[0].x, right = top_right[0].x + top_right[0].width;
+    const float top = top_left[0].y, bottom = bottom_left[0].y + bottom_left[0].height;
+
+    float text_left = right, text_right = left;
+    for (const DrawnShape& glyph : DrawnShapes(game)) {
+      if (glyph.texture != texture_slot::kFontAtlas || glyph.x < left || glyph.x > right ||
+          glyph.y < top || glyph.y > bottom)
+        continue;
+      text_left = std::min(text_left, glyph.x);
+      text_right = std::max(text_right, glyph.x + glyph.width);
+    }
+    EXPECT_GT(text_left, left) << character;
+    EXPECT_GE(right - text_right, text_left - left) << "character " << character;
+  }
 }
 
 // The field is put on the layer above the sheet when it is first drawn, and then left there.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "economy/gacha/screens.h"
 #include "economy/inventory.h"
 #include "economy/item_shop.h"
+#include "engine/scene/object.h"
 #include "menus/home/quests.h"
 #include "menus/home/shop_hub.h"
 #include "menus/items/descriptions.h"
@@ -51,13 +53,28 @@ class UnseenScreens : public testing::Test {
   GameLib& app = game.gameLibWork;
 };
 
+// Each takes the screen over from the map's caption.
 TEST_F(UnseenScreens, TheGateAndTheRouletteOpenAsPhasesAndCloseToTheField) {
+  const auto caption = [&] {
+    return std::array{&game.map_name_text, &game.map_name_frame, &game.map_name_efe};
+  };
+  const auto show_caption = [&] {
+    for (auto* part : caption()) *part = engine::CreateObject("caption");
+  };
+  const auto caption_shown = [&] {
+    return std::ranges::any_of(caption(), [](auto* part) { return part->get() != nullptr; });
+  };
+
+  show_caption();
   Open(Phase::kWarpMenuOpen, Phase::kWarpMenu);
+  EXPECT_FALSE(caption_shown());
   EXPECT_TRUE(driver.Shows(u"このラビリンスへ移動"));
   Shot("warp_menu");
   Run("key back\nuntil phase 13\nwait 20");
 
+  show_caption();
   Open(Phase::kRouletteOpen, Phase::kRoulette);
+  EXPECT_FALSE(caption_shown());
   EXPECT_TRUE(driver.Shows(u"本日の残り回数"));
   Shot("roulette");
   Run("key back\nuntil phase 13");

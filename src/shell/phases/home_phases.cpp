@@ -27,6 +27,7 @@ void StepWarpMenu(gameSystem& game) {
 
 void OpenRoulette(gameSystem& game) {
   game.gameLibWork.gamPha = Phase::kRoulette;
+  MapNameEffectClear(game);
   RouletteInit(game);
   StepRoulette(game);
 }

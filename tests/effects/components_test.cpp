@@ -1,6 +1,10 @@
 #include <cmath>
 
+#include "effects/components/followers.h"
+#include "effects/components/keyframes.h"
 #include "effects/components/movers.h"
+#include "effects/components/spawners.h"
+#include "effects/components/timing.h"
 #include "effects/effect_fixture.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/renderer.h"
@@ -263,6 +267,22 @@ TEST_F(EffectComponents, ASetterSetsOnlyTheAnimatorItNames) {
   Step(2);
   EXPECT_EQ(model->transform().Find("body")->object().Get<engine::Animator>()->GetFloat("i"), 4);
   EXPECT_EQ(model->Get<engine::Animator>()->GetFloat("i"), 0) << "it names no animator";
+}
+
+// The spawner holds the parts of the copy it sets up: the last of its moves, its delayed sound and
+// the parts that act on the actor, which a copy without them leaves empty.
+TEST_F(EffectComponents, TheSpawnerHoldsThePartsOfTheCopyItSetsUp) {
+  const auto copy = Spawn(R"({"type": "SeWait", "wait": [0]}, {"type": "chr_mov", "mv_dat": []},
+      {"type": "ObjStalker"}, {"type": "Move", "moveTime": 1}, {"type": "Move", "moveTime": 2})");
+  const ParticleScript2& spawner = *game.particleReqObj;
+  EXPECT_EQ(spawner.seWait.get(), copy->Get<SeWait>());
+  EXPECT_EQ(spawner.chrMov.get(), copy->Get<chr_mov>());
+  EXPECT_EQ(spawner.obj_sta.get(), copy->Get<ObjStalker>());
+  EXPECT_EQ(spawner.move.get(), copy->GetAllInTree<Move>().back());
+
+  Spawn(R"({"type": "Move", "moveTime": 1})");
+  EXPECT_EQ(spawner.chrMov.get(), nullptr);
+  EXPECT_EQ(spawner.obj_sta.get(), nullptr);
 }
 
 // Components below the top of a copy still serve all of it, and only it, also when the copy is

@@ -105,7 +105,10 @@ engine::SceneObject* ParticleScript2::make_particle2(const SpawnRequest& request
   const auto lifts = [](const auto& group) { return group->sorting_order >= kNextLayerOrder; };
   copy->SetLayerOfTree(game_.cam_layer + std::ranges::count_if(parts.sortingGroups, lifts));
   SetVolume(parts, !request.mo_flg || RequestTimeChk(request.efe_no) ? 0 : vol);
-  for (Move* move : parts.moves) SetUpMove(*move, request);
+  for (Move* part : parts.moves) {
+    move = part;
+    SetUpMove(request);
+  }
   SetUpLights(parts);
   SetUpActorAndCamera(parts, request);
   return copy;
@@ -146,45 +149,47 @@ engine::SceneObject* ParticleScript2::Place(const engine::TemplatePtr& source,
   return copy;
 }
 
-void ParticleScript2::SetVolume(const ParticleComponent& parts, float vol) const {
-  if (parts.seWait) return se_wait_set(*parts.seWait, vol);
+void ParticleScript2::SetVolume(const ParticleComponent& parts, float vol) {
+  if (parts.seWait) {
+    seWait = parts.seWait;
+    return se_wait_set(vol);
+  }
   for (engine::AudioSource* source : parts.audioSources) source->SetVolume(vol);
 }
 
-void ParticleScript2::se_wait_set(SeWait& seWait, float vol) const {
-  seWait.set_vol = vol;
-  seWait.plyspd = game_.ply_speed;
-  seWait.pro_wait = game_.req_efe_delay;
+void ParticleScript2::se_wait_set(float vol) const {
+  seWait->set_vol = vol;
+  seWait->plyspd = game_.ply_speed;
+  seWait->pro_wait = game_.req_efe_delay;
 }
 
-void ParticleScript2::mov_set(Move& move, engine::Vec3 tag, engine::Vec3 tag2) const {
-  const engine::Vec3 both = move.drainFlg ? tag : tag2;
-  move.trigger += move.bothTagflg ? both : tag;
-  move.target += move.bothTagflg ? both : tag2;
-  move.wait += game_.req_efe_delay;
+void ParticleScript2::mov_set(engine::Vec3 tag, engine::Vec3 tag2) const {
+  const engine::Vec3 both = move->drainFlg ? tag : tag2;
+  move->trigger += move->bothTagflg ? both : tag;
+  move->target += move->bothTagflg ? both : tag2;
+  move->wait += game_.req_efe_delay;
 }
 
-void ParticleScript2::SetUpMove(Move& move, const SpawnRequest& request) const {
-  move.plyspd = game_.ply_speed;
-  if (move.worldFlg == Move::kBetweenBattlers) return mov_set(move, request.tag, request.mvec);
-  if (move.worldFlg == Move::kFromSource) {
-    (move.drainFlg ? move.target : move.trigger) += request.tag;
+void ParticleScript2::SetUpMove(const SpawnRequest& request) const {
+  move->plyspd = game_.ply_speed;
+  if (move->worldFlg == Move::kBetweenBattlers) return mov_set(request.tag, request.mvec);
+  if (move->worldFlg == Move::kFromSource) {
+    (move->drainFlg ? move->target : move->trigger) += request.tag;
     return;
   }
   // A move along one axis of the world passes through the effect's position on the others.
   engine::Vec3 shift{0, 0, request.position.z};
-  if (move.trigger.x != 0 || move.target.x != 0) {
+  if (move->trigger.x != 0 || move->target.x != 0) {
     shift.y = request.position.y;
-  } else if (move.trigger.y != 0 || move.target.y != 0) {
+  } else if (move->trigger.y != 0 || move->target.y != 0) {
     shift.x = request.position.x;
   }
-  move.trigger += shift;
-  move.target += shift;
+  move->trigger += shift;
+  move->target += shift;
 }
 
-void ParticleScript2::obj_mov_set(chr_mov& chrMov, engine::Vec3 tag, engine::Vec3 tag2,
-                                  int mode) const {
-  for (MoveData& key : chrMov.mv_dat) {
+void ParticleScript2::obj_mov_set(engine::Vec3 tag, engine::Vec3 tag2, int mode) const {
+  for (MoveData& key : chrMov->mv_dat) {
     if (key.mode == MoveData::kTarget) {
       key.end += tag2;
     } else if (key.mode == MoveData::kSource) {
@@ -207,15 +212,17 @@ void ParticleScript2::SetUpLights(const ParticleComponent& parts) const {
 }
 
 void ParticleScript2::SetUpActorAndCamera(const ParticleComponent& parts,
-                                          const SpawnRequest& request) const {
+                                          const SpawnRequest& request) {
+  chrMov = parts.chrMov;
+  obj_sta = parts.objStalker;
   if (parts.actCamRequest) parts.actCamRequest->actKyori += request.tag;
   if (!request.mo_flg) {
-    if (parts.chrMov) parts.chrMov->SetEnabled(false);
+    if (chrMov) chrMov->SetEnabled(false);
     for (HitCamRequest* zoom : parts.hitCamRequests) zoom->SetEnabled(false);
     return;
   }
-  if (parts.chrMov) obj_mov_set(*parts.chrMov, request.tag, request.tag2, request.mode);
-  if (parts.objStalker) parts.objStalker->tag_obj = game_.now_act_ply_obj;
+  if (chrMov) obj_mov_set(request.tag, request.tag2, request.mode);
+  if (obj_sta) obj_sta->tag_obj = game_.now_act_ply_obj;
   for (HitCamRequest* zoom : parts.hitCamRequests) zoom->hitWait += game_.req_efe_delay;
 }
 

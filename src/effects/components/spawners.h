@@ -68,20 +68,26 @@ class ParticleScript2 : public GameComponent {
   // Only places, scales and sorts it.
   engine::SceneObject* make_particle2_lite(const SpawnRequest& request);
   // Sets how loud a copy is.
-  void SetVolume(const ParticleComponent& parts, float vol) const;
+  void SetVolume(const ParticleComponent& parts, float vol);
   // Whether that effect has been spawned in this frame already; notes that it now has.
   bool RequestTimeChk(int efectID);
+
+  // The parts of the copy being set up, and of the last one once it is made.
+  engine::Handle<Move> move;           // the move being handled
+  engine::Handle<SeWait> seWait;       // the last delayed sound
+  engine::Handle<chr_mov> chrMov;      // the actor's keys, if the copy has them
+  engine::Handle<ObjStalker> obj_sta;  // what follows the actor, if anything
 
  private:
   static constexpr int TIME_CHK_WORK_MAX = 10;
 
   engine::SceneObject* Place(const engine::TemplatePtr& source, const SpawnRequest& request) const;
-  void se_wait_set(SeWait& seWait, float vol) const;
-  void mov_set(Move& move, engine::Vec3 tag, engine::Vec3 tag2) const;
-  void SetUpMove(Move& move, const SpawnRequest& request) const;
-  void obj_mov_set(chr_mov& chrMov, engine::Vec3 tag, engine::Vec3 tag2, int mode) const;
+  void se_wait_set(float vol) const;
+  void mov_set(engine::Vec3 tag, engine::Vec3 tag2) const;
+  void SetUpMove(const SpawnRequest& request) const;
+  void obj_mov_set(engine::Vec3 tag, engine::Vec3 tag2, int mode) const;
   void SetUpLights(const ParticleComponent& parts) const;
-  void SetUpActorAndCamera(const ParticleComponent& parts, const SpawnRequest& request) const;
+  void SetUpActorAndCamera(const ParticleComponent& parts, const SpawnRequest& request);
   void RequestTimeChkWorkInit();
 
   std::array<int, TIME_CHK_WORK_MAX> requestTimeChkWork{};  // the effects spawned in one frame

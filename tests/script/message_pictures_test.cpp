@@ -55,6 +55,11 @@ TEST_F(MessagePictureTest, AShopChoiceNamesItsCountersAndShowsThePurse) {
     }
     return tallest;
   };
+  // The purse's icon stands inside the box, whose top is `top`.
+  const auto icon_fits = [&](int icon, float top) {
+    const std::vector<DrawnShape> shapes = ShapesOfPattern(game, icon);
+    return shapes.size() == 1 && shapes[0].y >= top && shapes[0].y + shapes[0].height <= top + 42;
+  };
   app.scr_hensu[var::kShopResume] = shop_type::kFirst;
   Open(u"%c(SH_MSG=1)%" + std::u16string(kThreeOptions));
   Frames(30);
@@ -65,6 +70,7 @@ TEST_F(MessagePictureTest, AShopChoiceNamesItsCountersAndShowsThePurse) {
     counters.push_back(shape.x);
   EXPECT_THAT(counters, testing::Contains(0.f)) << "the counters stand at the screen's left";
   const float gold = purse_letters();
+  EXPECT_TRUE(icon_fits(ptn::kGoldIcon, 0));
   Save("message_shop.png");
 
   app.scr_hensu[var::kShopResume] = shop_type::kExchange;
@@ -73,6 +79,7 @@ TEST_F(MessagePictureTest, AShopChoiceNamesItsCountersAndShowsThePurse) {
   EXPECT_TRUE(IsDrawn(u"－　交　換　－"));
   EXPECT_FALSE(IsDrawn(u"－　武具を売る　－"));
   EXPECT_LT(gold, purse_letters()) << "the gold is smaller than the coins";
+  EXPECT_TRUE(icon_fits(ptn::kCoinIcon, 5));
   Save("message_exchange.png");
 }
 

@@ -9,6 +9,9 @@
 #include "menus/menu_layers.h"
 #include "message_fixture.h"
 #include "pictures/windows.h"
+#include "platform/files/save_slots.h"
+#include "platform/files/saved_game.h"
+#include "playtest/prepared_run.h"
 #include "script/field/made_objects.h"
 #include "script/field/triggers.h"
 #include "script/interpreter/conditions.h"
@@ -358,6 +361,25 @@ TEST_F(MessageTest, SkippingRunsEveryPageUpToAChoice) {
   EXPECT_EQ(app.scr_hensu[kCounter], 2);
   EXPECT_EQ(app.scr_msg_wait, msg_wait::kChoice);
   EXPECT_EQ(app.scr_hensu[var::kMessageSkip], 0);
+}
+
+// The auto-save made as a skipped event ends keeps the skip mode as it stood; the live game turns
+// it off only after the save.
+TEST_F(MessageTest, TheAutoSaveOfASkippedEventKeepsTheSkipMode) {
+  constexpr int kWalker = 2;
+  playtest::StandInFirstRoom(game);
+  app.scr_hensu[var::kSpecialCharacterCount] = 1;
+  app.scr_hensu[var::kSpecialCharacterSlots] = kWalker;
+  app.scr_hensu[var::kSpecialCharacterX] = static_cast<int16_t>(app.gchr_x[kWalker] + 60);
+  app.scr_hensu[var::kMessageSkip] = 1;
+  Open(u"一ページ目\\K\n二ページ目\\E");
+  Frames(60);
+  ASSERT_FALSE(IsMessageOpen(game));
+  EXPECT_EQ(app.scr_hensu[var::kMessageSkip], 0);
+
+  const auto saved = ReadSlot(game, kAutoSaveSlot);
+  ASSERT_TRUE(saved) << "the event's end wrote no auto-save";
+  EXPECT_EQ(saved->variables[var::kMessageSkip], 1);
 }
 
 // On a pad, left on the direction pad switches skipping, once while the switch's lock lasts.

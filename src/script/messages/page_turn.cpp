@@ -47,19 +47,11 @@ void CloseWindow(gameSystem& game) {
   app.yad_plate_flg = app.scr_tbox_msg_flg = 0;
   app.scr_msg_disp_up_flg = app.scr_msg_win_put_flg = app.scr_msg_fuki_cancel_flg = 0;
   game.shared_data.sys_window_flg &= ~sys_window::kBusy;
-  clearSelScrMsg(game);
-
   bup_set(game, kNoPortrait, portrait_slot::kAll);
   if (app.gamPha == Phase::kField) ctl_img_free(game);
-  clearUpdateBustupPosition(game);
-  game.m_IsBupKeep = false;
-
-  app.scr_hensu[var::kMessageSkip] = 0;
-  app.scr_msg_skip_disp_flg = false;
-  app.scr_msg_skip_disp_wait = 0;
-  Bup_skip_reset(game);
 }
 
+// After the event's auto-save, which keeps the skip mode as it stood.
 void HandFieldBack(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int player = app.plyIdx;
@@ -68,8 +60,16 @@ void HandFieldBack(gameSystem& game) {
   app.bk_talk_id =
       talk_chk(game, player, app.gchr_x[player], app.gchr_y[player], app.gchr_muki[player], 0);
   app.mini_map_draw_wait = 3;
+  clearUpdateBustupPosition(game);
   initScrView(game);
+  clearSelScrMsg(game);
   clearMapInEveTyp(game);
+  game.m_IsBupKeep = false;
+
+  app.scr_hensu[var::kMessageSkip] = 0;
+  app.scr_msg_skip_disp_flg = false;
+  app.scr_msg_skip_disp_wait = 0;
+  Bup_skip_reset(game);
 }
 
 void CloseEvent(gameSystem& game) {

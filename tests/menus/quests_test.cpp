@@ -80,6 +80,26 @@ TEST_F(Quests, NamesAndTextsFollowTheState) {
   EXPECT_EQ(GetQuestClearIcon(game, 1), ptn::kFullStar);
 }
 
+// Each side quest's condition holds once its counter reaches its own threshold, and the one with
+// a labyrinth flag only once that flag is set as well.
+TEST_F(Quests, ASideQuestIsMetAtItsOwnThreshold) {
+  const struct {
+    int quest, threshold, labyrinth_flag;
+  } cases[] = {{0, 30, 0},  {3, 10, 191}, {12, 40, 0}, {15, 40, 0}, {19, 40, 0},
+               {25, 50, 0}, {28, 50, 0},  {32, 50, 0}, {33, 50, 0}, {34, 98, 0}};
+  for (const auto& c : cases) {
+    int16_t& counter = app.scr_hensu[var::kSubQuestProgress + c.quest];
+    counter = static_cast<int16_t>(c.threshold - 1);
+    if (c.labyrinth_flag != 0) app.scr_hensu[c.labyrinth_flag] = 1;
+    EXPECT_FALSE(SubQuestClearCheck(game, c.quest)) << c.quest;
+    counter = static_cast<int16_t>(c.threshold);
+    EXPECT_TRUE(SubQuestClearCheck(game, c.quest)) << c.quest;
+    if (c.labyrinth_flag == 0) continue;
+    app.scr_hensu[c.labyrinth_flag] = 0;
+    EXPECT_FALSE(SubQuestClearCheck(game, c.quest)) << c.quest << " without its flag";
+  }
+}
+
 TEST_F(Quests, ConditionsCountFinishedQuestsAndMarkAcceptedSideQuestsReady) {
   app.scr_hensu[var::kSubQuestProgress] = 99;
   app.scr_hensu[var::kSubQuestProgress + 1] = 98;

@@ -7,6 +7,7 @@
 #include "menus/home/quest_screen.h"
 #include "menus/home/quests.h"
 #include "pictures/widgets.h"
+#include "script/messages/history.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
 #include "shell/party/new_game.h"
@@ -100,29 +101,58 @@ TEST_F(Quests, ASideQuestIsMetAtItsOwnThreshold) {
   }
 }
 
-TEST_F(Quests, ConditionsCountFinishedQuestsAndMarkAcceptedSideQuestsReady) {
+TEST_F(Quests, ConditionsCountFinishedQuestsAndMarkOnlyTheRowsAfterTheMainOnes) {
   app.scr_hensu[var::kSubQuestProgress] = 99;
   app.scr_hensu[var::kSubQuestProgress + 1] = 98;
   EXPECT_EQ(get_quest_clear_num(game), 1);
 
-  // Side quests 0 and 1 hold at 30 of their counters; 2 does not. Only an accepted quest whose
-  // condition holds becomes ready; one not yet offered, or already paid, keeps its state.
+  // Side quests 0, 1 and 3 hold at 30 of their counters; 2 does not. The quest screen marks the
+  // flag of the row after the main quests, any positive state; the side quests' own flags stay,
+  // since whether one may be reported is left to the scripts.
   for (const int quest : {0, 1, 2, 3})
     app.scr_hensu[var::kSubQuestProgress + quest] = quest == 2 ? 29 : 30;
+  app.scr_hensu[191] = 1;  // the labyrinth flag of side quest 3
+  const int kAfterMain = GDAT::kMainQuestCount;
+  SetState(kAfterMain, quest_state::kActive);
+  SetState(kAfterMain + 1, quest_state::kRewarded);
+  SetState(kAfterMain + 2, quest_state::kActive);
   SetState(kFirstOrdinary, quest_state::kActive);
-  SetState(kFirstOrdinary + 1, quest_state::kRewarded);
-  SetState(kFirstOrdinary + 2, quest_state::kActive);
-  SetState(35, quest_state::kActive);  // an id that no list shows
+  SetState(kFirstOrdinary + 3, quest_state::kActive);
   UpdateSubQuestClearFlag(game);
-  EXPECT_EQ(QuestState(game, kFirstOrdinary), quest_state::kCleared);
-  EXPECT_EQ(GetSubQuestText(game, kFirstOrdinary), u"(報酬受け取り可)");
-  EXPECT_EQ(QuestState(game, kFirstOrdinary + 1), quest_state::kRewarded);
-  EXPECT_EQ(QuestState(game, kFirstOrdinary + 2), quest_state::kActive);
-  EXPECT_EQ(QuestState(game, kFirstOrdinary + 3), quest_state::kHidden);
-  EXPECT_EQ(QuestState(game, 35), quest_state::kActive);
+  EXPECT_EQ(QuestState(game, kAfterMain), quest_state::kCleared);
+  EXPECT_EQ(QuestState(game, kAfterMain + 1), quest_state::kCleared);
+  EXPECT_EQ(QuestState(game, kAfterMain + 2), quest_state::kActive);
+  EXPECT_EQ(QuestState(game, kAfterMain + 3), quest_state::kHidden);
+  EXPECT_EQ(QuestState(game, kFirstOrdinary), quest_state::kActive);
+  EXPECT_EQ(GetSubQuestText(game, kFirstOrdinary), u"(未達成)");
+  EXPECT_EQ(QuestState(game, kFirstOrdinary + 3), quest_state::kActive);
 
   const GDAT::SubQuestCondition unknown[] = {{7, 0, 0}};
   EXPECT_FALSE(GetSubQuestValue(game, unknown));
+}
+
+// Some side quest that is not yet rewarded has its condition met, whether it was offered or not.
+TEST_F(Quests, AnySideQuestMetCountsThoseNotYetRewarded) {
+  EXPECT_FALSE(SubQuestClearCheckAny(game, false));
+  app.scr_hensu[var::kSubQuestProgress + 1] = 30;
+  for (const auto& [state, met] : {std::pair{quest_state::kHidden, true},
+                                   {quest_state::kActive, true},
+                                   {quest_state::kCleared, true},
+                                   {quest_state::kRewarded, false}}) {
+    SetState(kFirstOrdinary + 1, state);
+    EXPECT_EQ(SubQuestClearCheckAny(game, true), met) << state;
+  }
+}
+
+// While the message log lies over the screen, a drag anywhere on it scrolls the log, the top band
+// included.
+TEST_F(Quests, TheMessageLogOverTheQuestScreenTakesTheWholeScreen) {
+  menu_quest_init(game);
+  app.menu_memo_jump = true;
+  rireki_init(game);
+  menu_quest_draw(game);
+  for (const Pos2Int point : {Pos2Int{568, 10}, Pos2Int{2, 320}, Pos2Int{1130, 630}})
+    EXPECT_TRUE(game.sys_button_key[KEY_DIR_0].Holds(point)) << point.x << "," << point.y;
 }
 
 // Kind 9 counts the monsters that have been met, whether or not their entry was opened since.

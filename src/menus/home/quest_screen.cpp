@@ -105,7 +105,8 @@ void menu_quest_draw(gameSystem& game) {
     return MenuSoftButtonDraw(game, ptn::kHistoryIcon, ptn::kHistoryCaption, soft_button::kLeft,
                               kHistoryKey);
   rireki_draw(game);
-  paint::KeyBelowTopBand(game, KEY_DIR_0);
+  // Over this screen the log can be dragged from its header band as well.
+  paint::KeyOverDisplay(game, KEY_DIR_0);
 }
 
 void menu_quest_ret(gameSystem& game) {

@@ -102,6 +102,15 @@ bool SubQuestClearCheck(gameSystem& game, int quest_no) {
          GetSubQuestValue(game, GDAT::sub_quest_clear_tbl[quest_no]);
 }
 
+bool SubQuestClearCheckAny(gameSystem& game, bool) {
+  for (int quest = 0; quest < GDAT::kSubQuestCount; ++quest) {
+    if (QuestState(game, GDAT::kFirstSubQuest + quest) != quest_state::kRewarded &&
+        SubQuestClearCheck(game, quest))
+      return true;
+  }
+  return false;
+}
+
 int get_quest_clear_num(gameSystem& game) {
   const auto counters =
       std::span(game.gameLibWork.scr_hensu).subspan(var::kSubQuestProgress, GDAT::kSubQuestCount);
@@ -116,12 +125,12 @@ int get_zukan_num(gameSystem& game) {
 
 int get_wep_state_max(gameSystem& game) { return game.gameLibWork.scr_hensu[var::kTrophyRecord]; }
 
-// A quest already reported keeps its state.
+// The mark goes on the row of ids that follow the main quests, whatever it held. The side quests'
+// own flags are the scripts' to move: they decide when a quest may be reported.
 void UpdateSubQuestClearFlag(gameSystem& game) {
   for (int quest = 0; quest < GDAT::kSubQuestCount; ++quest) {
-    int8_t& state = game.gameLibWork.scr_flg[flag::kQuests + GDAT::kFirstSubQuest + quest];
-    if (state == quest_state::kActive && SubQuestClearCheck(game, quest))
-      state = quest_state::kCleared;
+    int8_t& state = game.gameLibWork.scr_flg[flag::kQuests + GDAT::kMainQuestCount + quest];
+    if (state > 0 && SubQuestClearCheck(game, quest)) state = quest_state::kCleared;
   }
 }
 

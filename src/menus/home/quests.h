@@ -64,12 +64,15 @@ bool GetSubQuestValue(gameSystem& game, List<GDAT::SubQuestCondition> grid);
 // Whether those of side quest `quest_no`, counted from 0, do.
 bool SubQuestClearCheck(gameSystem& game, int quest_no);
 
+// Whether some side quest not yet rewarded has its condition met; `dailyChk` is not read.
+bool SubQuestClearCheckAny(gameSystem& game, bool dailyChk);
+
 // Side quests done, monsters seen and the best weapon's level, as conditions read them.
 int get_quest_clear_num(gameSystem& game);
 int get_zukan_num(gameSystem& game);
 int get_wep_state_max(gameSystem& game);
 
-// Marks the accepted side quests whose condition holds as ready to be rewarded.
+// Marks the flag of id 35 + q, when it is set, for each side quest q whose condition holds.
 void UpdateSubQuestClearFlag(gameSystem& game);
 
 // A quest's number within its tab, counted from 1; 0 for an unknown one.

@@ -342,6 +342,13 @@ TEST_F(SavesTest, AFailedSaveLeavesTheLastGoodOneAndIsShown) {
   game.refused_save.clear();
   const std::u16string told = u"「自動セーブデータ」を書き込めません。前のデータは残っています。";
   EXPECT_EQ(Told(), std::vector{told});
+  app.scr_hensu[var::kPlace] = 0;
+  app.scr_hensu[var::kLeadCharacter] = 255;  // the controlled slot's low byte, -1
+  EXPECT_EQ(AutoSave(game), -1);
+  EXPECT_EQ(game.refused_save, "variable 4729 is 255, outside 0 to 1");
+  game.refused_save.clear();
+  EXPECT_EQ(Told(), std::vector{told});
+  app.scr_hensu[var::kLeadCharacter] = 0;
 
   app.scr_hensu[var::kPlace] = 0;
   engine::MakeDirectories(game.mem_path + "savedata5.tmp");

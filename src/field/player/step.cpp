@@ -72,7 +72,7 @@ void CountPlayerTimers(gameSystem& game) {
   app.worpWalkOld = app.worpWalk;
   app.move_masu_flg = WalksInStep(game) ? 2 : 0;
   app.map_rewrite_flg = 1;
-  app.plyIdx = static_cast<int8_t>(app.scr_hensu[var::kLeadCharacter]) == 1;
+  app.plyIdx = static_cast<int8_t>(app.scr_hensu[var::kLeadCharacter]);
 }
 
 bool IsMovedByScript(gameSystem& game) {
@@ -331,6 +331,8 @@ bool StartTalk(gameSystem& game, int target) {
   constexpr int kTurnsPlayer = 2;
   const int num = app.plyIdx;
   if (std::exchange(game.gchr_rinsetu_idx, -1) >= 0 && app.gchr_spc_type[target] == kTurnsPlayer) {
+    // A player that turns to no one (a ride, or a facing held) keeps its facing: -1 is no facing,
+    // and every picture would show it as facing down.
     if (const int towards = talk_dir_chk(game, num, target); towards != facing::kNone)
       app.gchr_muki[num] = towards;
   }

@@ -94,6 +94,7 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kLabyrinthFloor, 1, 0, 99},
     {var::kLabyrinthColumn, 1, 0, kFloorColumns},
     {var::kLabyrinthRow, 1, 0, kFloorRows - 1},
+    {var::kLeadCharacter, 1, 0, 1},
     {var::kCardRemovals, 1, 0, GDAT::shopDeletePriceTbl.size() - 1},
     {var::kAltarOffers, kAltarButtons, 0, saidan_sp_tbl.size() - 1},
     {var::kSquareLines, kFloorColumns* kLinesPerColumn, 0, 1},

@@ -226,6 +226,31 @@ TEST_F(PlayerTest, ControlPassesToThePartnerUnlessItIsForbidden) {
   EXPECT_EQ(app.ply_sub_num, 0);
 }
 
+// The controlled slot is the low byte of its variable, taken as a signed number.
+TEST_F(PlayerTest, TheControlledSlotIsReadAtEveryStep) {
+  Enter({".P....."});
+  for (const auto& [value, slot] : {std::pair{1, 1}, {0x101, 1}, {0x100, 0}, {2, 2}, {0, 0}}) {
+    app.scr_hensu[var::kLeadCharacter] = value;
+    Wait(1);
+    EXPECT_EQ(app.plyIdx, slot) << value;
+  }
+}
+
+// A player who turns to no one keeps its facing when it talks to the character beside it.
+TEST_F(PlayerTest, TalkingToTheOneBesideKeepsAFacingThatTurnsToNoOne) {
+  Enter({".P....."});
+  const int beside = Make({.x = 2, .image_num = 3});
+  app.gchr_spc_type[beside] = 2;
+  const int num = app.plyIdx;
+  app.gchr_flg2[num] |= chr_bit2::kIgnoresTalker;
+  app.gchr_muki[num] = app.gchr_move_muki[num] = facing::kUp;
+  Wait(4);
+  game.gchr_rinsetu_idx = beside;
+  Hold(_KEY_DIR_SELECT);
+  EXPECT_EQ(game.gchr_rinsetu_idx, -1);
+  EXPECT_EQ(app.gchr_muki[num], facing::kUp);
+}
+
 TEST_F(PlayerTest, RewardsLeftInALoadedGameArePaidOnce) {
   Enter({".P."});
   RecoverPendingRewards(game);

@@ -12,6 +12,7 @@
 #include "field/movement/heights.h"
 #include "field/movement/move_steps.h"
 #include "field/movement/movement.h"
+#include "field/movement/step_advance.h"
 #include "field/player/directions.h"
 #include "script/field/scripted_moves.h"
 #include "shell/game_system.h"
@@ -92,8 +93,7 @@ int gchr_move_add(gameSystem& game, int num) {
     return step_result::kMoving;
   }
   const Pos2Int target = TargetOf(game, num);
-  // A move without speed would never reach its target and hold its script for good; it creeps.
-  const int speed = std::max<int>(app.gchr_spd[num], 1);
+  const int speed = StepSpeed(app.gchr_spd[num]);
   Pos2Int at{app.gchr_x[num] + ply_mov_add_get(target.x - app.gchr_x[num], speed),
              app.gchr_y[num] + ply_mov_add_get(target.y - app.gchr_y[num], speed)};
   if (app.scr_flg[flag::kEasedMoves] && !IsAtTarget(game, num)) at = EasedPosition(game, num);

@@ -70,7 +70,9 @@ Pos2Int AdvancePlayer(gameSystem& game, int num, int speed) {
   const Pos2Int step{routed && app.ply_next_pos_x != -1 ? within.x : SignOf(left.x) * pace,
                      routed && app.ply_next_pos_y != -1 ? within.y : SignOf(left.y) * pace};
   SetPlace(game, num, (fine + within) / kFineUnit);
-  // An axis that has arrived waits for the other.
+  // An axis that has arrived waits on its target for the other. Carried past it, the fine point
+  // would swing back towards it, and a walk chained in such a frame would step against the held
+  // key on that axis.
   const bool arrived = within == left;
   app.ply_fmov_x[num] += arrived ? step.x : within.x;
   app.ply_fmov_y[num] += arrived ? step.y : within.y;
@@ -162,7 +164,7 @@ int AdvanceOwnWalk(gameSystem& game, int num, int mode, int speed) {
 int gctrl_gchr_move_add_sub(gameSystem& game, int num, int mode, int eve) {
   auto& app = game.gameLibWork;
   const bool own_walk = eve == -1;
-  const int speed = std::max<int>(own_walk ? SpeedOfOwnWalk(game, num) : app.gchr_spd[num], 1);
+  const int speed = StepSpeed(own_walk ? SpeedOfOwnWalk(game, num) : app.gchr_spd[num]);
   if (num == app.pshChr && app.gchr_think_cnt[num] > 0) {
     --app.gchr_think_cnt[num];
     return step_result::kMoving;
@@ -183,6 +185,8 @@ int gctrl_gchr_move_add_sub(gameSystem& game, int num, int mode, int eve) {
   }
   return step_result::kArrived;
 }
+
+int StepSpeed(int speed) { return std::max(speed, 1); }
 
 int gctrl_gchr_move_add(gameSystem& game, int num, int mode, int eve) {
   return gctrl_gchr_move_add_sub(game, num, mode, eve);

@@ -16,4 +16,8 @@ constexpr int kSlipping = 2;  // drops what the player's step overshoots
 int gctrl_gchr_move_add_sub(gameSystem& game, int num, int mode, int eve);
 int gctrl_gchr_move_add(gameSystem& game, int num, int mode, int eve);
 
+// The pixels a frame that a step moves at: at least 1, since a step without speed would never
+// reach its target and would hold the walk, or the script that waits for it, for good.
+int StepSpeed(int speed);
+
 }  // namespace cathedrion

@@ -12,6 +12,8 @@
 #include "field/movement/character_collision.h"
 #include "field/movement/heights.h"
 #include "field/movement/jumps.h"
+#include "field/movement/scripted_moves.h"
+#include "field/movement/step_advance.h"
 #include "field/player/talk_checks.h"
 #include "field/walking_fixture.h"
 #include "script/field/triggers.h"
@@ -46,6 +48,44 @@ TEST_F(WalkingTest, DiagonalsAreSlowerAndDashingIsFaster) {
   const int x = Player().x;
   Hold(_KEY_DIR_RIGHT, 6);
   EXPECT_EQ(Player().x, x + 60);
+}
+
+// A step whose speed is 0 still ends, whoever moves it.
+TEST_F(WalkingTest, AStepWithoutSpeedStillEnds) {
+  enum class Mover { kOwnWalk, kPlayersMoveSlot, kPerson, kScript };
+  for (const Mover mover :
+       {Mover::kOwnWalk, Mover::kPlayersMoveSlot, Mover::kPerson, Mover::kScript}) {
+    Enter({"......", ".P....", "......"});
+    const int num = mover == Mover::kPerson ? Make({.x = 4, .y = 2}) : app.plyIdx;
+    const Pos2Int target = PositionOf(game, num) + Pos2Int{0, -6};
+    SetTarget(game, num, target);
+    app.gchr_spd[num] = 0;
+    int result = step_result::kMoving;
+    for (int frame = 0; frame < 10 && result == step_result::kMoving; ++frame) {
+      result = mover == Mover::kScript ? gchr_move_add(game, num)
+                                       : gctrl_gchr_move_add_sub(game, num, advance_mode::kPlain,
+                                                                 mover == Mover::kOwnWalk ? -1 : 0);
+    }
+    EXPECT_EQ(result, step_result::kArrived) << static_cast<int>(mover);
+    EXPECT_EQ(PositionOf(game, num), target) << static_cast<int>(mover);
+  }
+}
+
+// A diagonal step whose axes are not the same length, with the keys held into the next steps: the
+// player never goes back on either axis.
+TEST_F(WalkingTest, AnUnevenDiagonalStepGoesOnOnlyTheWayOfTheKeys) {
+  for (const int x : {120, 126}) {
+    Enter({"..........", ".P........", "..........", "..........", ".........."});
+    Hold(_KEY_DIR_RIGHT | _KEY_DIR_DOWN);
+    SetTarget(game, app.plyIdx, {x, 90});
+    for (int frame = 0; frame < 30; ++frame) {
+      const Pos2Int before = Player();
+      Hold(_KEY_DIR_RIGHT | _KEY_DIR_DOWN);
+      ASSERT_GE(Player().x, before.x) << x << " frame " << frame;
+      ASSERT_GE(Player().y, before.y) << x << " frame " << frame;
+    }
+    EXPECT_GT(Player().x, 200) << x;
+  }
 }
 
 TEST_F(WalkingTest, ACornerIsSlippedRoundOnlyWhenItIsNear) {

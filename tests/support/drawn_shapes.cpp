@@ -30,7 +30,8 @@ DrawnShape ShapeOf(const gameSystem& game, int layer, int texture,
                    left.position.x,
                    top.position.y,
                    right.position.x - left.position.x,
-                   bottom.position.y - top.position.y};
+                   bottom.position.y - top.position.y,
+                   corners[0].color.a};
   if (texture >= 0) {
     shape.source_x = static_cast<int>(std::lround(corners[0].uv.x * game.tex_width[texture]));
     shape.source_y =

@@ -13,6 +13,7 @@ struct DrawnShape {
   int source_x, source_y;  // its first corner in the texture, in pixels
   float x, y;              // the top left of its corners, the draw offset included
   float width, height;
+  float alpha;  // of its first corner, 0 to 1
 };
 
 // Every shape of the layers that the last frame drew, layer by layer in drawing order.

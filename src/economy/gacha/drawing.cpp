@@ -8,7 +8,9 @@
 #include "data/system_texts.h"
 #include "draw2d/fills.h"
 #include "draw2d/numbers.h"
+#include "draw2d/requests.h"
 #include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/prize.h"
@@ -45,6 +47,9 @@ namespace {
 constexpr int kGachaAnswerKey = KEY_DIR_20;
 constexpr int kGachaMessageKey = KEY_DIR_22;
 constexpr int kDrawAnswers = 42;  // row of `menu_sel_ans_str_tbl`
+constexpr int kQuestionX = 5;
+constexpr int kQuestionY = 220;
+constexpr int kDimPerFadeFrame = 20;  // of 255, for each frame of `dialogAniTime`
 
 struct RankLook {
   std::u16string_view name;
@@ -149,7 +154,10 @@ void gatya_top_draw(gameSystem& game) {
                        KEY_DIR_2);
   if (app.selGrp == GatyaMenuData::GROUP_OK)
     menu_dialog_draw(game, kGachaMessageKey, color::kWhite);
-  if (app.selGrp == GatyaMenuData::GROUP_DIALOG) gatya_dialog_draw(game, kGachaAnswerKey, false);
+  if (app.selGrp == GatyaMenuData::GROUP_DIALOG) {
+    back_mesh_draw(game, paint::kHalfDim);
+    gatya_dialog_draw(game, kGachaAnswerKey, false);
+  }
   KakinMenuHeaderDraw(game, GetGatyaName(), ptn::kStoreIcon);
 }
 
@@ -187,10 +195,15 @@ void gatya_help_draw(gameSystem& game) {
                layout.win.y + layout.str_offset_y, layout.str_margin_y, true);
 }
 
+// The question darkens the screen as it fades in, on the top screen over its own darkening.
 void gatya_dialog_draw(gameSystem& game, int DIALOG_KEY_OFFSET, bool repeatFlag) {
+  const auto& app = game.gameLibWork;
   const auto [question, note] = QuestionOfDraw(game, repeatFlag);
-  sel_dialog_draw(game, std::array<std::u16string_view, 2>{},
-                  GDAT::menu_sel_ans_str_tbl[kDrawAnswers], DIALOG_KEY_OFFSET);
+  back_mesh_draw(game, kDimPerFadeFrame * app.dialogAniTime);
+  paint::FontSize(game, paint::kUsualFontSize);
+  sel_window_draw_sub(game, kQuestionX, kQuestionY, std::array<std::u16string_view, 2>{},
+                      GDAT::menu_sel_ans_str_tbl[kDrawAnswers], {}, 2, app.selAsk,
+                      DIALOG_KEY_OFFSET, 0, color::kWhite);
   paint::Font(game, 22, color::kWhite);
   paint::TextCentred(game, question, paint::kMiddleX, 257);
   paint::Font(game, paint::kUsualFontSize, color::kYellow);
@@ -203,7 +216,7 @@ void gatya_rare_win_draw(gameSystem& game, int x, int y) {
   const int box = game.gameLibWork.gatya_mode;
   x += layout.win.x;
   y += layout.win.y;
-  paint::Window(game, x, y, layout.win.w, layout.win.h, window_style::kInset);
+  paint::Window(game, x, y, layout.win.w, layout.win.h, window_style::kGeneral);
   paint::Font(game, 24, color::kWhite);
   paint::TextLeft(game, u"残りzuzガチャ内容", x + layout.str_pos.x, y + layout.str_pos.y);
   paint::FontSize(game, paint::kUsualFontSize);

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "economy/currencies.h"
+#include "economy/gacha/prize.h"
+#include "economy/gacha/screens.h"
+#include "menus/home/shop_hub.h"
+#include "pictures/windows.h"
+#include "platform/input/key_ids.h"
+#include "shell/game_system.h"
+#include "shell/party/new_game.h"
+#include "support/drawn_shapes.h"
+#include "support/widget_fixture.h"
+#include "ui/layout/layout_data.h"
+
+namespace cathedrion {
+namespace {
+
+class GachaScreens : public WidgetTest {
+ protected:
+  GachaScreens() {
+    game_data_init(game);
+    hen_coin_set(game, 5'000);
+    gatya_top_init(game);
+  }
+
+  // The opacities, 0 to 255, of the black covers of the whole screen that the last frame drew.
+  std::vector<int> Dims() const {
+    std::vector<int> dims;
+    for (const DrawnShape& shape : DrawnShapes(game)) {
+      if (shape.width >= kScreenWidth && shape.height >= kScreenHeight)
+        dims.push_back(static_cast<int>(std::lround(shape.alpha * 255)));
+    }
+    return dims;
+  }
+
+  bool GroundIn(const LayoutRect& area, int ground) const {
+    return std::ranges::any_of(ShapesOfPattern(game, ground), [&](const DrawnShape& shape) {
+      return shape.x >= area.x && shape.x < area.x + area.w && shape.y >= area.y &&
+             shape.y < area.y + area.h;
+    });
+  }
+};
+
+// The window of what is left in the box is framed like the other windows of the screen.
+TEST_F(GachaScreens, TheRemainingContentsStandInAnOrnamentedWindow) {
+  screen = [&] { gatya_top_draw(game); };
+  Frames();
+  const auto& layout = LayoutData::Get().m_gatyaMenuData;
+  LayoutRect window = layout.subData.win;
+  window.x += kScreenWidth / 2 - layout.topData.main.w / 2;
+  window.y += layout.topData.main.y;
+  EXPECT_TRUE(GroundIn(window, ptn::kWindowGround));
+  EXPECT_FALSE(GroundIn(window, ptn::kInsetGround));
+}
+
+// The question of a draw darkens the screen by 20 for each frame of the dialog's fade; on the top
+// screen it stands over a screen already darkened by 127.
+TEST_F(GachaScreens, TheDrawQuestionDarkensByItsFade) {
+  struct Case {
+    int page;
+    int fade;
+    std::vector<int> dims;
+  };
+  app.gatya_count = 1;
+  app.gatya_point = 100;
+  for (const Case& c :
+       {Case{hub_page::kGacha, 2, {127, 40}}, Case{hub_page::kGacha, 5, {127, 100}},
+        Case{hub_page::kGachaResult, 2, {40}}, Case{hub_page::kGachaResult, 5, {100}}}) {
+    app.selKakin = c.page;
+    app.selGrp = c.page == hub_page::kGacha ? GatyaMenuData::GROUP_DIALOG
+                                            : GatyaResultMenuData::GROUP_DIALOG;
+    app.dialogAniTime = static_cast<int16_t>(c.fade);
+    screen = [&] { (c.page == hub_page::kGacha ? gatya_top_draw : gatya_result_draw)(game); };
+    Frames();
+    EXPECT_EQ(Dims(), c.dims) << "page " << c.page << ", fade " << c.fade;
+  }
+}
+
+}  // namespace
+}  // namespace cathedrion

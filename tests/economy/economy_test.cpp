@@ -14,6 +14,7 @@
 #include "economy/currencies.h"
 #include "economy/daily_bonus.h"
 #include "economy/gacha/boxes.h"
+#include "economy/gacha/screens.h"
 #include "economy/inventory.h"
 #include "economy/item_shop.h"
 #include "economy/roulette.h"
@@ -113,7 +114,25 @@ TEST_F(Economy, ATenDrawIsPaidAndSavedAtOnce) {
   EXPECT_EQ(kakin_dat_get(game), 100);
   EXPECT_EQ(hen_coin_get(game), 150);
   EXPECT_EQ(GetGatyaBoxLeftNum(game, 0), 170);
-  EXPECT_EQ(GetJissekiData(game, mission::kFirstGachaDraws), 10);
+}
+
+// The missions of draws move once the result screen is set up, after the save, and in the free
+// draw of the tutorial as well; the next save keeps them.
+TEST_F(Economy, TheDrawMissionsMoveAfterTheDrawIsSaved) {
+  hen_coin_set(game, 1'000);
+  app.gatya_count = 10;
+  app.gatya_point = GetGatyaPoint(game, 10);
+  gatya_result_init(game);
+  for (int number = mission::kFirstGachaDraws; number <= mission::kLastGachaDraws; ++number)
+    EXPECT_EQ(GetJissekiData(game, number), 10) << number;
+  Restart();
+  EXPECT_EQ(GetGatyaBoxLeftNum(game, 0), 170);
+  EXPECT_EQ(GetJissekiData(game, mission::kFirstGachaDraws), 0);
+
+  app.isGachaEvent = true;
+  app.gatya_count = 1;
+  gatya_result_init(game);
+  EXPECT_EQ(GetJissekiData(game, mission::kLastGachaDraws), 1);
 }
 
 TEST_F(Economy, TheTutorialDrawIsFreeAndGivesItsCard) {

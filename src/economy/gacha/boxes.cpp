@@ -277,9 +277,12 @@ void PerformGachaRequest(gameSystem& game) {
   UpdateCardCollectionRate(game);
   UpdateHihouCollectionRate(game);
   UpdateStickerCollectionRate(game);
-  for (int number = mission::kFirstGachaDraws; number <= mission::kLastGachaDraws; ++number)
-    PanelMissionCounterAdd(game, number, app.gatya_count);
   if (!app.isGachaEvent) requestSaveKakinShop(game, false);
+}
+
+void AddGachaMissions(gameSystem& game) {
+  for (int number = mission::kFirstGachaDraws; number <= mission::kLastGachaDraws; ++number)
+    PanelMissionCounterAdd(game, number, game.gameLibWork.gatya_count);
 }
 
 void AddItem(gameSystem& game, int itemID, int amount) {

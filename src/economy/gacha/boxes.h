@@ -101,6 +101,9 @@ int GetGatyaType(gameSystem& game, int cdLength, int sLength);
 // Pays for the confirmed request, draws it, hands the prizes over and saves.
 void PerformGachaRequest(gameSystem& game);
 
+// Adds the request's copies to the missions of draws, once its result screen is set up.
+void AddGachaMissions(gameSystem& game);
+
 // Gives an item, or takes it for a negative amount.
 void AddItem(gameSystem& game, int itemID, int amount);
 

@@ -184,6 +184,7 @@ void gatya_result_init(gameSystem& game) {
   StartCapsules(game);
   set_gatya_result_list(game, game.gatya_tab_tbl.front());
   game.tabData = GetGatyaResultTabData(game);
+  AddGachaMissions(game);
 }
 
 void gatya_result_ctrl(gameSystem& game) {

@@ -23,11 +23,14 @@
 #include "data/quest_tables.h"
 #include "data/relic_tables.h"
 #include "data/shell_field_tables.h"
+#include "economy/gacha/boxes.h"
+#include "economy/gacha/prize.h"
 
 namespace cathedrion {
 namespace {
 
 using testing::ElementsAre;
+using Prize = GatyaItemData;
 
 TEST(MonsterTables, KeepTheirTellingRowsAndTheLevelRule) {
   const auto row = [](int monster) {
@@ -97,31 +100,34 @@ TEST(PartyTables, StartingRowsHoldNineteenValues) {
   }
 }
 
+// Read by the column constants of a box row.
 TEST(FixedTables, GachaBoxesHoldTheirListedPrizes) {
   std::vector<int> rows;
   std::vector<int> copies;
   std::set<int> counters;
-  for (const auto& box : GDAT::gatya_box_table) {
-    rows.push_back(box.size());
+  for (int box = 0; box < kGachaBoxes; ++box) {
+    const int length = std::ssize(GDAT::gatya_box_table[box]);
+    rows.push_back(length);
     copies.push_back(0);
-    for (const auto& prize : box) {
-      copies.back() += prize.copies;
-      if (prize.counter >= 0) counters.insert(prize.counter);
-    }
-  }
-  EXPECT_THAT(rows, ElementsAre(97, 104, 106, 106, 105));
-  EXPECT_EQ(copies[0], 180);
-  for (const auto& box : GDAT::gatya_box_table) {
     std::vector<int> kinds;
-    for (const auto& prize : box) {
-      kinds.push_back(prize.type);
-      const int most_copies = std::array{2, 1, 95}.at(prize.type);
-      const int least_copies = prize.type == 0 ? 2 : 1;
-      EXPECT_TRUE(prize.copies >= least_copies && prize.copies <= most_copies) << prize.item;
+    for (int idx = 0; idx < length; ++idx) {
+      const int type = GatyaColumn(box, idx, Prize::TBL_TYPE);
+      const int count = GatyaColumn(box, idx, Prize::TBL_NUM);
+      const int counter = GatyaColumn(box, idx, Prize::TBL_HENSU);
+      kinds.push_back(type);
+      copies.back() += count;
+      if (counter >= 0) counters.insert(counter);
+      const int most_copies = std::array{2, 1, 95}.at(type);
+      const int least_copies = type == 0 ? 2 : 1;
+      EXPECT_TRUE(count >= least_copies && count <= most_copies)
+          << GatyaColumn(box, idx, Prize::TBL_ITEM);
     }
     EXPECT_TRUE(std::ranges::is_sorted(kinds));
     EXPECT_EQ(std::ranges::count(kinds, 1), 13);
   }
+  EXPECT_THAT(rows, ElementsAre(97, 104, 106, 106, 105));
+  EXPECT_THAT(copies, ElementsAre(180, 281, 443, 601, 751));
+  EXPECT_EQ(GatyaColumn(1, 0, Prize::TBL_ITEM), 76);
   EXPECT_EQ(counters.size(), 101u);
   EXPECT_EQ(*counters.begin(), 7);
   EXPECT_EQ(*counters.rbegin(), 107);

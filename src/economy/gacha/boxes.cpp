@@ -40,15 +40,13 @@ constexpr int kTutorialCard = 64;
 constexpr int kCardSetLength = 50;
 constexpr int kGachaChannel = 1;  // of the random numbers; it is kept in the system save
 
-const GDAT::GachaPrize& BoxRow(int gatyaID, int idx) { return GDAT::gatya_box_table[gatyaID][idx]; }
-
 int RowsOfBox(int gatyaID) { return static_cast<int>(GDAT::gatya_box_table[gatyaID].size()); }
 
 int Sum(const RankCounts& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 
 bool IsTutorialCard(const Prize& prize) {
-  const auto& row = BoxRow(prize.gatyaID, prize.idx);
-  return row.type == Prize::TYPE_CARD && row.item == kTutorialCard;
+  return GetGatyaItemType(prize.gatyaID, prize.idx) == Prize::TYPE_CARD &&
+         GetGatyaItemID(prize.gatyaID, prize.idx) == kTutorialCard;
 }
 
 int EntriesOfRow(gameSystem& game, int gatyaID, int idx, int tabID) {
@@ -69,21 +67,22 @@ void PayForRequest(gameSystem& game) {
 
 // Answers the type of what the player has received.
 int HandOver(gameSystem& game, Prize& prize) {
-  const auto& row = BoxRow(prize.gatyaID, prize.idx);
-  if (row.type == Prize::TYPE_STICKER) {
-    AddItem(game, row.item, 1);
-    if (row.counter != -1)
-      ++game.gameLibWork.scr_hensu[GetGatyaItemHensu(prize.gatyaID, prize.idx)];
-  } else if (row.type == Prize::TYPE_HIHOU) {
-    SetHihouFlag(game, row.item, true);
-  } else if (GetCardFlag(game, row.item)) {
-    AddItem(game, GetCardStickerID(row.item), 1);
+  const int type = GetGatyaItemType(prize.gatyaID, prize.idx);
+  const int item = GetGatyaItemID(prize.gatyaID, prize.idx);
+  const int counter = GetGatyaItemHensu(prize.gatyaID, prize.idx);
+  if (type == Prize::TYPE_STICKER) {
+    AddItem(game, item, 1);
+    if (counter != -1) ++game.gameLibWork.scr_hensu[counter];
+  } else if (type == Prize::TYPE_HIHOU) {
+    SetHihouFlag(game, item, true);
+  } else if (GetCardFlag(game, item)) {
+    AddItem(game, GetCardStickerID(item), 1);
     prize.stickerFlag = true;
     return Prize::TYPE_STICKER;
   } else {
-    SetCardFlag(game, row.item, true);
+    SetCardFlag(game, item, true);
   }
-  return row.type;
+  return type;
 }
 
 void FadeInControl(gameSystem& game, std::u16string_view name, Pos2Int place, Pos2Int scale,
@@ -94,38 +93,43 @@ void FadeInControl(gameSystem& game, std::u16string_view name, Pos2Int place, Po
 
 }  // namespace
 
-int GetGatyaItemType(int gatyaID, int idx) { return BoxRow(gatyaID, idx).type; }
+int GatyaColumn(int gatyaID, int idx, int column) {
+  const GDAT::GachaPrize& row = GDAT::gatya_box_table[gatyaID][idx];
+  return std::array<int, 4>{row.counter, row.type, row.item, row.copies}[column];
+}
 
-int GetGatyaItemID(int gatyaID, int idx) { return BoxRow(gatyaID, idx).item; }
+int GetGatyaItemType(int gatyaID, int idx) { return GatyaColumn(gatyaID, idx, Prize::TBL_TYPE); }
+
+int GetGatyaItemID(int gatyaID, int idx) { return GatyaColumn(gatyaID, idx, Prize::TBL_ITEM); }
 
 int GetGatyaItemMax(gameSystem& /*game*/, int gatyaID, int idx) {
-  return BoxRow(gatyaID, idx).copies;
+  return GatyaColumn(gatyaID, idx, Prize::TBL_NUM);
 }
 
 int GetGatyaItemRank(int gatyaID, int idx) {
-  const auto& row = BoxRow(gatyaID, idx);
-  if (row.type == Prize::TYPE_STICKER) return Prize::RANK_STICKER;
-  return Prize::RANK_N +
-         (row.type == Prize::TYPE_CARD ? GetCardRank(row.item) : GetHihouRank(row.item));
+  const int type = GetGatyaItemType(gatyaID, idx);
+  const int item = GetGatyaItemID(gatyaID, idx);
+  if (type == Prize::TYPE_STICKER) return Prize::RANK_STICKER;
+  return Prize::RANK_N + (type == Prize::TYPE_CARD ? GetCardRank(item) : GetHihouRank(item));
 }
 
 int GetGatyaItemHensu(int gatyaID, int idx) {
-  const int counter = BoxRow(gatyaID, idx).counter;
+  const int counter = GatyaColumn(gatyaID, idx, Prize::TBL_HENSU);
   return counter == -1 ? -1 : var::kGachaRowDraws + counter;
 }
 
 int GetGatyaItemNum(gameSystem& game, int gatyaID, int idx) {
-  const auto& row = BoxRow(gatyaID, idx);
+  const int type = GetGatyaItemType(gatyaID, idx);
+  const int item = GetGatyaItemID(gatyaID, idx);
+  const int counter = GetGatyaItemHensu(gatyaID, idx);
   const auto held = [&](int item_no) { return item_get(game, item_no, false) > 0 ? 1 : 0; };
-  if (row.type == Prize::TYPE_CARD)
-    return GetCardFlag(game, row.item) + held(GetCardStickerID(row.item));
-  if (row.type == Prize::TYPE_HIHOU) return GetHihouFlag(game, row.item) ? 1 : 0;
-  return row.counter == -1 ? held(row.item)
-                           : game.gameLibWork.scr_hensu[GetGatyaItemHensu(gatyaID, idx)];
+  if (type == Prize::TYPE_CARD) return GetCardFlag(game, item) + held(GetCardStickerID(item));
+  if (type == Prize::TYPE_HIHOU) return GetHihouFlag(game, item) ? 1 : 0;
+  return counter == -1 ? held(item) : game.gameLibWork.scr_hensu[counter];
 }
 
 int GetGatyaItemLeftNum(gameSystem& game, int gatyaID, int idx) {
-  const int copies = BoxRow(gatyaID, idx).copies;
+  const int copies = GatyaColumn(gatyaID, idx, Prize::TBL_NUM);
   return std::clamp(copies - GetGatyaItemNum(game, gatyaID, idx), 0, copies);
 }
 
@@ -153,7 +157,7 @@ int GetGatyaBoxLeftNumAll(gameSystem& game) {
 RankCounts GetGatyaBoxRankMaxTable(int gatyaID) {
   RankCounts counts{};
   for (int idx = 0; idx < RowsOfBox(gatyaID); ++idx)
-    counts[GetGatyaItemRank(gatyaID, idx)] += BoxRow(gatyaID, idx).copies;
+    counts[GetGatyaItemRank(gatyaID, idx)] += GatyaColumn(gatyaID, idx, Prize::TBL_NUM);
   return counts;
 }
 

@@ -27,6 +27,9 @@ constexpr int kStickerPool = -2;
 
 using RankCounts = std::array<int, GatyaItemData::RANK_UR + 1>;
 
+// Column `column` of row `idx` of a box, one of `GatyaItemData::TBL_HENSU` to `TBL_NUM`.
+int GatyaColumn(int gatyaID, int idx, int column);
+
 // A row's type, its card, relic or item, and its rank.
 int GetGatyaItemType(int gatyaID, int idx);
 int GetGatyaItemID(int gatyaID, int idx);

@@ -7,6 +7,9 @@ namespace cathedrion {
 
 // One copy out of a gacha box, or one of its rows.
 struct GatyaItemData {
+  // The columns of a box row: the number of its draw counter, its type, its card, relic or item,
+  // its copies.
+  static constexpr int TBL_HENSU = 0, TBL_TYPE = 1, TBL_ITEM = 2, TBL_NUM = 3;
   static constexpr int TYPE_CARD = 0, TYPE_HIHOU = 1, TYPE_STICKER = 2, TYPE_ALL = 3;
   static constexpr int RANK_STICKER = 0, RANK_N = 1, RANK_R = 2, RANK_HR = 3, RANK_SR = 4,
                        RANK_UR = 5;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "draw2d/image_tables.h"
 #include "economy/currencies.h"
+#include "economy/gacha/boxes.h"
 #include "economy/gacha/prize.h"
 #include "economy/gacha/screens.h"
 #include "menus/home/shop_hub.h"
@@ -15,6 +17,7 @@
 #include "support/drawn_shapes.h"
 #include "support/widget_fixture.h"
 #include "ui/layout/layout_data.h"
+#include "ui/layout/list_layouts.h"
 
 namespace cathedrion {
 namespace {
@@ -77,6 +80,64 @@ TEST_F(GachaScreens, TheDrawQuestionDarkensByItsFade) {
     screen = [&] { (c.page == hub_page::kGacha ? gatya_top_draw : gatya_result_draw)(game); };
     Frames();
     EXPECT_EQ(Dims(), c.dims) << "page " << c.page << ", fade " << c.fade;
+  }
+}
+
+// Leaving the gacha frees the pictures of its top screen and of the hub's pages, so that they are
+// not loaded again when the game resumes.
+TEST_F(GachaScreens, LeavingFreesBothOfItsPictureSlots) {
+  constexpr int kTopSheet = 1;
+  constexpr int kPagesSheet = 5;
+  LoadSystemSheet(game, kPagesSheet);
+  ASSERT_TRUE(app.isSysLoad[kTopSheet]);
+  ASSERT_TRUE(app.isSysLoad[kPagesSheet]);
+  gatya_top_ret(game);
+  EXPECT_FALSE(app.isSysLoad[kTopSheet]);
+  EXPECT_FALSE(app.isSysLoad[kPagesSheet]);
+  EXPECT_EQ(app.img_type_tbl[image_slot::kSystem1], 0);
+}
+
+// When the capsules end the list opens on its first row.
+TEST_F(GachaScreens, TheResultListOpensOnItsFirstRow) {
+  app.gatya_count = 10;
+  app.gatya_point = GetGatyaPoint(game, 10);
+  gatya_result_init(game);
+  app.itemIdx = 3;
+  app.joyTrg = _KEY_DIR_SELECT;  // skips the capsules
+  gatya_result_ctrl(game);
+  EXPECT_EQ(app.selGrp, GatyaResultMenuData::GROUP_LIST);
+  EXPECT_EQ(app.itemIdx, 0);
+  EXPECT_EQ(app.genCnt, 5);
+}
+
+// The result list scrolls on the card list, stickers on the quest list; the box contents list
+// scrolls on the list of its own kind.
+TEST_F(GachaScreens, EachListScrollsOnTheLayoutOfItsScreen) {
+  struct Case {
+    bool in_box;
+    int type;
+    const ScrollLayoutData& layout;
+  };
+  const LayoutData& layouts = LayoutData::Get();
+  const auto first_row = [](int type) {
+    int idx = 0;
+    while (GetGatyaItemType(0, idx) != type) ++idx;
+    return idx;
+  };
+  for (const Case& c :
+       {Case{false, GatyaItemData::TYPE_CARD, layouts.cardMenuData.listData},
+        Case{false, GatyaItemData::TYPE_HIHOU, layouts.cardMenuData.listData},
+        Case{false, GatyaItemData::TYPE_STICKER, layouts.m_questMenuLayoutData.listData},
+        Case{true, GatyaItemData::TYPE_HIHOU, layouts.hihouMenuData.listData}}) {
+    if (c.in_box) {
+      set_gatya_box_list(game, c.type);
+    } else {
+      game.gatya_result_list = {GatyaItemData{0, first_row(c.type)}};
+      set_gatya_result_list(game, c.type);
+    }
+    ASSERT_EQ(game.listData.length, c.in_box ? std::ssize(GetGatyaList(game, 0, c.type)) : 1);
+    EXPECT_EQ(game.scrollData.margin, c.layout.margin_y()) << c.in_box << " " << c.type;
+    EXPECT_EQ(game.scrollData.ofs_y, c.layout.btn_y()) << c.in_box << " " << c.type;
   }
 }
 

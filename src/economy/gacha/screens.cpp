@@ -134,9 +134,9 @@ void StepResultList(gameSystem& game) {
   app.diaSubStr.clear();
 }
 
-void InstallPrizeList(gameSystem& game, const ListData& list, int type) {
+void InstallPrizeList(gameSystem& game, const ListData& list, const ScrollLayoutData& layout) {
   game.listData = list;
-  game.scrollData = CreateScrollData(0, list, PrizeListLayout(type), 0);
+  game.scrollData = CreateScrollData(0, list, layout, 0);
 }
 
 }  // namespace
@@ -167,6 +167,7 @@ void gatya_top_ctrl(gameSystem& game) {
 
 void gatya_top_ret(gameSystem& game) {
   game.gameLibWork.scr_hensu[var::kGachaBox] = static_cast<int16_t>(game.gameLibWork.gatya_mode);
+  image_delete(game, image_slot::kSystem1);
   image_delete(game, image_slot::kSystem5);
   (game.gatya_npc_flag ? menu_gatya_ret : menu_kakin_ret)(game);
 }
@@ -191,6 +192,7 @@ void gatya_result_ctrl(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.selGrp == Results::GROUP_EFFECT) {
     if (!StepCapsules(game)) return;
+    app.itemIdx = 0;
     app.selGrp = Results::GROUP_LIST;
     app.genCnt = 5;
   } else if (app.selGrp == Results::GROUP_LIST) {
@@ -332,7 +334,12 @@ ListData GetGatyaResultListData(gameSystem& game, int type) {
 }
 
 void set_gatya_result_list(gameSystem& game, int type) {
-  InstallPrizeList(game, GetGatyaResultListData(game, type), type);
+  // A request's results scroll on the card list, stickers on the quest list; its ten relics at
+  // most fit the relic list that they are drawn on either way.
+  const LayoutData& layout = LayoutData::Get();
+  InstallPrizeList(game, GetGatyaResultListData(game, type),
+                   type == GatyaItemData::TYPE_STICKER ? layout.m_questMenuLayoutData.listData
+                                                       : layout.cardMenuData.listData);
 }
 
 void set_gatya_box_list(gameSystem& game, int type) {
@@ -350,7 +357,7 @@ void set_gatya_box_list(gameSystem& game, int type) {
     game.gatya_rank_tbl.push_back(StringUtils::Format(u"抽選確率：{0}.{1}％", thousandths / 1000,
                                                       ZeroFill(thousandths % 1000, 3)));
   }
-  InstallPrizeList(game, list, type);
+  InstallPrizeList(game, list, PrizeListLayout(type));
   game.gatya_tab_tbl = {GatyaItemData::TYPE_CARD, GatyaItemData::TYPE_HIHOU,
                         GatyaItemData::TYPE_STICKER};
   game.tabData = GetGatyaResultTabData(game);

@@ -64,6 +64,17 @@ TEST_F(MarkupTest, EachPassDrawsItsShare) {
   EXPECT_EQ(Walk(u"abcd", markup_pass::kWhole), -1);
 }
 
+// Runs are built in the game's reusable text builder, which a walk empties first and leaves empty,
+// with its storage kept for the next.
+TEST_F(MarkupTest, RunsAreBuiltInTheGamesTextBuilder) {
+  game.fStr = u"stale";
+  game.fStr.reserve(300);
+  const char16_t* storage = game.fStr.data();
+  EXPECT_EQ(Drawn(u"ab%C2cd", markup_pass::kWhole), u"abcd");
+  EXPECT_EQ(game.fStr, u"");
+  EXPECT_EQ(game.fStr.data(), storage);
+}
+
 TEST_F(MarkupTest, GameCommandsActOnlyInTheFirstCommandPass) {
   hen_coin_add(game, 100 - hen_coin_get(game));
   const std::u16string_view line = u"%F(90,1)%f(90,1)%K(-50)";

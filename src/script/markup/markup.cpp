@@ -83,6 +83,7 @@ void RunCommand(markup::Walk& walk) {
 int _code_drawString(gameSystem& game, std::u16string_view menustr, int start, int len, int x,
                      int y, int put_flg, int put_cnt, int addH, int strW) {
   markup::Walk walk{game, game.gameLibWork, menustr};
+  walk.run.clear();
   walk.first_pass = put_cnt == markup_pass::kFirstCommands;
   walk.pass = walk.first_pass ? markup_pass::kCommands : put_cnt;
   walk.next = std::max(start, 0);

@@ -46,8 +46,8 @@ struct Walk {
   bool centred = false;
   bool centre_line = false;  // the next character puts the pen where the line is centred
   bool per_character = false;
-  std::u16string run{};  // taken, but not yet drawn
-  int taken = 0;         // plain characters so far
+  std::u16string& run = game.fStr;  // taken, but not yet drawn; the game's one reusable builder
+  int taken = 0;                    // plain characters so far
 
   // What the portrait commands of this text have asked for.
   struct {

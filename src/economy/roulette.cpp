@@ -29,6 +29,7 @@
 #include "menus/home/shop_hub.h"
 #include "menus/menu_layers.h"
 #include "pictures/home.h"
+#include "pictures/windows.h"
 #include "platform/files/save_slots.h"
 #include "platform/input/game_pads.h"
 #include "platform/sound/sound_requests.h"
@@ -258,9 +259,16 @@ void DrawPrizePanel(gameSystem& game, int panel) {
   paint::Window(game, x, y, size.w, size.h,
                 window_style::kDimPanel | (lit ? window_style::kHighlighted : 0));
   paint::Font(game, paint::kUsualFontSize, lit ? color::kYellow : color::kWhite);
-  paint::Lines(game, std::span(GDAT::roulette_odai_tbl).subspan(2 * panel, 2), middle, y + 12, 24,
-               true);
-  paint::Divider(game, middle, y + 61, 208);
+  paint::BlackOutline(game);
+  int title_y = y + 12;
+  for (const std::u16string_view title : std::span(GDAT::roulette_odai_tbl).subspan(2 * panel, 2)) {
+    drawString_sub(game, title, middle, title_y, text_style::kCentred | text_style::kOutline);
+    title_y += 24;
+  }
+  constexpr int kDividerZoom = 106;
+  paint::Stretched(game, ptn::kDivider,
+                   middle - get_ptn_width(game, ptn::kDivider, kDividerZoom) / 2, y + 57,
+                   kDividerZoom, 100);
   const std::u16string name = GetItemName(prize.item);
   paint::Picture(game, get_item_icon(prize.item), middle - get_str_width(game, name) / 2 - 14,
                  y + 70, 30);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "data/menu_tables.h"
+#include "draw2d/draw_fixture.h"
+#include "draw2d/fills.h"
+#include "draw2d/patterns.h"
+#include "economy/roulette.h"
+#include "pictures/windows.h"
+#include "platform/device/services.h"
+#include "shell/party/new_game.h"
+#include "ui/layout/layout_data.h"
+#include "ui/painting.h"
+
+namespace cathedrion {
+namespace {
+
+class RouletteDrawing : public DrawTest {
+ protected:
+  RouletteDrawing() {
+    game.mem_path = Binding::get_mem_path();
+    game_data_init(game);
+    app.scr_hensu[var::kChartsShown] = -1;
+    RouletteInit(game);
+    StartFrame();
+  }
+};
+
+// Every prize panel but the jackpot's picture has its titles outlined in black and a divider
+// 57 px below its top, the divider's picture widened to 106 %.
+TEST_F(RouletteDrawing, PanelTitlesAreOutlinedAboveTheirDivider) {
+  setHutiColor(game, 0xFF0000, 255);  // whatever an earlier drawing left
+  RouletteDraw(game);
+
+  int bodies = 0;
+  int outlines = 0;
+  for (const int i : game.font_str_req_dict) {
+    const FontStrReqPos& glyph = game.str_req[i];
+    if (glyph.c != u'等') continue;  // in the first title of seven panels
+    const int colour = ColorChgHexadecimal(glyph.col);
+    if (colour == 0xFFFFFF) ++bodies;
+    if (colour == 0x000000) ++outlines;
+  }
+  EXPECT_EQ(bodies, 7);
+  EXPECT_EQ(outlines, 7 * 8);
+
+  const auto& layout = LayoutData::Get().rouletteMenuData.topData;
+  std::set<int> tops;
+  for (int row = 0; row < 3; ++row)
+    tops.insert(layout.main.y + layout.win.y + row * layout.win_margin.y);
+  int dividers = 0;
+  for (int request = 0; request < game.req_cnt; ++request) {
+    if (PatternOf(request) != ptn::kDivider) continue;
+    const RectInt area = AreaOf(request);
+    if (area.y < layout.main.y || area.y > layout.main.y + layout.main.h) continue;
+    ++dividers;
+    EXPECT_TRUE(tops.contains(area.y - 57)) << area.y;
+    EXPECT_EQ(area.width, std::lround(197 * 1.06)) << area.y;
+  }
+  EXPECT_EQ(dividers, 7);
+}
+
+}  // namespace
+}  // namespace cathedrion

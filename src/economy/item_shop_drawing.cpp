@@ -209,7 +209,7 @@ void shop_count_dialog_draw(gameSystem& game) {
   const int height = layout.count_dialog_h();
   const int row = app.itemIdx;
   const int goods = app.shop_item_list[row];
-  back_mesh_draw(game, app.dialogAniTime * 255 / 10);
+  DimUnderMenuDialog(game);
   paint::Window(game, x, y, width, height, window_style::kPanel);
   shop_button_draw(game, goods, app.shop_price_list[row], app.shop_buy_num_list[row],
                    GetItemHaveNum(game, goods, false),

@@ -226,7 +226,7 @@ void himitu_dialog_draw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const auto& layout = LayoutData::Get().m_himituMenuData.dialogData;
   const int top = layout.main.y;
-  back_mesh_draw(game, paint::kHalfDim);
+  DimUnderMenuDialog(game);
   paint::Window(game, paint::kMiddleX - layout.main.w / 2, top, layout.main.w, layout.main.h,
                 window_style::kGeneral);
   paint::Font(game, 20, color::kWhite);

@@ -71,11 +71,15 @@ void menu_dialog_draw(gameSystem& game, int KEY_OFFSET, int font_color) {
                  y - get_ptn_height(game, app.diaIcon, 40) / 2 + 12, 40);
 }
 
+void DimUnderMenuDialog(gameSystem& game) {
+  back_mesh_draw(game, game.gameLibWork.dialogAniTime * 255 / 10);
+}
+
 void menu_dialog_draw(gameSystem& game, std::span<const std::u16string_view> str_tbl,
                       int OK_KEY_OFFSET) {
   const auto& app = game.gameLibWork;
   const int alpha = 20 * app.dialogAniTime;
-  back_mesh_draw(game, app.dialogAniTime * 255 / 10);
+  DimUnderMenuDialog(game);
   paint::Window(game, 0, 220, kNarrowWidth, 216, window_style::kPanel, alpha);
   paint::Font(game, paint::kUsualFontSize, color::kWhite);
   int y = 328 - 14 * static_cast<int>(str_tbl.size());

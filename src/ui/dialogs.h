@@ -31,6 +31,9 @@ void sel_dialog_draw(gameSystem& game, int idx, int KEY_OFFSET);
 void sel_dialog_draw(gameSystem& game, int dialog_x, int dialog_y, int idx, int KEY_OFFSET);
 // A message to confirm, made of `diaStr` and the lines after it.
 void menu_dialog_draw(gameSystem& game, int KEY_OFFSET, int font_color);
+// Darkens the screen under a menu dialog as it fades in, by half once `dialogAniTime` is at its
+// end.
+void DimUnderMenuDialog(gameSystem& game);
 // A message of several lines on the narrow layout.
 void menu_dialog_draw(gameSystem& game, std::span<const std::u16string_view> str_tbl,
                       int OK_KEY_OFFSET);

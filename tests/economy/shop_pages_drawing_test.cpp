@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "data/menu_tables.h"
 #include "draw2d/draw_fixture.h"
 #include "draw2d/fills.h"
 #include "draw2d/patterns.h"
 #include "economy/roulette.h"
+#include "economy/secret_room.h"
 #include "pictures/windows.h"
 #include "platform/device/services.h"
 #include "shell/party/new_game.h"
@@ -17,20 +19,47 @@
 namespace cathedrion {
 namespace {
 
-class RouletteDrawing : public DrawTest {
+// The pages save what they show of the charts: to the test's own data folder, not to the
+// bundles that the fixture reads its pictures from.
+class ShopPage : public DrawTest {
  protected:
-  RouletteDrawing() {
+  ShopPage() {
     game.mem_path = Binding::get_mem_path();
     game_data_init(game);
     app.scr_hensu[var::kChartsShown] = -1;
-    RouletteInit(game);
-    StartFrame();
+  }
+
+  // The opacity, 0 to 255, of the black that covers the whole display, or -1.
+  int ScreenDimming() const {
+    for (int request = 0; request < game.req_cnt; ++request) {
+      const RectInt area = AreaOf(request);
+      const engine::Color colour = game.req_col[request][0];
+      if (area.width >= kScreenWidth && area.height >= kScreenHeight && colour.r == 0 &&
+          colour.g == 0 && colour.b == 0)
+        return static_cast<int>(std::lround(colour.a * 255));
+    }
+    return -1;
   }
 };
 
+// The count dialog darkens the room as it fades in, by half once the fade has ended.
+TEST_F(ShopPage, TheSecretRoomsCountDialogDarkensTheRoomAsItFadesIn) {
+  menu_himitu_init(game);
+  app.selGrp = HimituMenuData::GROUP_COUNT;
+  app.selEqu = 1;
+  for (const auto& [frames, alpha] : {std::pair{0, 0}, {2, 51}, {5, 127}}) {
+    app.dialogAniTime = static_cast<int16_t>(frames);
+    StartFrame();
+    himitu_dialog_draw(game);
+    EXPECT_EQ(ScreenDimming(), alpha) << frames;
+  }
+}
+
 // Every prize panel but the jackpot's picture has its titles outlined in black and a divider
 // 57 px below its top, the divider's picture widened to 106 %.
-TEST_F(RouletteDrawing, PanelTitlesAreOutlinedAboveTheirDivider) {
+TEST_F(ShopPage, TheRoulettesPanelTitlesAreOutlinedAboveTheirDivider) {
+  RouletteInit(game);
+  StartFrame();
   setHutiColor(game, 0xFF0000, 255);  // whatever an earlier drawing left
   RouletteDraw(game);
 

@@ -174,9 +174,10 @@ void menu_himitu_ctrl(gameSystem& game) {
 void menu_himitu_draw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const auto& layout = LayoutData::Get().m_himituMenuData;
-  const bool live = app.selGrp == Room::GROUP_LIST && app.menu_chart_mode == kNoChart;
+  const bool in_list = app.selGrp == Room::GROUP_LIST;
+  const bool live = in_list && app.menu_chart_mode == kNoChart;
   scroll_list_draw(game, ListData::MENU_HIMITU, 0, game.listData, game.scrollData, layout.listData,
-                   live ? KEY_DIR_0 : kNoListKey, live ? KEY_DIR_24 : kNoListKey);
+                   live ? KEY_DIR_0 : kNoListKey, in_list ? KEY_DIR_24 : kNoListKey);
 
   const int top = layout.listData.main.y;
   paint::Font(game, paint::kUsualFontSize, color::kWhite);

@@ -12,7 +12,11 @@
 #include "economy/secret_room.h"
 #include "pictures/windows.h"
 #include "platform/device/services.h"
+#include "platform/input/key_ids.h"
+#include "platform/input/soft_keys.h"
 #include "shell/party/new_game.h"
+#include "ui/chart_numbers.h"
+#include "ui/charts.h"
 #include "ui/layout/layout_data.h"
 #include "ui/painting.h"
 
@@ -41,6 +45,29 @@ class ShopPage : public DrawTest {
     return -1;
   }
 };
+
+// The rows answer only in the list while no chart shows; the list can be dragged under a chart.
+TEST_F(ShopPage, TheSecretRoomsListIsDraggedUnderAChartButNotTapped) {
+  const struct {
+    int group;
+    bool chart, rows, drag;
+  } cases[] = {{HimituMenuData::GROUP_LIST, false, true, true},
+               {HimituMenuData::GROUP_OK, false, false, false},
+               {HimituMenuData::GROUP_LIST, true, false, true}};
+  for (const auto& c : cases) {
+    app.scr_hensu[var::kChartsShown] = c.chart ? 0 : -1;
+    menu_himitu_init(game);
+    ASSERT_EQ(app.menu_chart_mode, c.chart ? chart::kSecretRoom : kNoChart);
+    app.selGrp = c.group;
+    game.scrollData.keyFlag = true;  // no finger is dragging it
+    sys_key_work_init(game);
+    StartFrame();
+    menu_himitu_draw(game);
+    // The chart takes the first row's key for itself.
+    EXPECT_EQ(game.sys_button_key[KEY_DIR_1].registered(), c.rows) << c.group << " " << c.chart;
+    EXPECT_EQ(game.sys_button_key[KEY_DIR_24].registered(), c.drag) << c.group << " " << c.chart;
+  }
+}
 
 // The count dialog darkens the room as it fades in, by half once the fade has ended.
 TEST_F(ShopPage, TheSecretRoomsCountDialogDarkensTheRoomAsItFadesIn) {

@@ -190,7 +190,8 @@ void jissekiButtonDraw(gameSystem& game, int x, int y, int w, int h, int style, 
                        int key, int rgb, const ButtonData& btnData) {
   const auto& layout = LayoutData::Get().jissekiMenuData.jissekiData;
   paint::Window(game, x, y, w, h, style, 100, rgb);
-  // The receive button has the row's right end.
+  // The row's key stops where the receive button starts: a tap answers the lowest key under it,
+  // so a row key under the button would take every tap meant for the button.
   RegisterRowKey(game, key, x, y, layout.btn.x, h, btnData);
   paint::Font(game, 26, paint::LabelColour(color::kWhite, btnData.active, rgb == kGreyedOut));
   paint::TextLeft(game, GDAT::jissekiStr[missionNo], x + layout.name.x, y + layout.name.y);

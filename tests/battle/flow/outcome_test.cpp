@@ -49,15 +49,37 @@ TEST_F(OutcomeTest, RowsRotateBothWays) {
   StartBattle({{}, {}}, {{}});
   Rotate(row_rotation::kBackToFront);
   EXPECT_EQ(Rows(), (std::vector{2, 0}));
+
+  // A lone member goes to the back by either change, and comes forward again.
+  StartBattle({{}}, {{}});
+  Rotate(row_rotation::kBackToFront);
+  EXPECT_EQ(Rows(), (std::vector{2}));
+  Rotate(row_rotation::kBackToFront);
+  EXPECT_EQ(Rows(), (std::vector{0}));
+  Rotate(row_rotation::kFrontToBack);
+  EXPECT_EQ(Rows(), (std::vector{2}));
 }
 
-TEST_F(OutcomeTest, TheFallenAreNeverLeftInFront) {
+TEST_F(OutcomeTest, AFallenMemberRotatedToTheFrontChangesPlaces) {
   StartBattle({{}, {}, {}}, {{}});
   BtlDeathSet(game, 1, knock_out::kOrdinary);
   EXPECT_FALSE(app.isDeathChange);
   BtlDeathSet(game, 0, knock_out::kOrdinary);
   ChangeAfterFall(game);
   EXPECT_EQ(Rows(), (std::vector{2, 1, 0}));
+
+  // In a party of three the middle member comes forward, whether it stands or not.
+  StartBattle({{}, {}, {}}, {{}});
+  BtlDeathSet(game, 1, knock_out::kOrdinary);
+  BtlDeathSet(game, 2, knock_out::kOrdinary);
+  Rotate(row_rotation::kFrontToBack);
+  EXPECT_EQ(Rows(), (std::vector{2, 1, 0}));
+
+  // With nobody in the middle, the member behind comes forward.
+  StartBattle({{}, {}}, {{}});
+  BtlDeathSet(game, 1, knock_out::kOrdinary);
+  Rotate(row_rotation::kFrontToBack);
+  EXPECT_EQ(Rows(), (std::vector{0, 2}));
 }
 
 TEST_F(OutcomeTest, ARevivalGivesAnAmountOrAPercent) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "battle/cards/card_model.h"
@@ -46,11 +47,17 @@ bool Stands(const gameSystem& game, int battler) {
   return game.gameLibWork.btl_chr_hp_write[battler] > 0;
 }
 
-int MemberInRow(gameSystem& game, int row) {
+int MemberInRowOrNone(gameSystem& game, int row) {
   for (int battler : Fighters(game)) {
     if (game.gameLibWork.btl_chr_pos[battler] == row) return battler;
   }
-  return 0;
+  return kNoBattler;
+}
+
+// The first member, when nobody stands in the row.
+int MemberInRow(gameSystem& game, int row) {
+  const int battler = MemberInRowOrNone(game, row);
+  return battler == kNoBattler ? 0 : battler;
 }
 
 bool StandsInRow(gameSystem& game, int battler, int row) {
@@ -64,26 +71,30 @@ int StandingMemberInRow(gameSystem& game, int row) {
   return kNoBattler;
 }
 
-// A lone member stays in front, and nobody that is down is left there while another stands.
-void RotateRows(gameSystem& game, int rotation) {
+// A fallen member rotated to the front changes places with the middle one, standing or not. A
+// smaller party has nobody in the middle, so the one behind comes forward instead, if it stands.
+void BringForwardOverTheFallen(gameSystem& game) {
   const auto& app = game.gameLibWork;
-  const int count = Fighters(game).size();
-  if (count < 2) return;
-  const bool to_back = rotation != row_rotation::kFrontToBack;
-  for (int battler : Fighters(game)) {
-    int row = (app.btl_chr_pos[battler] + (to_back ? 1 : 2)) % battle_row::kCount;
-    if (count < kMaxFighters && row == battle_row::kMiddle)
-      row = to_back ? battle_row::kBack : battle_row::kFront;
-    BtlPosDataSet(game, battler, row);
-  }
-
-  const int front = MemberInRow(game, battle_row::kFront);
-  if (Stands(game, front)) return;
-  int next = StandingMemberInRow(game, battle_row::kMiddle);
-  if (next == kNoBattler) next = StandingMemberInRow(game, battle_row::kBack);
+  const int front = MemberInRowOrNone(game, battle_row::kFront);
+  if (front == kNoBattler || Stands(game, front)) return;
+  const int next = std::ssize(Fighters(game)) == kMaxFighters
+                       ? MemberInRowOrNone(game, battle_row::kMiddle)
+                       : StandingMemberInRow(game, battle_row::kBack);
   if (next == kNoBattler) return;
   BtlPosDataSet(game, front, app.btl_chr_pos[next]);
   BtlPosDataSet(game, next, battle_row::kFront);
+}
+
+void RotateRows(gameSystem& game, int rotation) {
+  const auto& app = game.gameLibWork;
+  const bool to_back = rotation != row_rotation::kFrontToBack;
+  for (int battler : Fighters(game)) {
+    int row = (app.btl_chr_pos[battler] + (to_back ? 1 : 2)) % battle_row::kCount;
+    if (std::ssize(Fighters(game)) < kMaxFighters && row == battle_row::kMiddle)
+      row = to_back ? battle_row::kBack : battle_row::kFront;
+    BtlPosDataSet(game, battler, row);
+  }
+  BringForwardOverTheFallen(game);
 }
 
 void PlaceMemberModels(gameSystem& game, const PerPartySlot<std::array<float, 6>>& poses) {

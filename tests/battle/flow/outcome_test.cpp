@@ -111,6 +111,18 @@ TEST_F(OutcomeTest, AnEnemyComesBackOnlyWhereItFell) {
   EXPECT_EQ(app.btl_emy_max, 2);
 }
 
+TEST_F(OutcomeTest, ARevivedEnemyPlansAfresh) {
+  StartBattle({{}}, {{}});
+  app.btl_emy_skl_tbl_no[0] = 3;
+  app.skill_fore_use_flg[0] = 1;
+  app.btl_emy_ev_cnt[0][0] = 1;
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  BtlRevivalSet(game, kFoe, 100, true);
+  EXPECT_EQ(app.btl_emy_skl_tbl_no[0], 0);
+  EXPECT_EQ(app.skill_fore_use_flg[0], 0);
+  EXPECT_EQ(app.btl_emy_ev_cnt[0][0], 0);
+}
+
 TEST_F(OutcomeTest, AFallenCaptorLetsGo) {
   StartBattle({{}}, {{}, {}});
   app.btl_chr_flg3[0] = chr_flg3::kCaptured;

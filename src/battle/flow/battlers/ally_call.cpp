@@ -14,7 +14,6 @@
 #include "battle/flow/battlers/placement.h"
 #include "battle/flow/clear.h"
 #include "battle/flow/enemy/behaviour.h"
-#include "battle/flow/enemy/events.h"
 #include "battle/flow/phases.h"
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/action_order.h"
@@ -140,8 +139,8 @@ void MakeCalledBattler(gameSystem& game, const Call& call, int battler,
 
   SettleEnemy(game, battler, call.monster);
   ClearEntry(battler, app.btl_chr_vector, app.btl_chr_turn);
-  ClearEntry(enemy, app.btl_emy_skl_tbl_no, app.skill_fore_use_flg, app.steal_end_chk);
-  ClearEnemyEvents(game, enemy);
+  ClearEntry(enemy, app.steal_end_chk);
+  ClearEnemyBehaviour(game, enemy);
   app.btl_chr_pos[battler] = RowOfEnemyArea(values.area);
   app.btl_act_que_time_cnt[battler] = TurnLength(game);
   app.btl_act_que_tbl[queue_end] = battler;

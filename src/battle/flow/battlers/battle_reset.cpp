@@ -11,7 +11,7 @@
 #include "battle/flow/battlers/placement.h"
 #include "battle/flow/battlers/setup.h"
 #include "battle/flow/clear.h"
-#include "battle/flow/enemy/events.h"
+#include "battle/flow/enemy/behaviour.h"
 #include "battle/flow/outcome/rewards.h"
 #include "battle/flow/status/buffs.h"
 #include "battle/flow/status/turn_start.h"
@@ -116,9 +116,9 @@ void ResetKeptTreasure(GameLib& app, int enemy) {
 
 void ResetEnemies(gameSystem& game) {
   auto& app = game.gameLibWork;
-  Clear(app.monster_dat_tbl, app.btl_emy_name, app.btl_emy_have_skill_max, app.btl_emy_skl_tbl_no,
-        app.btl_chr_death_turn, app.skill_fore_use_flg, app.emy_steal_gold_flg,
-        app.btl_emy_tefuda_delete_flg, app.steal_gold_num, app.steal_end_chk);
+  Clear(app.monster_dat_tbl, app.btl_emy_name, app.btl_emy_have_skill_max, app.btl_chr_death_turn,
+        app.emy_steal_gold_flg, app.btl_emy_tefuda_delete_flg, app.steal_gold_num,
+        app.steal_end_chk);
   Clear(app.takara_spd, app.takara_non_kara_flg, app.kibako_open_chr_flg, app.isTakaraKarappo,
         app.takara_get_set_idx);
   app.tag_lock_idx.fill(kNoBattler);
@@ -128,7 +128,7 @@ void ResetEnemies(gameSystem& game) {
     app.btl_emy_skill[enemy].fill(kNoEnemySkill);
     app.takara_item_idx[enemy].fill(-1);
     ResetKeptTreasure(app, enemy);
-    ClearEnemyEvents(game, enemy);
+    ClearEnemyBehaviour(game, enemy);
   }
   BtlEmyTapAreaDataClear(game);
   BtlEmyAreaDataDeleteAll(game);

@@ -6,6 +6,9 @@ struct gameSystem;
 
 // Plans an enemy battler's next action, so that the HUD can show it.
 void BtlEmyKeepActionSet(gameSystem& game, int battler);
+// Forgets what an enemy has done in the battle: its use of its records, its rotation through its
+// skills and the follow-up skill it owes, as for an enemy new to its slot.
+void ClearEnemyBehaviour(gameSystem& game, int enemy);
 // Works out again the damage of every living enemy's plan.
 void BtlEmyKeepActionResetAll(gameSystem& game);
 // Chooses `btlAction` and `selectSkillIdx` from an enemy battler's behaviour table.

@@ -11,6 +11,7 @@
 #include "battle/flow/battlers/enemies.h"
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/battlers/numbering.h"
+#include "battle/flow/clear.h"
 #include "battle/flow/enemy/behaviour.h"
 #include "battle/flow/enemy/behaviour_table.h"
 #include "battle/flow/enemy/events.h"
@@ -153,6 +154,12 @@ void BtlEmyKeepActionSet(gameSystem& game, int battler) {
         SklKougekiKaisuuGet(game, skill, 0, battler, 0, false, false, -1, false);
   plan[enemy_plan::kDamage] = GetBtlEmyKeepDamage(game, battler);
   if (RowOf(skill).target == card_target::kSide) app.isAllAtkSet = true;
+}
+
+void ClearEnemyBehaviour(gameSystem& game, int enemy) {
+  auto& app = game.gameLibWork;
+  ClearEntry(enemy, app.btl_emy_skl_tbl_no, app.skill_fore_use_flg);
+  ClearEnemyEvents(game, enemy);
 }
 
 void BtlEmyKeepActionResetAll(gameSystem& game) {

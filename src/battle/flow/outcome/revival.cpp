@@ -11,7 +11,7 @@
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/placement.h"
-#include "battle/flow/enemy/events.h"
+#include "battle/flow/enemy/behaviour.h"
 #include "battle/flow/outcome/rewards.h"
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/action_order.h"
@@ -69,7 +69,7 @@ void ReviveEnemy(gameSystem& game, int battler) {
   app.btl_emy_zoku[enemy] = app.monster_dat_tbl[enemy][monster_column::kElement];
   app.btl_emy_syuzoku[enemy] = app.monster_dat_tbl[enemy][monster_column::kRace];
   BtlEmyAreaDataSet(game, app.btl_chr_area[battler], battler, app.btl_chr_size[battler]);
-  ClearEnemyEvents(game, enemy);
+  ClearEnemyBehaviour(game, enemy);
   BtlJyouchuuKoukaChk(game, battler);
 
   if (!IsDoll(game, battler)) {

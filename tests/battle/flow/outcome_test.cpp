@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -121,6 +123,22 @@ TEST_F(OutcomeTest, ARevivedEnemyPlansAfresh) {
   EXPECT_EQ(app.btl_emy_skl_tbl_no[0], 0);
   EXPECT_EQ(app.skill_fore_use_flg[0], 0);
   EXPECT_EQ(app.btl_emy_ev_cnt[0][0], 0);
+}
+
+// A petrified member that is restored never left the queue and was never counted as down.
+TEST_F(OutcomeTest, APetrifiedMemberIsRestoredWhereItStands) {
+  const int boost = GiveRelicWith(relic::kBoostOnRevival);
+  StartBattle({{}, {}}, {{}});
+  app.btl_chr_stat[1] |= ailment::kPetrified;
+  const int dead = app.btl_chr_death;
+  const int down = app.btl_ply_death;
+  BtlRevivalSet(game, 1, 100, true);
+  EXPECT_FALSE(app.btl_chr_stat[1] & ailment::kPetrified);
+  EXPECT_EQ(app.btl_chr_death, dead);
+  EXPECT_EQ(app.btl_ply_death, down);
+  const auto living = std::span(app.btl_act_que_tbl).first(app.btl_chr_max - app.btl_chr_death);
+  EXPECT_EQ(std::ranges::count(living, 1), 1);
+  EXPECT_EQ(app.btl_chr_add_str[1], boost);
 }
 
 TEST_F(OutcomeTest, AFallenCaptorLetsGo) {

@@ -43,7 +43,8 @@ void RestoreHitPoints(gameSystem& game, int battler, int amount, bool is_percent
   BtlHihouStrUp(game, battler, kStatusStagger);
 }
 
-// One that was granted a last action has never left the queue.
+// One that was granted a last action never left the queue, and is not listed twice: writing it
+// behind the living part again would put it over the battler there.
 void RejoinQueue(GameLib& app, int battler) {
   const int end = app.btl_chr_max - app.btl_chr_death--;
   const bool queued =
@@ -51,20 +52,20 @@ void RejoinQueue(GameLib& app, int battler) {
   if (!queued) app.btl_act_que_tbl[end] = battler;
 }
 
-void ReviveMember(gameSystem& game, int battler) {
+void ReviveMember(gameSystem& game, int battler, bool was_down) {
   BtlObjAnimationStopReq(game, party_motion::kDamage, Btl74IdxGet(game, battler), 1);
   BtlObjAnimationStopReq(game, party_motion::kDeath, Btl74IdxGet(game, battler), 1);
-  --game.gameLibWork.btl_ply_death;
+  if (was_down) --game.gameLibWork.btl_ply_death;
   const int boost = HihouKoukaChk(game, relic::kBoostOnRevival);
   if (boost > 0 && !BtlWinChk(game)) BtlAllParameterUpSet(game, battler, boost, 0);
 }
 
-void ReviveEnemy(gameSystem& game, int battler) {
+void ReviveEnemy(gameSystem& game, int battler, bool was_down) {
   auto& app = game.gameLibWork;
   const int enemy = EnemyOf(game, battler);
   const int slot = model_slot::kFirstEnemy + enemy;
   app.btl_chr_vector[battler] = 0;
-  ++app.btl_emy_max;
+  if (was_down) ++app.btl_emy_max;
   app.btl_chr_death_turn[enemy] = 0;
   app.btl_emy_zoku[enemy] = app.monster_dat_tbl[enemy][monster_column::kElement];
   app.btl_emy_syuzoku[enemy] = app.monster_dat_tbl[enemy][monster_column::kRace];
@@ -86,11 +87,14 @@ void ReviveEnemy(gameSystem& game, int battler) {
 
 void BtlRevivalSet(gameSystem& game, int battler, int amount, bool is_percent) {
   auto& app = game.gameLibWork;
+  // An enemy that fell outside a battle that keeps areas has none: it comes back where it fell,
+  // and not at all while another stands there.
   if (IsEnemy(game, battler) && app.btl_chr_area[battler] == kNoArea) {
     if (!CanReturnTo(game, battler, app.btl_chr_death_area[battler])) return;
     app.btl_chr_area[battler] = app.btl_chr_death_area[battler];
   }
-  // A petrified battler is restored where it stands, and was never counted as down.
+  // A petrified battler is restored where it stands: it never left the queue and was never counted
+  // as down.
   const bool was_down = !HasHp(game, battler);
   app.btl_chr_flg[battler] &= chr_flg::kComesBack;
   app.btl_chr_flg2[battler] &= chr_flg2::kNature;
@@ -98,13 +102,11 @@ void BtlRevivalSet(gameSystem& game, int battler, int amount, bool is_percent) {
   app.btl_chr_stat[battler] = 0;
   if (!app.nonDeathFlg[battler]) app.btl_act_que_time_cnt[battler] = TurnLength(game);
   RestoreHitPoints(game, battler, amount, is_percent);
-  if (!was_down) return;
-
-  RejoinQueue(app, battler);
+  if (was_down) RejoinQueue(app, battler);
   if (IsEnemy(game, battler)) {
-    ReviveEnemy(game, battler);
+    ReviveEnemy(game, battler, was_down);
   } else {
-    ReviveMember(game, battler);
+    ReviveMember(game, battler, was_down);
   }
 }
 

@@ -44,6 +44,23 @@ TEST_F(FlowQueriesTest, TheOrderIsRebuiltFromTheFormationWithoutGuests) {
   EXPECT_EQ(hen_tairetu_Xth_chr_get(game, 1), 2);
 }
 
+TEST_F(FlowQueriesTest, RowsAndColumnsOfTheFightersAreBroughtIntoRange) {
+  struct Case {
+    int row, column, fixed_row, fixed_column;
+  };
+  FormParty({{}, {}, {}});
+  const auto cases = std::array{Case{3, 2, 2, 1}, Case{-1, -1, 0, 0}, Case{1, 1, 1, 1}};
+  for (int character = 0; character < std::ssize(cases); ++character) {
+    app.scr_hensu[var::kFormationRow + character] = cases[character].row;
+    app.scr_hensu[var::kFormationSlot + character] = cases[character].column;
+  }
+  narabiErrChk(game);
+  for (int character = 0; character < std::ssize(cases); ++character) {
+    EXPECT_EQ(app.scr_hensu[var::kFormationRow + character], cases[character].fixed_row);
+    EXPECT_EQ(app.scr_hensu[var::kFormationSlot + character], cases[character].fixed_column);
+  }
+}
+
 TEST_F(FlowQueriesTest, TheListCursorWrapsAndTurnsPages) {
   struct Case {
     int from;

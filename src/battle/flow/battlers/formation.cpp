@@ -85,6 +85,8 @@ void narabiErrChk(gameSystem& game) {
   for (int character : PartyOrder(game).first(kMaxFighters) | std::views::take_while(IsCharacter)) {
     int16_t& row = vars[var::kFormationRow + character];
     int16_t& slot = vars[var::kFormationSlot + character];
+    // From a damaged save, a negative row would index the row's model place and stop the battle,
+    // and a negative column would put the member into another area or none: both are raised.
     row = std::clamp<int>(row, battle_row::kFront, battle_row::kBack);
     slot = std::clamp<int>(slot, 0, kAreasPerRow - 1);
   }

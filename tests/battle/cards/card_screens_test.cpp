@@ -1,10 +1,14 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <vector>
 
 #include "battle/cards/card_faces.h"
 #include "battle/cards/card_model.h"
 #include "battle/cards/relics/collection_screen.h"
+#include "data/card_tables.h"
+#include "data/labyrinth_tables.h"
 #include "data/relic_tables.h"
 #include "draw2d/draw_fixture.h"
 #include "pictures/card_frames.h"
@@ -62,6 +66,46 @@ TEST_F(CardScreensTest, ASpareRowIsDrawnWithoutAPicture) {
   using namespace ptn;
   EXPECT_THAT(Face({380}),
               ElementsAre(kCardBase, kCardFrame, kCostDigits, kPowerDigits, kKindIcon));
+}
+
+// A run loads the pictures of its theme, and of a second one when the deck mixes two: every card of
+// a loaded theme, upgraded or not, shows its own picture from the sheet of its theme in either
+// place. A card of a theme that the run has not loaded shows none, which is why no rule puts one in
+// a run's deck.
+TEST_F(CardScreensTest, EveryCardShowsItsPictureWhenItsThemeIsLoaded) {
+  // Whether the face draws `card`'s picture from the sheet in `slot`.
+  const auto shows_picture_from = [&](int card, int slot) {
+    const int picture = GetCardImage(card);
+    CardDraw(game, {card}, ButtonData(100, 100, false, 0), 100, kCardZoom, false, false);
+    bool shown = false;
+    for (int request = 0; request < game.req_cnt; ++request) {
+      const int texture = game.req_tno[request];
+      const auto x = std::lround(game.req_uv[request][0].x * game.tex_width[texture]);
+      const auto y = std::lround((1 - game.req_uv[request][0].y) * game.tex_height[texture]);
+      shown |= texture == slot && app.all_idx[picture] == slot && x == app.all_ptn[4 * picture] &&
+               y == app.all_ptn[4 * picture + 1];
+    }
+    StartFrame();
+    return shown;
+  };
+  constexpr int kInnerBeast = 290;  // of theme 4, which this game has not loaded
+  EXPECT_FALSE(shows_picture_from(kInnerBeast, image_slot::kThemeCards));
+
+  std::vector<int> cards(card_id::kFirstSpecial);
+  std::iota(cards.begin(), cards.end(), 0);
+  for (int card = card_id::kFirstUpgraded; card < card_id::kFirstEnemySkill; ++card) {
+    if (GetCardImage(card) != -1) cards.push_back(card);
+  }
+  for (int theme = 0; theme < GDAT::kThemeCount; ++theme) {
+    for (const int slot : {image_slot::kThemeCards, image_slot::kSecondThemeCards}) {
+      slot == image_slot::kThemeCards ? CardImageLoad(game, theme) : CardImageLoad2(game, theme);
+      for (const int card : cards) {
+        if (GetSkillNoBeforeChange(card) / card_id::kPerTheme != theme) continue;
+        EXPECT_TRUE(shows_picture_from(card, slot)) << card << " in slot " << slot;
+      }
+    }
+  }
+  EXPECT_THAT(engine_->missing_assets(), testing::IsEmpty());
 }
 
 // The obstacles, dragons and sheep are never in the collection: this sheet shows their faces. It is

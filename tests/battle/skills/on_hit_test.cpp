@@ -217,6 +217,26 @@ TEST_F(OnHitTest, EachKindSaysWhatItDid) {
        "ステータスアップ効果解除！",
        [&] { return app.btl_chr_shield[kFoe]; },
        0},
+      // Every step of the removal counts, held or not: five steps reach column 8 and pay mana.
+      {{.power = 5, .a = effect::kDispel, .param1 = 2, .param3 = card_mark::kVariantA},
+       [] {},
+       "ステータスアップ効果解除！",
+       [&] { return app.btl_ply_mana[0]; },
+       3 + 2},
+      {{.power = 6, .a = effect::kDispel, .param1 = 2, .param3 = card_mark::kVariantA},
+       [] {},
+       "ステータスアップ効果解除！",
+       [&] { return app.btl_ply_mana[0]; },
+       3},
+      // Weakness shares might's delta and counter, and the removal leaves it alone.
+      {{.a = effect::kDispel, .param3 = card_mark::kVariantB},
+       [&] { Inflict(kFoe, param_change::kStrengthDown, 3); },
+       "剛力・俊足が解除された",
+       [&] {
+         const bool counted = CounterOf(game, kFoe, status_counter::kStrength) > 0;
+         return app.btl_chr_add_str[kFoe] * 10 + (counted ? 1 : 0);
+       },
+       -3 * 10 + 1},
       {{.a = effect::kDevour},
        raise_both,
        "剛力・俊足を奪われた",

@@ -223,22 +223,22 @@ void ApplyRemoveBuffs(gameSystem& game, Cast& cast) { BtlStatUpDelete(game, cast
 void ApplyDispel(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   const bool parameters_only = cast.row.param3 == card_mark::kVariantB;
-  int removed = 0;
+  // Every step counts, whether or not the target held that boon, so the message always shows.
+  // A raise is cleared only when held: weakness and slowness keep the same delta and counter.
+  int steps = 0;
   for (const Parameter& parameter : {kStrengthParameter, kSpeedParameter}) {
-    if (!(app.btl_chr_stat[cast.target] & parameter.up_bit)) continue;
-    RemoveRaise(game, cast.target, parameter);
-    ++removed;
+    if (app.btl_chr_stat[cast.target] & parameter.up_bit) RemoveRaise(game, cast.target, parameter);
+    ++steps;
   }
   if (!parameters_only) {
-    if (RemoveFlagBuff(game, cast.target, kReflectBuff)) ++removed;
-    if (RemoveFlagBuff(game, cast.target, kResistanceBuff)) ++removed;
-    if (std::exchange(app.btl_chr_shield[cast.target], 0) > 0) ++removed;
+    RemoveFlagBuff(game, cast.target, kReflectBuff);
+    RemoveFlagBuff(game, cast.target, kResistanceBuff);
+    app.btl_chr_shield[cast.target] = 0;
+    steps += 3;
   }
-  if (removed > 0) {
-    app.attack_hit_flg = true;
-    ShowMessage(game, parameters_only ? u"剛力・俊足が解除された" : u"ステータスアップ効果解除！");
-  }
-  if (removed >= cast.row.power && cast.row.param3 == card_mark::kVariantA) {
+  app.attack_hit_flg = true;
+  ShowMessage(game, parameters_only ? u"剛力・俊足が解除された" : u"ステータスアップ効果解除！");
+  if (steps >= cast.row.power && cast.row.param3 == card_mark::kVariantA) {
     GiveMana(game, cast.user, cast.row.param1);
   }
 }

@@ -21,14 +21,16 @@ class TextCharactersTest(unittest.TestCase):
               "自身のLV１につき＋1")
         check("hihouFlavor", "ただしzuzや%P0といった一部の魔族は", "裏に小さく｢２０....｣と", "II世の遺品")
         check("gameOverText", "ゾルコインが溜まったらどんどんzuzガチャを回して、")
-        check("gameOverText", "まずはzuzガチャを引いてみよう", "zuzクリスタルを集めよう")
         check("item_flavor_tbl", "名前：%P0", "　魔界の名士【魔王ｚｕｚ】")
 
     def test_half_width_letters_digits_and_signs_are_refused_with_their_place(self):
         for name, line, reason in (("item_flavor_tbl", "名前：魔王zuz", "'zu'"),
                                    ("hihouFlavor", "ただしzuzは", "'zu'"),
                                    ("gameOverText", "魔王zuzのガチャを回そう", "'zu'"),
-                                   ("gameOverText", "zuzガチャを1回まわして、", "'1'"),
+                                   ("gameOverText", "まずはzuzガチャを引いてみよう", "'zu'"),
+                                   ("gameOverText", "zuzクリスタルを集めよう", "'zu'"),
+                                   ("item_flavor_tbl", "魔界のzuzガチャ好き", "'zu'"),
+                                   ("hihouFlavor", "ゾルコインが溜まったらどんどんzuzガチャを回して、", "'zu'"),
                                    ("hihouSetumei", "威力を50％アップ", "'50'"),
                                    ("hihouSetumei", "威力を５０%アップ", "code"),
                                    ("item_setumei_tbl", "%Q0の持ち物", "code"),

@@ -154,12 +154,12 @@ TEXT_CODE = re.compile(r"%(P[0-7]|[DN012])")
 # Between full-width digits a full stop is a decimal point; four in a row trail off after a number.
 DECIMAL_POINT = re.compile(r"(?<=[０-９])\.(?=[０-９])|(?<=[０-９])\.{4}")
 REMARK = re.compile(r"\([^()]*\)")
-# The few places where half-width letters or digits stand: once each; the demon lord's gacha and
-# crystal, named as every other text of the game names them; and the demon lord himself in the one
-# relic flavour line that is written with his half-width name. The rest of such a line is checked.
+# The few places where half-width letters or digits stand: once each; and the demon lord's
+# half-width name in the two lines written with it, a relic's flavour and the first game-over hint.
+# Everywhere else these tables write him full-width; the rest of such a line is checked.
 HALF_WIDTH_ONCE = {"skill_setumei_tbl": ("LV", "1"), "hihouFlavor": ("II",)}
-HALF_WIDTH_NAMES = re.compile("zuz(ガチャ|クリスタル)")
-HALF_WIDTH_IN_LINE = {"hihouFlavor": {"ただしzuzや%P0といった一部の魔族は": "zuz"}}
+HALF_WIDTH_IN_LINE = {"hihouFlavor": {"ただしzuzや%P0といった一部の魔族は": "zuz"},
+                      "gameOverText": {"ゾルコインが溜まったらどんどんzuzガチャを回して、": "zuz"}}
 
 
 def check_text_characters(name, lines):
@@ -168,7 +168,7 @@ def check_text_characters(name, lines):
     left = {word: 1 for word in HALF_WIDTH_ONCE.get(name, ())}
     for line in lines:
         place = getattr(line, "place", None) or lines.place
-        rest = HALF_WIDTH_NAMES.sub("", TEXT_CODE.sub("", line))
+        rest = TEXT_CODE.sub("", line)
         if line in HALF_WIDTH_IN_LINE.get(name, {}):
             rest = rest.replace(HALF_WIDTH_IN_LINE[name][line], "", 1)
         if "%" in rest:

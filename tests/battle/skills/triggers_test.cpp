@@ -8,8 +8,11 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/presentation.h"
+#include "battle/flow/status/buffs.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/damage/queue.h"
+#include "battle/skills/damage/requests.h"
 #include "battle/skills/damage/self_damage.h"
 #include "battle/skills/skill_fixture.h"
 #include "battle/skills/triggers/battle_start.h"
@@ -140,6 +143,17 @@ TEST_F(TriggerTest, AFlameShieldBurnsOncePerHitWhileItLasts) {
   Play({.kind = card_kind::kHits, .hits = 3, .power = 1});
   EXPECT_EQ(std::ranges::count(Deck(game).cards(), card_id::kBurn), 4);
   EXPECT_EQ(Message(), "火炎盾の効果で山札にやけどが4枚追加された");
+}
+
+// The action's hits are all charged to the shield hit last, even those that a shield taken away
+// in between took.
+TEST_F(TriggerTest, AFlameShieldBurnsForEveryHitOfTheAction) {
+  for (const int foe : {kFoe, kFoe + 1}) Support({.a = effect::kFlameShield, .param1 = 3}, foe);
+  BtlDamageReqCtrl(game, kFoe, -1, damage_kind::kOrdinary, kDamageNumberFrames, 0);
+  BtlStatUpDelete(game, kFoe);
+  Play({.power = 1}, kFoe + 1);
+  EXPECT_EQ(std::ranges::count(Deck(game).cards(), card_id::kBurn), 4);
+  EXPECT_EQ(CounterOf(game, kFoe + 1, status_counter::kFlameShield), 1);
 }
 
 TEST_F(TriggerTest, LostGoldStrikesForAtMostFifty) {

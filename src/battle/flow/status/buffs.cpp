@@ -140,7 +140,7 @@ void BtlStatUpDelete(gameSystem& game, int battler) {
   if (TakeBits(flags, chr_flg3::kBarrier)) app.kotei_hansya_num[battler] = 0;
   if (TakeBits(flags, chr_flg3::kFlameShield)) {
     reset(status_counter::kFlameShield);
-    Clear(app.addYakedoFlg, app.addYakedoCnt);  // the hits go with the shield that took them
+    app.addYakedoFlg = false;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/enemy/enemy_state.h"
 #include "battle/flow/status/action_order.h"
+#include "battle/flow/status/ailments.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/flow/status/turn_start.h"
 #include "battle/skills/action/stat_changes.h"
@@ -80,6 +81,23 @@ TEST_F(OnHitTest, PoisonGrowsSpreadsAndIsPassedOn) {
   Hinder({.a = effect::kGrowPoison, .b = effect::kSpreadPoison, .param1 = 50});
   EXPECT_EQ(PoisonOf(kFoe), 9);
   EXPECT_EQ(PoisonOf(kFoe + 2), 9);
+}
+
+// A resisted poison lets the card's poison mark through with nothing to count down: the poison
+// ends at the foe's next turn end instead of running below zero.
+TEST_F(OnHitTest, AnEmptyPoisonLeftByResistanceEndsAtTheTurnEnd) {
+  for (const int charges : {1, 2}) {
+    SCOPED_TRACE(charges);
+    Restart();
+    app.btl_chr_flg3[kFoe] |= chr_flg3::kResistance;
+    BtlStatusCounterSet(game, kFoe, status_counter::kResistance, charges, charges);
+    Hinder({.a = effect::kPoison, .b = effect::kSlowAndPoisonMark, .param1 = 1, .param3 = 2});
+    ASSERT_TRUE(app.btl_chr_stat[kFoe] & ailment::kPoison);
+    ASSERT_EQ(PoisonOf(kFoe), 0);
+    BtlTurnEndStatCounterUpdate(game, kFoe);
+    EXPECT_FALSE(app.btl_chr_stat[kFoe] & ailment::kPoison);
+    EXPECT_EQ(PoisonOf(kFoe), 0);
+  }
 }
 
 TEST_F(OnHitTest, ResistanceStopsAFlinchButNotALock) {

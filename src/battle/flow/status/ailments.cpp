@@ -155,6 +155,8 @@ bool BtlStatusCounterCtrl(gameSystem& game, int battler, int counter, int32_t bi
 bool BtlStatusCounterCtrlDown(gameSystem& game, int battler, int counter, int32_t bits, int word) {
   int8_t& left = game.gameLibWork.btl_stat_chk_max_cnt[battler][counter];
   if (left != status_counter::kPermanent) --left;
+  // A status can be left with nothing to count (a poison mark that lands after the poison was
+  // resisted). Waiting for exactly 0 would keep it, with a negative amount, for 256 turn ends.
   if (left > 0) return false;
   EndStatus(game, battler, counter, bits, word);
   return true;

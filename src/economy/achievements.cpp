@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -82,10 +84,14 @@ int64_t ReadCounter(const GameLib& app, int first, int elements) {
                        : sint_get2(app.scr_hensu, first, first + 1, first + 2);
 }
 
+// The sum is taken wide and kept within the variables at both ends before it is narrowed: added in
+// 16 bits, 9,998 + 30,000 would wrap to a negative count that passes under the cap.
 void ApplyCounterRule(GameLib& app, const CounterRule& rule, int data) {
   const int64_t stored = ReadCounter(app, rule.variable, rule.IsPair() ? 2 : 1);
-  const auto value = static_cast<int>(std::min<int64_t>(
-      rule.keeps_best ? std::max<int64_t>(stored, data) : stored + data, rule.cap));
+  const int64_t lowest =
+      rule.IsPair() ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int16_t>::min();
+  const int64_t sum = rule.keeps_best ? std::max<int64_t>(stored, data) : stored + data;
+  const auto value = static_cast<int32_t>(std::clamp<int64_t>(sum, lowest, rule.cap));
   if (rule.IsPair()) {
     sint_set(app.scr_hensu, rule.variable, value);
   } else {

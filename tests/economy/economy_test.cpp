@@ -340,6 +340,35 @@ TEST_F(Economy, CountersStopAtTheirCapsAndRaiseTrophies) {
   EXPECT_EQ(app.scr_flg[flag::kTrophies], 2);
 }
 
+// A sum is capped at both ends before it goes into the variables, so that it cannot wrap round to
+// a negative count or past the cap.
+TEST_F(Economy, ACounterSumStaysWithinWhatItsVariablesHold) {
+  struct Case {
+    int counter;
+    int32_t stored;
+    int data;
+    int32_t result;
+  };
+  const std::vector<Case> cases = {
+      {var::kLabyrinthsCleared, 9'998, 30'000, 9'999},
+      {var::kLabyrinthsCleared, INT16_MIN, -1, INT16_MIN},
+      {var::kGoldGained, 99'999'000, INT32_MAX, 99'999'999},
+      {var::kGoldGained, INT32_MIN, -1, INT32_MIN},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.stored);
+    const bool pair = test.counter == var::kGoldGained;
+    if (pair) {
+      sint_set(app.scr_hensu, test.counter, test.stored);
+    } else {
+      app.scr_hensu[test.counter] = static_cast<int16_t>(test.stored);
+    }
+    Update_Counter(game, test.counter, test.data);
+    EXPECT_EQ(pair ? sint_get(app.scr_hensu, test.counter) : app.scr_hensu[test.counter],
+              test.result);
+  }
+}
+
 TEST_F(Economy, SpinsComeBackAtMidnightInJapanOnly) {
   AnswerDate(2, 12, 0);
   int8_t& spins = app.sys_save[sys::kRouletteSpins];

@@ -506,12 +506,16 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
       {"beyond the cap it grows no more", 113,
        [&] { sint_set(app.scr_hensu, var::kPlayCounterI, 900), Graveyard(game).Clear(); },
        [&] { EXPECT_EQ(dealt(), 14 * 2); }},
-      {"the rewinding takes the last card back and heals a fifth of its user's hit points", 126,
+      {"the rewinding takes the last card back and is exiled", 126, [] {},
+       [&] {
+         EXPECT_EQ(std::ranges::count(Hand(game).ids, card_id::kChainWhip), 2);
+         EXPECT_EQ(ExilePile(game).cards().back(), 126);
+       }},
+      {"the mimicry heals a fifth of its user's hit points", 107,
        [&] { SetHp(0, 10), SetHp(1, 10); },
        [&] {
          EXPECT_EQ(healed(0), MostHp(0) * 20 / 100);
          EXPECT_EQ(healed(1), 0);
-         EXPECT_EQ(std::ranges::count(Hand(game).ids, card_id::kChainWhip), 2);
        }},
       {"a friend brings its user back with half its hit points, and befriends it", 125, [] {},
        [&] {

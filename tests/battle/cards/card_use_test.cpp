@@ -280,6 +280,19 @@ TEST_F(CardUseTest, AGraveyardPickPutsTheChosenCardIntoTheHand) {
   EXPECT_EQ(app.btl_ply_mana[0], 2);
 }
 
+// The rewind card leaves the graveyard as it was, so the card used before it is still on top.
+TEST_F(CardUseTest, TheRewindCardTakesBackThePreviousCardAndIsExiled) {
+  constexpr int kRewind = 126;
+  SetHand({kPowerUp});
+  ASSERT_TRUE(UseFirstCard(kPowerUp, app.btl_chr_area[0]));
+  ASSERT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kPowerUp));
+  SetHand({kRewind});
+  ASSERT_TRUE(UseFirstCard(kRewind, app.btl_chr_area[0]));
+  EXPECT_THAT(HandIds(), ElementsAre(kPowerUp, kNoCard, kNoCard, kNoCard, kNoCard));
+  EXPECT_TRUE(Graveyard(game).empty());
+  EXPECT_THAT(Ids(ExilePile(game).cards()), ElementsAre(kRewind));
+}
+
 // A screen that opens or closes may ask for unseen passes in the same frame, and the button that
 // did it is still down in them.
 TEST_F(CardUseTest, APadButtonOpensSwitchesAndClosesThePileViewersOnce) {

@@ -255,7 +255,18 @@ TEST_F(SupportTest, DrawsComeFromWhereTheKindSays) {
   app.keep_deck_add_card_idx = 1;
   Support({.a = effect::kTakeBackLastAdded});
   EXPECT_EQ(Hand(game)[0].id, 430);
+  EXPECT_EQ(app.tefudaIdx, 0);
   EXPECT_EQ(Deck(game).size(), 2);
+
+  // A full hand takes nothing back and leaves no slot chosen.
+  Restart();
+  SetHand({410, 410, 410, 410, 410});
+  Graveyard(game).Append({.id = 430});
+  app.keep_bochi_add_card_idx = 0;
+  app.tefudaIdx = 3;
+  Support({.a = effect::kTakeBackLastAdded});
+  EXPECT_EQ(app.tefudaIdx, kNoSlot);
+  EXPECT_EQ(Ids(Graveyard(game)), (std::vector{430}));
 }
 
 TEST_F(SupportTest, DearCardsTakeTheirFlagsAlongToTheDeck) {
@@ -319,6 +330,48 @@ TEST_F(SupportTest, CardsComeBackFromTheGraveyardAndTheExilePile) {
          Graveyard(game).Append({.id = 411});
        },
        [&] { EXPECT_TRUE(hand().empty()); }},
+      {"a card milled after the one in use is passed over",
+       {.a = effect::kTakeBackLastUsed},
+       [&] {
+         app.oldSelectSkillIdx = 410;
+         Graveyard(game).Append({.id = 410});
+         Graveyard(game).Append({.id = 411});
+         app.IsBochiNotBottomIdx = true;
+       },
+       [&] {
+         EXPECT_EQ(hand(), (std::vector{410}));
+         EXPECT_FALSE(app.IsBochiNotBottomIdx);
+       }},
+      {"the card in use, spared from exile, is passed over once",
+       {.a = effect::kTakeBackLastUsed},
+       [&] {
+         app.oldSelectSkillIdx = 410;
+         Graveyard(game).Append({.id = 411});
+         Graveyard(game).Append({.id = 410});
+         Graveyard(game).Append({.id = kTestCard});
+         app.jyogai_cancel_flg = true;
+       },
+       [&] { EXPECT_EQ(hand(), (std::vector{410})); }},
+      {"a card in use that was buried is the newest entry",
+       {.a = effect::kTakeBackLastUsed},
+       [&] {
+         app.oldSelectSkillIdx = 410;
+         Graveyard(game).Append({.id = 410});
+         Graveyard(game).Append({.id = kTestCard});
+       },
+       [&] { EXPECT_TRUE(hand().empty()); }},
+      {"a slash card for a full hand stays and leaves no slot chosen",
+       {.a = effect::kRecoverSlash, .param1 = 1},
+       [&] {
+         SetHand({410, 410, 410, 410, 410});
+         app.tefudaIdx = 2;
+         Graveyard(game).Append({.id = GDAT::skillSlashNoTbl[1]});
+         Graveyard(game).Append({.id = kTestCard});
+       },
+       [&] {
+         EXPECT_EQ(app.tefudaIdx, kNoSlot);
+         EXPECT_EQ(Graveyard(game).size(), 2);
+       }},
       {"exiled cards of the same effect stay",
        {.a = effect::kRecoverExiled, .param1 = 2},
        [&] {

@@ -118,8 +118,8 @@ void ApplySwapHandWithDeck(gameSystem& game, Cast& cast) {
 void ApplyTakeBackLastAdded(gameSystem& game, Cast&) {
   auto& app = game.gameLibWork;
   if (app.keep_bochi_add_card_idx != -1) {
-    const int slot = RecoverFromGraveyard(game, app.keep_bochi_add_card_idx);
-    if (slot != kNoSlot) app.tefudaIdx = slot;
+    app.tefudaIdx = GetNoneTefudaIdx(game);
+    RecoverFromGraveyard(game, app.keep_bochi_add_card_idx);
     app.attack_hit_flg = true;
   } else if (app.keep_deck_add_card_idx != -1) {
     DrawForCard(game, 1, app.keep_deck_add_card_idx);

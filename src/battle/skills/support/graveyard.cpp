@@ -47,9 +47,11 @@ void ApplyGraveyardToHand(gameSystem& game, Cast& cast) {
 
 void ApplyRecoverSlash(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
-  const int slot = RecoverFromGraveyard(game, GetBochiCardIdx(game, GraveyardPick::kSlash));
+  const int position = GetBochiCardIdx(game, GraveyardPick::kSlash);
+  if (position == -1) return;
+  app.tefudaIdx = GetNoneTefudaIdx(game);
+  const int slot = RecoverFromGraveyard(game, position);
   if (slot == kNoSlot) return;
-  app.tefudaIdx = slot;
   BtlTefudaCardCostChange(game, slot, -cast.row.param1, 0, true);
   BtlTefudaCardFlgSet(game, slot, card_flg::kLastingCost);
 }
@@ -73,14 +75,14 @@ void ApplyRecoverExiled(gameSystem& game, Cast& cast) {
   }
 }
 
-void ApplyTakeBackLastUsed(gameSystem& game, Cast& cast) {
+// A card of this kind is exiled as it is used, so the previous card is the newest entry, unless
+// the exile was cancelled and buried the card in use on top of it, or a card was milled after it.
+void ApplyTakeBackLastUsed(gameSystem& game, Cast&) {
   auto& app = game.gameLibWork;
   const bool covered = std::exchange(app.IsBochiNotBottomIdx, false) || app.jyogai_cancel_flg;
-  // The card in use has gone to the graveyard as it was played, on top of the one before it.
-  const int top = app.btl_ply_bochi_num - 1;
-  const bool lies_on_top = top >= 0 && app.btl_ply_bochi_card[top] == cast.card;
-  const int position = top - (covered ? 1 : 0) - (lies_on_top ? 1 : 0);
-  if (position >= 0 && app.btl_ply_bochi_card[position] == app.oldSelectSkillIdx) {
+  const int position = app.btl_ply_bochi_num - (covered ? 2 : 1);
+  if (position >= 0 && app.oldSelectSkillIdx != kNoCard &&
+      app.btl_ply_bochi_card[position] == app.oldSelectSkillIdx) {
     RecoverFromGraveyard(game, position);
   }
 }

@@ -10,6 +10,7 @@
 #include "draw2d/patterns.h"
 #include "economy/roulette.h"
 #include "economy/secret_room.h"
+#include "pictures/widgets.h"
 #include "pictures/windows.h"
 #include "platform/device/services.h"
 #include "platform/input/key_ids.h"
@@ -18,6 +19,7 @@
 #include "ui/chart_numbers.h"
 #include "ui/charts.h"
 #include "ui/layout/layout_data.h"
+#include "ui/menu_frame.h"
 #include "ui/painting.h"
 
 namespace cathedrion {
@@ -31,6 +33,13 @@ class ShopPage : public DrawTest {
     game.mem_path = Binding::get_mem_path();
     game_data_init(game);
     app.scr_hensu[var::kChartsShown] = -1;
+  }
+
+  // Where the first request of `pattern` stands, or an empty rectangle.
+  RectInt AreaOfPattern(int pattern) const {
+    for (int request = 0; request < game.req_cnt; ++request)
+      if (PatternOf(request) == pattern) return AreaOf(request);
+    return {};
   }
 
   // The opacity, 0 to 255, of the black that covers the whole display, or -1.
@@ -80,6 +89,32 @@ TEST_F(ShopPage, TheSecretRoomsCountDialogDarkensTheRoomAsItFadesIn) {
     himitu_dialog_draw(game);
     EXPECT_EQ(ScreenDimming(), alpha) << frames;
   }
+}
+
+// A price box is 18 pixels high; its currency icon, at 60 % or 40 %, is centred on it and stays
+// inside it. The count dialog's box shows its icon at full size, inside the box.
+TEST_F(ShopPage, TheCurrencyIconsStandInsideTheirBoxes) {
+  const auto icon_in_box = [&](int icon, int scale, int top, int height) {
+    const RectInt at = AreaOfPattern(icon);
+    EXPECT_EQ(at.width, get_ptn_width(game, icon, scale)) << "icon " << icon << " at " << scale;
+    EXPECT_EQ(at.height, get_ptn_height(game, icon, scale)) << "icon " << icon << " at " << scale;
+    EXPECT_GE(at.y, top) << "icon " << icon;
+    EXPECT_LE(at.y + at.height, top + height) << "icon " << icon;
+    StartFrame();
+  };
+  gold_win_draw(game, 120, 100, 200, 100);
+  icon_in_box(ptn::kGoldIcon, 60, 200, 18);
+  gold_win_draw(game, ptn::kPremiumIcon, 120, 100, 200, 100);
+  icon_in_box(ptn::kPremiumIcon, 40, 200, 18);
+
+  menu_himitu_init(game);
+  app.selGrp = HimituMenuData::GROUP_COUNT;
+  app.selEqu = 1;
+  app.dialogAniTime = 10;
+  StartFrame();
+  himitu_dialog_draw(game);
+  const auto& dialog = LayoutData::Get().m_himituMenuData.dialogData;
+  icon_in_box(ptn::kPremiumIcon, 100, dialog.main.y + dialog.gold_win.y, dialog.gold_win.h);
 }
 
 // Every prize panel but the jackpot's picture has its titles outlined in black and a divider

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draw2d/image_tables.h"
+#include "draw2d/patterns.h"
 #include "economy/currencies.h"
 #include "field/characters/drawing.h"
 #include "field/characters/facing.h"
@@ -74,18 +75,20 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
     EXPECT_GT(tab.layer, corner[0].layer) << "the tab at y " << tab.y;
 }
 
-// Each amount stands in the larger digits, a fixed way right of its icon and 5 pixels below its
-// top; the coins are moved right so that six digits keep clear of the icon.
+// Each icon is drawn at its full size, and its amount stands in the larger digits, a fixed way
+// right of the icon and 5 pixels below its top.
 TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) {
   ASSERT_EQ(GetSaveInfoData(game, 0).gold % 10, 0);
   ASSERT_EQ(GetSaveInfoData(game, 0).guild % 10, 0);
   ASSERT_EQ(kakin_dat_get(game) % 10, 0);
   OpenLoadScreen();
-  for (const auto& [icon, offset] : {std::pair{ptn::kGoldIcon, 108}, std::pair{ptn::kCoinIcon, 90},
+  for (const auto& [icon, offset] : {std::pair{ptn::kGoldIcon, 108}, std::pair{ptn::kCoinIcon, 66},
                                      std::pair{ptn::kPremiumIcon, 76}}) {
     const std::vector<DrawnShape> icons = ShapesOfPattern(game, icon);
     ASSERT_EQ(icons.size(), 1u) << "icon " << icon;
     const DrawnShape& at = icons[0];
+    EXPECT_EQ(at.width, get_ptn_width(game, icon)) << "icon " << icon << " at 100 %";
+    EXPECT_EQ(at.height, get_ptn_height(game, icon)) << "icon " << icon << " at 100 %";
     EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, at.x + offset, at.y + 5).size(), 1u)
         << "the last digit beside icon " << icon;
   }

@@ -39,11 +39,9 @@ namespace {
 constexpr std::u16string_view kNothingSaved = u"表示できるデータがありません。";
 constexpr int kFirstMemberPicture = 2;  // character c has picture c + 2
 constexpr int kStatusChangesMode = 3;
-// The currency pictures are drawn at twice the size that this panel is laid out for.
-constexpr int kCurrencyIconScale = 50;
 
 void DrawAmount(gameSystem& game, int icon, int amount, int x, int y, int digits_x) {
-  paint::Picture(game, icon, x, y, kCurrencyIconScale);
+  paint::Picture(game, icon, x, y);
   draw_kazu_img_sub(game, amount, 1, x + digits_x, y + 5, 50, 50, digit_color::kWhite,
                     digit_set::kExtraLarge, 0, 0, 0, 255);
 }
@@ -179,8 +177,7 @@ void menu_gold_draw(gameSystem& game, int num, int icon_x, int icon_y) {
 }
 
 void menu_guild_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  // Further right than the others, so that a balance of six digits stays clear of the icon.
-  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 90);
+  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 66);
 }
 
 void menu_kakin_draw(gameSystem& game, int num, int icon_x, int icon_y) {

@@ -17,6 +17,13 @@ constexpr int kMaxTickets = 99;
 constexpr int32_t kCurrencyMask = -0x2C6B5A39;
 constexpr int kTicketOffset = 23;
 
+// The scale that draws a gold, coin or premium picture where a place lays it out at `scale`
+// percent. The pictures are 60 pixels square, as large as the icons beside them in the money
+// panel, the battle header and the item slots; the shop's purse and the inn plate, a currency in
+// a line of text, the save slots' money row, the secret room's count dialog and a shop row's
+// price box lay out a picture half that size.
+constexpr int CurrencyIconScale(int scale) { return scale / 2; }
+
 // The premium balance as it was stored.
 int kakin_dat_get(gameSystem& game);
 // Stores a premium balance, whatever it is; `save_flg` writes its record at once.

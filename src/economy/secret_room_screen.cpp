@@ -239,7 +239,7 @@ void himitu_dialog_draw(gameSystem& game) {
   const int box_x = paint::kMiddleX - box.w / 2;
   const int middle = top + box.y + box.h / 2;
   paint::Window(game, box_x, top + box.y, box.w, box.h, window_style::kInset);
-  paint::Icon(game, ptn::kPremiumIcon, box_x + 10, middle);
+  paint::Icon(game, ptn::kPremiumIcon, box_x + 10, middle, CurrencyIconScale(100));
   paint::FontSize(game, 22);
   paint::TextRight(game, ToText(GetHimituPoint(game, CurrentBoost(game)) * app.selEqu),
                    box_x + box.w - 16, paint::TextTop(game, middle));

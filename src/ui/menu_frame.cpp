@@ -14,6 +14,7 @@
 #include "draw2d/text.h"
 #include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
+#include "economy/currencies.h"
 #include "economy/inventory.h"
 #include "engine/base/text.h"
 #include "pictures/widgets.h"
@@ -150,11 +151,12 @@ void empty_win_draw(gameSystem& game, const IMainWinData& layout, std::u16string
 }
 
 void gold_win_draw(gameSystem& game, int num, int win_x, int win_y, int rgb) {
-  DrawPriceBox(game, CurrencyIcon(game.gameLibWork.shop_mode), 60, num, {win_x, win_y}, rgb);
+  DrawPriceBox(game, CurrencyIcon(game.gameLibWork.shop_mode), CurrencyIconScale(60), num,
+               {win_x, win_y}, rgb);
 }
 
 void gold_win_draw(gameSystem& game, int iconID, int num, int win_x, int win_y, int rgb) {
-  DrawPriceBox(game, iconID, 40, num, {win_x, win_y}, rgb);
+  DrawPriceBox(game, iconID, CurrencyIconScale(40), num, {win_x, win_y}, rgb);
 }
 
 void shop_num_win_draw(gameSystem& game, int num, int win_x, int win_y, int rgb) {

@@ -91,30 +91,39 @@ TEST_F(ShopPage, TheSecretRoomsCountDialogDarkensTheRoomAsItFadesIn) {
   }
 }
 
-// A price box is 18 pixels high; its currency icon, at 60 % or 40 %, is centred on it and stays
-// inside it. The count dialog's box shows its icon at full size, inside the box.
+// A price box is 18 pixels high: the shop's currency icon fills its height and the other form's
+// stands two thirds as tall, centred. The count dialog shows its icon 30 pixels square. Each
+// stays inside its box and left of its price.
 TEST_F(ShopPage, TheCurrencyIconsStandInsideTheirBoxes) {
-  const auto icon_in_box = [&](int icon, int scale, int top, int height) {
+  const auto icon_in_box = [&](int icon, int size, int top, int height) {
     const RectInt at = AreaOfPattern(icon);
-    EXPECT_EQ(at.width, get_ptn_width(game, icon, scale)) << "icon " << icon << " at " << scale;
-    EXPECT_EQ(at.height, get_ptn_height(game, icon, scale)) << "icon " << icon << " at " << scale;
+    EXPECT_EQ(at.width, size) << "icon " << icon;
+    EXPECT_EQ(at.height, size) << "icon " << icon;
     EXPECT_GE(at.y, top) << "icon " << icon;
     EXPECT_LE(at.y + at.height, top + height) << "icon " << icon;
+    int letters = 0;
+    for (const int request : game.font_str_req_dict) {
+      const FontStrReqPos& letter = game.str_req[request];
+      if (letter.y >= top + height || letter.b <= top) continue;
+      EXPECT_LE(at.x + at.width, letter.x) << "icon " << icon << " runs into its price";
+      ++letters;
+    }
+    EXPECT_GE(letters, 5) << "icon " << icon;
     StartFrame();
   };
-  gold_win_draw(game, 120, 100, 200, 100);
-  icon_in_box(ptn::kGoldIcon, 60, 200, 18);
-  gold_win_draw(game, ptn::kPremiumIcon, 120, 100, 200, 100);
-  icon_in_box(ptn::kPremiumIcon, 40, 200, 18);
+  gold_win_draw(game, 99'999, 100, 200, 100);
+  icon_in_box(ptn::kGoldIcon, 18, 200, 18);
+  gold_win_draw(game, ptn::kPremiumIcon, 99'999, 100, 200, 100);
+  icon_in_box(ptn::kPremiumIcon, 12, 203, 12);
 
   menu_himitu_init(game);
   app.selGrp = HimituMenuData::GROUP_COUNT;
-  app.selEqu = 1;
+  app.selEqu = 99;
   app.dialogAniTime = 10;
   StartFrame();
   himitu_dialog_draw(game);
   const auto& dialog = LayoutData::Get().m_himituMenuData.dialogData;
-  icon_in_box(ptn::kPremiumIcon, 100, dialog.main.y + dialog.gold_win.y, dialog.gold_win.h);
+  icon_in_box(ptn::kPremiumIcon, 30, dialog.main.y + dialog.gold_win.y, dialog.gold_win.h);
 }
 
 // Every prize panel but the jackpot's picture has its titles outlined in black and a divider

@@ -21,6 +21,7 @@
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
+#include "shell/packed_values.h"
 #include "support/drawn_shapes.h"
 #include "support/play_openings.h"
 #include "ui/layout/layout_data.h"
@@ -75,22 +76,31 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
     EXPECT_GT(tab.layer, corner[0].layer) << "the tab at y " << tab.y;
 }
 
-// Each icon is drawn at its full size, and its amount stands in the larger digits, a fixed way
-// right of the icon and 5 pixels below its top.
+// Each icon stands 30 pixels square, and its amount in the larger digits a fixed way right of the
+// icon and 5 pixels below its top; the largest balances keep clear of the icon.
 TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) {
-  ASSERT_EQ(GetSaveInfoData(game, 0).gold % 10, 0);
-  ASSERT_EQ(GetSaveInfoData(game, 0).guild % 10, 0);
-  ASSERT_EQ(kakin_dat_get(game) % 10, 0);
+  sint_set(app.scr_hensu, var::kGold, 9'990);
+  hen_coin_set(game, 999'990);
+  kakin_dat_set(game, 99'990, false);
+  game_save(game, now_get_game_time(game), 0);
+  save_item_make(game);
   OpenLoadScreen();
-  for (const auto& [icon, offset] : {std::pair{ptn::kGoldIcon, 108}, std::pair{ptn::kCoinIcon, 66},
-                                     std::pair{ptn::kPremiumIcon, 76}}) {
+  for (const auto& [icon, offset] : {std::pair{ptn::kGoldIcon, 108}, std::pair{ptn::kCoinIcon, 90},
+                                     std::pair{ptn::kPremiumIcon, 78}}) {
     const std::vector<DrawnShape> icons = ShapesOfPattern(game, icon);
     ASSERT_EQ(icons.size(), 1u) << "icon " << icon;
     const DrawnShape& at = icons[0];
-    EXPECT_EQ(at.width, get_ptn_width(game, icon)) << "icon " << icon << " at 100 %";
-    EXPECT_EQ(at.height, get_ptn_height(game, icon)) << "icon " << icon << " at 100 %";
+    EXPECT_EQ(at.width, 30) << "icon " << icon;
+    EXPECT_EQ(at.height, 30) << "icon " << icon;
     EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, at.x + offset, at.y + 5).size(), 1u)
         << "the last digit beside icon " << icon;
+    float first_digit = 1e9f;
+    for (int digit = 0; digit < 10; ++digit) {
+      for (const DrawnShape& shape : ShapesOfPattern(game, ptn::kHitPointDigits + digit))
+        if (Near(shape.y, at.y + 5) && shape.x > at.x && shape.x < at.x + offset + 1)
+          first_digit = std::min(first_digit, shape.x);
+    }
+    EXPECT_GE(first_digit, at.x + at.width) << "the amount runs into icon " << icon;
   }
 }
 

@@ -9,7 +9,6 @@
 
 #include "draw2d/fills.h"
 #include "draw2d/materials.h"
-#include "draw2d/patterns.h"
 #include "engine/graphics/texture.h"
 #include "message_fixture.h"
 #include "pictures/widgets.h"
@@ -43,6 +42,19 @@ class MessagePictureTest : public MessageTest {
     return engine_->drawn_text().find(text) != std::u16string::npos;
   }
 
+  // The left edge of the first letter right of `x`.
+  float LeftmostLetterFrom(float x) {
+    float leftmost = 1e9f;
+    for (const DrawnShape& shape : DrawnShapes(game)) {
+      if (shape.texture == texture_slot::kFontAtlas && shape.x > x)
+        leftmost = std::min(leftmost, shape.x);
+    }
+    return leftmost;
+  }
+
+  // The size that the purse, the inn plate and a line of text make room for.
+  static constexpr float kPurseIcon = 30;
+
   static constexpr std::u16string_view kThreeOptions =
       u"\\P　\\P\n\\P　\\P\n\\P　\\P\\U\n\\99000\n\\E\n\\99001\n\\E\n\\99002\n\\E";
 };
@@ -57,13 +69,13 @@ TEST_F(MessagePictureTest, AShopChoiceNamesItsCountersAndShowsThePurse) {
     }
     return tallest;
   };
-  // The purse's icon stands at full size 9 pixels below the top of the box, which is `top`, and
-  // inside it.
+  // The purse's icon stands 30 pixels square 9 pixels below the top of the box, which is `top`,
+  // inside it and left of the amount.
   const auto icon_fits = [&](int icon, float top) {
     const std::vector<DrawnShape> shapes = ShapesOfPattern(game, icon);
-    return shapes.size() == 1 && shapes[0].width == get_ptn_width(game, icon) &&
-           shapes[0].height == get_ptn_height(game, icon) && shapes[0].y == top + 9 &&
-           shapes[0].y + shapes[0].height <= top + 42;
+    return shapes.size() == 1 && shapes[0].width == kPurseIcon && shapes[0].height == kPurseIcon &&
+           shapes[0].y == top + 9 && shapes[0].y + shapes[0].height <= top + 42 &&
+           shapes[0].x + shapes[0].width <= LeftmostLetterFrom(shapes[0].x);
   };
   app.scr_hensu[var::kShopResume] = shop_type::kFirst;
   Open(u"%c(SH_MSG=1)%" + std::u16string(kThreeOptions));
@@ -98,27 +110,24 @@ TEST_F(MessagePictureTest, AnInnPlateShowsTheGoldOverItsChoice) {
   EXPECT_TRUE(IsDrawn(u"泊まる"));
   const std::vector<DrawnShape> gold = ShapesOfPattern(game, ptn::kGoldIcon);
   ASSERT_EQ(gold.size(), 1u);
-  EXPECT_EQ(gold[0].width, get_ptn_width(game, ptn::kGoldIcon)) << "at full size";
+  EXPECT_EQ(gold[0].width, kPurseIcon);
   EXPECT_EQ(gold[0].y, 14);
   EXPECT_LE(gold[0].y + gold[0].height, 5 + 42) << "inside the plate's box";
+  EXPECT_LE(gold[0].x + gold[0].width, LeftmostLetterFrom(gold[0].x)) << "clear of the gold";
   Save("message_inn.png");
 }
 
-// A currency named in a line stands at full size in the room that the pen leaves it, clear of
-// the text that follows.
+// A currency named in a line fills the room that the pen leaves it, clear of the text that
+// follows.
 TEST_F(MessagePictureTest, ACurrencyInALineStandsInItsRoom) {
   screen = [&] { Walk(u"あ%Y0い%Y1う", markup_pass::kWhole); };
   Frames();
   for (const int icon : {ptn::kCoinIcon, ptn::kPremiumIcon}) {
     const std::vector<DrawnShape> shapes = ShapesOfPattern(game, icon);
     ASSERT_EQ(shapes.size(), 1u) << "icon " << icon;
-    EXPECT_EQ(shapes[0].width, get_ptn_width(game, icon)) << "icon " << icon << " at full size";
-    float next = 1e9f;
-    for (const DrawnShape& shape : DrawnShapes(game)) {
-      if (shape.texture == texture_slot::kFontAtlas && shape.x > shapes[0].x)
-        next = std::min(next, shape.x);
-    }
-    EXPECT_LE(shapes[0].x + shapes[0].width, next) << "icon " << icon << " runs into the text";
+    EXPECT_EQ(shapes[0].width, kPurseIcon) << "icon " << icon;
+    EXPECT_LE(shapes[0].x + shapes[0].width, LeftmostLetterFrom(shapes[0].x))
+        << "icon " << icon << " runs into the text";
   }
 }
 

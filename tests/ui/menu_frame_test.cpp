@@ -1,6 +1,11 @@
 #include "ui/menu_frame.h"
 
+#include <utility>
+#include <vector>
+
+#include "pictures/widgets.h"
 #include "shell/packed_values.h"
+#include "support/drawn_shapes.h"
 #include "support/widget_fixture.h"
 #include "ui/field_hud.h"
 
@@ -16,6 +21,25 @@ TEST_F(MenuFrame, TheLabyrinthPanelCountsUpToTheGold) {
   EXPECT_EQ(sint_get(app.scr_hensu, var::kRunStartGold), 999);
   Frames(5);
   EXPECT_EQ(sint_get(app.scr_hensu, var::kRunStartGold), 1000);
+}
+
+// The currencies stand in the money panel as large as the clock and the spirit beside them.
+TEST_F(MenuFrame, TheMoneyPanelsPicturesShareOneSize) {
+  for (const auto& [mode, neighbour] : {std::pair{money_panel::kHome, ptn::kClockIcon},
+                                        std::pair{money_panel::kLabyrinth, ptn::kSpiritIcon}}) {
+    screen = [&] { menu_time_gold_drawF(game, 672, 10, mode, false); };
+    Frames();
+    const std::vector<DrawnShape> beside = ShapesOfPattern(game, neighbour);
+    ASSERT_EQ(beside.size(), 1u) << "panel " << mode;
+    int currencies = 0;
+    for (const int icon : {ptn::kGoldIcon, ptn::kCoinIcon, ptn::kPremiumIcon}) {
+      for (const DrawnShape& shape : ShapesOfPattern(game, icon)) {
+        EXPECT_EQ(shape.height, beside[0].height) << "icon " << icon << " in panel " << mode;
+        ++currencies;
+      }
+    }
+    EXPECT_EQ(currencies, 2) << "panel " << mode;
+  }
 }
 
 TEST_F(MenuFrame, MarkedNumbersBecomeFullWidth) {

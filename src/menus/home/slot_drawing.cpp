@@ -41,7 +41,7 @@ constexpr int kFirstMemberPicture = 2;  // character c has picture c + 2
 constexpr int kStatusChangesMode = 3;
 
 void DrawAmount(gameSystem& game, int icon, int amount, int x, int y, int digits_x) {
-  paint::Picture(game, icon, x, y);
+  paint::Picture(game, icon, x, y, CurrencyIconScale(100));
   draw_kazu_img_sub(game, amount, 1, x + digits_x, y + 5, 50, 50, digit_color::kWhite,
                     digit_set::kExtraLarge, 0, 0, 0, 255);
 }
@@ -176,12 +176,16 @@ void menu_gold_draw(gameSystem& game, int num, int icon_x, int icon_y) {
   DrawAmount(game, ptn::kGoldIcon, num, icon_x, icon_y, 108);
 }
 
+// The amounts end at their last digit and each earlier one stands 12 pixels further left, so
+// six digits of coins ended 66 right of the 30-pixel icon would start 24 pixels inside it, and five
+// of premium ended at 76 would start 2 inside it; these end where the largest balance starts at the
+// icon's right edge.
 void menu_guild_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 66);
+  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 90);
 }
 
 void menu_kakin_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  DrawAmount(game, ptn::kPremiumIcon, num, icon_x, icon_y, 76);
+  DrawAmount(game, ptn::kPremiumIcon, num, icon_x, icon_y, 78);
 }
 
 void save_item_draw(gameSystem& game, int idx, int x, int y, int sel, int ofsY) {

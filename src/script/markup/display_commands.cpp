@@ -7,6 +7,7 @@
 #include "draw2d/patterns.h"
 #include "draw2d/text.h"
 #include "draw2d/window_pieces.h"
+#include "economy/currencies.h"
 #include "economy/inventory.h"
 #include "pictures/widgets.h"
 #include "script/markup/walk.h"
@@ -132,7 +133,8 @@ void InsertWord(Walk& walk) {
 void InsertCurrencyIcon(Walk& walk) {
   constexpr std::array kIcons = {ptn::kCoinIcon, ptn::kPremiumIcon};
   PlaceRun(walk, false, false);
-  if (walk.Digit() < std::ssize(kIcons)) DrawInlineIcon(walk, kIcons[walk.Digit()], 0, 0, 100);
+  if (walk.Digit() < std::ssize(kIcons))
+    DrawInlineIcon(walk, kIcons[walk.Digit()], 0, 0, CurrencyIconScale(100));
   GoOnPerCharacter(walk);
 }
 

@@ -27,7 +27,7 @@ void DrawPurse(gameSystem& game, int y, int fill, bool coins, int font_size) {
   const auto& app = game.gameLibWork;
   y -= game.screen_ofy;
   window_draw(game, 848, y, 210, 42, window_style::kPanel, fill, 100, 100, 0);
-  paint::Picture(game, coins ? ptn::kCoinIcon : ptn::kGoldIcon, 868, y + 9);
+  paint::Picture(game, coins ? ptn::kCoinIcon : ptn::kGoldIcon, 868, y + 9, CurrencyIconScale(100));
   paint::Font(game, font_size, color::kWhite);
   const int amount = coins ? hen_coin_get(game) : sint_get(app.scr_hensu, var::kGold);
   draw_kazu_str_sub(game, amount, 1, 1022, y + 8, digit_width::kHalf, text_style::kPlain, -1, 0);

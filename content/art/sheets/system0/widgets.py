@@ -56,11 +56,11 @@ pattern(428, "kActionButton", 128, 128, inset(8, icon("pointing", BRASS)))
 
 # The icon of every ordinary item, as small as its place on the sheet.
 pattern(0, "kItemIcon", 20, 20, icon("knapsack", BRASS))
-# The currencies stand at full size in the purse, the save slots and a line of text, and at half
-# size beside the digits of the money panel and the battle header.
-pattern(186, "kGoldIcon", 30, 30, emblem("swap-bag", GOLD))
-pattern(187, "kCoinIcon", 30, 30, emblem("two-coins", SILVER))
-pattern(188, "kPremiumIcon", 30, 30, emblem("crystal-growth", VIOLET))
+# The currencies, as large as the clock, the spirit and the event point beside them in the money
+# panel and as the item icons whose places they share.
+pattern(186, "kGoldIcon", 60, 60, emblem("swap-bag", GOLD))
+pattern(187, "kCoinIcon", 60, 60, emblem("two-coins", SILVER))
+pattern(188, "kPremiumIcon", 60, 60, emblem("crystal-growth", VIOLET))
 pattern(189, "kClockIcon", 60, 60, emblem("hourglass", BRASS))
 pattern(105, "kSpiritIcon", 60, 60, emblem("fire-gem", AZURE))
 pattern(29, "kEventPointIcon", 60, 60, emblem("laurel-crown", GREEN))

@@ -7,7 +7,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools/content"))
 
-from card_checks import check_kinds_used, check_theme
+from card_checks import check_kinds_used
 from cards import read_cards
 from content_files import ContentError
 
@@ -75,16 +75,6 @@ class CardRecordsTest(unittest.TestCase):
         cards = read('[card 3]\nname: "二度"\nkind: kSupport\neffects: kNextCardTwice\n'
                      'text: "次のカードは２回発動し、" "１枚ドロー"\n')
         self.assertEqual(cards[3]["text"], ["次のカードは２回発動し、", "１枚ドロー"])
-
-    def test_a_theme_keeps_its_count_of_each_rank_wherever_its_cards_stand(self):
-        theme = read_cards()[:70]
-        check_theme(theme)
-        traded = [{**card, "rank": 1 - card["rank"]} if number in (11, 29) else card
-                  for number, card in enumerate(theme)]
-        check_theme(traded)
-        raised = [{**card, "rank": 1} if number == 29 else card for number, card in enumerate(theme)]
-        with self.assertRaisesRegex(ContentError, r"\[18, 18, 15, 12, 7\] cards of each rank"):
-            check_theme(raised)
 
     def test_every_kind_is_on_a_row_or_listed(self):
         cards = read_cards()

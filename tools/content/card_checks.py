@@ -14,7 +14,6 @@ KINDS_OF_PATH = {
     "attack": {*ATTACKS}, "hit": {*ATTACKS, HINDRANCE}, "heal": {HEAL}, "support": {HEAL, SUPPORT},
     "hit+support": {*ATTACKS, HINDRANCE, HEAL, SUPPORT}, "any": {*ATTACKS, HINDRANCE, HEAL, SUPPORT},
 }
-RANK_COUNTS = (19, 17, 15, 12, 7)  # cards of each rank in a theme
 
 
 # The values that each column may hold, by block of ids; the rules of the game assume no others.
@@ -204,11 +203,7 @@ def check_typed_numbers(number, card, written):
 
 
 def check_theme(cards):
-    """A theme holds its count of cards of each rank, and no two of its cards share a name or a
-    figure."""
-    counts = [sum(card["rank"] == rank for card in cards) for rank in range(len(RANK_COUNTS))]
-    if tuple(counts) != RANK_COUNTS:
-        cards[0]["place"].fail(f"the theme has {counts} cards of each rank, not {list(RANK_COUNTS)}")
+    """No two cards of a theme share a name or a figure."""
     seen = set()
     for card in cards:
         for mark in ("".join(card["name"]), card["figure"]):

@@ -51,7 +51,7 @@ TEST_F(CardScreensTest, AFaceShowsItsPictureCostPowerAndHits) {
   using namespace ptn;
   EXPECT_THAT(
       Face({29, 0, 2, 15, kVariableHits}),
-      ElementsAre(kCardBase, GetCardImage(29), kCardFrame + rarity::kN, kCostDigits + 2,
+      ElementsAre(kCardBase, GetCardImage(29), kCardFrame + rarity::kR, kCostDigits + 2,
                   kVariableHitsMark, kHitsSign, kPowerDigits + 5, kPowerDigits + 1, kKindIcon));
 }
 

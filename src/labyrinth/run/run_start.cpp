@@ -87,7 +87,11 @@ void ResetRun(gameSystem& game) {
   DungeonPieceStopCountClear(game);
   DungeonEventSelectCountClear(game);
   ClearPendingRewards(game);
-  game.gameLibWork.scr_hensu[var::kRunDeckSize] = 0;
+  auto& app = game.gameLibWork;
+  app.scr_hensu[var::kRunDeckSize] = 0;
+  // The relics that answer once in a run keep their use through every battle of it, and only
+  // here begin again; the save does not hold it, so a resumed run starts afresh as well.
+  app.isFastDamDisable = app.hihou_nuno_flg = false;
 }
 
 void DungeonDataClear(gameSystem& game) {

@@ -17,6 +17,7 @@
 #include "battle/skills/skill_fixture.h"
 #include "data/card_tables.h"
 #include "economy/achievements.h"
+#include "labyrinth/run/run_start.h"
 #include "shell/packed_values.h"
 #include "shell/vocabulary/variables.h"
 
@@ -163,15 +164,20 @@ TEST_F(DamageTest, AReflectionEndsWithItsLastCharge) {
   }
 }
 
-TEST_F(DamageTest, TheFirstHitOfEveryBattleIsBlocked) {
+// Both relics answer once in a run, through every battle of it, and again in the next run.
+TEST_F(DamageTest, TheFirstHitOfARunIsBlocked) {
   GiveRelicWith(relic::kFirstHitBlocked);
   EXPECT_EQ(QueueAmount(game, 0, -9, damage_kind::kPlain, 0), 0);
   EXPECT_EQ(QueueAmount(game, 0, -9, damage_kind::kPlain, 0), -9);
   StartBattle();
-  EXPECT_EQ(QueueAmount(game, 0, -9, damage_kind::kPlain, 0), 0);
+  EXPECT_EQ(QueueAmount(game, 0, -9, damage_kind::kPlain, 0), -9) << "a later battle";
+  ResetRun(game);
+  GiveRelicWith(relic::kFirstHitBlocked);
+  StartBattle();
+  EXPECT_EQ(QueueAmount(game, 0, -9, damage_kind::kPlain, 0), 0) << "the next run";
 }
 
-TEST_F(DamageTest, TheShieldOfAFallTooLowComesOnceInABattle) {
+TEST_F(DamageTest, TheShieldOfAFallTooLowComesOnceInARun) {
   const int shield = GiveRelicWith(relic::kShieldAtLowHp);
   ASSERT_GT(shield, 0);
   const auto shield_after_deep_hit = [&] {
@@ -183,7 +189,11 @@ TEST_F(DamageTest, TheShieldOfAFallTooLowComesOnceInABattle) {
   BtlInitEveryTurn(game);
   EXPECT_EQ(shield_after_deep_hit(), 0) << "a later turn";
   StartBattle({{}, {}, {}}, {{}});
-  EXPECT_EQ(shield_after_deep_hit(), shield) << "the next battle";
+  EXPECT_EQ(shield_after_deep_hit(), 0) << "the next battle";
+  ResetRun(game);
+  GiveRelicWith(relic::kShieldAtLowHp);
+  StartBattle({{}, {}, {}}, {{}});
+  EXPECT_EQ(shield_after_deep_hit(), shield) << "the next run";
 }
 
 TEST_F(DamageTest, APlateInHandCoversOnlyTheFront) {

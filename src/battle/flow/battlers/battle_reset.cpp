@@ -190,7 +190,7 @@ void ResetRelicWork(GameLib& app) {
   Clear(app.isFastDamageSet, app.isFastAtkCardDraw, app.isFastHDCardDraw, app.isFastChgManaHeal,
         app.isBtlEndHeal, app.isBtlEndStatHeal, app.btl_motikosi_mana, app.hihou_kibou_cnt,
         app.hihou_act_two_flg, app.hihou_act_two_mana_one_flg, app.hihou_carpet_flg,
-        app.hihou_mark_flg, app.hihou_nuno_flg);
+        app.hihou_mark_flg);
   app.hihou_carpet_tag_chr = app.hihou_mark_tag_chr = kNoBattler;
   app.hihou_act_two_cnt = kCarpetTurns;
 }
@@ -205,7 +205,7 @@ void ResetCards(gameSystem& game) {
         app.reload_cnt, app.mana_add_flg, app.mana_add_num, app.bochiEfeCounter, app.deckEfeCounter,
         app.btlDrawCardReqWait, app.select_card_wait, app.tefuda_select_cnt_max,
         app.keep_tefuda_dam_zero_flg, app.keep_tefuda_ei_power_flg, app.doubleMagicBochiJyogai,
-        app.btl_sheep_card_flg, app.isFastDamDisable, app.AddOjyamaFlg);
+        app.btl_sheep_card_flg, app.AddOjyamaFlg);
   app.tefuda_migawari_idx = app.oldSelectSkillIdx = app.tefudaBombIdx = app.addYakedoIdx = -1;
   app.first_chr_cost_down_flg = app.btl_bochi_hatudou_flg = true;
   if (HihouKoukaChk(game, relic::kLockLastSlot) != 0) app.btl_ply_tefuda_card.back() = kLockedSlot;

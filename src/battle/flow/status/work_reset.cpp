@@ -15,7 +15,7 @@ void ResetHandMotion(GameLib& app) {
         app.IsBtlTefudaDrag);
 }
 
-// The shield that a relic gives after a fall too low (`hihou_nuno_flg`) comes once in a battle.
+// The shield that a relic gives after a fall too low (`hihou_nuno_flg`) comes once in a run.
 void ResetActionDamage(GameLib& app) {
   Clear(app.renkei_atk_clr_flg, app.kabau_wait_st, app.kabau_wait_add, app.btl_req_reflect_wait,
         app.btl_chr_drain_damage, app.btl_req_wait_time, app.buki_kouka_chk_flg, app.btl_kaihi_flg,

@@ -102,9 +102,9 @@ struct DamageState {
   // Relic damage that follows the action: for ailments on the party and on enemies, for an attack
   // without power, and for an exile.
   int32_t furyoDamage{}, furyoEmyDamage{}, powerZeroDamage{}, jyogaiDamage{};
-  bool isFastDamDisable{};     // a relic has blocked the battle's first hit
+  bool isFastDamDisable{};     // a relic has blocked the run's first hit
   int32_t hihou_nuno_dam{};    // damage queued on the party in this turn
-  bool hihou_nuno_flg{};       // the relic that answers it has given its shield in this battle
+  bool hihou_nuno_flg{};       // the relic that answers it has given its shield in this run
   bool hihou_zero_draw_flg{};  // mana has run out in this turn, for which a relic draws
   bool isKoukaBochiManaUse{};  // a relic has paid for a discarded pair in this turn
 

@@ -209,6 +209,38 @@ TEST_F(PilesTest, EveryFifthExileIsSparedByItsRelic) {
   EXPECT_EQ(app.turn_jyogai_card_num, 4);
 }
 
+// 追い詰める is exiled when it costs nothing by its own numbers; while a card flies to the
+// graveyard, or after an exile in the same action, the cost last paid or shown also counts.
+TEST_F(PilesTest, ACardExiledWhenFreeIsExiledByItsOwnCostWhateverFlies) {
+  constexpr int kCornering = 199;  // cost 2
+  const struct {
+    const char* what;
+    int16_t cost_delta;
+    int32_t flags;
+    int keep_cost;
+    bool calm, flying;
+  } cases[] = {
+      {"free by its numbers, shown as 1", -2, card_flg::kCostsOne, 1, true, true},
+      {"costs 1", -1, 0, 1, false, false},
+      {"costs 1, the last use was free", -1, 0, 0, false, true},
+      {"costs 2, shown as free", 0, card_flg::kFree, 1, false, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Hand(game).Put(0, {kCornering, 0, test.cost_delta, 0, test.flags});
+    app.tefuda_card_cost_tbl = GetTefudaCardCost(game);
+    app.keep_cost = test.keep_cost;
+    app.bochiEfeCounter = 0;
+    app.ply_card_jyogai_flg = false;
+    EXPECT_EQ(ExilesWhenPlayed(game, 0), test.calm);
+    app.bochiEfeCounter = 1;
+    EXPECT_EQ(ExilesWhenPlayed(game, 0), test.flying);
+    app.bochiEfeCounter = 0;
+    app.ply_card_jyogai_flg = true;
+    EXPECT_EQ(ExilesWhenPlayed(game, 0), test.flying);
+  }
+}
+
 TEST_F(PilesTest, AFullExilePileStoresNoMoreButTheExileStillCounts) {
   for (int card = 0; card < kExileSize - 1; ++card) ExilePile(game).Append({kSpear});
   const int beyond = app.btl_ply_jyogai_card.back();

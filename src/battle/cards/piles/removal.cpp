@@ -45,12 +45,13 @@ bool IsAlwaysExiled(int card) {
   return HasAnyEffect(card, {effect::kAlwaysExiled, effect::kAlwaysExiledObstacle});
 }
 
+// The card's own numbers always decide; while a card flies to the graveyard, or after an exile in
+// this action, a free last use or a free shown cost makes it free as well.
 bool CountsAsFree(gameSystem& game, int slot, int card) {
   const auto& app = game.gameLibWork;
-  if (app.bochiEfeCounter != 0 || app.ply_card_jyogai_flg) {
-    return app.keep_cost == 0 || app.tefuda_card_cost_tbl[slot] == 0;
-  }
-  return GetBtlCardCost(game, kNoBattler, card, slot, 0) == 0;
+  if (GetBtlCardCost(game, kNoBattler, card, slot, 0) == 0) return true;
+  return (app.bochiEfeCounter != 0 || app.ply_card_jyogai_flg) &&
+         (app.keep_cost == 0 || app.tefuda_card_cost_tbl[slot] == 0);
 }
 
 bool IsShortOfMana(gameSystem& game, int card) {

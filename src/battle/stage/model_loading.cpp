@@ -85,17 +85,16 @@ void LoadMember(gameSystem& game, int place, int character, int read_mode) {
   } else {
     fbx_data_read(game, character, engine::Format("chr/cha0{0}0", character));
   }
-  engine::SceneObject* model = ModelIn(game, character);
-  if (!model) return;
-
-  if (read_mode == model_read::kFirstLoad) {
-    model->Add<AnimatorUpdate>();
-    BtlObjDataPoolInit(game, character);
-  }
-  DressMember(game, character, read_mode != model_read::kFirstLoad);
-  if (read_mode == model_read::kReload) {
-    RebindMember(game, place, character);
-    BtlObjAnimationStopAll(game, character, -1);
+  if (engine::SceneObject* model = ModelIn(game, character)) {
+    if (read_mode == model_read::kFirstLoad) {
+      model->Add<AnimatorUpdate>();
+      BtlObjDataPoolInit(game, character);
+    }
+    DressMember(game, character, read_mode != model_read::kFirstLoad);
+    if (read_mode == model_read::kReload) {
+      RebindMember(game, place, character);
+      BtlObjAnimationStopAll(game, character, -1);
+    }
   }
   LoadMemberShadow(game, character);
 }
@@ -238,7 +237,7 @@ void BtlEmyObjLoad(gameSystem& game, int battler, int area) {
 
 void LoadEnemyShadow(gameSystem& game, int enemy, int model) {
   const int figure = model_slot::kFirstEnemy + enemy;
-  if (!IsEnemyModel(model) || !IsModelLoaded(game, figure)) return;
+  if (!IsEnemyModel(model)) return;
   engine::SceneObject* shadow = LoadShadow(game, model_slot::kFirstEnemyShadow + enemy);
   if (!shadow) return;
   shadow->Add<BoneStalkerXZ>()->boneTransSet(

@@ -34,7 +34,7 @@ void RebindMember(gameSystem& game, int place, int slot);
 void BtlEmyObjLoad(gameSystem& game, int model, int colour, int enemy, int side_area,
                    bool is_chest);
 
-// Gives the model in an enemy's slot a shadow.
+// Gives an enemy's slot a shadow, which follows the model's bone once there is a model.
 void LoadEnemyShadow(gameSystem& game, int enemy, int model);
 
 // Takes the offset and the size of an enemy's shadow from its layout again.

@@ -192,6 +192,25 @@ TEST_F(StageTest, AChestOpens) {
   EXPECT_GT(lid->LocalEuler().z, 60);
 }
 
+TEST_F(StageTest, AShadowIsLaidEvenUnderAFigureThatCouldNotBeRead) {
+  constexpr int kUnmadeCharacter = 3;
+  constexpr int kUnmadeMonster = 57;
+  Stage({0});
+  app.scr_hensu[var::kFormation + 1] = kUnmadeCharacter;
+  BtlPlyObjLoad(game, 1, model_read::kFirstLoad);
+  LoadEnemy(1, kUnmadeMonster);
+  ASSERT_FALSE(IsModelLoaded(game, kUnmadeCharacter));
+  ASSERT_FALSE(IsModelLoaded(game, kEnemySlot + 1));
+  EXPECT_TRUE(IsModelLoaded(game, model_slot::kFirstPartyShadow + kUnmadeCharacter));
+  EXPECT_TRUE(IsModelLoaded(game, model_slot::kFirstEnemyShadow + 1));
+
+  // A battle that keeps its models only binds them again, and makes no shadow.
+  app.btl_retry_flg = 1;
+  app.scr_hensu[var::kFormation + 2] = kUnmadeCharacter + 1;
+  BtlPlyObjLoad(game, 2, model_read::kFirstLoad);
+  EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstPartyShadow + kUnmadeCharacter + 1));
+}
+
 TEST_F(StageTest, TheMapSlidesByASquareAndAPauseLosesNothing) {
   app.scr_hensu[var::kLabyrinthColumn] = 3;
   Stage({0, 1});

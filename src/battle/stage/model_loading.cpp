@@ -253,7 +253,6 @@ void UpdateEnemyShadowOffset(gameSystem& game, int battler) {
 void BtlTakaraObjLoad(gameSystem& game, int chest, int colour) {
   const int enemy = kFirstChestEnemy + chest;
   BtlEmyObjLoad(game, kChestModel, colour, enemy, 0, true);
-  game.gameLibWork.takaraTexColKeep[chest] = kNoChestLook;
   if (HasShadowObjects(game)) {
     LoadEnemyShadow(game, enemy, kChestModel);
     SetModelActive(game, model_slot::kFirstEnemyShadow + enemy, false);

@@ -190,6 +190,10 @@ TEST_F(StageTest, AChestOpens) {
   DrawFrames(40);
   Picture("chests");
   EXPECT_GT(lid->LocalEuler().z, 60);
+
+  // Only the labyrinth, as it sets its chests out, forgets the looks they wear.
+  BtlTakaraObjLoad(game, 1, 0);
+  EXPECT_EQ(app.takaraTexColKeep, (std::array{2, 1}));
 }
 
 TEST_F(StageTest, AShadowIsLaidEvenUnderAFigureThatCouldNotBeRead) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "battle/cards/piles/pile.h"
 #include "data/labyrinth_tables.h"
 #include "economy/currencies.h"
@@ -115,6 +117,13 @@ TEST_F(RunTest, AWonSquareIsMarkedAndTheRunResumesFromIt) {
       ASSERT_EQ(vars[element], before[element]) << element;
     EXPECT_EQ(vars[var::kHpLow], before[var::kHpLow]);
   }
+}
+
+TEST_F(RunTest, EnteringTheLabyrinthForgetsTheLooksOfItsChests) {
+  StartRun();
+  app.takaraTexColKeep = {2, 1};
+  DungeonMenuInit(game, false);
+  EXPECT_EQ(app.takaraTexColKeep, (std::array{-1, -1}));
 }
 
 TEST_F(RunTest, TheCursorCountsReachableSquaresOnly) {

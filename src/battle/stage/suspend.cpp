@@ -103,10 +103,17 @@ void BtlPlyObjResumeReset(gameSystem& game) {
   }
 }
 
+// The own model waits in the slot of the member's character, not of its place.
+bool HasKeptModel(gameSystem& game, int place) {
+  const int slot = game.gameLibWork.scr_hensu[var::kFormation + place];
+  return slot >= 0 && slot < kPartySideSlots &&
+         IsModelLoaded(game, model_slot::kFirstKeptPartyModel + slot);
+}
+
 void AjinkaRelease(gameSystem& game, int place) {
   const int slot = game.gameLibWork.scr_hensu[var::kFormation + place];
   const int kept = model_slot::kFirstKeptPartyModel + slot;
-  if (slot >= 0 && IsModelLoaded(game, kept)) {
+  if (HasKeptModel(game, place)) {
     SetModelActive(game, kept, true);
     const auto hand_back = [&](auto&... tables) { ((tables[slot] = tables[kept]), ...); };
     hand_back(game.cobj3d_tbl, game.isCobj3dLoad, game.obj_animator, game.obj_transform,

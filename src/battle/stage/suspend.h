@@ -10,6 +10,9 @@ void SuspendObjDataRelease(gameSystem& game);
 // Loads them again.
 void ResumeObjDataReset(gameSystem& game);
 
+// Whether the member at a place is transformed, its own model kept aside.
+bool HasKeptModel(gameSystem& game, int place);
+
 // Gives a transformed party member its own model back.
 void AjinkaRelease(gameSystem& game, int place);
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "battle/flow/battlers/scene.h"
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/stage/animation_requests.h"
@@ -213,6 +215,18 @@ TEST_F(StageTest, AShadowIsLaidEvenUnderAFigureThatCouldNotBeRead) {
   app.scr_hensu[var::kFormation + 2] = kUnmadeCharacter + 1;
   BtlPlyObjLoad(game, 2, model_read::kFirstLoad);
   EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstPartyShadow + kUnmadeCharacter + 1));
+}
+
+TEST_F(StageTest, ATransformedMemberGetsItsOwnModelBackInWhicheverPlaceItStands) {
+  Stage({0});
+  std::swap(app.scr_hensu[var::kFormation], app.scr_hensu[var::kFormation + 2]);
+  constexpr int kKeptSlot = model_slot::kFirstKeptPartyModel + 2;
+  fbx_data_read(game, kKeptSlot, "chr/cha020");
+  const engine::SceneObject* own = ModelIn(game, kKeptSlot);
+  ASSERT_TRUE(own);
+  ReleaseTransformedModels(game);
+  EXPECT_EQ(ModelIn(game, 2), own);
+  EXPECT_FALSE(IsModelLoaded(game, kKeptSlot));
 }
 
 TEST_F(StageTest, TheMapSlidesByASquareAndAPauseLosesNothing) {

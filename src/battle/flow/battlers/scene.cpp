@@ -85,8 +85,7 @@ bool IsBtbgLightTypeException(gameSystem& game) {
 
 void ReleaseTransformedModels(gameSystem& game) {
   for (int battler : PartyBattlers(game)) {
-    if (IsModelLoaded(game, model_slot::kFirstKeptPartyModel + battler))
-      AjinkaRelease(game, battler);
+    if (HasKeptModel(game, battler)) AjinkaRelease(game, battler);
   }
 }
 

@@ -1,4 +1,4 @@
-#include <functional>
+#include <tuple>
 
 #include "battle/cards/pile_viewers.h"
 #include "battle/cards/piles/queries.h"
@@ -8,7 +8,6 @@
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/targeting.h"
 #include "battle/cards/use/use_queue.h"
-#include "battle/hud/hand.h"
 #include "battle/hud/menu_layer.h"
 #include "card_fixture.h"
 #include "engine/system/input.h"
@@ -23,15 +22,13 @@ class CardUseTest : public CardTest {
  protected:
   static int64_t KeyOf(int slot) { return _KEY_DIR_1 << slot; }
 
-  void Swipe(int slot, int to_y, int frames = kCardGripFrames + 1,
-             const std::function<void()>& before_release = {}) {
+  void Swipe(int slot, int to_y, int frames = kCardGripFrames + 1) {
     game.touch_pos_x[0] = game.last_tap_x = 300;
     game.touch_pos_y[0] = game.last_tap_y = to_y;
     app.joyCnt = KeyOf(slot);
     BtlPlyCardUseCtrl(game);
     app.joyCnt = 0;
     for (int frame = 0; frame < frames; ++frame) BtlPlyCardUseCtrl(game);
-    if (before_release) before_release();
     game.touch_pos_x[0] = game.touch_pos_y[0] = -1;
     BtlPlyCardUseCtrl(game);
   }
@@ -76,31 +73,38 @@ TEST_F(CardUseTest, ACardThatCannotBeUsedSlidesBack) {
   EXPECT_EQ(Message(), u"このカードは現在使用できません");
 }
 
-// On a display wider or taller than the design area, a card let go slides back from where it was
-// drawn under the finger, whether it was let go over the hand or could not be used.
-TEST_F(CardUseTest, ALetGoCardSlidesBackFromUnderTheFingerWhateverTheMargins) {
-  struct Case {
-    const char* what;
-    int margin_x, margin_y;
-    int mana, to_y;
-  };
-  for (const Case& test :
-       {Case{"wide, over the hand", 72, 0, 9, 560}, Case{"wide, not usable", 72, 0, 0, 200},
-        Case{"tall, over the hand", 0, 64, 9, 624}}) {
-    SCOPED_TRACE(test.what);
-    game.screen_ofx = test.margin_x;
-    game.screen_ofy = test.margin_y;
+// A card let go, over the hand or refused, slides back from the touch point less its grip, on the
+// display and not on the design area: the margins of a wide or tall display are not taken off.
+TEST_F(CardUseTest, ALetGoCardSlidesBackFromTheTouchPointOnTheDisplay) {
+  game.screen_ofx = 72;
+  game.screen_ofy = 10;
+  for (const auto& [what, mana, to_y] :
+       {std::tuple{"over the hand", 9, 560}, std::tuple{"not usable", 0, 200}}) {
+    SCOPED_TRACE(what);
     SetHand({kSlash, kSweep});
-    app.btl_ply_mana[0] = test.mana;
-    Pos2Int held{};
-    Swipe(1, test.to_y, kCardGripFrames + 1,
-          [&] { held = GetTefudaCardDrawPos(game, 1, 0, false, true); });
+    app.btl_ply_mana[0] = mana;
+    Swipe(1, to_y);
     EXPECT_EQ(app.btl_keep_use_card_idx, 0);
-    EXPECT_EQ(held, (Pos2Int{300 - test.margin_x - 50, test.to_y - test.margin_y - 70}));
-    EXPECT_EQ(app.btl_ply_card_move_x[1], held.x);
-    EXPECT_EQ(app.btl_ply_card_move_y[1], held.y);
+    EXPECT_EQ(app.btl_ply_card_move_x[1], 300 - 50);
+    EXPECT_EQ(app.btl_ply_card_move_y[1], to_y - 70);
     EXPECT_EQ(app.btl_ply_card_move_time[1], kSlideBackFrames);
   }
+
+  game.last_tap_x = 600;
+  game.last_tap_y = 400;
+  app.btlCardTouchTime = kCardGripFrames;
+  BtlCardDragBack(game, 0, true);
+  EXPECT_EQ(app.btl_ply_card_move_x[0], 550);
+  EXPECT_EQ(app.btl_ply_card_move_y[0], 330);
+
+  // A card played to wait for its enemy starts from under the finger on the design area.
+  app.sys_save[sys::kBattleSelection] = 1;
+  SetHand({kSlash});
+  app.btl_ply_mana[0] = 9;
+  Swipe(0, 200);
+  ASSERT_TRUE(app.isTargetSelectionMode);
+  EXPECT_EQ(app.btl_ply_card_move_x[0], 300 - 72 - 50);
+  EXPECT_EQ(app.btl_ply_card_move_y[0], 200 - 10 - 70);
 }
 
 TEST_F(CardUseTest, TheKeyCursorStopsOnTheChangeCommandAtEitherEnd) {

@@ -38,15 +38,11 @@ int HandCursorStep(gameSystem& game) {
   return keys & _KEY_DIR_RIGHT ? 1 : 0;
 }
 
-Pos2Int HeldCardPosition(const gameSystem& game) {
-  return {game.last_tap_x - game.screen_ofx + kGripOffset.x,
-          game.last_tap_y - game.screen_ofy + kGripOffset.y};
-}
-
 Pos2Int PlayedCardPosition(gameSystem& game) {
   if (IsCardKeyMode(game))
     return GetTefudaCardDrawPos(game, game.gameLibWork.tefudaIdx, 0, true, false);
-  return HeldCardPosition(game);
+  return Pos2Int{game.last_tap_x - game.screen_ofx, game.last_tap_y - game.screen_ofy} +
+         kGripOffset;
 }
 
 bool IsPickReady(gameSystem& game) {

@@ -26,10 +26,7 @@ bool IsHandInputBlocked(gameSystem& game);
 bool SelectHandSlot(gameSystem& game, int key_index);
 // Whether the key cursor is asked to move over the hand, and if so which way: -1, 0 or 1.
 int HandCursorStep(gameSystem& game);
-// Where the card under the finger is drawn: at the last touch on the design area, by its grip.
-// The side margins of a wide display are left out, so that a card let go slides from that place.
-Pos2Int HeldCardPosition(const gameSystem& game);
-// Where the selected card is as it is played: in its slot, or under the finger.
+// Where the selected card is as it is played: in its slot, or under the finger on the design area.
 Pos2Int PlayedCardPosition(gameSystem& game);
 // Counts an open pick's wait down. True when the pick takes input in this frame.
 bool IsPickReady(gameSystem& game);

@@ -293,7 +293,7 @@ bool SkillUseTefudaCard(gameSystem& game) {
 }
 
 void BtlCardDragBack(gameSystem& game, int slot, bool only_if_dragged) {
-  const Pos2Int from = HeldCardPosition(game);
+  const Pos2Int from = Pos2Int{game.last_tap_x, game.last_tap_y} + kGripOffset;
   BtlCardDragBack(game, slot, from.x, from.y, only_if_dragged);
 }
 

@@ -21,8 +21,9 @@ bool IsAllowedToBtlCardIdxMove(gameSystem& game);
 bool SkillPhaseChk(gameSystem& game);
 // Whether a double cast is pending, which keeps the player from the hand.
 bool SkillUseTefudaCard(gameSystem& game);
-// Slides a card back to its slot from where it was held last, or from a point. With
-// `only_if_dragged` a card that has not followed the finger yet stays still.
+// Slides a card back to its slot from the last touch less the grip, or from a point. The touch is
+// taken as the display reports it, margins included. With `only_if_dragged` a card that has not
+// followed the finger yet stays still.
 void BtlCardDragBack(gameSystem& game, int slot, bool only_if_dragged);
 void BtlCardDragBack(gameSystem& game, int slot, int x, int y, bool only_if_dragged);
 // The entry of `btlSelectionPosTbl` for the next card that waits for its enemy.

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/cards/piles/adding.h"
 #include "battle/cards/piles/piles.h"
 #include "battle/cards/piles/removal.h"
+#include "battle/cards/relics/relic_effects.h"
+#include "battle/flow/status/status_bits.h"
+#include "battle/skills/effect_kinds.h"
 #include "battle/skills/outcomes.h"
 #include "card_fixture.h"
 
@@ -19,6 +24,8 @@ constexpr int kGrowingEntry = 4;
 // The growing card keeps its growth in its own entry of the run deck, found by its glow index.
 class CreatedGrowingCardTest : public CardTest {
  protected:
+  using Rows = std::array<GDAT::CardRow, card_id::kCount>;
+
   CreatedGrowingCardTest() {
     for (int entry = 0; entry < kGrowingEntry + 2; ++entry)
       app.scr_hensu[var::kRunDeckPowerChanges + entry] = 0;
@@ -84,6 +91,45 @@ TEST_F(CreatedGrowingCardTest, AHandCardSentBackBareKeepsItsEntry) {
   Hand(game).Put(0, {.id = card_id::kGrowing, .glow = kGrowingEntry});
   BtlCardDeckAdd(game, card_id::kGrowing, DeckPlace::kBottom, 0, 0, true, 0, true, kNoCard, false);
   EXPECT_EQ(Deck(game)[app.keep_deck_add_card_idx].glow, kGrowingEntry);
+}
+
+// Only the card that its use takes from the hand grows. Another one that goes back to the deck
+// after it, here the leftmost card at the end of the turn, keeps its power, and so does every
+// entry of the run deck, that of the slot which the used card left included.
+TEST_F(CreatedGrowingCardTest, OnlyTheCardInUseGrows) {
+  const int growth = RowOf(card_id::kGrowing).param1;
+  GiveRelicWith(relic::kLeftmostCardReturns);
+  Hand(game).Put(0, {.id = card_id::kGrowing, .glow = 1});
+  Hand(game).Put(1, {.id = card_id::kGrowing, .glow = kGrowingEntry});
+  app.started_use = {.card = card_id::kGrowing, .slot = 1};
+  BtlDeleteCard(game, 1, false, true);
+  app.isTurnEnd = true;
+  BtlTrunEndTefudaAllDelete(game);
+
+  ASSERT_EQ(Deck(game).size(), 1);
+  EXPECT_EQ(Deck(game)[0].power_delta, 0);
+  for (int entry = 0; entry < kGrowingEntry + 2; ++entry) {
+    EXPECT_EQ(app.scr_hensu[var::kRunDeckPowerChanges + entry], entry == kGrowingEntry ? growth : 0)
+        << "entry " << entry;
+  }
+}
+
+// The card exiles itself as it is used; were it to go back to the deck instead, it would take its
+// growth along there.
+TEST_F(CreatedGrowingCardTest, ItGrowsOnItsWayBackToTheDeck) {
+  auto rows = std::make_unique<Rows>(GDAT::skill_data_tbl);
+  (*rows)[card_id::kGrowing].effect_b = effect::kNone;
+  card_rows = rows.get();
+  const int growth = RowOf(card_id::kGrowing).param1;
+  app.btl_chr_flg3[0] |= chr_flg3::kCardReturnsToDeck;
+  Hand(game).Put(0, {.id = card_id::kGrowing, .glow = kGrowingEntry});
+  app.started_use = {.card = card_id::kGrowing, .slot = 0};
+  BtlDeleteCard(game, 0, false, true);
+  card_rows = &GDAT::skill_data_tbl;
+
+  ASSERT_EQ(Deck(game).size(), 1);
+  EXPECT_EQ(Deck(game)[0].power_delta, growth);
+  EXPECT_EQ(app.scr_hensu[var::kRunDeckPowerChanges + kGrowingEntry], growth);
 }
 
 }  // namespace

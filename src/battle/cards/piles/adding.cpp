@@ -88,11 +88,12 @@ void EnterDeck(gameSystem& game, DeckArrival arrival) {
   app.add_card_mode = added_to::kDeck;
 }
 
+// The used card brought its glow index along from its slot: its own entry of the run deck.
 void GrowReturnedCard(gameSystem& game, int card, int position) {
   auto& app = game.gameLibWork;
   const int16_t growth = RowOf(card).param1;
   BtlDeckCardPowerChange(game, position, growth, 0);
-  const int entry = app.tefuda_glow_deck_idx[app.started_use.slot];
+  const int entry = Deck(game).glows[position];
   if (card == card_id::kGrowing && entry >= 0)
     app.scr_hensu[var::kRunDeckPowerChanges + entry] += growth;
 }
@@ -117,7 +118,7 @@ void ApplyOwnEntryEffect(gameSystem& game, int card, int position, bool from_han
   } else if (HasEffect(card, effect::kCheaperWhenReturned)) {
     const int discount = row.effect_b == effect::kCheaperWhenReturned ? row.param3 : row.param2;
     BtlDeckCardCostChange(game, position, -discount, 0);
-  } else if (HasEffect(card, effect::kGrowsWhenUsed) && card == app.started_use.card) {
+  } else if (HasEffect(card, effect::kGrowsWhenUsed) && app.use_takes_card) {
     GrowReturnedCard(game, card, position);
   } else if (HasEffect(card, effect::kNoDamageWhileHeld)) {
     EndNoDamageHold(game, from_hand ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "battle/cards/piles/removal.h"
 
 #include <optional>
+#include <utility>
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/card_texts.h"
@@ -254,8 +255,14 @@ bool ChkBtlEmyTefudaDeleteFlg(gameSystem& game) {
 }
 
 void BtlDeleteCard(gameSystem& game, int slot, bool discarded, bool used) {
+  auto& app = game.gameLibWork;
   if (slot == kNoSlot || !IsCard(Hand(game).ids[slot])) return;
-  if (!SendFromHand(game, slot, discarded, used)) return;
+  // Its growth on the way back to the deck is the used card's own; a card of the same name that
+  // follows it there later is not being used.
+  const bool outer = std::exchange(app.use_takes_card, used && !discarded);
+  const bool sent = SendFromHand(game, slot, discarded, used);
+  app.use_takes_card = outer;
+  if (!sent) return;
   Hand(game).Take(slot);
   if (!discarded) BtlTefudaZeroDraw(game);
 }

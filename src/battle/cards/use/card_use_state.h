@@ -40,6 +40,7 @@ struct CardUseState {
   std::array<QueuedUse, kMaxQueuedUses> btl_keep_card_data{};  // the first starts next
   int8_t btl_keep_use_card_idx{};                              // how many wait
   QueuedUse started_use{};  // the use that left the queue last: the card in use
+  bool use_takes_card{};    // a use is taking its card from the hand: that card, and no other
   bool IsCostZeroUse{};     // the next use is free
 
   // What the effects need to know of the card in use, which has left the hand by then.

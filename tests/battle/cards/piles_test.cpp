@@ -164,6 +164,21 @@ TEST_F(PilesTest, AGrowingCardWritesItsGrowthIntoTheRunDeckButItsCopyDoesNot) {
   EXPECT_EQ(app.scr_hensu[var::kRunDeckPowerChanges - 1], 0);
 }
 
+// A card effect that sends a hand card to the deck empties its slot but leaves the level and the
+// glow index there until another card takes the slot; a card's removal from the hand clears all.
+TEST_F(PilesTest, ASlotThatAnEffectEmptiesIntoTheDeckKeepsItsLevelAndGlow) {
+  const PileCard held{kSweep, 1, -1, 2, card_flg::kLastingPower | card_flg::kKept, 3};
+  Hand(game).Put(0, held);
+  BtlCardDeckAdd(game, kSweep, DeckPlace::kTop, 1, 0, true, 0, true, kNoCard, true);
+  EXPECT_EQ(Hand(game)[0], (PileCard{kNoCard, 1, 0, 0, 0, 3}));
+
+  GiveRelicWith(relic::kLeftmostCardReturns);
+  Hand(game).Put(0, held);
+  BtlDeleteCard(game, 0, true, false);
+  EXPECT_EQ(Deck(game).size(), 2);
+  EXPECT_EQ(Hand(game)[0], PileCard{});
+}
+
 TEST_F(PilesTest, TheSurplusOverAHundredCardsStaysWhereItIs) {
   GiveRelicWith(relic::kExileJoinsReshuffle);
   Bury(std::vector<int>(98, kSlash));

@@ -179,6 +179,12 @@ void HurtOnEntry(gameSystem& game, int card) {
   ShowMessage(game, u"カード効果でダメージを受けた");
 }
 
+// The slot keeps the level and the glow index of the card that left it until a card takes it.
+void EmptySlot(gameSystem& game, int slot) {
+  const CardSlots hand = Hand(game);
+  hand.Put(slot, {.level = hand.levels[slot], .glow = hand.glows[slot]});
+}
+
 // False when there is no such card, or no slot for it.
 bool MoveIntoHand(gameSystem& game, const Pile& pile, int position, int slot, int wait) {
   if (slot == kNoSlot || position < 0 || position >= pile.size()) return false;
@@ -208,7 +214,7 @@ void BtlCardDeckAdd(gameSystem& game, int card, DeckPlace place, int level, int 
   EnterDeck(game, {added, place, from_hand, by_card, used_card});
   if (!leaves_hand) return;
   TefudaCardMoveDeck(game, slot);
-  Hand(game).Take(slot);
+  EmptySlot(game, slot);
 }
 
 void BtlCardDeckAddKouka(gameSystem& game, int card, int position, bool from_hand, bool by_card,

@@ -42,11 +42,17 @@ TEST_F(ActionTest, RangesReachTheirBattlersInOrder) {
   }
 }
 
-TEST_F(ActionTest, TheFrontOnlyRelicTurnsAnEmptyAreaIntoTheFirstEnemy) {
+// The relic turns a card aimed at a fallen enemy to the foremost living one; an area where
+// nobody stands still gives no target.
+TEST_F(ActionTest, TheFrontOnlyRelicTurnsAFallenEnemyIntoTheFirstLivingOne) {
   GiveRelicWith(relic::kFrontTargetOnly);
-  BtlTargetReset(game);
-  BtlTargetSetRange(game, 9, card_target::kOne, false);
-  EXPECT_EQ(TargetsOfAction(game), std::vector<int>{kFoe});
+  app.btl_chr_hp[kFoe] = 0;
+  for (const auto& [area, targets] :
+       {std::pair{10, std::vector<int>{kFoe + 2}}, {6, {kFoe + 1}}, {9, {}}}) {
+    BtlTargetReset(game);
+    BtlTargetSetRange(game, area, card_target::kOne, false);
+    EXPECT_EQ(TargetsOfAction(game), targets) << area;
+  }
 }
 
 TEST_F(ActionTest, ACardFailsWithoutATargetOrWithoutItsMana) {

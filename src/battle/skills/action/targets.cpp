@@ -101,11 +101,10 @@ bool AddIfAllowed(gameSystem& game, int battler) {
 void AddSingleTarget(gameSystem& game, int area) {
   if (area < 0 || area >= kAreaCount) return;
   int battler = BattlerCovering(game, area);
-  // The relic aims every single-target card at the front; an area left empty counts as a fallen
-  // enemy, so the card goes to the foremost living one rather than failing for want of a target.
+  // The relic turns a card aimed at a fallen enemy to the foremost living one. An area where
+  // nobody stands has nobody to turn, and the card finds no target.
   if (area >= kFirstEnemyArea && HihouKoukaChk(game, relic::kFrontTargetOnly, true) != 0) {
-    battler = battler == kNoBattler ? ForemostLivingEnemy(game, kNoBattler)
-                                    : BtlChangeDeathTarget(game, battler, retarget::kFirst);
+    battler = BtlChangeDeathTarget(game, battler, retarget::kFirst);
   }
   AddIfAllowed(game, battler);
 }

@@ -60,7 +60,7 @@ ListedChanges GraveyardChanges(gameSystem& game, int card, int row, int position
 
 int HitsForMana(gameSystem& game, int card, int battler, bool in_hand, int slot, bool in_use) {
   const auto& app = game.gameLibWork;
-  if (!in_hand || slot == kNoSlot || IsEnemy(game, battler)) return 0;
+  if (!in_hand || slot == kNoSlot || !IsPartySide(game, battler)) return 0;
   return RowOf(card).param1 * (in_use ? app.keep_cost : app.tefuda_card_cost_tbl[slot]);
 }
 

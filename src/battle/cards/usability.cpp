@@ -267,7 +267,7 @@ constexpr auto kUseRules = std::to_array<UseRule>({
     {kA, effect::kDiscardUnplayableAndKept,
      [](Q q) { return q.Held(HandCount::kUnplayable) + q.Held(HandCount::kKept) != 0; }},
     {kB, effect::kHitsPerMana,
-     [](Q q) { return !IsEnemy(q.game, q.actor) && q.app.btl_ply_mana[q.user] != 0; }},
+     [](Q q) { return IsPartySide(q.game, q.actor) && q.app.btl_ply_mana[q.user] != 0; }},
     {kA, effect::kDiscardUnplayableToDraw, [](Q q) { return q.Held(HandCount::kUnplayable) != 0; }},
     {kA, effect::kTakeBackLastUsed, LastUsedIsOnTop},
     {kA, effect::kDearCardsCostDown,

@@ -10,6 +10,7 @@
 #include "battle/cards/relics/relics.h"
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/flow/battlers/numbering.h"
 #include "battle/hud/command_panel.h"
 #include "battle/skills/triggers/card_draw.h"
 #include "card_fixture.h"
@@ -137,6 +138,11 @@ TEST_F(CardCostTest, HitsAreWorkedOutFromWhatTheEffectCounts) {
   SetHand({kAllMana});
   app.tefuda_card_cost_tbl[0] = 3;
   EXPECT_EQ(SklKougekiKaisuuGet(game, kAllMana, 0, 0, 0, true, true, 0, false), 6);
+  for (const int nobody_of_the_party : {kNoBattler, int{app.btl_ply_max}}) {
+    EXPECT_EQ(SklKougekiKaisuuGet(game, kAllMana, 0, nobody_of_the_party, 0, true, true, 0, false),
+              0)
+        << nobody_of_the_party;
+  }
   app.keep_cost = 2;
   EXPECT_EQ(SklKougekiKaisuuGet(game, kAllMana, 0, 0, 0, false, true, 0, true), 4);
   EXPECT_EQ(SklKougekiKaisuuGet(game, kAllMana, 0, 0, 0, true, false, kNoSlot, false), 0);

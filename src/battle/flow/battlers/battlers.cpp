@@ -39,6 +39,10 @@ bool IsEnemy(const gameSystem& game, int battler) {
   return battler >= game.gameLibWork.btl_ply_max;
 }
 
+bool IsPartySide(const gameSystem& game, int battler) {
+  return battler >= 0 && battler < game.gameLibWork.btl_ply_max;
+}
+
 int EnemyOf(const gameSystem& game, int battler) { return battler - game.gameLibWork.btl_ply_max; }
 
 bool IsDoll(const gameSystem& game, int battler) {

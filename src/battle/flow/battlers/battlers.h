@@ -24,6 +24,8 @@ int ActingBattler(const gameSystem& game);
 int PartyCount(const gameSystem& game);
 // Whether a battler belongs to the enemies' side.
 bool IsEnemy(const gameSystem& game, int battler);
+// Whether a battler belongs to the party's side; kNoBattler belongs to neither.
+bool IsPartySide(const gameSystem& game, int battler);
 // The enemy number of a battler of that side.
 int EnemyOf(const gameSystem& game, int battler);
 // Whether a battler is a summoned doll.

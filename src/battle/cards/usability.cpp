@@ -199,9 +199,6 @@ constexpr auto kUseRules = std::to_array<UseRule>({
     {kA, effect::kRecoverSlash, [](Q q) { return ChkBochiCard(q.game, GraveyardHas::kSlash); }},
     {kA, effect::kGraveyardToDeckTop, HasGraveyard},
     {kA, effect::kGraveyardToHand, HasGraveyard},
-    // Its pick opens whichever column asks for it, and an empty list takes no pick: the card
-    // would be offered, and only come back.
-    {kB, effect::kGraveyardToHand, HasGraveyard},
     {kA, effect::kRecoverAttackPowerless, HasBuriedAttack},
     {kA, effect::kRecoverRandom, [](Q q) { return Graveyard(q.game).size() >= q.row.param3; }},
     {kA, effect::kDiscardChosen, HasCardsToGiveUp},

@@ -547,12 +547,7 @@ TEST_F(CardSetTest, HitPointCardsDoWhatTheirTextsSay) {
     test.check();
   }
 
-  // The raising of the dead waits for a card to pick, but a friend played again by a user that
-  // will come back still befriends it.
-  SetHand({133});
-  Graveyard(game).Clear();
-  EXPECT_FALSE(IsBtlSkillUseOK(game, 0, 133, UseCheck::kFull, 0, app.btl_chr_area[kFoe], false))
-      << "the raising of the dead needs a card to bring back";
+  // A friend played again by a user that will come back still befriends it.
   const auto marked_to_come_back = [&](int) {
     app.btl_chr_flg[0] |= chr_flg::kComesBack;
     app.btl_chr_rerays_value[0] = 50;

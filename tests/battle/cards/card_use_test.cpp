@@ -3,6 +3,7 @@
 #include "battle/cards/pile_viewers.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
+#include "battle/cards/usability.h"
 #include "battle/cards/use/card_choice.h"
 #include "battle/cards/use/graveyard_triggers.h"
 #include "battle/cards/use/hand_input.h"
@@ -271,6 +272,23 @@ TEST_F(CardUseTest, AGraveyardPickCanBeCancelledAtNoCost) {
   EXPECT_THAT(HandIds(), ElementsAre(kSlash, kDig, kNoCard, kNoCard, kNoCard));
   EXPECT_EQ(app.btl_ply_mana[0], 3);
   EXPECT_EQ(Graveyard(game).size(), 2);
+}
+
+// A card that brings back a graveyard card with its second effect may be played while the
+// graveyard is empty: its list has no row to pick, and a cancel takes it back at no cost.
+TEST_F(CardUseTest, AnEmptyGraveyardPickWaitsForACancel) {
+  constexpr int kRaiseTheDead = 133;  // costs 3, brings back a graveyard card as it heals
+  SetHand({kSlash, kRaiseTheDead});
+  ASSERT_TRUE(
+      IsBtlSkillUseOK(game, 0, kRaiseTheDead, UseCheck::kFull, 1, app.btl_cash_area_idx, false));
+  PlayUntil(1, BattleStep::kGraveyardSkillList);
+  EXPECT_EQ(game.listData.length, 0);
+  Tap(_KEY_DIR_20);
+  EXPECT_EQ(app.btl_pha, BattleStep::kGraveyardSkillList);
+  Tap(_KEY_DIR_SOFT1);
+  RunToCommand();
+  EXPECT_THAT(HandIds(), ElementsAre(kSlash, kRaiseTheDead, kNoCard, kNoCard, kNoCard));
+  EXPECT_EQ(app.btl_ply_mana[0], 3);
 }
 
 TEST_F(CardUseTest, AGraveyardPickPutsTheChosenCardIntoTheHand) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/cards/piles/queries.h"
+#include "battle/cards/usability.h"
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/use_queue.h"
 #include "card_fixture.h"
@@ -156,6 +157,46 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     kSheepText}),
     CaseName);
+
+// A face outside the hand has no slot: a pick that asks what a card is, or what it costs, judges
+// it all the same, and one that asks about the slot (kept, changed, sharing its cost) finds
+// nothing.
+TEST_F(CardTest, ACardOutsideTheHandIsJudgedByWhatItIs) {
+  using enum BattleStep;
+  const struct {
+    BattleStep step;
+    int asking, card;
+    bool allowed;
+  } cases[] = {
+      {kDiscardChoice, kChainThrow, card_id::kChainWhip, true},
+      {kDiscardChoice, kChainThrow, kSlash, false},
+      {kDiscardChoice, card_id::kExileAttack, kSlash, true},
+      {kDiscardChoice, card_id::kExileAttack, kPowerUp, false},
+      {kDiscardChoice, card_id::kDiscardKept, kSlash, false},
+      {kCardChoice, card_id::kNamesakeDraw, kSlash, true},
+      {kCardChoice, card_id::kNamesakeDraw, kSpear, false},
+      {kCardChoice, card_id::kDiscardUnplayable, kUnplayable, true},
+      {kCardChoice, card_id::kDiscardUnplayable, kSlash, false},
+      {kCardChoice, kWhet, kSlash, true},
+      {kCardChoice, kWhet, kPowerUp, false},
+      {kCardChoice, kPrepare, kSlash, true},
+      {kCardChoice, kPrepare, kBell, false},
+      {kCardChoice, card_id::kExileCopy, kUnplayable, true},  // exiled wherever it is used from
+      {kCardChoice, card_id::kExileCopy, kAllMana, false},  // exiled only when played from the hand
+      {kCardChoice, card_id::kCheapCopy, kSlash, true},
+      {kCardChoice, card_id::kCheapCopy, kSweep, false},
+      {kCardChoice, card_id::kReversal, kSlash, false},
+      {kCardChoice, card_id::kFreePair, kSlash, false},
+  };
+  SetHand({kSpear});
+  Hand(game).Put(1, {.id = kSlash, .cost_delta = 1});
+  SetDeck({kSlash});
+  for (const auto& [step, asking, card, allowed] : cases) {
+    app.btl_pha = step;
+    app.started_use.card = static_cast<int16_t>(asking);
+    EXPECT_EQ(SelectCardChk(game, card, kNoSlot), allowed) << asking << " asks, " << card;
+  }
+}
 
 }  // namespace
 }  // namespace cathedrion

@@ -9,6 +9,7 @@
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/targeting.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/flow/status/status_bits.h"
 #include "battle/hud/menu_layer.h"
 #include "card_fixture.h"
 #include "engine/system/input.h"
@@ -355,6 +356,42 @@ TEST_F(CardUseTest, EachWaitingTriggerFiresOnceAndASixthIsDropped) {
     powers.push_back(app.keep_power);
   }
   EXPECT_THAT(powers, ElementsAre(10, 11, 12, 13, 14));
+}
+
+// An extra action whose card has gone hands the member back the command; nothing is cast or paid.
+TEST_F(CardUseTest, AnExtraActionWithoutItsCardGivesTheCommandBack) {
+  struct Case {
+    const char* name;
+    bool from_hand;
+  };
+  for (const Case& each : {Case{"double cast of an emptied slot", true},
+                           Case{"graveyard cast without a card", false}}) {
+    SCOPED_TRACE(each.name);
+    SetHand({kSlash});
+    Bury({kSpear});
+    app.btl_chr_flg[0] |= chr_flg::kActionFixed;
+    app.btl_chr_flg3[0] &= ~chr_flg3::kDoubleCastPending;
+    app.cardKoukaMagicFlg = false;
+    if (each.from_hand) {
+      app.btl_chr_flg3[0] |= chr_flg3::kDoubleCastPending;
+      app.doubleMagicTefudaIdx = 3;
+      app.btl_chr_skill[0] = kSpear;
+    } else {
+      app.cardKoukaMagicFlg = true;
+      app.doubleMagicBochiIdx = 0;
+      app.btl_chr_skill[0] = kNoCard;
+    }
+    const int foe_hp = app.btl_chr_hp[kFoe];
+    for (int frame = 0; frame < 20; ++frame) StepBattle();
+    EXPECT_TRUE(AtCommand());
+    EXPECT_FALSE(app.btl_chr_flg3[0] & chr_flg3::kDoubleCastPending);
+    EXPECT_FALSE(app.cardKoukaMagicFlg);
+    EXPECT_THAT(HandIds(), ElementsAre(kSlash, kNoCard, kNoCard, kNoCard, kNoCard));
+    EXPECT_EQ(Ids(Graveyard(game).cards()), std::vector{kSpear});
+    EXPECT_EQ(app.btl_ply_mana[0], 3);
+    EXPECT_EQ(app.btl_chr_hp[kFoe], foe_hp);
+    Graveyard(game).Clear();
+  }
 }
 
 }  // namespace

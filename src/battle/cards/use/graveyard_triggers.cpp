@@ -24,6 +24,13 @@ void EndDoubleCastWait(gameSystem& game) {
   game.gameLibWork.btl_chr_flg3[ActingBattler(game)] &= ~chr_flg3::kDoubleCastPending;
 }
 
+// An extra action whose card has gone gives the command back to the member. Were it left fixed,
+// the command step would ask for the missing card on every frame, or cast a stale one for free.
+void GiveCommandBack(gameSystem& game) {
+  game.gameLibWork.btl_chr_flg[ActingBattler(game)] &= ~chr_flg::kActionFixed;
+  EndDoubleCastWait(game);
+}
+
 void DropFirstTrigger(GameLib& app) {
   for (auto* column : {&app.btl_bochi_hatudou_card, &app.btl_bochi_hatudou_card_lv,
                        &app.btl_bochi_hatudou_card_power}) {
@@ -53,10 +60,7 @@ void BtlDoubleMagicCardRequest(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int slot = app.doubleMagicTefudaIdx;
   const PileCard card = Hand(game)[slot];
-  if (!IsCard(card.id)) {
-    app.btl_chr_flg[ActingBattler(game)] &= ~chr_flg::kActionFixed;
-    return EndDoubleCastWait(game);
-  }
+  if (!IsCard(card.id)) return GiveCommandBack(game);
   AimAtLivingEnemy(game, app.doubleMagicTargetIdx);
   RecordUse(game, card, app.power_replace_tbl[slot]);
   app.keep_power = GetBtlCardPower(game, GetCharaID(game, ActingBattler(game)), card.id, card.level,
@@ -95,7 +99,10 @@ void BtlBochiHatudouCardRequest(gameSystem& game) {
 void BtlBochiRandomCardRequest(gameSystem& game) {
   auto& app = game.gameLibWork;
   const int card = app.btl_chr_skill[ActingBattler(game)];
-  if (card == kNoCard) return;
+  if (card == kNoCard) {
+    app.cardKoukaMagicFlg = false;
+    return GiveCommandBack(game);
+  }
   AimAtLivingEnemy(game, app.doubleMagicTargetIdx);
   RecordGraveyardCast(game, card);
   BochiCardHatudou(game, card, app.tefudaLvKeep, app.keep_power, app.keep_cost,

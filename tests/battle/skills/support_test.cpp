@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/cards/piles/checks.h"
@@ -12,6 +13,7 @@
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/status_bits.h"
+#include "battle/skills/on_hit/on_hit.h"
 #include "battle/skills/skill_fixture.h"
 #include "data/card_tables.h"
 #include "shell/packed_values.h"
@@ -101,6 +103,39 @@ TEST_F(SupportTest, HitPointsAreSwappedPooledAndGivenBack) {
   BtlDeathSet(game, 2, knock_out::kOrdinary);
   Support({.power = 50, .a = effect::kReviveRandom});
   EXPECT_EQ(Hp(2), 25);
+}
+
+// Two hit points among three members give no share: nobody may be left standing with none.
+TEST_F(SupportTest, APoolTooSmallToShareLeavesEveryMemberAHitPoint) {
+  SetHp(0, 1);
+  SetHp(1, 1);
+  BtlDeathSet(game, 2, knock_out::kOrdinary);
+  Support({.a = effect::kPoolHp});
+  EXPECT_EQ((std::array{Hp(0), Hp(1), Hp(2)}), (std::array{2, 1, 1}));
+}
+
+// With nobody down the revival falls on its standing user, who must not be revived again.
+TEST_F(SupportTest, ARandomRevivalWithNobodyDownLeavesItsUserAsItWas) {
+  SetHp(0, 40);
+  Inflict(0, param_change::kPoison, 3);
+  const auto queue = app.btl_act_que_tbl;
+  const int fallen = app.btl_chr_death;
+  Support({.power = 50, .a = effect::kReviveRandom});
+  EXPECT_EQ(Hp(0), 40);
+  EXPECT_EQ(PoisonOf(0), 3);
+  EXPECT_EQ(app.btl_chr_death, fallen);
+  EXPECT_EQ(app.btl_act_que_tbl, queue);
+}
+
+// The action goes on while the revival's effect plays.
+TEST_F(SupportTest, TheEffectOfARandomRevivalIsNotWaitedFor) {
+  Define(kTestCard, {.kind = card_kind::kSupport, .power = 50, .a = effect::kReviveRandom});
+  app.selectSkillIdx = kTestCard;
+  BtlDeathSet(game, 2, knock_out::kOrdinary);
+  game.req_efe_idx = game.req_efe_idx2 = 0;
+  BtlSkillKoukaSet(game, 0);
+  ASSERT_EQ(Hp(2), 25);
+  EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(0, 1));
 }
 
 TEST_F(SupportTest, Raises) {

@@ -189,7 +189,9 @@ void ApplyReviveRandom(gameSystem& game, Cast& cast) {
     if (!std::exchange(found, true) || RollPercent(game, 50)) cast.target = member;
   }
   efe_pos_set(game, cast.target, 0);
-  RequestEffectBetween(game, fx::kRandomRevival, cast.target, cast.target, 0);
+  DoNotAwait(game, RequestEffectBetween(game, fx::kRandomRevival, cast.target, cast.target, 0));
+  // With nobody down the choice is the standing target: reviving it would cut its hit points and
+  // count it twice in the action order.
   if (app.btl_chr_hp[cast.target] < 1) BtlRevivalSet(game, cast.target, cast.row.power, true);
 }
 

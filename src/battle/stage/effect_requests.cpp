@@ -63,7 +63,7 @@ void efe_pos_set(gameSystem& game, int battler, int mode) {
   auto& app = game.gameLibWork;
   if (battler < 0 || battler >= kMaxBattlers) return;
   engine::Vec3 point;
-  if (battler >= std::max<int>(app.btl_ply_max, PartyCount(game))) {
+  if (IsEnemy(game, battler)) {
     if (app.btl_chr_area[battler] == kNoArea) return;
     point = EnemyPointIn(game, battler, app.btl_chr_area[battler] - kFirstEnemyArea);
   } else if (mode == anchor_mode::kModel && IsModelLoaded(game, Btl74IdxGet(game, battler))) {

@@ -165,6 +165,17 @@ TEST_F(StageRequestTest, WhatStandsOnASquareWaitsAndDissolves) {
   EXPECT_TRUE(game.cobj_data_del_flg[model_slot::kLabyrinthMonster]);
 }
 
+// Before a battle has set its slots every index is an enemy's, and one with no area has no anchor.
+TEST_F(StageRequestTest, AnIndexBeyondTheBattleSlotsOfThePartyIsAnchoredAsAnEnemy) {
+  app.battle_flg = false;
+  app.player_max = 3;
+  app.btl_ply_max = 0;
+  app.btl_chr_area[1] = kNoArea;
+  app.efe_pos = {7, 8, 9};
+  efe_pos_set(game, 1, anchor_mode::kHome);
+  EXPECT_EQ(app.efe_pos, (decltype(app.efe_pos){7, 8, 9}));
+}
+
 TEST_F(StageRequestTest, AMemberGivesWayToOneBeforeItInItsRow) {
   FormParty({{}, {}, {}});
   app.player_max = 3;

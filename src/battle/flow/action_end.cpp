@@ -149,7 +149,8 @@ bool AwaitRevivalEffects(gameSystem& game) {
   return false;
 }
 
-void ReviveWithKeptValue(gameSystem& game, int battler) {
+// True when the battler comes back to act once more, and so is to take the pose.
+bool ReviveWithKeptValue(gameSystem& game, int battler) {
   auto& app = game.gameLibWork;
   BtlRevivalSet(game, battler, std::exchange(app.btl_chr_rerays_value[battler], 0), true);
   if (std::exchange(app.raise_flg, false)) {
@@ -157,10 +158,9 @@ void ReviveWithKeptValue(gameSystem& game, int battler) {
     BtlStatusCounterSet(game, battler, status_counter::kRaised, 1, 1);
     BtlManaReset(game, battler, false);
   }
-  if (app.nonDeathFlg[battler] && !app.isTurnEnd) {
-    app.btl_chr_flg[battler] |= chr_flg::kComesBack;
-    BtlPlyAnimationSet(game, battler, party_motion::kAction, 0, 0);
-  }
+  if (!app.nonDeathFlg[battler] || app.isTurnEnd) return false;
+  app.btl_chr_flg[battler] |= chr_flg::kComesBack;
+  return true;
 }
 
 void ReviveFully(gameSystem& game, int battler) {
@@ -182,6 +182,7 @@ void ReviveTheFallen(gameSystem& game) {
   constexpr int kTutorialRevivalPercent = 50;
   auto& app = game.gameLibWork;
   bool order_changed = false;
+  int posing = -1;
   for (int battler = 0; battler < app.btl_chr_max; ++battler) {
     const bool in_full = app.btl_chr_flg2[battler] & chr_flg2::kFullRevival;
     const bool needs_it =
@@ -190,7 +191,7 @@ void ReviveTheFallen(gameSystem& game) {
     if (CannotLose(game, battler)) {
       BtlRevivalSet(game, battler, kTutorialRevivalPercent, true);
     } else if (app.btl_chr_flg2[battler] & chr_flg2::kReviveKept) {
-      ReviveWithKeptValue(game, battler);
+      if (ReviveWithKeptValue(game, battler)) posing = battler;
       order_changed = true;
     } else if (in_full) {
       ReviveFully(game, battler);
@@ -202,6 +203,8 @@ void ReviveTheFallen(gameSystem& game) {
     app.btl_chr_flg[battler] &= ~chr_flg::kFellThisAction;
   }
   if (order_changed) BtlActOrderTblSet(game);
+  // One pose is shown for the action, on the last of those who come back to act.
+  if (posing >= 0) BtlPlyAnimationSet(game, posing, party_motion::kAction, 0, 0);
 }
 
 // Runs the current stage. True when the next one follows in this frame.

@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "battle/flow/action_end.h"
 #include "battle/flow/battlers/scene.h"
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/status_bits.h"
@@ -9,6 +10,7 @@
 #include "battle/stage/dissolve.h"
 #include "battle/stage/stage_fixture.h"
 #include "battle/stage/suspend.h"
+#include "data/battle_tables.h"
 #include "data/monster_look_tables.h"
 #include "engine/graphics/renderer.h"
 #include "engine/stage/animator.h"
@@ -137,6 +139,29 @@ TEST_F(StageTest, MotionsMoveTheFiguresAndEnd) {
   BtlChrStatusMotionChk(game, 2);
   DrawFrames(2);
   for (int slot : {0, 1, 2}) EXPECT_EQ(AnimatorIn(game, slot)->CurrentState().name, "Idle");
+}
+
+// Of the members who fall and come back to act once more in one action, the one counted last takes
+// the pose.
+TEST_F(StageTest, OneMemberWhoComesBackToActTakesThePose) {
+  Stage({0});
+  for (const int member : {1, 2}) {
+    app.nonDeathFlg[member] = true;
+    app.btl_chr_hp[member] = 0;
+    app.btl_chr_flg[member] |= chr_flg::kFellThisAction;
+    app.btl_chr_flg2[member] |= chr_flg2::kReviveKept;
+    app.btl_chr_rerays_value[member] = 50;
+  }
+  app.isTurnEnd = false;
+  app.btl_pha = BattleStep::kActionEnd;
+  app.btlPhaEndChk = ActionEndStage::kRevivals;
+  BtlPhaEnd(game);
+  const auto posing = [&](int member) {
+    return AnimatorIn(game, member)->GetBool(GDAT::anime_name_tbl[party_motion::kAction]);
+  };
+  EXPECT_EQ(app.btl_chr_hp[1], 25);
+  EXPECT_FALSE(posing(1));
+  EXPECT_TRUE(posing(2));
 }
 
 TEST_F(StageTest, AnEliteHasAnOutlineAndAFallenEnemyDissolves) {

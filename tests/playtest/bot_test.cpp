@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "battle/flow/action_end.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/enemy/enemy_state.h"
 #include "playtest/auto_play.h"
@@ -78,6 +79,21 @@ TEST(Bot, SpendsItsManaAndShieldsAgainstAShownAttack) {
     EXPECT_EQ(app.btl_ply_mana[0], 0);
     EXPECT_EQ(app.btl_chr_shield[0] > 0, shown_damage > 0);
   }
+}
+
+// Damage at the start of the hero's turn, as from a relic, has felled the last enemy before the
+// command: the bot ends the turn, and the battle is won.
+TEST(Bot, EndsATurnThatFindsNoEnemyStandingAndWins) {
+  Driver driver({.seed = 1});
+  gameSystem& game = ToFirstCommand(driver).game();
+  auto& app = game.gameLibWork;
+  for (const int enemy : EnemyBattlers(game))
+    app.btl_chr_hp[enemy] = app.btl_chr_hp_write[enemy] = 0;
+  ASSERT_TRUE(IsBtlEmyZenmetu(game));
+  ASSERT_EQ(app.btl_emy_max, 0);
+
+  PlayRun(driver, {.stop = [&] { return app.btlWinFlg; }});
+  EXPECT_TRUE(app.btlWinFlg);
 }
 
 TEST(Bot, ReportsADefeatAndLeavesItsScreens) {

@@ -74,9 +74,16 @@ void Fighter::Command() {
   gameSystem& game = driver_.game();
   const auto& app = game.gameLibWork;
   const int enemy = ChosenEnemy();
-  if (enemy < 0 || IsEnemy(game, ActingBattler(game)) || IsHandInputBlocked(game)) return;
+  if (IsEnemy(game, ActingBattler(game)) || IsHandInputBlocked(game)) return;
+  const bool is_busy = app.btl_keep_use_card_idx > 0 || app.joy_wait != 0;
+  // Damage at the start of a member's turn can fell the last enemy; the battle is then won as
+  // the turn ends.
+  if (enemy < 0) {
+    if (!is_busy && TryKey(driver_, kEndTurnKey)) turn_ = {};
+    return;
+  }
   if (app.isTargetSelectionMode) return TapEnemy(driver_, enemy);
-  if (app.btl_keep_use_card_idx > 0 || app.joy_wait != 0) return;
+  if (is_busy) return;
 
   if (!random_cards_ && !turn_.changed_rows && ShouldChangeRows(game)) {
     turn_.changed_rows = TryKey(driver_, kChangeKey);

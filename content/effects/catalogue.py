@@ -97,6 +97,7 @@ for number, count in ((990, 5), (991, 10), (992, 18), (993, 28), (995, 44)):
 for number, look in ((10, "poison"), (438, "reflect"), (439, "reflect"), (472, "slow"), (473, "haste"), (475, "stun"),
                      (801, "shield"), (815, "shield"), (820, "shield"), (823, "reflect"), (926, "heal"), (934, "cure")):
     like(number, SECOND, look)
+like(476, FIRST, "haste")  # the haste burst that the end of a turn waits for
 like(787, FIRST, "revive")
 add(11, SECOND, "kBind", sign("web", WHITE, 2.4, rise=0))
 add(12, SECOND, "kPowerDown", lowered(VIOLET, "sword"))
@@ -141,7 +142,7 @@ add(492, FIRST, "kHoly", seal(GOLD, 1.2, 9) + pillar(GOLD, life=1.2, width=7, he
     + twinkles(GOLD, 50, 3.5, over=0.8), height=1)
 add(488, FIRST, "kLevelUp", seal(GOLD, 0.9) + pillar(GOLD, life=0.9) + twinkles(GOLD, 20, over=0.5))
 add(805, FIRST, "kPowerUp", raised(GOLD))
-add(933, FIRST, "kDamage", impact(RED, 2.2))
+add(933, UNCOUNTED, "kDamage", impact(RED, 2.2))
 for number, sprite, colour, words in (
         (807, "gem", ROSE, "gained"), (808, "bag", GOLD, "gold_gained"), (809, "coin", GOLD, "coins_gained"),
         (810, "chevron", GOLD, "level_up"), (811, "heart", ROSE, "max_hp_up"), (812, "wing", TEAL, "speed_up"),
@@ -178,7 +179,7 @@ flat(763, UNCOUNTED, "kTick", [each for n in range(3) for each in ring(RED, 1.8,
 
 # Cards and squares.
 FLIES = ({"type": "EasingMove"},)
-flat(739, SECOND, "kExile", flash(VIOLET, 2.6) + drift("dot", VIOLET, 26, 0.16, 1.4, color2=WHITE, box=[1.1, 1.5, 0])
+flat(739, FIRST, "kExile", flash(VIOLET, 2.6) + drift("dot", VIOLET, 26, 0.16, 1.4, color2=WHITE, box=[1.1, 1.5, 0])
      + twinkles(VIOLET, 8, 0.9), components=FLIES)
 flat(732, FIRST, "kGain", flash(GOLD, 2.4) + [layer("star", GOLD, [0.25, 0.55], 0.4, 44, over=0.7, color2=WHITE,
                                                     world=True,

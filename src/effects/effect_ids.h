@@ -33,6 +33,7 @@ constexpr int kEnemyReflects = 439;
 constexpr int kEnemyEvades = 440;
 constexpr int kDelay = 472;
 constexpr int kHaste = 473;
+constexpr int kAwaitedHaste = 476;  // the same, as the end of a turn waits for it
 constexpr int kActAgain = 474;
 constexpr int kFlinch = 475;
 constexpr int kTargetMarker = 486;  // lasts until it is destroyed

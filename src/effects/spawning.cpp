@@ -1,5 +1,7 @@
 #include "effects/spawning.h"
 
+#include <utility>
+
 #include "battle/stage/draw_passes.h"
 #include "battle/stage/effect_requests.h"
 #include "battle/stage/model_slots.h"
@@ -120,10 +122,17 @@ void FlyScreenParticle(gameSystem& game, int efeID, int delayTime, int waitTime,
                                       moveTime);
 }
 
-// Settled as the effect's end would have settled it: an effect that nobody counted, or that was
-// counted under the other class, must neither drive a counter below 0 nor keep its own up.
+// No copy plays, so no end will settle its count, and which counter its requester raised is not
+// known here: the one of its class is lowered while it is up, else the other, and neither below 0,
+// so that a flow waiting for either goes on.
 void UncountDroppedEffect(gameSystem& game, int efe_no) {
-  CountEffectEnd(game, EffectWorkOf(game, efe_no).effect_class);
+  const EffectClass effect_class = EffectWorkOf(game, efe_no).effect_class;
+  if (effect_class == EffectClass::kUncounted) return;
+  int32_t* own = &game.req_efe_idx;
+  int32_t* other = &game.req_efe_idx2;
+  if (effect_class == EffectClass::kSecond) std::swap(own, other);
+  int32_t& counter = *own > 0 ? *own : *other;
+  if (counter > 0) --counter;
 }
 
 }  // namespace cathedrion

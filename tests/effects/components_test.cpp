@@ -79,6 +79,27 @@ TEST_F(EffectComponents, AStalledEffectEndsAndSoDoesACancelledOne) {
   EXPECT_FALSE(game.menuEfeAllDestroyFlg);
 }
 
+// Each end lowers the counter of its own class, whatever the other holds, also below 0.
+TEST_F(EffectComponents, AnEndingEffectLowersOnlyTheCounterOfItsClass) {
+  struct Case {
+    const char* lifetime;
+    int idx, idx2, idx_after, idx2_after;
+  };
+  for (const auto& [lifetime, idx, idx2, idx_after, idx2_after] : {Case{"star3", 1, 0, 1, -1},
+                                                                   {"star3", 1, 2, 1, 1},
+                                                                   {"star2", 0, 1, -1, 1},
+                                                                   {"star2", 2, 1, 1, 1},
+                                                                   {"starSclipt", 1, 1, 1, 1}}) {
+    game.req_efe_idx = idx;
+    game.req_efe_idx2 = idx2;
+    Spawn(R"({"type": "ParticleSystem", "duration": 0.1}, {"type": ")" + std::string(lifetime) +
+          R"("})");
+    Step(30);
+    EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(idx_after, idx2_after))
+        << lifetime << " from " << idx << ", " << idx2;
+  }
+}
+
 TEST_F(EffectComponents, AMoveFliesBetweenTheBattlersAfterTheDelay) {
   const auto missile = Spawn(R"({"type": "Move", "moveTime": 1})", 0.5f);
   const auto drained = Spawn(R"({"type": "Move", "moveTime": 1, "drainFlg": 1})");

@@ -67,11 +67,11 @@ TEST_F(EffectRequests, TheActionDoesNotWaitForASecondClassEffect) {
   EXPECT_EQ(game.req_efe_idx2, 0);
 }
 
-TEST_F(EffectRequests, AnEffectRequestedUnderTheOtherClassStillSettlesItsCount) {
+TEST_F(EffectRequests, AnEffectEndsUnderTheClassOfItsTemplate) {
   Request(fx::kPartyReflects);
   Play(60);
-  EXPECT_EQ(game.req_efe_idx, 0);
-  EXPECT_EQ(game.req_efe_idx2, 0);
+  EXPECT_EQ(game.req_efe_idx, 1) << "its requester raised the first counter, which stays up";
+  EXPECT_EQ(game.req_efe_idx2, -1);
 }
 
 TEST_F(EffectRequests, AMissingTemplateLowersTheCounterThatWasRaised) {

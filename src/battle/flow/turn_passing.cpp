@@ -168,7 +168,7 @@ void FinishTurn(gameSystem& game, int actor) {
 
   if (std::exchange(app.end_kasoku_flg, false)) {
     Hasten(game, actor, std::exchange(app.end_kasoku_num, 0), true);
-    RequestEffectOn(game, fx::kHaste, actor, 0, !app.kasokuEfeReqFlg);  // awaited
+    RequestEffectOn(game, fx::kAwaitedHaste, actor, 0, !app.kasokuEfeReqFlg);
   }
   if (app.hihou_act_two_flg) PlayEffectOn(game, fx::kActAgain, actor);
   ShieldAtTurnEnd(game, actor);

@@ -24,7 +24,9 @@
 #include "battle/flow/tickers.h"
 #include "battle/flow/turn_steps.h"
 #include "battle/flow/tutorial.h"
+#include "effects/effect_ids.h"
 #include "effects/transitions.h"
+#include "effects/work_table.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "shell/packed_values.h"
 #include "shell/phases/steps.h"
@@ -133,6 +135,10 @@ TEST_F(TurnsTest, TheBattleWaitsForTheHasteOfATurnsEnd) {
   ASSERT_NE(app.btl_pha, BattleStep::kActionEnd);
   EXPECT_EQ(game.req_efe_idx, 1);
   EXPECT_EQ(game.req_efe_idx2, 0);
+  const auto& numbers = game.shared_data.efe_buff_data_efe_no;
+  EXPECT_NE(std::ranges::find(numbers, fx::kAwaitedHaste), numbers.end());
+  EXPECT_EQ(EffectWorkOf(game, fx::kAwaitedHaste).effect_class, EffectClass::kFirst)
+      << "its end lowers the counter that the turn's end raised";
 }
 
 TEST_F(TurnsTest, AnEnemyThatActsTwiceDoesSoInEveryTurn) {

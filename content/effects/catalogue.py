@@ -64,8 +64,9 @@ for index, name in enumerate(LOOKS):
     like(FIRST_LOOK + index, FIRST, name, delay=SWING)
 
 # Plain attacks, and what starts a skill.
-for number, look in ((0, "slash"), (900, "pierce"), (903, "blow"), (250, "blow"), (80, "heal")):
+for number, look in ((0, "slash"), (900, "pierce"), (903, "blow"), (250, "blow")):
     like(number, FIRST, look)
+like(80, SECOND, "heal")  # a drain's heal, beside the action
 for number, colour in ((5, BLUE), (706, VIOLET)):
     add(number, FIRST, "kCast", seal(colour, 0.45) + gather(colour))
 for number, colour in ((8, GOLD), (705, RED)):
@@ -136,6 +137,7 @@ add(486, UNCOUNTED, "", looping([
 # The labyrinth.
 like(489, FIRST, "heal")
 like(490, FIRST, "smoke", height=0.8)
+like(496, UNCOUNTED, "smoke", height=0.8)  # the same, under the chests of a battle's reward
 add(491, UNCOUNTED, "kRare", treasure(GOLD), height=0.01)
 add(498, UNCOUNTED, "kTreasure", treasure(ICE), height=0.01)
 add(492, FIRST, "kHoly", seal(GOLD, 1.2, 9) + pillar(GOLD, life=1.2, width=7, height=9)
@@ -179,12 +181,15 @@ flat(763, UNCOUNTED, "kTick", [each for n in range(3) for each in ring(RED, 1.8,
 
 # Cards and squares.
 FLIES = ({"type": "EasingMove"},)
-flat(739, FIRST, "kExile", flash(VIOLET, 2.6) + drift("dot", VIOLET, 26, 0.16, 1.4, color2=WHITE, box=[1.1, 1.5, 0])
-     + twinkles(VIOLET, 8, 0.9), components=FLIES)
-flat(732, FIRST, "kGain", flash(GOLD, 2.4) + [layer("star", GOLD, [0.25, 0.55], 0.4, 44, over=0.7, color2=WHITE,
-                                                    world=True,
-                                                       shape="circle", radius=[0, 0.5], size_over_life=SHRINK)],
-     components=FLIES)
+# Each also plays where nothing waits for it.
+EXILE = (flash(VIOLET, 2.6) + drift("dot", VIOLET, 26, 0.16, 1.4, color2=WHITE, box=[1.1, 1.5, 0])
+         + twinkles(VIOLET, 8, 0.9))
+GAIN = flash(GOLD, 2.4) + [layer("star", GOLD, [0.25, 0.55], 0.4, 44, over=0.7, color2=WHITE, world=True,
+                                 shape="circle", radius=[0, 0.5], size_over_life=SHRINK)]
+for number, counted in ((739, FIRST), (745, UNCOUNTED)):
+    flat(number, counted, "kExile", EXILE, components=FLIES)
+for number, counted in ((732, FIRST), (743, UNCOUNTED)):
+    flat(number, counted, "kGain", GAIN, components=FLIES)
 flat(738, FIRST, "kAnvil", rays(GOLD, 5.5, life=0.9) + impact(FIRE, 2.6) + ring(GOLD, 4.5)
      + twinkles(GOLD, 22, 1.7, over=0.6))
 flat(740, UNCOUNTED, "", looping(twinkles(GOLD, 6, 0.55, over=1, life=0.7, size=0.32)))
@@ -195,13 +200,15 @@ RANKS = (STEEL, GREEN, BLUE, GOLD, ROSE)
 for number in (433, 495):
     flat(number, FIRST, "kRare", rays(GOLD, life=1) + impact(GOLD) + coins(14, life=0.9)
          + twinkles(GOLD, 16, 1.5, over=0.6))
+# The older draw, 243, 244 and the plain capsules from 245, waits for none of its effects.
 for number, colour in zip((417, 418, 419, 420, 421, 243, 244), (RED, BLUE, GREEN, VIOLET, GOLD, BLUE, GOLD)):
-    flat(number, FIRST, "kCapsule", rays(colour, 6, life=1.9) + sign("chest", colour, 2.2, life=1.4, rise=0)
+    flat(number, FIRST if number > 400 else UNCOUNTED, "kCapsule",
+         rays(colour, 6, life=1.9) + sign("chest", colour, 2.2, life=1.4, rise=0)
          + gather(colour, 24, 3, 0.4, 0.4) + gather(WHITE, 24, 3, 0.8, 0.4) + impact(colour, 4, 1.25)
          + ring(WHITE, 7, 1.25, 0.5) + twinkles(colour, 24, 2.6, 1.25))
 for first, sprite in ((406, "card"), (411, "ring_item"), (422, "sticker"), (245, "capsule")):
     for rank, colour in enumerate(RANKS, 1):
-        flat(first + rank - 1, FIRST, "kCapsuleOpen", prize(sprite, colour, rank))
+        flat(first + rank - 1, FIRST if first > 400 else UNCOUNTED, "kCapsuleOpen", prize(sprite, colour, rank))
 flat(416, FIRST, "kCapsuleOpen", prize("sticker", TEAL, 2))
 
 # Rain, on the field and in a battle.

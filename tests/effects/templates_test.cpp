@@ -1,4 +1,6 @@
 #include <functional>
+#include <numeric>
+#include <vector>
 
 #include "battle/flow/presentation.h"
 #include "battle/stage/stage_fixture.h"
@@ -77,6 +79,90 @@ TEST_F(EffectTemplates, EveryCardHasALookThatTheBattleWaitsFor) {
     const int efe_no = skill.randomFlag ? skill.randomEfeID : skill.anime_link.at(0).efeID;
     EXPECT_TRUE(engine::LoadTemplate(EffectTemplateName(efe_no)));
     EXPECT_EQ(EffectWorkOf(game, efe_no).effect_class, EffectClass::kFirst);
+  }
+}
+
+// The requesters as the game has them, by the counter each raises: an end under another class
+// than its requester's would leave one counter up and take one below what was raised.
+TEST_F(EffectTemplates, EachRequestIsCountedUnderTheClassItsEffectEndsUnder) {
+  using enum EffectClass;
+  struct Request {
+    const char* requester;
+    EffectClass raised;
+    std::vector<int> effects;
+  };
+  const auto from = [](int first, int count) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+  };
+  const std::vector<Request> requests = {
+      {"target mark, stolen items, chest glows",
+       kUncounted,
+       {fx::kTargetMarker, 18, 19, 20, 403, 404, 405, 480, 481, 482, fx::kRichChestGlow,
+        fx::kChestGlow}},
+      {"gamble, time limit", kUncounted, {fx::kGambleWon, fx::kGambleLost, fx::kTimeLimitWarning}},
+      {"battle: chests of the reward", kUncounted, {fx::kUnawaitedAppear}},
+      {"battle: a card leaves the hand", kUncounted, {fx::kUnawaitedCardVanishes}},
+      {"labyrinth: event gains", kUncounted, {fx::kUnawaitedGainSparkle}},
+      {"labyrinth: event damage, floor map, banners",
+       kUncounted,
+       {fx::kEventDamage, fx::kRareSquare, fx::kDeathTicket, fx::kFloorBanner,
+        fx::kFloorBannerText}},
+      {"older gacha capsules", kUncounted, {243, 244, 245, 246, 247, 248, 249}},
+      {"battle: entrance smoke, boss warnings, verdict banners",
+       kFirst,
+       {fx::kAppear, fx::kBossWarning, fx::kLastBossWarning, fx::kVictory, fx::kStrongEnemyVictory,
+        fx::kBossVictory, fx::kFloorCleared}},
+      {"battle: end of a turn, revival, graveyard card",
+       kFirst,
+       {fx::kAwaitedHaste, fx::kRevival, fx::kCardVanishes}},
+      {"battle: attacks and what starts a skill",
+       kFirst,
+       {fx::kPartyCasts, fx::kEnemyCasts, fx::kPartyReadies, fx::kEnemyReadies, fx::kBlow,
+        fx::kBlowRush, fx::kPartyEvades, fx::kEnemyEvades}},
+      {"labyrinth: chests, altar, services, rewards, sheep, clear",
+       kFirst,
+       {fx::kAppear, fx::kAltarLight, fx::kCardVanishes, fx::kCardUpgraded, fx::kGainSparkle,
+        fx::kLabyrinthCleared}},
+      {"labyrinth: what shows on a member",
+       kFirst,
+       {fx::kGrowth, fx::kMaxHpGained, fx::kSpeedGained, fx::kPartyHeal, fx::kCoinsCaption,
+        fx::kPremiumCaption, fx::kGoldFound, fx::kLevelUpLight, fx::kLevelUpCaption,
+        fx::kExperienceGained, fx::kSpGained}},
+      {"roulette, missions, gacha",
+       kFirst,
+       {fx::kRoulettePrize, fx::kAchievementReward, fx::kStickerCapsule}},
+      {"gacha boxes", kFirst, from(fx::kGachaOpening, 5)},
+      {"gacha capsules of cards", kFirst, from(fx::kCardCapsule + 1, 5)},
+      {"gacha capsules of relics", kFirst, from(fx::kRelicCapsule + 1, 5)},
+      {"gacha capsules of spare cards", kFirst, from(fx::kSpareCardCapsule + 1, 5)},
+      {"battle: banner of the start, screen effects",
+       kSecond,
+       {fx::kBattleStart, fx::kManaRefill, fx::kReshuffle, fx::kManaGained, fx::kManaSpent,
+        fx::kBind, fx::kHandLock}},
+      {"battle: beside the action",
+       kSecond,
+       {fx::kActAgain,      fx::kDelay,       fx::kHaste,      fx::kCure,        fx::kFlinch,
+        fx::kPoison,        fx::kStepForward, fx::kStepBack,   fx::kResistance,  fx::kCapture,
+        fx::kStrengthDown,  fx::kSpeedDown,   fx::kStrengthUp, fx::kSpeedUp,     fx::kPartyReflects,
+        fx::kEnemyReflects, fx::kHeal,        fx::kPlainDrain, fx::kEnemiesGrow, fx::kExplosion}},
+      {"battle: battle start skills",
+       kSecond,
+       {fx::kStartShield, fx::kStartLastingShield, fx::kStartShieldEachTurn, fx::kStartReflection,
+        fx::kStartResistance, fx::kStartPoisonHeals}},
+      {"battle: hits, shields, captions, falls",
+       kSecond,
+       {fx::kLightHit, fx::kSolidHit, fx::kHeavyHit, fx::kEnemyShield, fx::kPartyShield,
+        fx::kShieldBreaks, fx::kResistedCaption, fx::kNoEffectCaption, fx::kEnemyFalls,
+        fx::kGrandFall, fx::kFewCoins, fx::kSomeCoins, fx::kManyCoins, fx::kCoinHeap,
+        fx::kCoinFlood}},
+  };
+  for (const auto& [requester, raised, effects] : requests) {
+    for (const int efe_no : effects) {
+      EXPECT_EQ(EffectWorkOf(game, efe_no).effect_class, raised)
+          << requester << ": effect " << efe_no;
+    }
   }
 }
 

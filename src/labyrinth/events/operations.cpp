@@ -98,13 +98,14 @@ void DEventCardAdd(gameSystem& game, int cardID, int ofsX, int wait) {
     CardDeckAddReq(game, cardID, wait + kGainShownFrames + kGainFlightFrames);
     CardDrawReq(game, cardID, x, 250, 0, kDeckIconX, game.screen_ofy, kGainShownFrames, 0, false,
                 false);
-    draw_2d_req(game, fx::kGainSparkle, sparkle_x, sparkle_y, 3000, wait + kGainShownFrames, true,
-                game.screen_ofx + kDeckIconX, game.screen_ofy, kGainFlightFrames, 0);
+    draw_2d_req(game, fx::kUnawaitedGainSparkle, sparkle_x, sparkle_y, 3000,
+                wait + kGainShownFrames, true, game.screen_ofx + kDeckIconX, game.screen_ofy,
+                kGainFlightFrames, 0);
   } else {
     HihouAddReq(game, cardID - kRelicIdOffset, kGainShownFrames + kGainFlightFrames);
     CardDrawReq(game, cardID, x, 250, 0, 0, 0, kGainShownFrames, 0, false, false);
-    draw_2d_req(game, fx::kGainSparkle, sparkle_x, sparkle_y, 3000, wait + kGainShownFrames, true,
-                0, 0, 0, 0);
+    draw_2d_req(game, fx::kUnawaitedGainSparkle, sparkle_x, sparkle_y, 3000,
+                wait + kGainShownFrames, true, 0, 0, 0, 0);
   }
 }
 

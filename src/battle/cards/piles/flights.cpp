@@ -61,7 +61,7 @@ void TefudaCardDelete(gameSystem& game, int slot) {
   const Pos2Int from = SlotPosition(game, slot);
   CardDrawReq(game, GetTefudaCardData(game, slot), from.x, from.y, 0, from.x, from.y - kVanishRise,
               0, 0, false, false);
-  ShowCardVanishing(game, from);
+  ShowCardVanishing(game, from, false);
 }
 
 void DeckCardMoveBochi(gameSystem& game, int card, int level, int power, int cost, int hits,
@@ -75,12 +75,12 @@ Pos2Int ShownCardPosition() {
   return {kScreenWidth / 2 + altar.card_x(), kScreenHeight / 2 + altar.card_y()};
 }
 
-void ShowCardVanishing(gameSystem& game, Pos2Int corner) {
+bool ShowCardVanishing(gameSystem& game, Pos2Int corner, bool awaited) {
   const int half_card = get_ptn_width(game, ptn::kCardBase) / 4;
   const int x = game.screen_ofx + corner.x + half_card;
   const int y = game.screen_ofy + corner.y + half_card;
-  draw_2d_req(game, fx::kCardVanishes, x, y, kVanishDepth, 0, true, x, y - kVanishRise,
-              kVanishFrames, 0);
+  return draw_2d_req(game, awaited ? fx::kCardVanishes : fx::kUnawaitedCardVanishes, x, y,
+                     kVanishDepth, 0, true, x, y - kVanishRise, kVanishFrames, 0);
 }
 
 // The draw step waits for the flights that are counted, so a dropped one must not be.

@@ -29,8 +29,9 @@ void DeckCardMoveBochi(gameSystem& game, int card, int level, int power, int cos
                        int wait);
 // Where a card that comes from a pile is shown.
 Pos2Int ShownCardPosition();
-// Plays the effect of a card that vanishes at a point.
-void ShowCardVanishing(gameSystem& game, Pos2Int corner);
+// Queues the effect of a card that vanishes at a point, in the form whose end lowers the first
+// counter when `awaited`; true when it was queued, for the caller to count it.
+bool ShowCardVanishing(gameSystem& game, Pos2Int corner, bool awaited);
 // Lets a card fly to the deck icon, or else to that of the graveyard.
 void FlyToPile(gameSystem& game, const CardData& card, Pos2Int from, int wait, bool to_deck);
 // Lets a card that has been put into a slot slide in, with its sound.

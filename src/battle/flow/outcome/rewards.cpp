@@ -62,7 +62,8 @@ void SetOutChest(gameSystem& game, int chest, int x_hundredths) {
   SetModelActive(game, slot, true);
   DungeonTakaraDissolveReset(game, slot);
   M_postTranslate2(game, slot, x_hundredths / 100.0f, 0, kChestZ);
-  draw_3d_req(game, fx::kAppear, -1, x_hundredths, 0, static_cast<int>(kChestZ * 100), 0, true);
+  draw_3d_req(game, fx::kUnawaitedAppear, -1, x_hundredths, 0, static_cast<int>(kChestZ * 100), 0,
+              true);
 }
 
 void OpenFirstChest(gameSystem& game, int x_hundredths) {

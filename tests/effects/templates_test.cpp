@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "effects/effect_ids.h"
 #include "effects/image_effects.h"
 #include "effects/queues.h"
+#include "effects/requests.h"
 #include "effects/work_table.h"
 #include "engine/graphics/light.h"
 #include "engine/system/clock.h"
@@ -73,12 +75,21 @@ TEST_F(EffectTemplates, AFlashLightsTheSceneAndSlowMotionGivesTimeBack) {
   EXPECT_GE(slowed, 1);
 }
 
+// The battle counts every effect of a card's look as it asks for it: each entry of the linked
+// animation, the hits drawn at random and the last hit's own.
 TEST_F(EffectTemplates, EveryCardHasALookThatTheBattleWaitsFor) {
   ASSERT_EQ(std::ssize(EffectWorkTable::Skills(game)), card_id::kCount);
-  for (const SkillWorkData& skill : EffectWorkTable::Skills(game)) {
-    const int efe_no = skill.randomFlag ? skill.randomEfeID : skill.anime_link.at(0).efeID;
-    EXPECT_TRUE(engine::LoadTemplate(EffectTemplateName(efe_no)));
-    EXPECT_EQ(EffectWorkOf(game, efe_no).effect_class, EffectClass::kFirst);
+  for (int card = 0; card < card_id::kCount; ++card) {
+    const SkillWorkData& skill = EffectWorkTable::Skills(game)[card];
+    SCOPED_TRACE(card);
+    const int shown = skill.randomFlag ? skill.randomEfeID : skill.anime_link.at(0).efeID;
+    EXPECT_TRUE(engine::LoadTemplate(EffectTemplateName(shown)));
+    std::vector<int> effects;
+    for (const auto& link : skill.anime_link) effects.push_back(std::abs(link.efeID));
+    if (skill.randomFlag) effects.push_back(skill.randomEfeID);
+    if (skill.ranEndFlag) effects.push_back(skill.ranEndEfeID);
+    for (const int efe_no : effects)
+      EXPECT_EQ(EffectWorkOf(game, efe_no).effect_class, EffectClass::kFirst) << efe_no;
   }
 }
 
@@ -96,6 +107,8 @@ TEST_F(EffectTemplates, EachRequestIsCountedUnderTheClassItsEffectEndsUnder) {
     std::iota(numbers.begin(), numbers.end(), first);
     return numbers;
   };
+  // A number placed by its area plays the effect it stands for.
+  const auto placed = [](int number) { return std::abs(number) - kFirstAreaEffect; };
   const std::vector<Request> requests = {
       {"target mark, stolen items, chest glows",
        kUncounted,
@@ -147,6 +160,10 @@ TEST_F(EffectTemplates, EachRequestIsCountedUnderTheClassItsEffectEndsUnder) {
         fx::kPoison,        fx::kStepForward, fx::kStepBack,   fx::kResistance,  fx::kCapture,
         fx::kStrengthDown,  fx::kSpeedDown,   fx::kStrengthUp, fx::kSpeedUp,     fx::kPartyReflects,
         fx::kEnemyReflects, fx::kHeal,        fx::kPlainDrain, fx::kEnemiesGrow, fx::kExplosion}},
+      {"battle: burns, the bell of the end", kSecond, {fx::kBurn, placed(fx::kBellOfTheEnd)}},
+      {"battle: jackpots, a random revival",
+       kFirst,
+       {placed(fx::kJackpotHits), placed(fx::kJackpot), placed(fx::kRandomRevival)}},
       {"battle: battle start skills",
        kSecond,
        {fx::kStartShield, fx::kStartLastingShield, fx::kStartShieldEachTurn, fx::kStartReflection,

@@ -74,7 +74,7 @@ for number, colour in ((8, GOLD), (705, RED)):
 add(704, FIRST, "kWhoosh", moved(puffs(STEEL, 5, 0.8, life=0.35), y=-0.8))
 
 # Skills that play on an area.
-like(269, FIRST, "revive")
+like(269, SECOND, "revive")  # a random revival, beside the action
 like(294, FIRST, "coins")
 add(932, SECOND, "kBell", rays(VIOLET, 8, life=1) + [each for n in range(3) for each in ring(VIOLET, 9, n * 0.2, 0.6)]
     + sign("bell", GOLD, 2.6, life=1, rise=0), height=2.4, area="EHOSEI_WCENTER")

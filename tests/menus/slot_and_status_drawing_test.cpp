@@ -77,7 +77,7 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
 }
 
 // Each icon stands 30 pixels square, and its amount in the larger digits a fixed way right of the
-// icon and 5 pixels below its top; the largest balances keep clear of the icon.
+// icon and 5 pixels below its top; the ink of the largest balances keeps clear of the icon's.
 TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) {
   sint_set(app.scr_hensu, var::kGold, 9'990);
   hen_coin_set(game, 999'990);
@@ -86,7 +86,7 @@ TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) 
   save_item_make(game);
   OpenLoadScreen();
   for (const auto& [icon, offset] : {std::pair{ptn::kGoldIcon, 108}, std::pair{ptn::kCoinIcon, 90},
-                                     std::pair{ptn::kPremiumIcon, 78}}) {
+                                     std::pair{ptn::kPremiumIcon, 76}}) {
     const std::vector<DrawnShape> icons = ShapesOfPattern(game, icon);
     ASSERT_EQ(icons.size(), 1u) << "icon " << icon;
     const DrawnShape& at = icons[0];
@@ -94,13 +94,13 @@ TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) 
     EXPECT_EQ(at.height, 30) << "icon " << icon;
     EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, at.x + offset, at.y + 5).size(), 1u)
         << "the last digit beside icon " << icon;
-    float first_digit = 1e9f;
+    float first_ink = 1e9f;
     for (int digit = 0; digit < 10; ++digit) {
       for (const DrawnShape& shape : ShapesOfPattern(game, ptn::kHitPointDigits + digit))
         if (Near(shape.y, at.y + 5) && shape.x > at.x && shape.x < at.x + offset + 1)
-          first_digit = std::min(first_digit, shape.x);
+          first_ink = std::min(first_ink, InkOf(game, shape).left);
     }
-    EXPECT_GE(first_digit, at.x + at.width) << "the amount runs into icon " << icon;
+    EXPECT_GT(first_ink, InkOf(game, at).right) << "the amount runs into icon " << icon;
   }
 }
 

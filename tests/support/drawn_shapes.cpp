@@ -8,6 +8,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -82,6 +83,30 @@ int ShownPattern(const gameSystem& game, const DrawnShape& shape) {
       return ptn;
   }
   return -1;
+}
+
+InkSpan InkOf(const gameSystem& game, const DrawnShape& shape, int min_alpha) {
+  const int pattern = ShownPattern(game, shape);
+  if (pattern < 0) return {shape.x, shape.x};
+  const auto& app = game.gameLibWork;
+  const int width = app.all_ptn[4 * pattern + 2];
+  const int height = app.all_ptn[4 * pattern + 3];
+  const engine::Image& pixels = game.tex_tbl[shape.texture]->Pixels();
+  const auto inked = [&](int column) {
+    for (int row = 0; row < height; ++row) {
+      const size_t at = 4 * (static_cast<size_t>(shape.source_y + row) * pixels.width +
+                             static_cast<size_t>(shape.source_x + column));
+      if (pixels.rgba[at + 3] >= min_alpha) return true;
+    }
+    return false;
+  };
+  int first = 0;
+  while (first < width && !inked(first)) ++first;
+  if (first == width) return {shape.x, shape.x};
+  int last = width - 1;
+  while (!inked(last)) --last;
+  const float scale = shape.width / static_cast<float>(width);
+  return {shape.x + first * scale, shape.x + (last + 1) * scale};
 }
 
 std::vector<DrawnShape> ShapesOfPattern(const gameSystem& game, int pattern) {

@@ -25,4 +25,12 @@ int ShownPattern(const gameSystem& game, const DrawnShape& shape);
 // The shapes that show `pattern`.
 std::vector<DrawnShape> ShapesOfPattern(const gameSystem& game, int pattern);
 
+// The screen columns that a shape's ink covers, left edge of the first to right edge of the last.
+struct InkSpan {
+  float left, right;
+};
+
+// A shape's columns with a pixel of alpha `min_alpha` or more; {x, x} when it has none.
+InkSpan InkOf(const gameSystem& game, const DrawnShape& shape, int min_alpha = 128);
+
 }  // namespace cathedrion

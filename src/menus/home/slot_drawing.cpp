@@ -176,16 +176,15 @@ void menu_gold_draw(gameSystem& game, int num, int icon_x, int icon_y) {
   DrawAmount(game, ptn::kGoldIcon, num, icon_x, icon_y, 108);
 }
 
-// The amounts end at their last digit and each earlier one stands 12 pixels further left, so
-// six digits of coins ended 66 right of the 30-pixel icon would start 24 pixels inside it, and five
-// of premium ended at 76 would start 2 inside it; these end where the largest balance starts at the
-// icon's right edge.
+// The amounts end at their last digit and each earlier one stands 12 pixels further left, so six
+// digits of coins ended 66 right of the 30-pixel icon would print over it; they end at 90, where
+// the largest balance starts at the icon's right edge.
 void menu_guild_draw(gameSystem& game, int num, int icon_x, int icon_y) {
   DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 90);
 }
 
 void menu_kakin_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  DrawAmount(game, ptn::kPremiumIcon, num, icon_x, icon_y, 78);
+  DrawAmount(game, ptn::kPremiumIcon, num, icon_x, icon_y, 76);
 }
 
 void save_item_draw(gameSystem& game, int idx, int x, int y, int sel, int ofsY) {

@@ -302,15 +302,14 @@ void cock_half_wait_init(gameSystem& game) {
 
 void CountHudIdleFrames(gameSystem& game) {
   auto& app = game.gameLibWork;
-  // A waiting tap target counts as steering, and so does any move of the player: the controls
-  // stay clear for as long as he walks, whoever walks him.
-  const bool steering = game.shared_data.key_deg != -1 || icade_move_key_on(game) ||
-                        app.ply_next_pos_x >= 0 || app.ply_next_pos_y >= 0;
-  if (steering || game.player_move_flg != 0) {
+  const bool keys_steer = game.shared_data.key_deg != -1 || icade_move_key_on(game);
+  if (!keys_steer && game.player_move_flg == 0) {
+    // A tap target that waits while the player stands does not keep the controls clear.
+    if (app.cock_half_wait < kHudIdleFrames) ++app.cock_half_wait;
+  } else if (keys_steer || app.ply_next_pos_x >= 0 || app.ply_next_pos_y >= 0) {
     app.cock_half_wait = 0;
-  } else if (app.cock_half_wait < kHudIdleFrames) {
-    ++app.cock_half_wait;
   }
+  // A move with nothing steering, such as a script walking the party, leaves the count alone.
 }
 
 int iPhoneXOfsXGet(gameSystem& game) { return IsIPhoneXMode(game) ? 60 : 0; }

@@ -72,7 +72,7 @@ int get_top_field_menu_icon_alpha2(gameSystem& game);
 int get_top_field_menu_icon_alpha(gameSystem& game);
 // Starts the controls faded when the player is already walking, else fully shown.
 void cock_half_wait_init(gameSystem& game);
-// Counts the frames of field play in which nobody steered the player, up to when the controls fade.
+// Counts the frames in which the player stood with no key held, up to when the controls fade.
 void CountHudIdleFrames(gameSystem& game);
 
 // How far controls keep from the edge of a notched display.

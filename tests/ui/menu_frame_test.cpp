@@ -60,8 +60,9 @@ TEST_F(MenuFrame, TheHudFadesWhileThePadIsHeld) {
   EXPECT_EQ(get_top_field_menu_icon_alpha2(game), 0);
 }
 
-// The controls fade only after frames in which the player stood still with nothing steering him
-// and nowhere to walk to; anything else starts the count again.
+// The controls fade after frames in which the player stood still with no key steering him, even
+// with a tap target waiting; a steer starts the count again, and a move with nothing steering
+// (a script walking him) leaves it where it was.
 TEST_F(MenuFrame, TheHudCountsOnlyFramesWithNothingSteering) {
   struct Case {
     int16_t moved, key_deg, target_x;
@@ -69,9 +70,10 @@ TEST_F(MenuFrame, TheHudCountsOnlyFramesWithNothingSteering) {
   };
   constexpr int kStart = 12;
   for (const auto [moved, key_deg, target_x, counted] : {Case{0, -1, -1, kStart + 1},
+                                                         {0, -1, 300, kStart + 1},
                                                          {0, 1024, -1, 0},
-                                                         {0, -1, 300, 0},
-                                                         {1, -1, -1, 0},
+                                                         {1, 1024, -1, 0},
+                                                         {1, -1, -1, kStart},
                                                          {1, -1, 300, 0}}) {
     app.cock_half_wait = kStart;
     game.player_move_flg = moved;

@@ -54,6 +54,22 @@ TEST_F(QuitDialogTest, TheClosingFrameDrawsNothing) {
   EXPECT_EQ(app.end_y_anime, 500);
 }
 
+// The figure starts anywhere across the visible width but its own, an odd display width included.
+TEST_F(QuitDialogTest, TheFigureStartsWithinTheVisibleWidth) {
+  for (const auto& [width, offset] : {std::pair{1386, 125}, std::pair{1387, 125}}) {
+    game.screen_width = width;
+    game.screen_ofx = offset;
+    for (int trial = 0; trial < 8; ++trial) {
+      const auto seed = Seed();
+      const int expected = srnd(game) % (2 * offset + 1072);
+      set_seed(game, seed);
+      app.game_end_flg = QuitDialog::kOpening;
+      draw_end_dialog(game);
+      EXPECT_EQ(app.end_y_anime, expected) << "width " << width << ", trial " << trial;
+    }
+  }
+}
+
 // A held button sinks onto its shadow, but the captions keep their places.
 TEST_F(QuitDialogTest, CaptionsStayPutWhileTheirButtonIsHeld) {
   const auto frame = [&](int64_t held) {

@@ -49,7 +49,8 @@ void OpenQuitDialog(gameSystem& game) {
   news_window_release(game);
   app.end_idx = kCancelQuit;
   game.shared_data._selNum = -1;
-  app.end_y_anime = static_cast<int16_t>(srnd(game) % (game.screen_width - kWalkerWidth));
+  app.end_y_anime =
+      static_cast<int16_t>(srnd(game) % (2 * game.screen_ofx + kScreenWidth - kWalkerWidth));
   app.end_y_anime_add = static_cast<int16_t>(srnd(game) % 2 * 2 - 1);
   app.end_y_spd = static_cast<uint8_t>(srnd(game) % 4);
   app.end_y_jump = false;

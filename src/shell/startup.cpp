@@ -122,7 +122,7 @@ void appCanvas(gameSystem& game) {
 
   FindSceneObjects(game);
   FindShaders(game);
-  game.shadow_use_flg = engine::kDrawsRealShadows && hard_shadow_chk(0);
+  game.shadow_use_flg = hard_shadow_chk(0);
   game.shared_data.all_img.fill(-1);
   font_init(game);
   NameTheParty(app);

@@ -99,6 +99,55 @@ TEST_F(DrawingTest, LightsAndFogActOnLitMaterials) {
   EXPECT_EQ(Middle(), 0x0000FF);
 }
 
+// A square floats over a lit ground, seen from straight above, and a sun shines slantwise past it.
+TEST_F(DrawingTest, ASunThatCastsShadowsDarkensWhatReceivesThemWhereACasterStands) {
+  camera_.transform().local_position = {0, 10, 8};
+  camera_.transform().SetLocalEuler({90, 0, 0});
+  SceneAtmosphere().ambient = {0.6f, 0.6f, 0.6f, 1};
+  MeshRenderer& ground = AddSquare({0, -1, 8}, kWhite, "Lit");
+  ground.transform().SetLocalEuler({90, 0, 0});
+  ground.transform().local_scale = {10, 10, 1};
+  MeshRenderer& square = AddSquare({0, 0, 8}, kWhite, "Lit");
+  square.transform().SetLocalEuler({90, 0, 0});
+  Light& sun = *CreateObject("sun")->Add<Light>();
+  sun.transform().SetLocalEuler({45, 0, 0});
+
+  const auto shading = [&] {
+    const Image picture = Picture();
+    const auto at = [&](Vec3 point) {
+      const Vec3 screen = camera_.WorldToScreen(point);
+      return picture.RgbAt(static_cast<int>(screen.x),
+                           picture.height - 1 - static_cast<int>(screen.y));
+    };
+    const int lit = at({0, -1, 11}), behind = at({0, -1, 9.6f});
+    EXPECT_EQ(at({1.8f, -1, 9.6f}), lit);
+    return std::pair{lit, behind};
+  };
+  const TexturePtr clear = Texture::FromImage({1, 1, Bytes(4)}, Filter::kPoint);
+  const struct {
+    bool sun_casts, square_casts, ground_receives, square_is_clear, shadowed;
+  } cases[] = {
+      {true, true, true, false, true},   {false, true, true, false, false},
+      {true, false, true, false, false}, {true, true, false, false, false},
+      {true, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.sun_casts << c.square_casts << c.ground_receives << c.square_is_clear);
+    sun.casts_shadows = c.sun_casts;
+    square.casts_shadows = c.square_casts;
+    ground.receives_shadows = c.ground_receives;
+    square.OwnMaterial()->main_texture = c.square_is_clear ? clear : nullptr;
+    const auto [lit, behind] = shading();
+    EXPECT_GT(lit & 0xFF, 150);
+    if (c.shadowed) {
+      EXPECT_LT(behind & 0xFF, (lit & 0xFF) * 3 / 4);
+    } else {
+      EXPECT_EQ(behind, lit);
+    }
+  }
+}
+
 TEST_F(DrawingTest, AFigureDissolvesAndCanBeOutlined) {
   constexpr int kSide = 16, kDot = (kSide / 2 * kSide + kSide / 2) * 4;
   SceneAtmosphere().ambient = kWhite;

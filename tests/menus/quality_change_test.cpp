@@ -45,7 +45,10 @@ TEST_F(QualityChange, ThePartyIsUndressedAndItsShadowsLetGoBeforeTheyGo) {
   EXPECT_TRUE(IsModelLoaded(game, 0)) << "only its materials go";
   BtlPlyObjLoad(game, 0, model_read::kReload);
   EXPECT_FALSE(game.obj_renderer[0].front()->materials.empty());
-  EXPECT_TRUE(IsModelLoaded(game, shadow)) << "a new shadow";
+  EXPECT_FALSE(IsModelLoaded(game, shadow)) << "the member casts a real shadow";
+  game.shadow_use_flg = 0;  // as on a device that draws none
+  BtlPlyObjLoad(game, 0, model_read::kReload);
+  EXPECT_TRUE(IsModelLoaded(game, shadow)) << "a new round shadow";
 }
 
 }  // namespace

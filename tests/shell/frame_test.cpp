@@ -67,6 +67,25 @@ TEST(Bootstrap, WritesTheLanguageAndAppliesTheQuality) {
   EXPECT_EQ(engine::Resolution(), (engine::Size{1280, 720}));
 }
 
+// Real shadows are used unless the graphics device is one that cannot draw them well.
+TEST(Bootstrap, UsesRealShadowsUnlessTheGraphicsDeviceIsListed) {
+  const struct {
+    std::string graphics_device;
+    int shadows;
+  } cases[] = {
+      {"OpenGL ES 3", 1},   {"Adreno (TM) 640", 1}, {"Adreno (TM) 230", 1}, {"Mali-G57", 1},
+      {"PowerVR Rogue", 0}, {"NVIDIA Tegra 3", 0},  {"Adreno (TM) 205", 0}, {"Adreno (TM) 220", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.graphics_device);
+    TestEngine engine({}, {.device = {.graphics_device = c.graphics_device}});
+    Wk = {};
+    BuildScene();
+    EXPECT_EQ(CreateGame()->shadow_use_flg, c.shadows);
+    Wk = {};
+  }
+}
+
 // A setting is the first byte of its file, however long the file is; the rest is neither read nor
 // changed, and a file that holds nothing reads as none.
 TEST(Bootstrap, ReadsAndWritesOnlyTheFirstByteOfASetting) {

@@ -21,9 +21,10 @@ def strip(top, bottom, period, rows=(0, 1), colours=(WHITE, WHITE)):
             "colors": [colours[0], colours[0], colours[1], colours[1]]}
 
 
-def scenery(name, order, quads, **material):
+def scenery(name, order, quads, receives_shadows=False, **material):
     return {"name": name, "components": [{"type": "MeshRenderer", "sorting_layer": "AllLowLayer", "sorting_order": order,
-                                          "material": {"shader": "Lit"} | material, "quads": quads}]}
+                                          "material": {"shader": "Lit"} | material, "quads": quads,
+                                          "receives_shadows": receives_shadows}]}
 
 
 def ground():
@@ -64,7 +65,7 @@ def battle_map(name, field, pattern, detailed):
     children = [
         scenery("far", 0, [strip((5.4, FAR_Z), (-6.6, FAR_Z), 36, (0.004, 0.996))], shader="Unlit", repeat=True,
                 texture=f"{texture}_far{pattern}"),
-        scenery("ground", 1, ground(), texture=f"{texture}_ground", **tiled),
+        scenery("ground", 1, ground(), receives_shadows=True, texture=f"{texture}_ground", **tiled),
         scenery("wall", 2, [strip((6.6, WALL_Z), (0, WALL_Z), 19.8, (0.004, 0.996))], texture=f"{texture}_wall", **tiled),
         scenery("mist", 3, mist, shader="Unlit"),
         prop_row("back props", 4, (0, 1, 2) if pattern else (0, 2, 0, 1), (-2, 0), 7),

@@ -70,7 +70,8 @@ class Puppet:
         return {
             "name": name,
             "components": [{"type": "SortingGroup"}, {"type": "Animator", "controller": controller},
-                           {"type": "MeshRenderer", "material": {"shader": "Figure"}, "quads": quads}],
+                           {"type": "MeshRenderer", "material": {"shader": "Figure"}, "quads": quads,
+                            "casts_shadows": True, "receives_shadows": True}],
             # The battle camera has +x on its left.
             "children": [{"name": "mirror", "scale": [-1, 1, 1], "children": [body, *extra_bones]}],
         }

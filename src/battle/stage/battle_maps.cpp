@@ -158,11 +158,14 @@ void BtlMapSlide(gameSystem& game, int time) {
                        0, time, 0, move_curve::kEaseOut);
 }
 
+// Below the highest quality the engine draws no real shadows, so the round ones stand alone.
 void BtlDirectionalLightSet(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.keep_btl_field < 0 || app.keep_btl_field >= GDAT::kBattleFieldCount) return;
   const int light_type = GDAT::btbgLightType[app.keep_btl_field];
-  switch (QualityOf(game)) {
+  const int level = QualityOf(game);
+  if (app.d_light && level != quality::kHigh) app.d_light->casts_shadows = false;
+  switch (level) {
     case quality::kHigh:
       if (light_type == kStandardLight || IsBtbgLightTypeException(game)) {
         BtlLightInit(game);

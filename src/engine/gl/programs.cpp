@@ -98,11 +98,26 @@ vec2 Bounded(vec2 uv) { return uv; }
 uniform vec3 u_ambient, u_fog_color, u_light_colors[MAX_LIGHTS];
 uniform vec4 u_light_places[MAX_LIGHTS];
 uniform int u_light_count;
+uniform highp sampler2DShadow u_shadow_map;
+uniform mat4 u_shadow_projection;
+uniform float u_shadow_strength;
 in vec3 v_world;
 in float v_fog;
 
+// How much of the light a caster holds off here. Four samples cover each pixel, so that a shadow's
+// edge is as smooth as a picture's. Beyond the map's edges nothing casts.
+float Shadow() {
+  if (u_shadow_strength <= 0.0) return 0.0;
+  vec3 at = (u_shadow_projection * vec4(v_world, 1.0)).xyz;
+  vec3 across = dFdx(at) * 0.3, down = dFdy(at) * 0.3;
+  float light = 0.25 * (texture(u_shadow_map, at + across + down) + texture(u_shadow_map, at + across - down) +
+                        texture(u_shadow_map, at - across + down) + texture(u_shadow_map, at - across - down));
+  bool inside = at.x > 0.0 && at.y > 0.0 && at.x < 1.0 && at.y < 1.0;
+  return inside ? u_shadow_strength * (1.0 - light) : 0.0;
+}
+
 vec4 Lit(vec4 color) {
-  vec3 light = u_ambient;
+  vec3 light = u_ambient * (1.0 - Shadow());
   for (int i = 0; i < u_light_count; ++i) {
     float near = max(1.0 - distance(v_world, u_light_places[i].xyz) * u_light_places[i].w, 0.0);
     light += u_light_colors[i] * (near * near);
@@ -163,27 +178,34 @@ GlPrograms::~GlPrograms() {
   for (const auto& [shader, program] : programs_) glDeleteProgram(program.name);
 }
 
-GlPrograms::Program GlPrograms::Build(const Shader& shader) {
-  Program program{glCreateProgram()};
-  const bool is_image = shader.kind == Shader::Kind::kImage;
-  AttachStage(program.name, GL_VERTEX_SHADER,
-              SourceHeader(shader).append(is_image ? kImageVertexSource : kMeshVertexSource),
-              shader.name);
-  AttachStage(program.name, GL_FRAGMENT_SHADER, FragmentSource(shader), shader.name);
-  glLinkProgram(program.name);
+GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string_view name) {
+  const GLuint program = glCreateProgram();
+  AttachStage(program, GL_VERTEX_SHADER, vertex, name);
+  AttachStage(program, GL_FRAGMENT_SHADER, fragment, name);
+  glLinkProgram(program);
   GLint linked = GL_FALSE;
-  glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
-  if (!linked) throw StartupError(fmt::format("the shader {} does not link", shader.name));
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw StartupError(fmt::format("the shader {} does not link", name));
+  return program;
+}
+
+GlPrograms::Program GlPrograms::Build(const Shader& shader) {
+  const bool is_image = shader.kind == Shader::Kind::kImage;
+  Program program{
+      LinkProgram(SourceHeader(shader).append(is_image ? kImageVertexSource : kMeshVertexSource),
+                  FragmentSource(shader), shader.name)};
 
   const auto locate = [&](std::string_view uniform) {
     return glGetUniformLocation(program.name, std::string(uniform).c_str());
   };
   program.tint = locate("u_tint");
   program.tiling = locate("u_tiling");
+  program.shadow_strength = locate("u_shadow_strength");
   for (const ShaderProperty& property : shader.properties)
     program.properties.push_back(locate(property.name));
   glUseProgram(program.name);
   if (!shader.second_texture.empty()) glUniform1i(locate(shader.second_texture), 1);
+  if (shader.kind == Shader::Kind::kSolid) glUniform1i(locate("u_shadow_map"), kShadowUnit);
   return program;
 }
 
@@ -205,10 +227,12 @@ void GlPrograms::SendView(GLuint program) const {
   glUniform3fv(at("u_light_colors"), kMaxPointLights, glm::value_ptr(view_.light_colors[0]));
   glUniform1f(at("u_time"), view_.time);
   glUniform1f(at("u_pixel_scale"), view_.pixel_scale);
+  glUniformMatrix4fv(at("u_shadow_projection"), 1, GL_FALSE,
+                     glm::value_ptr(view_.shadow_projection));
 }
 
 void GlPrograms::Use(const Shader& shader, const Material& material,
-                     const std::optional<Color>& color) {
+                     const std::optional<Color>& color, bool receives_shadows) {
   auto found = programs_.find(&shader);
   if (found == programs_.end()) found = programs_.emplace(&shader, Build(shader)).first;
   Program& program = found->second;
@@ -222,6 +246,7 @@ void GlPrograms::Use(const Shader& shader, const Material& material,
   glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
   glUniform4f(program.tiling, material.texture_scale.x, material.texture_scale.y,
               material.texture_offset.x, material.texture_offset.y);
+  glUniform1f(program.shadow_strength, receives_shadows ? view_.shadow_strength : 0);
   for (size_t i = 0; i < shader.properties.size(); ++i) {
     const Vec4 value = material.GetVector(shader.properties[i].name);
     glUniform4f(program.properties[i], value.x, value.y, value.z, value.w);

@@ -5,6 +5,8 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +16,10 @@
 namespace engine {
 
 inline constexpr int kMaxPointLights = 4;
+inline constexpr int kShadowUnit = 2;  // the texture unit that holds the shadow map
+
+// Compiles and links the two stages; a fault in either stops the start-up with `name`.
+GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string_view name);
 
 // What all that one camera draws has in common.
 struct ViewUniforms {
@@ -27,7 +33,9 @@ struct ViewUniforms {
   std::array<glm::vec4, kMaxPointLights> light_places{};  // position, and one over the range
   std::array<glm::vec3, kMaxPointLights> light_colors{};
   float time = 0;
-  float pixel_scale = 1;  // target pixels to a logical one
+  float pixel_scale = 1;           // target pixels to a logical one
+  glm::mat4 shadow_projection{1};  // world space to the shadow map's texture space and depth
+  float shadow_strength = 0;       // how dark a full shadow is; zero when nothing casts one
 };
 
 // Compiles each shader when it is first used.
@@ -40,12 +48,13 @@ class GlPrograms {
 
   void SetView(const ViewUniforms& view);
   // Makes `shader` current, with its blending and the values of `material`. Textures are not bound.
-  void Use(const Shader& shader, const Material& material, const std::optional<Color>& color = {});
+  void Use(const Shader& shader, const Material& material, const std::optional<Color>& color = {},
+           bool receives_shadows = false);
 
  private:
   struct Program {
     GLuint name = 0;
-    GLint tint = -1, tiling = -1;
+    GLint tint = -1, tiling = -1, shadow_strength = -1;
     std::vector<GLint> properties;
     int view_number = -1;
   };

@@ -1,10 +1,14 @@
 #include "engine/gl/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
+#include "engine/graphics/light.h"
 #include "engine/runtime.h"
 #include "engine/system/clock.h"
 
@@ -14,6 +18,13 @@ namespace {
 constexpr float kLogicalHeight = 640;
 // Our pictures are painted lit, so the sun only adds a little to the ambient light.
 constexpr float kSunShare = 0.18f;
+// A full shadow takes this share of the light away.
+constexpr float kShadowStrength = 0.5f;
+// The map is fitted round its casters, with room for the sampling at its edges; its bounds move
+// in steps so that its texels stay put while the casters move a little.
+constexpr float kShadowMargin = 0.25f, kShadowStep = 0.5f;
+// Keeps a receiver from being shadowed by the caster that it is.
+constexpr float kShadowBias = 0.01f;
 
 glm::vec3 AsGlm(Vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 AsGlm(Color c) { return {c.r, c.g, c.b}; }
@@ -59,6 +70,39 @@ ViewUniforms ViewOf(const CameraPass& pass, Size target) {
     if (light->IsRunning() && (light->culling_mask & camera.culling_mask)) AddLight(view, *light);
   }
   return view;
+}
+
+bool CastsShadows(const Light& light, const Camera& camera) {
+  return light.IsRunning() && light.type == LightType::kDirectional && light.casts_shadows &&
+         light.intensity > 0 && (light.culling_mask & camera.culling_mask);
+}
+
+const Light* ShadowingSun(const Camera& camera) {
+  for (const Light* light : TheRuntime().scene.lights()) {
+    if (CastsShadows(*light, camera)) return light;
+  }
+  return nullptr;
+}
+
+glm::mat4 LightView(const Light& light) {
+  const Quat turn = Inverse(light.transform().Rotation());
+  return glm::mat4_cast(glm::quat(turn.w, turn.x, turn.y, turn.z));
+}
+
+// From the light's own space, with its bounds, to the clip space of the map.
+glm::mat4 FittedProjection(glm::vec3 low, glm::vec3 high) {
+  const auto step_down = [](float value) { return std::floor(value / kShadowStep) * kShadowStep; };
+  const auto step_up = [](float value) { return std::ceil(value / kShadowStep) * kShadowStep; };
+  return glm::orthoLH_NO(step_down(low.x - kShadowMargin), step_up(high.x + kShadowMargin),
+                         step_down(low.y - kShadowMargin), step_up(high.y + kShadowMargin),
+                         step_down(low.z) - kShadowStep, step_up(high.z) + kShadowStep);
+}
+
+// The light's space to texture space, with the depth brought nearer the light by the bias.
+glm::mat4 ToShadowTexture(const glm::mat4& fitted) {
+  const float depth_bias = kShadowBias * fitted[2][2] * 0.5f;
+  return glm::translate(glm::mat4(1), glm::vec3(0.5f, 0.5f, 0.5f - depth_bias)) *
+         glm::scale(glm::mat4(1), glm::vec3(0.5f)) * fitted;
 }
 
 int SortingLayerNumber(const std::string& name) {
@@ -144,15 +188,75 @@ void ScenePainter::Paint() {
 void ScenePainter::PaintPass(const CameraPass& pass) {
   const Camera& camera = *pass.camera;
   const Size size = pipeline_.picture()->size;
-  pipeline_.picture()->Activate();
-  if (!SetViewport(camera, size)) return;
-
-  programs_.SetView(ViewOf(pass, size));
-  Gather(camera);
+  ViewUniforms view = ViewOf(pass, size);
   glBindVertexArray(mesh_layout_);
-  for (const Item& item : items_) Draw(*item.renderer, camera);
+  PaintShadows(camera, view);
+
+  pipeline_.picture()->Activate();
+  const bool shown = SetViewport(camera, size);
+  if (shown) {
+    programs_.SetView(view);
+    Gather(camera);
+    for (const Item& item : items_) Draw(*item.renderer, camera);
+  }
   glBindVertexArray(0);
+  if (!shown) return;
   for (const ImagePasses::Pass& image_pass : pass.image_passes.passes()) pipeline_.Run(image_pass);
+}
+
+void ScenePainter::GatherCasters(const Light& sun, const Camera& camera) {
+  caster_count_ = 0;
+  for (const Renderer* renderer : TheRuntime().scene.renderers()) {
+    const int layer = renderer->object().layer;
+    if (!renderer->IsRunning() || !renderer->casts_shadows || renderer->materials.empty() ||
+        !camera.Sees(layer) || !(sun.culling_mask >> layer & 1))
+      continue;
+    const Mesh* mesh = renderer->WorldMesh(camera, scratch_);
+    if (!mesh || mesh->indices.empty()) continue;
+    if (caster_count_ == casters_.size()) casters_.emplace_back();
+    casters_[caster_count_].renderer = renderer;
+    casters_[caster_count_++].mesh = *mesh;
+  }
+}
+
+void ScenePainter::PaintShadows(const Camera& camera, ViewUniforms& view) {
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  shadows_.Bind();
+  glActiveTexture(GL_TEXTURE0);
+  const Light* sun = ShadowingSun(camera);
+  if (!sun) return;
+  GatherCasters(*sun, camera);
+  if (caster_count_ == 0) return;
+
+  const glm::mat4 light_view = LightView(*sun);
+  glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (size_t i = 0; i < caster_count_; ++i) {
+    for (const Vertex& vertex : casters_[i].mesh.vertices) {
+      const glm::vec3 seen(light_view * glm::vec4(AsGlm(vertex.position), 1));
+      low = glm::min(low, seen);
+      high = glm::max(high, seen);
+    }
+  }
+  const glm::mat4 fitted = FittedProjection(low, high);
+  const glm::mat4 light_projection = fitted * light_view;
+
+  shadows_.Begin(light_projection);
+  for (size_t i = 0; i < caster_count_; ++i) {
+    const auto& [renderer, mesh] = casters_[i];
+    Upload(mesh);
+    for (size_t part = 0; part < std::min(mesh.sub_meshes.size(), renderer->materials.size());
+         ++part) {
+      const Material* material = renderer->materials[part].get();
+      if (!material || !material->shader || material->shader->kind != Shader::Kind::kSolid)
+        continue;
+      textures_.BindMain(material->main_texture.get(), /*mip_maps=*/true);
+      shadows_.SetCaster(*material, renderer->color.value_or(material->GetColor()));
+      DrawSubMesh(mesh.sub_meshes[part]);
+    }
+  }
+  shadows_.End();
+  view.shadow_projection = ToShadowTexture(fitted) * light_view;
+  view.shadow_strength = kShadowStrength;
 }
 
 void ScenePainter::Gather(const Camera& camera) {
@@ -187,13 +291,17 @@ void ScenePainter::Gather(const Camera& camera) {
   });
 }
 
+void ScenePainter::Upload(const Mesh& mesh) {
+  glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
+               GL_STREAM_DRAW);
+}
+
 void ScenePainter::Draw(const Renderer& renderer, const Camera& camera) {
   const Mesh* mesh = renderer.WorldMesh(camera, scratch_);
   if (!mesh || mesh->indices.empty()) return;
-  glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(Vertex), mesh->vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(uint32_t),
-               mesh->indices.data(), GL_STREAM_DRAW);
+  Upload(*mesh);
 
   for (size_t i = 0; i < std::min(mesh->sub_meshes.size(), renderer.materials.size()); ++i) {
     const Material* material = renderer.materials[i].get();
@@ -210,7 +318,7 @@ void ScenePainter::Draw(const Renderer& renderer, const Camera& camera) {
       programs_.Use(*shader.outline, *material, renderer.color);
       DrawSubMesh(mesh->sub_meshes[i]);
     }
-    programs_.Use(shader, *material, renderer.color);
+    programs_.Use(shader, *material, renderer.color, renderer.receives_shadows);
     DrawSubMesh(mesh->sub_meshes[i]);
   }
 }

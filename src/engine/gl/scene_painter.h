@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/gl/image_pipeline.h"
+#include "engine/gl/shadow_map.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 
 // Draws the scene with OpenGL ES 3. Its context must be current for all its life. There is no
 // depth buffer: all that we draw is flat and blended, so order alone decides what covers what.
+// Only the shadows of a directional light are found by depth, in a map of their own.
 class ScenePainter {
  public:
   ScenePainter();
@@ -35,15 +37,28 @@ class ScenePainter {
     const Renderer* renderer;
   };
 
+  // A renderer that casts a shadow, with its triangles in world space.
+  struct Caster {
+    const Renderer* renderer;
+    Mesh mesh;
+  };
+
   void PaintPass(const CameraPass& pass);
+  // Draws the shadow map of the sun that `camera` sees, if one casts shadows, and tells `view`.
+  void PaintShadows(const Camera& camera, ViewUniforms& view);
+  void GatherCasters(const Light& sun, const Camera& camera);
   void Gather(const Camera& camera);
+  void Upload(const Mesh& mesh);
   void Draw(const Renderer& renderer, const Camera& camera);
 
   GpuTextures textures_;
   GlPrograms programs_;
   ImagePipeline pipeline_{textures_, programs_};
+  ShadowMap shadows_;
   GLuint mesh_layout_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
   std::vector<Item> items_;
+  std::vector<Caster> casters_;
+  size_t caster_count_ = 0;  // the first of `casters_` in use; the rest keep their memory
   Mesh scratch_;
 };
 

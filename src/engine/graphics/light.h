@@ -7,13 +7,10 @@
 
 namespace engine {
 
-// No light casts real shadows, on any device.
-inline constexpr bool kDrawsRealShadows = false;
-
 enum class LightType { kDirectional, kPoint };
 
 // Lights the lit materials of the layers in its mask. All that is lit is flat, so only the tile
-// shader minds which way a directional light shines: along its z axis.
+// shader and the shadows mind which way a directional light shines: along its z axis.
 class Light : public Component {
  public:
   LightType type = LightType::kDirectional;
@@ -21,7 +18,9 @@ class Light : public Component {
   float intensity = 1;
   float range = 10;  // where a point light has faded to nothing
   uint32_t culling_mask = ~0u;
-  bool casts_shadows = false;  // remembered only: the device has no real shadows
+  // A directional light that does throws the shadows of the renderers that cast them, in its
+  // mask, onto those that receive them. Only the first such light that a camera sees casts.
+  bool casts_shadows = false;
 
   void Read(const Data& settings) override;
 };

@@ -60,6 +60,8 @@ void Renderer::Read(const Data& settings) {
   if (settings["material"].exists()) SetMaterial(ReadMaterial(settings["material"]));
   sorting_layer = settings["sorting_layer"].AsString(sorting_layer);
   sorting_order = settings["sorting_order"].AsInt(sorting_order);
+  casts_shadows = settings["casts_shadows"].AsBool(casts_shadows);
+  receives_shadows = settings["receives_shadows"].AsBool(receives_shadows);
 }
 
 const Mesh* MeshRenderer::WorldMesh(const Camera& /*camera*/, Mesh& scratch) const {

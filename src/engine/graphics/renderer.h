@@ -20,9 +20,9 @@ class Renderer : public Component {
   std::vector<MaterialPtr> materials;  // one for each sub-mesh; they may be shared with others
   std::string sorting_layer = "Default";
   int sorting_order = 0;
-  std::optional<Color> color;  // replaces the "_Color" of its materials, for this renderer only
-  bool casts_shadows = false;  // remembered only: the device has no real shadows
-  bool receives_shadows = false;
+  std::optional<Color> color;     // replaces the "_Color" of its materials, for this renderer only
+  bool casts_shadows = false;     // with the opaque parts of its textures, from a casting light
+  bool receives_shadows = false;  // darkened by them, with a lit material
   // Remembered only: the scenery has its light painted in, and no scene bakes probes.
   int lightmap_index = -1;  // which of the scene's lightmaps it would take, or none
   bool uses_light_probes = true;

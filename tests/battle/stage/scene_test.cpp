@@ -12,6 +12,7 @@
 #include "battle/stage/suspend.h"
 #include "data/battle_tables.h"
 #include "data/monster_look_tables.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/renderer.h"
 #include "engine/stage/animator.h"
 #include "engine/system/clock.h"
@@ -240,6 +241,39 @@ TEST_F(StageTest, AShadowIsLaidEvenUnderAFigureThatCouldNotBeRead) {
   app.scr_hensu[var::kFormation + 2] = kUnmadeCharacter + 1;
   BtlPlyObjLoad(game, 2, model_read::kFirstLoad);
   EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstPartyShadow + kUnmadeCharacter + 1));
+}
+
+// At the highest quality the sun casts the figures' shadows onto the ground and no round shadow is
+// laid; at the standard quality the round shadows come back and the sun casts none.
+TEST_F(StageTest, AtTheHighestQualityTheFiguresCastRealShadows) {
+  game.shadow_use_flg = 1;
+  game.ply_speed = 0;  // so that only the shadows tell the two pictures apart
+  app.sys_save[sys::kQuality] = quality::kHigh;
+  Stage({0, 1, 2});
+  EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstPartyShadow));
+  EXPECT_FALSE(IsModelLoaded(game, model_slot::kFirstEnemyShadow));
+  const engine::Image shaded = Picture("real_shadows");
+  app.d_light->casts_shadows = false;
+  const engine::Image plain = Picture("no_real_shadows");
+
+  int darker = 0, lighter = 0, darker_left = 0;
+  for (int y = 0; y < shaded.height; ++y) {
+    for (int x = 0; x < shaded.width; ++x) {
+      const int shade = shaded.RgbAt(x, y) & 0xFF, light = plain.RgbAt(x, y) & 0xFF;
+      darker += shade + 12 < light;
+      lighter += shade > light + 12;
+      darker_left += shade + 12 < light && x < shaded.width / 2;
+    }
+  }
+  EXPECT_GT(darker, shaded.width * shaded.height / 200);
+  EXPECT_EQ(lighter, 0);
+  EXPECT_GT(darker_left, darker / 5);  // the party's shadows as well as the enemies'
+
+  app.sys_save[sys::kQuality] = quality::kMiddle;
+  Stage({0, 1, 2});
+  EXPECT_TRUE(IsModelLoaded(game, model_slot::kFirstPartyShadow));
+  EXPECT_TRUE(IsModelLoaded(game, model_slot::kFirstEnemyShadow));
+  EXPECT_FALSE(app.d_light->casts_shadows);
 }
 
 TEST_F(StageTest, ATransformedMemberGetsItsOwnModelBackInWhicheverPlaceItStands) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/cards/card_model.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/action_end.h"
 #include "battle/flow/battle_steps.h"
@@ -20,14 +21,18 @@
 #include "battle/flow/state_machine.h"
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/status_bits.h"
+#include "battle/skills/effect_kinds.h"
 #include "economy/inventory.h"
 #include "effects/image_effects.h"
 #include "effects/transitions.h"
+#include "labyrinth/rewards/reward_pick.h"
 #include "shell/globals.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"
 #include "shell/party/parameters.h"
 #include "support/battle_fixture.h"
+#include "ui/chart_numbers.h"
+#include "ui/charts.h"
 
 namespace cathedrion {
 namespace {
@@ -195,6 +200,27 @@ TEST_F(OutcomeTest, SettingOutTheChestsStartsAFreshRewardChoice) {
   EXPECT_EQ(app.housyuuWakuAnimeWait + app.housyuuChgAnime, 0);
   EXPECT_EQ(app.housyuuDeathTime, 40);
   EXPECT_EQ(app.housyuuDeathTimeWait, 40);
+}
+
+// While the reward can still be exchanged, the chests teach that and nothing else, also once that
+// lesson has been read: an unplayable card in the chest waits for a later battle to be explained.
+TEST_F(OutcomeTest, AnOpenExchangeKeepsTheChestsFromTeachingAboutCards) {
+  StartBattle({{}}, {{}});
+  int card = 0;
+  while (!HasEffect(card, effect::kUnplayable)) ++card;
+  const auto offers = std::span(app.scr_hensu).subspan(GetHousyuuHensuu(game, false, false), 3);
+  std::ranges::fill(offers, static_cast<int16_t>(card));
+  sint_bit_set(app.scr_hensu, var::kChartsShown, 2, chart::kUnplayableCards + 1, 0);
+  for (const int exchanges_used : {0, 1}) {
+    app.scr_hensu[var::kRewardChange] = static_cast<int16_t>(exchanges_used);
+    app.menu_chart_mode = kNoChart;
+    app.btl_pha = BattleStep::kRewardSetUp;
+    game.req_efe_idx2 = 0;
+    ASSERT_EQ(IsHousyuuChgDraw(game), exchanges_used == 0);
+    BtlPhaHousyuuInit(game);
+    EXPECT_EQ(app.menu_chart_mode, exchanges_used == 0 ? kNoChart : chart::kUnplayableCards)
+        << "exchanges used: " << exchanges_used;
+  }
 }
 
 // Every standing member is healed by its ailments, also by none at all, and the heal is shown.

@@ -78,7 +78,11 @@ void OpenFirstChest(gameSystem& game, int x_hundredths) {
 void OpenRewardTutorial(gameSystem& game) {
   constexpr int kLastCardNumber = 999;
   if (BtlChartSet(game, IsBeginnerChart(game) ? chart::kFirstReward : chart::kRewards)) return;
-  if (IsHousyuuChgDraw(game) && BtlChartSet(game, chart::kRewardExchange)) return;
+  // While the exchange is open the chests teach only that, whether or not it was read before.
+  if (IsHousyuuChgDraw(game)) {
+    BtlChartSet(game, chart::kRewardExchange);
+    return;
+  }
   const auto offers = std::span(game.gameLibWork.scr_hensu)
                           .subspan(GetHousyuuHensuu(game, false, false), kOffersPerChest);
   if (offers[0] > kLastCardNumber) return;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -221,6 +223,24 @@ TEST_F(OutcomeTest, AnOpenExchangeKeepsTheChestsFromTeachingAboutCards) {
     EXPECT_EQ(app.menu_chart_mode, exchanges_used == 0 ? kNoChart : chart::kUnplayableCards)
         << "exchanges used: " << exchanges_used;
   }
+}
+
+// The experience card's percent is read from the first column that names it, so a card that names
+// it twice counts its first amount, from the deck and the graveyard alike.
+TEST_F(OutcomeTest, TheBattleEndCardCountsTheAmountOfItsFirstColumn) {
+  StartBattle({{}}, {{}});
+  auto rows = std::make_unique<std::array<GDAT::CardRow, card_id::kCount>>(GDAT::skill_data_tbl);
+  auto& twice = (*rows)[0];
+  twice.effect_a = twice.effect_b = effect::kExileAfterUse;
+  twice.param1 = 20;
+  twice.param2 = 7;
+  card_rows = rows.get();
+  SetDeck({0});
+  app.btl_ply_bochi_num = 1;
+  app.btl_ply_bochi_card[0] = 0;
+  const int percent = GetBtlEndCardKouka(game, effect::kExileAfterUse);
+  card_rows = &GDAT::skill_data_tbl;
+  EXPECT_EQ(percent, 40);
 }
 
 // Every standing member is healed by its ailments, also by none at all, and the heal is shown.

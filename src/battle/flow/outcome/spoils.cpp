@@ -134,8 +134,11 @@ int GetBtlEndCardKouka(gameSystem& game, int effect_kind) {
   // Only this kind has a second use: a percent more experience while its card is not exiled.
   if (effect_kind != effect::kExileAfterUse) return 0;
   int sum = 0;
+  // A card that names the kind in both columns counts the amount of the first.
   const auto add = [&](int card) {
-    if (HasEffect(card, effect_kind)) sum += EffectAmount(card, effect_kind);
+    if (!HasEffect(card, effect_kind)) return;
+    const auto& row = RowOf(card);
+    sum += row.effect_a == effect_kind ? row.param1 : row.param2;
   };
   std::ranges::for_each(
       std::span(app.scr_hensu).subspan(var::kBattleDeck, app.scr_hensu[var::kBattleDeckSize]), add);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <vector>
+
+#include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battlers/setup.h"
 #include "battle/flow/status/ailments.h"
@@ -139,6 +143,27 @@ TEST_F(StatusTest, AManaBlockEmptiesOneRefill) {
   EXPECT_EQ(app.btl_ply_mana[0], 0);
   BtlManaHeal(game, 0);
   EXPECT_EQ(app.btl_ply_mana[0], 3 + bonus);
+}
+
+// The opening attack card comes however full the graveyard is: only a full deck turns it away.
+TEST_F(StatusTest, TheOpeningAttackCardComesAlsoWithAHundredCardsInPlay) {
+  GiveRelicWith(relic::kOpeningFreeAttack);
+  SetHand({});
+  constexpr int kHeal = 2;
+  SetDeck({kHeal, kHeal});
+  app.btl_ply_bochi_num = kPileSize - 2;
+  std::fill_n(app.btl_ply_bochi_card.begin(), app.btl_ply_bochi_num, int16_t{kHeal});
+  app.cardList[0] = 0;
+  app.cardListMax = 1;
+  ASSERT_EQ(SetThemeAttackCardtbl(game), std::vector{0});
+  app.isFastAtkCardDraw = false;
+  app.btlDrawCardReqMax = 0;
+  DealNewHand(game, 0);
+  EXPECT_EQ(app.scr_hensu[var::kBattleDeckSize], 3);
+  EXPECT_EQ(app.scr_hensu[var::kBattleDeck], 0);
+  ASSERT_EQ(app.btlDrawCardReqMax, 2);
+  EXPECT_EQ(app.btlDrawCardReq[0].count, 1);
+  EXPECT_EQ(app.btlDrawCardReq[0].flags, card_flg::kFreeUntilUsed);
 }
 
 }  // namespace

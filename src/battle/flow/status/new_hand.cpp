@@ -6,7 +6,6 @@
 #include "battle/cards/cost_and_power.h"
 #include "battle/cards/piles/adding.h"
 #include "battle/cards/piles/changes.h"
-#include "battle/cards/piles/checks.h"
 #include "battle/cards/piles/drawing.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
@@ -58,8 +57,8 @@ void DrawBonusAttackCard(gameSystem& game) {
   if (HihouKoukaChk(game, relic::kOpeningFreeAttack, true) == 0) return;
   const auto cards = SetThemeAttackCardtbl(game);
   if (cards.empty()) return;
+  // Only a full deck turns the card away, however many cards the other piles hold.
   const int card = cards[srnd(game) % cards.size()];
-  if (!HasRoomForCard(game)) return;
   BtlCardDeckAdd(game, card, DeckPlace::kNewOnTop, 0, 0, false, kNoSlot, false, kNoCard, false);
   if (FreeHandSlot(game.gameLibWork, 0) < kHandSlots)
     RequestTurnStartDraw(game, 1, 0, card_flg::kFreeUntilUsed);

@@ -53,7 +53,6 @@ std::u16string GetBtlCardSetumei_sub(gameSystem& game, int card, int line, int l
 }
 
 std::u16string FillCardValues(std::u16string_view line, int power, int hits) {
-  if (line.ends_with(u'%')) return {};
   std::u16string text;
   while (!line.empty()) {
     if (line.starts_with(u"%D")) {

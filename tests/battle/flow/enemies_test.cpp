@@ -83,6 +83,18 @@ TEST_F(EnemiesTest, ValuesGrowWithTheLevelAndShrinkForBeginners) {
   EXPECT_EQ(app.btl_chr_def[0], kImpenetrable);
 }
 
+// The arena's rate stands for every value, also for a monster that cannot be hurt: only the rates
+// of the difficulty keep such a monster's defences at their record.
+TEST_F(EnemiesTest, TheArenaRateRaisesTheMagicDefenceOfAMonsterThatCannotBeHurt) {
+  MonsterRecord record{};
+  record[monster_column::kDefence] = kImpenetrable;
+  record[monster_column::kMagicDefence] = 100;
+  EXPECT_EQ(DifficultyRates(game, record).defence, 100);
+  const BattlerValues arena = EnemyValues(record, {116, 116, 116, 116, 116});
+  EXPECT_EQ(arena.magic_defence, 116);
+  EXPECT_EQ(arena.defence, kImpenetrable);
+}
+
 // However large the record, its hit points go through the level table before the one limit.
 TEST_F(EnemiesTest, HugeHitPointsAreScaledByTheLevelBeforeTheyAreLimited) {
   struct Case {

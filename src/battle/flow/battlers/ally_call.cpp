@@ -96,7 +96,7 @@ BattlerValues CalledValues(gameSystem& game, const Call& call, int size) {
   rates = {.hp = (giant ? 300 : 100) * rates.hp / 100,
            .sp = might * rates.sp / 100,
            .strength = might * rates.strength / 100,
-           .defence = might * rates.defence / 100,
+           .defence = DefenceRate(record, might * rates.defence / 100),
            .agility = speed * rates.agility / 100};
   if (app.scr_flg[flag::kArenaActive]) {
     rates = {.hp = 150, .strength = ArenaRate(game)};

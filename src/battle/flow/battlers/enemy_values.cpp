@@ -91,15 +91,18 @@ EnemyRates DifficultyRates(gameSystem& game, const MonsterRecord& record) {
   return {.hp = rate(difficulty_rate::kHp),
           .sp = rate(difficulty_rate::kHp),
           .strength = rate(difficulty_rate::kStrength),
-          .defence = rate(difficulty_rate::kSpeed),
+          .defence = DefenceRate(record, rate(difficulty_rate::kSpeed)),
           .agility = rate(difficulty_rate::kSpeed)};
+}
+
+int DefenceRate(const MonsterRecord& record, int rate) {
+  return record[monster_column::kDefence] == kImpenetrable ? 100 : rate;
 }
 
 int ArenaRate(gameSystem& game) { return 100 + 8 * game.gameLibWork.scr_hensu[var::kArenaStep]; }
 
 BattlerValues EnemyValues(const MonsterRecord& record, const EnemyRates& rates) {
   const auto scaled = [&](int column, int rate) { return record[column] * rate / 100; };
-  const int defence_rate = record[monster_column::kDefence] == kImpenetrable ? 100 : rates.defence;
   const int64_t hp = int64_t{record[monster_column::kHp]} * rates.hp / 100;
   const int sp = scaled(monster_column::kSp, rates.sp);
   return {.is_enemy = true,
@@ -108,9 +111,9 @@ BattlerValues EnemyValues(const MonsterRecord& record, const EnemyRates& rates) 
           .max_sp = sp,
           .sp = sp,
           .strength = scaled(monster_column::kStrength, rates.strength),
-          .defence = scaled(monster_column::kDefence, defence_rate),
+          .defence = scaled(monster_column::kDefence, rates.defence),
           .mind = scaled(monster_column::kMind, rates.strength),
-          .magic_defence = scaled(monster_column::kMagicDefence, defence_rate),
+          .magic_defence = scaled(monster_column::kMagicDefence, rates.defence),
           .agility = scaled(monster_column::kAgility, rates.agility),
           .model = record[monster_column::kModel],
           .size = record[monster_column::kSize],

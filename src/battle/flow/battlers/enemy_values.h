@@ -18,6 +18,8 @@ struct EnemyRates {
 
 // The rates of the chosen difficulty for a record.
 EnemyRates DifficultyRates(gameSystem& game, const MonsterRecord& record);
+// A difficulty's defence rate, or 100 for a record that cannot be hurt.
+int DefenceRate(const MonsterRecord& record, int rate);
 // The rate of the arena's current step.
 int ArenaRate(gameSystem& game);
 // What an enemy is made from, but for its area and the size of its group.

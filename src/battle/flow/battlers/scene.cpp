@@ -38,6 +38,7 @@ namespace {
 
 constexpr int kMenuBackdropPicture = 12;
 constexpr int kSecondBackdropPicture = 8;
+constexpr int kBackdropPalette = 120;
 constexpr uint32_t kBattleLightLayers = 1 << 1;
 
 // Values of sys::kShadowStyle.
@@ -144,8 +145,10 @@ void BtlEndDataReset(gameSystem& game, int reset_mode) {
 void FieldImageSet(gameSystem& game, int reset_mode) {
   auto& app = game.gameLibWork;
   if (reset_mode != field_reset::kImagesKept || app.map_op_del_flg) {
-    image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop, {}, 0, kMenuBackdropPicture);
-    image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop2, {}, 0, kSecondBackdropPicture);
+    image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop, {}, 0, kMenuBackdropPicture,
+                           kBackdropPalette);
+    image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop2, {}, 0, kSecondBackdropPicture,
+                           kBackdropPalette);
     app_image_load(game);
     app.isDungeonEndImageReset = true;
     map_chr_img_set(game, app.scr_hensu[var::kMap]);

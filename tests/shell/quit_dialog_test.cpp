@@ -6,6 +6,7 @@
 #include "draw2d/draw_fixture.h"
 #include "draw2d/text.h"
 #include "platform/input/key_ids.h"
+#include "platform/input/keys.h"
 #include "shell/frame_overlays.h"
 #include "shell/phases/steps.h"
 #include "shell/random.h"
@@ -67,6 +68,32 @@ TEST_F(QuitDialogTest, TheFigureStartsWithinTheVisibleWidth) {
       draw_end_dialog(game);
       EXPECT_EQ(app.end_y_anime, expected) << "width " << width << ", trial " << trial;
     }
+  }
+}
+
+// Cancelling over the title, by the dialog's button or by the back key, points the pad cursor back
+// at the title's choice and leaves the dialog's selection as it was.
+TEST_F(QuitDialogTest, CancellingOverTheTitlePointsTheCursorBackAtItsChoice) {
+  for (const bool by_back_key : {false, true}) {
+    app.gamPha = Phase::kTitle;
+    app.selNum = 2;
+    app.joyOldOffTrg = 0;
+    app.game_end_flg = QuitDialog::kOpening;
+    draw_end_dialog(game);
+    StartFrame();
+    draw_end_dialog(game);
+    ASSERT_EQ(game.shared_data._selNum, 1);
+    StartFrame();
+    if (by_back_key) {
+      onKeyEventBack(game, back_source::kDevice);
+    } else {
+      app.joyOldOffTrg = KeyBit(kFirstButtonKey + 1);
+      draw_end_dialog(game);
+    }
+    EXPECT_EQ(app.game_end_flg, QuitDialog::kClosing) << by_back_key;
+    EXPECT_EQ(game.shared_data._selNum, 1) << by_back_key;
+    EXPECT_EQ(game.check_dim_key_csr_num, 2) << by_back_key;
+    EXPECT_EQ(game.check_dim_key_csr_num_chg_wait, -1) << by_back_key;
   }
 }
 

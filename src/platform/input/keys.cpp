@@ -6,6 +6,7 @@
 #include "battle/flow/tutorial.h"
 #include "effects/image_effects.h"
 #include "menus/driver.h"
+#include "platform/input/key_cursor.h"
 #include "platform/input/soft_keys.h"
 #include "platform/input/tilt.h"
 #include "platform/input/touch.h"
@@ -76,9 +77,7 @@ void DismissQuitDialog(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.game_end_flg = QuitDialog::kClosing;
   if (app.gamPha == Phase::kTitle) {
-    sys_key_work_init(game);
-    game.check_dim_key_csr_num = app.selNum;
-    game.check_dim_key_csr_num_chg_wait = -1;
+    RestoreTitleKeys(game);
     app.gamPha = Phase::kTitleEntry;
   }
   EndDialogBtlMapChk(game, true);
@@ -197,6 +196,12 @@ void key_buf_clear(gameSystem& game) {
   game.sys_key_old_cnt = game.sys_key_old_cnt_w = 0;
   ClearSoftKeys(game);
   game.old_mv_x = game.old_mv_y = game.old_mv_x2 = game.old_mv_y2 = TouchState::kNone;
+}
+
+// The dialog's own selection stays where it was: only the cursor is pointed back.
+void RestoreTitleKeys(gameSystem& game) {
+  sys_key_work_init(game);
+  check_dem_key_csr_pos_set(game, game.gameLibWork.selNum, -1);
 }
 
 void onKeyEventBack(gameSystem& game, int mode) {

@@ -33,6 +33,9 @@ constexpr int kPad = 1;  // never opens or closes the quit dialog
 
 // Handles a press of the back key, from a `back_source::`.
 void onKeyEventBack(gameSystem& game, int mode);
+// Empties the soft keys and points the pad cursor back at the title's choice, as a cancelled quit
+// dialog leaves the title.
+void RestoreTitleKeys(gameSystem& game);
 // Handles a press of the menu key.
 void onKeyEventMenu(gameSystem& game);
 

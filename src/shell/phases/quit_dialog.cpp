@@ -16,6 +16,7 @@
 #include "platform/device/ads.h"
 #include "platform/input/key_cursor.h"
 #include "platform/input/key_ids.h"
+#include "platform/input/keys.h"
 #include "platform/input/soft_keys.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/frame_overlays.h"
@@ -146,10 +147,7 @@ void StepReturnToTitle(gameSystem& game) {
 void CancelQuit(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.game_end_flg = QuitDialog::kClosing;
-  if (app.gamPha == Phase::kTitle) {
-    sys_key_work_init(game);
-    PlaceKeyCursor(game, app.selNum);
-  }
+  if (app.gamPha == Phase::kTitle) RestoreTitleKeys(game);
   EndDialogBtlMapChk(game, true);
   if (!IsTitlePhase(app.gamPha)) MapBloomOn(game, false);
 }

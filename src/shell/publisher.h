@@ -13,6 +13,13 @@ constexpr std::string_view kCatalogueCode = "QR04270000";
 constexpr std::string_view kSocialPage = "https://cathedrion.example/social/ja";
 constexpr std::string_view kSocialPageAbroad = "https://cathedrion.example/social/en";
 
+// The interstitial-advertisement units of the triggers that have one.
+constexpr std::string_view kAdUnitResult = "cathedrion-interstitial-result";
+constexpr std::string_view kAdUnitMovedPiece = "cathedrion-interstitial-halfway";
+constexpr std::string_view kAdUnitTitleReturn = "cathedrion-interstitial-title";
+constexpr std::string_view kAdUnitChestChange = "cathedrion-interstitial-chest";
+constexpr std::string_view kAdUnitFloorChange = "cathedrion-interstitial-floor";
+
 // A distribution channel: a word of the package name, and the letter it adds to the version.
 struct Edition {
   std::string_view capitalised;

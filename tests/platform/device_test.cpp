@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/texture.h"
 #include "engine/system/files.h"
+#include "platform/device/ads.h"
 #include "platform/device/permissions.h"
 #include "platform/device/screenshots.h"
 #include "platform/device/services.h"
@@ -109,6 +110,53 @@ TEST_F(DeviceTest, ScreenshotsAreTakenOneAtATimeListedAndDeleted) {
   manager->ResumeCheck();
   EXPECT_TRUE(manager->share_resume_changed);
   EXPECT_THAT(manager->Path(), ElementsAre());
+}
+
+// Advertisements stay off on this machine; on a device that offers them every trigger counts in its
+// own element of the system save, and reaching its threshold shows one and starts the count again.
+TEST_F(DeviceTest, AdTriggersCountToTheirThresholds) {
+  auto& counters = app.sys_save;
+  InitVornaAds(game);
+  CreateVornaAds(game);
+  EXPECT_FALSE(game.m_IsEnableAds);
+  EXPECT_FALSE(ResultRequestShowVornaAds(game));
+  EXPECT_EQ(counters[sys::kAdCounters], 0);
+
+  game.m_IsEnableAds = true;
+  using Request = bool (*)(gameSystem&);
+  for (const auto& [request, trigger] : {std::pair<Request, int>{ResultRequestShowVornaAds, 0},
+                                         {MovedPieceRequestShowVornaAds, 1},
+                                         {TitleRequestShowVornaAds, 3},
+                                         {TboxChgRequestShowVornaAds, 4},
+                                         {FloorChgRequestShowVornaAds, 5}}) {
+    counters[sys::kAdCounters + trigger] = 0;
+    EXPECT_TRUE(request(game)) << trigger;
+    EXPECT_EQ(game.m_PhaseVornaAds, ad_phase::kShowing) << trigger;
+    EXPECT_EQ(counters[sys::kAdCounters + trigger], 0) << trigger;
+    // Nothing counts while it is up.
+    EXPECT_FALSE(request(game)) << trigger;
+    UpdateVornaAds(game);
+    EXPECT_EQ(game.m_PhaseVornaAds, ad_phase::kStopped) << trigger;
+  }
+
+  // The map warp has no advertisement of its own: it counts to 8 before the first show, then to 6.
+  const auto warps_to_wrap = [&] {
+    int warps = 0;
+    do {
+      EXPECT_TRUE(RequestShowVornaAds(game, TypeVornaAds::MapWarp));
+      ++warps;
+    } while (counters[sys::kAdCounters + 2] != 0 && warps < 20);
+    EXPECT_EQ(game.m_PhaseVornaAds, ad_phase::kStopped);
+    return warps;
+  };
+  game.ad_shown_once = false;
+  EXPECT_EQ(warps_to_wrap(), 8);
+  game.ad_shown_once = true;
+  EXPECT_EQ(warps_to_wrap(), 6);
+  // A damaged count starts again from none.
+  counters[sys::kAdCounters + 2] = -100;
+  RequestShowVornaAds(game, TypeVornaAds::MapWarp);
+  EXPECT_EQ(counters[sys::kAdCounters + 2], 1);
 }
 
 }  // namespace

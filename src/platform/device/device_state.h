@@ -30,6 +30,12 @@ struct DeviceSystemState {
   bool requestedActionFlag = false;   // the storage permission was held after the last request
   engine::Handle<RuntimePermissionHelper> permission_helper;  // made on first use
 
+  int8_t m_PhaseVornaAds = 0;  // the interstitial advertisement's `ad_phase::`
+  bool m_IsEnableAds = false;  // the device can show interstitial advertisements
+  bool ads_created = false;    // the advertisement service has been set up
+  bool ads_online = false;     // the device was online when it was set up
+  bool ad_shown_once = false;  // an advertisement has been shown since the game started
+
   std::string topic_code;       // the topic of push messages
   bool analytics_init = false;  // the analytics service is ready; nothing sets it
 };

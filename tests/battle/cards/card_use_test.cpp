@@ -9,10 +9,15 @@
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/targeting.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/flow/state_machine.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/hud/menu_layer.h"
 #include "card_fixture.h"
+#include "effects/effect_ids.h"
+#include "effects/effect_state.h"
+#include "effects/queues.h"
 #include "engine/system/input.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "shell/game_step.h"
 
 namespace cathedrion {
@@ -393,6 +398,51 @@ TEST_F(CardUseTest, AnExtraActionWithoutItsCardGivesTheCommandBack) {
     Graveyard(game).Clear();
   }
 }
+
+// A graveyard card that sends a deck card to the graveyard is shown vanishing before the deck list
+// covers it, and the list waits for that effect. With the 2D queue full the effect never plays, so
+// the wait must not count it.
+class GraveyardCastShow : public CardTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr int kBurial = 105;
+
+  // The parts of a battle frame that start the queued effects and let them play out.
+  void Frame() {
+    btl_main_ctrl(game);
+    draw_2d_req_draw_sub(game, 3);
+    CardHihouDrawReqCtrl(game);
+    Step();
+  }
+};
+
+TEST_P(GraveyardCastShow, TheDeckListWaitsOnlyForAVanishThatPlays) {
+  const bool queue_full = GetParam();
+  SetDeck({kSlash, kSpear});
+  Bury({kBurial});
+  app.btl_chr_flg[0] |= chr_flg::kActionFixed;
+  app.cardKoukaMagicFlg = true;
+  app.doubleMagicBochiIdx = 0;
+  app.btl_chr_skill[0] = kBurial;
+  draw_2d_req_init(game);
+  constexpr int kNeverDue = 30000;
+  if (queue_full) {
+    for (int row = 0; row < kQueuedEffects; ++row)
+      ASSERT_TRUE(Draw2D(game, fx::kGainSparkle, 0, 0, kNeverDue));
+  }
+
+  const int counted = game.req_efe_idx;
+  for (int frame = 0; frame < 20 && app.btl_pha != BattleStep::kEffectWait; ++frame) Frame();
+  ASSERT_EQ(app.btl_pha, BattleStep::kEffectWait);
+  EXPECT_EQ(game.req_efe_idx - counted, queue_full ? 0 : 1);
+
+  for (int frame = 0; frame < 120 && app.btl_pha != BattleStep::kDeckSkillList; ++frame) Frame();
+  EXPECT_EQ(app.btl_pha, BattleStep::kDeckSkillList)
+      << "the battle waits in step " << static_cast<int>(app.btl_pha);
+  EXPECT_EQ(game.req_efe_idx, counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(QueueRoom, GraveyardCastShow, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Full" : "WithRoom"; });
 
 }  // namespace
 }  // namespace cathedrion

@@ -127,6 +127,7 @@ void BochiCardHatudou(gameSystem& game, int card, int level, int power, int cost
   const Pos2Int at = ShownCardPosition();
   CardDrawReq(game, CardData{card, level, cost, power, hits}, at.x, at.y, wait, at.x, at.y, 0, 0,
               false, false);
+  // The deck list waits for this vanish; one that a full 2D queue refused would hold it for ever.
   if (ShowCardVanishing(game, at, true)) ++game.req_efe_idx;
 }
 

@@ -73,9 +73,9 @@ int button_draw(gameSystem& game, int win_w, int win_h, const ButtonData& data, 
   return button_draw(game, win_w, win_h, window_style::kKeyCap, data, color);
 }
 
-int button_draw(gameSystem& game, std::u16string_view str, int win_w, int win_h, int win_type,
+int button_draw(gameSystem& game, std::u16string_view str, int win_w, int win_h, int /*win_type*/,
                 const ButtonData& data, int color) {
-  const int offset = button_draw(game, win_w, win_h, win_type, data, color);
+  const int offset = button_draw(game, win_w, win_h, data, color);
   paint::TextCentred(game, str, data.win_x + win_w / 2 + offset,
                      data.win_y + win_h / 2 + offset - game.font_size / 2);
   return offset;

@@ -30,7 +30,7 @@ int button_draw(gameSystem& game, int win_w, int win_h, int win_type, const Butt
                 int color);
 // The same in the ordinary style.
 int button_draw(gameSystem& game, int win_w, int win_h, const ButtonData& data, int color);
-// An ordinary button with a centred label in the current font size.
+// An ordinary button with a centred label in the current font size; `win_type` is not used.
 int button_draw(gameSystem& game, std::u16string_view str, int win_w, int win_h, int win_type,
                 const ButtonData& data, int color);
 

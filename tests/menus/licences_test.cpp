@@ -2,16 +2,18 @@
 
 #include "data/system_texts.h"
 #include "menus/settings/notices.h"
+#include "pictures/windows.h"
 #include "platform/input/key_ids.h"
 #include "shell/game_system.h"
-#include "support/game_fixture.h"
+#include "support/drawn_shapes.h"
+#include "support/widget_fixture.h"
 
 namespace cathedrion {
 namespace {
 
 constexpr int kPixel = 65535;  // of the flick speed
 
-class Licences : public GameTest {
+class Licences : public WidgetTest {
  protected:
   Licences() {
     game.japan = true;
@@ -94,6 +96,35 @@ TEST_F(Licences, TheWindowsDragAreaSpansTheWholeDisplay) {
   drawButtonNasuFont(game, false);
   EXPECT_EQ(game.drag_area_x[1], 0);
   EXPECT_EQ(game.drag_area_wh[1], 1136 + 2 * 72);
+}
+
+// The licence button is a panel, lit while the pad's cursor is on it, and takes no key while
+// greyed.
+TEST_F(Licences, TheButtonIsAPanelLitUnderThePadsCursor) {
+  struct Case {
+    bool cursor, pad, greyed;
+    int corner;  // the panel's top left piece
+    bool keyed;
+  };
+  for (const Case& c : {Case{false, false, false, ptn::kDimPanelTopLeft, true},
+                        Case{true, true, false, ptn::kPanelTopLeft, true},
+                        Case{true, false, false, ptn::kDimPanelTopLeft, true},
+                        Case{false, false, true, ptn::kDimPanelTopLeft, false}}) {
+    app.sys_save[sys::kKeyCursor] = c.pad ? 1 : 0;
+    app.titleBackDrawFlg = c.greyed;
+    screen = [&] {
+      ctrlButtonNasuFont(game);
+      drawButtonNasuFont(game, c.cursor);
+    };
+    Frames();
+    EXPECT_FALSE(ShapesOfPattern(game, c.corner).empty()) << c.cursor << c.pad << c.greyed;
+    EXPECT_TRUE(ShapesOfPattern(game, ptn::kKeyCapLeft).empty());
+    Tap(568, 599);
+    EXPECT_EQ(game.isDrawLicensesWin, c.keyed) << c.cursor << c.pad << c.greyed;
+    game.isDrawLicensesWin = false;
+    screen = [] {};
+    Frames();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "draw2d/fills.h"
 #include "draw2d/numbers.h"
 #include "draw2d/text.h"
+#include "draw2d/windows.h"
+#include "pictures/windows.h"
 #include "shell/game_system.h"
+#include "support/drawn_shapes.h"
 #include "support/widget_fixture.h"
 #include "ui/field_hud.h"
 #include "ui/layout/layout_data.h"
@@ -25,6 +28,15 @@ class Buttons : public WidgetTest {
   int offset = -1;
   int64_t tapped = 0;
 };
+
+// A labelled button is always a key cap, whatever style its caller names.
+TEST_F(Buttons, ALabelledButtonIsAKeyCapInAnyStyle) {
+  const ButtonData data(100, 100, false, KEY_DIR_3, kFullBrightness);
+  Show([&] { return button_draw(game, u"OK", 200, 60, window_style::kDimPanel, data, 0xFFFFFF); });
+  Frames();
+  EXPECT_FALSE(ShapesOfPattern(game, ptn::kKeyCapLeft).empty());
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kDimPanelTopLeft).empty());
+}
 
 TEST_F(Buttons, SinkWhileHeldAndTakeTapsOnlyInsideTheirBand) {
   // A row of a list whose top edge lies above the list's clip band.

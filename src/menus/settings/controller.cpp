@@ -115,15 +115,12 @@ void DrawOpacityButtons(gameSystem& game, int shift) {
   paint::Window(game, shift + x, y, width, height, window_style::kGeneral);
   paint::Lines(game, kCaptions, middle, y + layout.custom_str_y(), layout.custom_str_margin_y,
                true);
-  paint::FontSize(game, 24);
   for (const int i : {0, 1}) {
     const bool active =
         app.selGrp == kChoosingOpacity && app.selPos == i && app.sys_save[sys::kKeyCursor] != 0;
-    button_draw(game, get_str_large_num(app.sys_save[kOpacityElements[i]], 1) + u"％",
-                layout.button.w, 48, window_style::kDimPanel,
-                {middle - layout.button.w / 2, y + layout.button.y + i * layout.button_margin_y,
-                 active, KEY_DIR_0 + i},
-                color::kWhite);
+    text_button_draw(game, get_str_large_num(app.sys_save[kOpacityElements[i]], 1) + u"％",
+                     middle - layout.button.w / 2, y + layout.button.y + i * layout.button_margin_y,
+                     layout.button.w, 48, window_style::kDimPanel, active, KEY_DIR_0 + i, 24);
   }
   paint::FontSize(game, paint::kUsualFontSize);
 }

@@ -4,6 +4,7 @@
 #include "data/system_texts.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
+#include "draw2d/window_pieces.h"
 #include "draw2d/windows.h"
 #include "menus/driver.h"
 #include "platform/device/consent.h"
@@ -97,14 +98,33 @@ void DrawLicences(gameSystem& game) {
 
 // A button that is `dimmed` takes no taps either.
 void DrawNoticeButton(gameSystem& game, std::u16string_view caption, const LayoutRect& place,
-                      int style, bool has_cursor, bool dimmed, int key) {
+                      bool has_cursor, bool dimmed, int key) {
   const auto& app = game.gameLibWork;
   const bool live = !dimmed && !isActiveButtonNasuFont(game) && game.eula_wait == 0;
   paint::FontSize(game, paint::kUsualFontSize);
-  button_draw(game, caption, place.w, place.h, style,
+  button_draw(game, caption, place.w, place.h, window_style::kKeyCap,
               {place.x - place.w / 2, place.y, has_cursor && app.sys_save[sys::kKeyCursor] != 0,
                live ? key : 0, dimmed ? kGreyedOut : kFullBrightness},
               color::kWhite);
+}
+
+// A panel as wide as its caption and 40 more, centred on the screen.
+void DrawLicenceButton(gameSystem& game, std::u16string_view caption, bool nasu_cur) {
+  constexpr int kTop = 576;
+  constexpr int kHeight = 46;
+  const auto& app = game.gameLibWork;
+  const bool lit = nasu_cur && app.sys_save[sys::kKeyCursor] != 0;
+  const bool greyed = app.titleBackDrawFlg;
+  const bool live = !greyed && !game.isDrawLicensesWin && game.eula_wait == 0;
+  const int width = get_str_width(game, caption) + 40;
+  const int style =
+      lit ? window_style::kDimPanel | window_style::kHighlighted : window_style::kDimPanel;
+  const int offset = draw_win_cur_area(
+      game, paint::kMiddleX - width / 2, kTop, width, kHeight, style, back_fill::kOnce,
+      greyed ? kGreyedOut : kFullBrightness, 100, live ? game.keyButtonNasuFont : 0, false);
+  __setColor(game, paint::LabelColour(color::kWhite, lit, greyed));
+  paint::TextCentred(game, caption, paint::kMiddleX + offset,
+                     kTop + kHeight / 2 + offset - game.font_size / 2);
 }
 
 }  // namespace
@@ -113,8 +133,8 @@ void drawButtonEula(gameSystem& game, bool eula_cur, int ofsx, int ofsy) {
   const LayoutRect& win = LayoutData::Get().optionMenuData.eulaButtonData.win;
   const auto& app = game.gameLibWork;
   DrawNoticeButton(game, (game.japan ? GDAT::eula_pp_str : GDAT::eeula_pp_str)[0],
-                   {paint::kMiddleX + ofsx, win.y + ofsy, win.w, win.h}, window_style::kKeyCap,
-                   eula_cur, app.selSubMnu != 0 || app.titleBackDrawFlg, game.keyButtonEula);
+                   {paint::kMiddleX + ofsx, win.y + ofsy, win.w, win.h}, eula_cur,
+                   app.selSubMnu != 0 || app.titleBackDrawFlg, game.keyButtonEula);
 }
 
 void RequestAgreement(gameSystem& game) {
@@ -174,9 +194,7 @@ void drawButtonNasuFont(gameSystem& game, bool nasu_cur) {
     const int font_size = game.font_size;
     const Text caption = game.japan ? GDAT::NasuFontButtonStr : GDAT::eNasuFontButtonStr;
     paint::FontSize(game, paint::kUsualFontSize);
-    DrawNoticeButton(game, caption, {paint::kMiddleX, 576, get_str_width(game, caption) + 40, 46},
-                     window_style::kDimPanel, nasu_cur, game.gameLibWork.titleBackDrawFlg,
-                     game.keyButtonNasuFont);
+    DrawLicenceButton(game, caption, nasu_cur);
     paint::FontSize(game, font_size);
   }
   if (game.isDrawLicensesWin) DrawLicences(game);

@@ -26,6 +26,7 @@
 #include "shell/phase_machine.h"
 #include "shell/random.h"
 #include "ui/menu_stack.h"
+#include "ui/ui_object.h"
 
 namespace cathedrion {
 namespace {
@@ -76,6 +77,7 @@ void FindSceneObjects(gameSystem& game) {
     app.d_light->SetEnabled(false);
   }
   AttachSceneEffects(game);
+  RegisterUiObjectComponents(game);
 }
 
 void FindShaders(gameSystem& game) {

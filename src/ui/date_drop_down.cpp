@@ -199,10 +199,12 @@ void DropDown::OnCreate() {
   }
 }
 
-// The open marks and the pending changes start cleared when the picker is made, and are not
-// cleared again here, so that a list opened or moved in the frame that made it is not forgotten.
+// A picker starts closed, with no change pending, whatever was asked of it before its first frame.
 void DropDown::OnStart() {
-  if (game_.dropdown) ElementMax = static_cast<int>(std::ssize(dropdown_element));
+  if (!game_.dropdown) return;
+  ElementMax = static_cast<int>(std::ssize(dropdown_element));
+  showFlg = {};
+  addRequestNum = {};
 }
 
 void DropDown::OnFrame() {

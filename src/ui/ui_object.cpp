@@ -53,4 +53,8 @@ void SceneObjectActiveSetter::Read(const engine::Data& settings) {
 
 void SceneObjectActiveSetter::OnStart() { SetSceneObjectActive(false); }
 
+void RegisterUiObjectComponents(gameSystem& game) {
+  engine::RegisterComponent<SceneObjectActiveSetter>("SceneObjectActiveSetter", game);
+}
+
 }  // namespace cathedrion

@@ -65,4 +65,7 @@ class SceneObjectActiveSetter : public engine::Component {
   const gameSystem& game_;
 };
 
+// Lets templates and scenes hold the game's own interface components.
+void RegisterUiObjectComponents(gameSystem& game);
+
 }  // namespace cathedrion

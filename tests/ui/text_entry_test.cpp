@@ -92,6 +92,7 @@ using DatePicker = GameTest;
 TEST_F(DatePicker, KeepsTheDayOnlyWhileItsMonthHasIt) {
   DropDown::Init(game, Define::DropDownMax, true);
   DropDown::Mode(game, DropDown::kUsable);
+  Step();
   DropDown::DaysReset(game, 1, 30);
   DropDown::OnDropDown(game, Define::MonthMode);
   EXPECT_TRUE(DropDown::ListValueAddRequest(game, Define::MonthMode, 1));
@@ -103,6 +104,35 @@ TEST_F(DatePicker, KeepsTheDayOnlyWhileItsMonthHasIt) {
   EXPECT_FALSE(DropDown::GetOpen(game, Define::MonthMode));
   DropDown::Delete(game);
   EXPECT_EQ(DropDown::Month(game), 0);
+}
+
+// A change asked of a picker before its first frame is dropped when it starts.
+TEST_F(DatePicker, DropsAChangeAskedBeforeItsFirstFrame) {
+  DropDown::Init(game, Define::DropDownMax, true);
+  DropDown::Mode(game, DropDown::kUsable);
+  const int month = DropDown::Month(game);
+  DropDown::OnDropDown(game, Define::MonthMode);
+  ASSERT_TRUE(DropDown::ListValueAddRequest(game, Define::MonthMode, 1));
+  Step(2);
+  EXPECT_EQ(DropDown::Month(game), month);
+  DropDown::Delete(game);
+}
+
+// A template shows one of two objects by the game's language.
+TEST_F(DatePicker, ATemplateCanHoldTheLanguageSwitch) {
+  const engine::Template source("switch", engine::Data::Parse(R"({
+    "components": [{"type": "SceneObjectActiveSetter", "JPN": "JPN", "ENG": "ENG"}],
+    "children": [{"name": "JPN"}, {"name": "ENG"}]})")
+                                              .value());
+  for (const bool japan : {true, false}) {
+    game.japan = japan;
+    engine::SceneObject* made = engine::Instantiate(source);
+    ASSERT_NE(made, nullptr);
+    Step();
+    EXPECT_EQ(made->transform().Find("JPN")->object().active(), japan);
+    EXPECT_EQ(made->transform().Find("ENG")->object().active(), !japan);
+    engine::Destroy(made);
+  }
 }
 
 // Over the title, by touch alone: a tap opens the month list, whose rows are then found, so that

@@ -47,11 +47,15 @@ TEST_F(SoundTest, EarlyMusicIsLostThenDeferredThenPlayed) {
   EXPECT_EQ(Playing(), "bgm_05");
   EXPECT_FLOAT_EQ(Wk.mcamAudioSource->volume(), 0.24f);
 
-  for (const int outside : {-1, 94, 500}) {
+  for (const int outside : {-1, 500}) {
     bgm_req(game, outside);
     snd_req_sub(game, outside);
   }
   EXPECT_EQ(Playing(), "bgm_05");
+  // The last slot has no table entry: asking for it stops the music and plays nothing.
+  bgm_req(game, 94);
+  EXPECT_EQ(Playing(), "");
+  EXPECT_EQ(game.snd_drv.req_now_bgm, 94);
   bgm_req(game, music::kWorld);
   EXPECT_FALSE(game.snd_drv.audio_data[music::kHome]);
 }

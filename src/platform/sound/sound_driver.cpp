@@ -150,7 +150,7 @@ void bgm_req(gameSystem& game, int no) {
   auto& driver = game.snd_drv;
   engine::AudioSource* source = Wk.mcamAudioSource;
   if (driver.snd_enable != 1 || driver.snd_drv_wait != 0 || driver.pause_flg || !source) return;
-  if (!IsSoundNumber(no) || driver.audio_name[no].flg == AudioTable::AFLG_NULL) return;
+  if (!IsSoundNumber(no)) return;
   if (driver.req_wait >= 1) {
     driver.resume_no = no;
     return;

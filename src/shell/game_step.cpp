@@ -161,7 +161,6 @@ void EndKeyFrame(gameSystem& game) {
 }  // namespace
 
 void game_exec(gameSystem& game) {
-  auto& app = game.gameLibWork;
   PollInput(game);
   game.timeAmplitude += engine::DeltaTime();
   SndDrv::snd_drv_ctrl(game);
@@ -171,7 +170,7 @@ void game_exec(gameSystem& game) {
   sys_key_req(game, kMarkAllKeys, -1, -1, -1, -1);
   drag_area_reset(game);
   paint(game);
-  if (app.vib_cnt > 0) --app.vib_cnt;
+  vib_ctrl(game);
   jingle_play_chk(game);
 
   bool pad_in_use = false;
@@ -187,7 +186,7 @@ void game_exec(gameSystem& game) {
   EndKeyFrame(game);
 
   if (game.star_efe_destroy > 0) --game.star_efe_destroy;
-  if (game.plyKeepSeTime > 0) --game.plyKeepSeTime;
+  PlyKeepSeCtrl(game);
 }
 
 void not_flip_cnt_ctrl(gameSystem& game) {

@@ -147,6 +147,20 @@ TEST(MainComponent, RunsTheHiddenPassesInTheSameFrame) {
   EXPECT_EQ(game.coroutine_pha, task_progress::kMapChange);
 }
 
+// The step counts the vibration and the repeat guard down by the sound layer's own rules: the
+// vibration while positive, the guard while non-zero.
+TEST(MainComponent, CountsTheVibrationAndTheRepeatGuardDown) {
+  TestEngine engine;
+  StartGame();
+  engine.Step(5);
+  gameSystem& game = *Wk.game_system;
+  game.gameLibWork.vib_cnt = 1;
+  game.plyKeepSeTime = -1;
+  engine.Step();
+  EXPECT_EQ(game.gameLibWork.vib_cnt, 0);
+  EXPECT_EQ(game.plyKeepSeTime, -2);
+}
+
 TEST(MainComponent, HasASmallGeneratorOfItsOwn) {
   Wk = {};
   EXPECT_EQ(GSYS::srnd(0), 4);

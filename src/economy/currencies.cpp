@@ -20,8 +20,6 @@ constexpr int kPremiumAmountEnd = 6;  // bytes a record needs for its amount to 
 constexpr int kTicketCountElement = 17;  // of `ticket_hensu`
 constexpr int kMaxGoldSpent = 99'999'999;
 
-using PremiumRecord = std::array<int8_t, 2 * kPremiumRecordLength>;
-
 // The sum is taken in 64 bits, so that no amount can wrap round a limit.
 int SumWithin(int64_t amount, int64_t change, int limit) {
   return static_cast<int>(std::clamp<int64_t>(amount + change, 0, limit));
@@ -70,20 +68,19 @@ int kakin_dat_cmp(gameSystem& game, int chk) { return kakin_dat_get(game) - chk;
 
 void kakin_dat_init(gameSystem& game) { game.gameLibWork.kakin_hensu.fill(0); }
 
-// A record cut short keeps what it holds; one too short to hold the amount gives none.
+// A record cut short keeps what it holds; one too short to hold the amount gives none. A record
+// that cannot be read at all leaves the one in memory as it stands.
 void kakin_dat_read(gameSystem& game) {
   auto& record = game.gameLibWork.kakin_hensu;
-  PremiumRecord bytes{};
-  const int size = getRecord(game, record::kPremium, bytes, bytes.size());
-  if (size < 0) return;
-  data_move_byte2short(record, bytes, 0, 0, size / 2);
-  if (size < kPremiumAmountEnd) sint_set(record, kPremiumAmount, 0);
+  const int count =
+      data_idx_load_short(game, record, record::kPremium, 2 * static_cast<int>(record.size()));
+  if (count == 0) return;
+  if (2 * count < kPremiumAmountEnd) sint_set(record, kPremiumAmount, 0);
 }
 
 void WritePremiumRecord(gameSystem& game) {
-  PremiumRecord bytes{};
-  data_move_short2byte(bytes, game.gameLibWork.kakin_hensu, 0, 0, kPremiumRecordLength);
-  setRecord(game, record::kPremium, bytes, bytes.size());
+  data_idx_save_short(game, game.gameLibWork.kakin_hensu, record::kPremium, 0,
+                      kPremiumRecordLength);
 }
 
 void CreateCurrencyRecords(gameSystem& game) {

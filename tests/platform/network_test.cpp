@@ -94,7 +94,9 @@ TEST_F(NetworkTest, ABundleIsFetchedAfterItsDigest) {
                                               "/apk_files/QR04270000/data07.bin"));
 }
 
-TEST_F(NetworkTest, ABadServerLeavesTheOldFilesIntact) {
+// The digest is stored as soon as it has come, so that old data that a bad answer leaves behind
+// no longer passes as current; a bad digest changes nothing.
+TEST_F(NetworkTest, ABadServerLeavesTheOldDataIntact) {
   const std::string whole = LoopbackServer::Ok("new");
   for (const auto& [file, reply] :
        {std::pair<std::string, std::string>{"data07.bin", LoopbackServer::Ok("rubbish")},
@@ -103,11 +105,14 @@ TEST_F(NetworkTest, ABadServerLeavesTheOldFilesIntact) {
         {"data07_hs.bin", ""},
         {"data07_hs.bin", LoopbackServer::Ok("")},
         {"data07_hs.bin", LoopbackServer::Ok(DigestOf("new") + "!")}}) {
+    engine::WriteFile(game.mem_path + "data07_hs.bin", engine::AsBytes(DigestOf("old")));
     OfferWithDigest("data07", "new");
     Offer(file, reply);
     EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kNetworkFailure) << reply;
     EXPECT_EQ(File("data07.bin"), "old");
-    EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
+    EXPECT_EQ(File("data07_hs.bin"), DigestOf(file == "data07.bin" ? "new" : "old")) << reply;
+    EXPECT_FALSE(file == "data07.bin" &&
+                 chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
   }
 }
 
@@ -119,6 +124,8 @@ TEST_F(NetworkTest, ARefreshTakesOnlyAWholeDigestAndMendsACutOne) {
     EXPECT_EQ(Run(coroutine_data_chk(game)), download_end::kNetworkFailure);
     EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
   }
+  engine::WriteFile(game.mem_path + "data07_hs.bin", engine::AsBytes(DigestOf("old") + "!"));
+  EXPECT_TRUE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
   engine::WriteFile(game.mem_path + "data07_hs.bin", engine::AsBytes(cut));
   EXPECT_FALSE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
   OfferWithDigest("data07", "old");
@@ -126,14 +133,14 @@ TEST_F(NetworkTest, ARefreshTakesOnlyAWholeDigestAndMendsACutOne) {
   EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
 }
 
-// A digest file holds 16 bytes. A huge one is read no further than a digest goes, is no digest,
-// and the next refresh replaces it.
+// Only the first 16 bytes of a digest file count. A huge one is read no further than a digest
+// goes, and the next refresh cuts it back to a digest.
 TEST_F(NetworkTest, AHugeDigestFileIsReadOnlyAsFarAsADigestGoes) {
   const std::string digest = game.mem_path + "data07_hs.bin";
   ASSERT_EQ(truncate(digest.c_str(), int64_t{1} << 30), 0);
   int64_t read_before = BytesReadSoFar();
   ASSERT_GE(read_before, 0);
-  EXPECT_FALSE(chk_md5(game.mem_path + "data07.bin", digest));
+  EXPECT_TRUE(chk_md5(game.mem_path + "data07.bin", digest));
   EXPECT_LT(BytesReadSoFar() - read_before, 1 << 20);
 
   game.data_download_idx = 7;
@@ -177,9 +184,10 @@ TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
 
   Offer("version.txt",
         LoopbackServer::Ok(
-            "[START]\r\nVER=１，２,3\r\nA = 1 0\nno label\nX=5,\nY=,5,99999999999,x\n[END]"));
+            "[START]\r\n=7\r\nVER=１，２,3\r\nA = 1 0\nno label\nX=5,\nY=,5,99999999999,x\n[END]"));
   ASSERT_EQ(fetch(), FetchState::kDone);
   ver_text_chk(game, game.gameLibWork.download_text);
+  EXPECT_EQ(game.ver_data[0].label, u"VER");  // a line with no label fills no record
   const auto values = [&](std::u16string_view label) {
     const VersionData* line = get_VersionData(game, label);
     return line ? std::vector(line->value.begin(), line->value.begin() + line->value_cnt)
@@ -190,6 +198,24 @@ TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
   EXPECT_THAT(values(u"X"), ElementsAre(5));
   EXPECT_THAT(values(u"Y"), ElementsAre(0, 5, 0, 0));
   EXPECT_THAT(values(u"Z"), ElementsAre(-1));
+}
+
+// The frame that finds the deadline passed only marks the time-out; the next one ends the fetch.
+TEST_F(NetworkTest, AStalledVersionFetchEndsTheFrameAfterItsDeadline) {
+  Offer("version.txt", "");
+  game.gameLibWork.download_file_name = "version.txt";
+  game.data_download_end_flg = download_end::kRunning;
+  engine::Task task = coroutine_ver_download(game);
+  int frame = 0, overdue_at = -1;
+  for (;; ++frame) {
+    const bool done = task.Step();
+    if (overdue_at < 0 && IsDownloadOverdue(game)) overdue_at = frame;
+    if (done) break;
+    engine_.Step();
+  }
+  EXPECT_GT(overdue_at, 0);
+  EXPECT_EQ(frame, overdue_at + 1);
+  EXPECT_EQ(game.data_download_end_flg, download_end::kNetworkFailure);
 }
 
 TEST_F(NetworkTest, AMalformedVersionFileIsSurvived) {

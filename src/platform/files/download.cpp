@@ -28,9 +28,9 @@ using Reply = std::optional<engine::Bytes>;
 
 bool IsDigest(const Reply& reply) { return reply && reply->size() == sizeof(engine::Md5Digest); }
 
-// One byte more than a digest holds, so that a longer file shows as such, however long it is.
+// Only the first bytes of a digest file count, however long it is.
 Reply ReadDigestFile(const std::string& path) {
-  return engine::ReadFile(path, sizeof(engine::Md5Digest) + 1);
+  return engine::ReadFile(path, sizeof(engine::Md5Digest));
 }
 
 bool IsSplit(const gameSystem& game, int bundle) { return game.sub_download_file_tbl[bundle] > 1; }
@@ -109,9 +109,14 @@ engine::Task coroutine_data_download(gameSystem& game) {
     }
   }
 
+  // The new digest goes down first: old data that a failed fetch leaves no longer passes for new.
   Reply digest;
   co_await FetchDigest(game, prefix + DigestFileName(bundle, game.dl_fname), digest);
   if (!IsDigest(digest)) co_return FailDownload(game);
+  down_file_write(game, game.mem_path + prefix + DigestFileName(bundle), *digest);
+  if (game.data_download_end_flg != download_end::kDone) co_return;
+  game.data_download_end_flg = download_end::kRunning;
+
   Reply data;
   co_await FetchData(game, prefix + BundleFileName(bundle, game.dl_fname), data);
   if (!data || !std::ranges::equal(engine::Md5(*data), *digest)) co_return FailDownload(game);
@@ -119,8 +124,6 @@ engine::Task coroutine_data_download(gameSystem& game) {
   game.data_download_progress_add = 100;
   co_await engine::NextFrame{};
   down_file_write(game, game.mem_path + prefix + BundleFileName(bundle), *data);
-  if (game.data_download_end_flg == download_end::kDone)
-    down_file_write(game, game.mem_path + prefix + DigestFileName(bundle), *digest);
 }
 
 engine::Task coroutine_data_chk(gameSystem& game) {

@@ -47,7 +47,9 @@ bool ParseVersionLine(std::u16string_view line, VersionData& record) {
   const std::u16string kept = MeaningfulCharacters(line);
   if (kept.find(u'=') == kept.npos) return false;
   std::u16string_view rest = kept;
-  record.label = TakeField(rest, u"=");
+  const std::u16string_view label = TakeField(rest, u"=");
+  if (label.empty()) return false;
+  record.label = label;
   for (record.value_cnt = 0; !rest.empty() && record.value_cnt < std::ssize(record.value);
        ++record.value_cnt) {
     record.value[record.value_cnt] = engine::ParseInt(TakeField(rest, u",")).value_or(0);
@@ -94,9 +96,14 @@ engine::Task coroutine_ver_download(gameSystem& game) {
   auto& app = game.gameLibWork;
   StartDownloadClock(game);
   engine::HttpRequest request(DownloadAddress(app.download_file_name), kVersionLimits);
-  while (!request.Poll() && !IsDownloadOverdue(game)) co_await engine::NextFrame{};
+  bool timed_out = false;
+  while (!request.Poll()) {
+    timed_out = IsDownloadOverdue(game);
+    co_await engine::NextFrame{};
+    if (timed_out) break;
+  }
 
-  if (request.Poll() && !request.failed()) {
+  if (!timed_out && !request.failed()) {
     app.download_text = engine::ToUtf16(engine::AsText(request.body()));
     game.data_download_end_flg = download_end::kDone;
   } else {

@@ -156,6 +156,31 @@ TEST_F(InputTest, KeysGrowToAFingerAndAreClippedAtTheMargin) {
   EXPECT_EQ(app.joy, 0);
 }
 
+// Each key that the release pass drops is a request of its own, which takes the pending number.
+TEST_F(InputTest, EachKeyTheReleasePassDropsIsARequestOfItsOwn) {
+  sys_key_req_num_tag(game, 7, key_tag::kNone);
+  sys_key_req(game, kReleaseMarkedKeys, -1, -1, -1, -1);
+  EXPECT_EQ(game.sys_key_req_num, 7);
+  game.sys_req_release_req[KEY_DIR_3] = game.sys_req_release_req[KEY_DIR_5] = true;
+  sys_key_req(game, kReleaseMarkedKeys, -1, -1, -1, -1);
+  EXPECT_EQ(game.sys_button_key[KEY_DIR_3].request, 7);
+  EXPECT_EQ(game.sys_button_key[KEY_DIR_5].request, -1);
+  EXPECT_EQ(game.sys_key_req_num, -1);
+}
+
+// The queue numbers its events 0 press, 1 move, 2 release.
+TEST_F(InputTest, TheQueueNumbersPressMoveAndRelease) {
+  const int queue = game.sys_touch_swap;
+  onTouchEventSub(game, 0, 10, 10, TouchAction::kPress);
+  onTouchEventSub(game, 0, 100, 100, TouchAction::kMove);
+  onTouchEventSub(game, 0, 100, 100, TouchAction::kRelease);
+  ASSERT_EQ(game.sys_touch_on_cnt[queue], 3);
+  std::vector<int> codes;
+  for (int event = 0; event < 3; ++event)
+    codes.push_back(static_cast<int>(game.sys_touch_on_buff[queue][event].code));
+  EXPECT_THAT(codes, ElementsAre(0, 1, 2));
+}
+
 TEST_F(InputTest, HeldKeysRepeatAndTheSelectKeyAtItsOwnPace) {
   for (const auto& [key, expected] :
        {std::pair{KEY_DIR_0, std::vector{0, 12, 20, 28, 36}}, {KEY_DIR_SELECT, {0, 33, 36, 39}}}) {

@@ -78,10 +78,14 @@ struct KeyState {
   int64_t memJoyCnt = 0;
 };
 
+// What a finger did, as the device step reports it.
 enum class TouchAction { kPress, kRelease, kMove };
 
+// What a queued event asks of the soft keys; the queue numbers its codes apart from the device's.
+enum class TouchCode : int8_t { kPress = 0, kMove = 1, kRelease = 2 };
+
 struct TouchEvent {
-  TouchAction action = TouchAction::kPress;
+  TouchCode code = TouchCode::kPress;
   Pos2Int point;  // on the canvas
 };
 

@@ -102,11 +102,13 @@ void DropPendingTag(gameSystem& game) {
   game.sys_key_req_tag = key_tag::kNone;
 }
 
+// Each release is a request of its own: the first takes the pending number and tag, and with
+// nothing marked they stay pending.
 void ReleaseMarkedKeys(gameSystem& game) {
-  DropPendingTag(game);
   for (int slot = 0; slot < KEY_DIR_MAX; ++slot) {
-    if (game.sys_req_release_req[slot])
-      ApplyRequest(game, slot, {.key = slot, .area = {}, .analog = {}});
+    if (!game.sys_req_release_req[slot]) continue;
+    ApplyRequest(game, slot, {.key = slot, .area = {}, .analog = {}});
+    DropPendingTag(game);
   }
 }
 

@@ -18,6 +18,15 @@
 namespace cathedrion {
 namespace {
 
+TouchCode QueueCode(TouchAction action) {
+  switch (action) {
+    case TouchAction::kPress: return TouchCode::kPress;
+    case TouchAction::kMove: return TouchCode::kMove;
+    case TouchAction::kRelease: return TouchCode::kRelease;
+  }
+  return TouchCode::kRelease;
+}
+
 using Touches = std::span<const engine::Touch>;
 using engine::TouchPhase;
 
@@ -242,7 +251,7 @@ void onTouchEventSub(gameSystem& game, int idx, int x, int y, TouchAction ev) {
 
   const Pos2Int point = ToCanvas(game, x, y);
   int32_t& queued = game.sys_touch_on_cnt[game.sys_touch_swap];
-  game.sys_touch_on_buff[game.sys_touch_swap][queued] = {ev, point};
+  game.sys_touch_on_buff[game.sys_touch_swap][queued] = {QueueCode(ev), point};
   queued = (queued + 1) % SYS_TOUCH_MAX;
 
   if (ev == TouchAction::kPress) game.shared_data.touch_sensor_flg = 1;
@@ -285,12 +294,12 @@ void sys_touch_ctrl(gameSystem& game) {
   game.in_key_work = game.out_key_work = 0;
 
   game.key_ctrl_move_flg = 1;
-  for (const auto& [action, point] :
+  for (const auto& [code, point] :
        std::span(game.sys_touch_on_buff[queue]).first(game.sys_touch_on_cnt[queue])) {
-    switch (action) {
-      case TouchAction::kPress: sys_key_button_on(game, point.x, point.y, 1); break;
-      case TouchAction::kMove: sys_key_button_move(game, point.x, point.y, 1); break;
-      case TouchAction::kRelease: sys_key_button_off(game, point.x, point.y, 1); break;
+    switch (code) {
+      case TouchCode::kPress: sys_key_button_on(game, point.x, point.y, 1); break;
+      case TouchCode::kMove: sys_key_button_move(game, point.x, point.y, 1); break;
+      case TouchCode::kRelease: sys_key_button_off(game, point.x, point.y, 1); break;
     }
   }
   WatchAnalogPad(game);

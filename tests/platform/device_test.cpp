@@ -4,6 +4,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/system/files.h"
 #include "platform/device/ads.h"
+#include "platform/device/notifications.h"
 #include "platform/device/permissions.h"
 #include "platform/device/screenshots.h"
 #include "platform/device/services.h"
@@ -18,6 +19,7 @@ namespace cathedrion {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using DeviceTest = GameTest;
 
@@ -60,6 +62,16 @@ TEST_F(DeviceTest, TheNewsTogglesAndIsMadeOnce) {
   Binding::news_req(game, 10, 100);
   EXPECT_THAT(engine_->device_calls(),
               ElementsAre(HasSubstr("<init>"), HasSubstr("26"), HasSubstr("adv_view_off")));
+}
+
+// The reminders go to the plug-in as three lists: titles, messages and delays in seconds.
+TEST_F(DeviceTest, TheRemindersArePassedAsThreeLists) {
+  FirebaseMessaging::almOn();
+  EXPECT_THAT(
+      engine_->device_calls(),
+      ElementsAre(EndsWith(".almOn(currentActivity, [カテドリオン, カテドリオン, カテドリオン], "
+                           "[冒険が君を待っている！, 冒険が君を待っている！, "
+                           "冒険が君を待っている！], [259200, 604800, 2678400])")));
 }
 
 TEST_F(DeviceTest, AMovieKeepsItsShapeUnlessStretched) {

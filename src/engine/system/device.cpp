@@ -21,6 +21,22 @@ void CallPlugin(std::string_view class_name, std::string_view member,
   NoteDeviceCall(fmt::format("{}.{}({})", class_name, member, fmt::join(arguments, ", ")));
 }
 
+void CallPluginWith(std::string_view class_name, std::string_view member,
+                    const std::vector<PluginArgument>& arguments) {
+  std::vector<std::string> shown;
+  for (const PluginArgument& argument : arguments) {
+    if (const auto* text = std::get_if<std::string>(&argument)) {
+      shown.push_back(*text);
+    } else if (const auto* texts = std::get_if<std::vector<std::string>>(&argument)) {
+      shown.push_back(fmt::format("[{}]", fmt::join(*texts, ", ")));
+    } else {
+      shown.push_back(
+          fmt::format("[{}]", fmt::join(std::get<std::vector<int64_t>>(argument), ", ")));
+    }
+  }
+  NoteDeviceCall(fmt::format("{}.{}({})", class_name, member, fmt::join(shown, ", ")));
+}
+
 void OpenUrl(std::string_view url) { NoteDeviceCall(fmt::format("OpenUrl({})", url)); }
 
 void PlayMovie(std::string_view name, bool stretched) {

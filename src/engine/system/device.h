@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,11 @@ const DeviceInfo& Device();
 // Calls `member` of the plug-in class `class_name`.
 void CallPlugin(std::string_view class_name, std::string_view member,
                 const std::vector<std::string>& arguments = {});
+// One argument of a plug-in call: a text, a list of texts or a list of 64-bit integers.
+using PluginArgument = std::variant<std::string, std::vector<std::string>, std::vector<int64_t>>;
+// Calls `member` of `class_name` with arguments of any of those kinds; lists stay lists.
+void CallPluginWith(std::string_view class_name, std::string_view member,
+                    const std::vector<PluginArgument>& arguments);
 void OpenUrl(std::string_view url);
 // Plays a movie full screen over black until it ends or the screen is touched, scaled to fill
 // the screen with its shape kept, or stretched to the screen.

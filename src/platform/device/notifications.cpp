@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/text.h"
+#include "engine/system/device.h"
 #include "platform/device/plugins.h"
 #include "platform/device/services.h"
 #include "shell/game_system.h"
@@ -26,10 +27,12 @@ void topicOn(gameSystem& game) {
 void almOn() {
   constexpr int64_t kSecondsInDay = 24 * 60 * 60;
   constexpr std::array kReminderDays = {3, 7, 31};
-  std::vector<std::string> arguments(kReminderDays.size(), "カテドリオン");
-  arguments.insert(arguments.end(), kReminderDays.size(), "冒険が君を待っている！");
-  for (const int days : kReminderDays) arguments.push_back(std::to_string(days * kSecondsInDay));
-  plugin::CallWithActivity(plugin::kReminders, "almOn", arguments);
+  const std::vector<std::string> titles(kReminderDays.size(), "カテドリオン");
+  const std::vector<std::string> messages(kReminderDays.size(), "冒険が君を待っている！");
+  std::vector<int64_t> delays;
+  for (const int days : kReminderDays) delays.push_back(days * kSecondsInDay);
+  engine::CallPluginWith(plugin::kReminders, "almOn",
+                         {std::string(plugin::kActivity), titles, messages, delays});
 }
 
 void almOff() { plugin::CallWithActivity(plugin::kReminders, "almOff"); }

@@ -141,7 +141,7 @@ TEST_F(CharacterTest, ATalkedToCharacterTurnsToTheTalkerTiesGoingToTheVerticalAx
 }
 
 // Every walker's cell is cut from the same grid and stands 28 pixels above its box, and each
-// range of pictures is drawn from its own sheet.
+// range of pictures is drawn from its own sheet; pictures 15, 31 and 47 to 50 have no sheet.
 TEST(CharacterSheets, WalkersComeFromTheGridAndPicturesFromTheirSheets) {
   constexpr int kColumns = 16, kGridCells = 192, kValues = 6;
   for (int cell = 0; cell < kGridCells; ++cell) {
@@ -155,8 +155,8 @@ TEST(CharacterSheets, WalkersComeFromTheGridAndPicturesFromTheirSheets) {
   struct Range {
     int first, last, slot;
   };
-  for (const Range& range :
-       {Range{1, 14, 1}, Range{15, 30, 13}, Range{31, 46, 18}, Range{47, 117, 12}}) {
+  for (const Range& range : {Range{1, 14, 1}, Range{15, 15, 0}, Range{16, 30, 13}, Range{31, 31, 0},
+                             Range{32, 46, 18}, Range{47, 50, 0}, Range{51, 117, 12}}) {
     for (int picture = range.first; picture <= range.last; ++picture)
       EXPECT_EQ(chr_ptn_idx_tbl[picture].image, range.slot) << "picture " << picture;
   }

@@ -25,6 +25,7 @@
 #include "menus/menu_layers.h"
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
+#include "shell/vocabulary/save_values.h"
 
 namespace cathedrion {
 namespace {
@@ -63,14 +64,24 @@ List<List<int16_t>> AnimationsOf(const GameLib& app, int tile_set, int pass) {
   return map_ani_ofs_tbl[tile_set][base ? 0 : pass == map_pass::kCrossings ? 1 : 2];
 }
 
-int FrameOfTile(List<List<int16_t>> animations, int tile, unsigned clock) {
+// The sea of the world map keeps moving whatever the map's own animations do.
+int SeaFrameOf(const GameLib& app, int tile) {
+  constexpr int kFirstSeaTile = 37, kLastSeaTile = 48, kFramesPerStep = 32;
+  if (app.scr_hensu[var::kMap] != kWorldMap || tile < kFirstSeaTile || tile > kLastSeaTile)
+    return tile;
+  const auto& steps = map_sea_ofs_tbl[0];
+  return tile + steps[static_cast<unsigned>(app.sysTim) / kFramesPerStep % steps.size()];
+}
+
+int FrameOfTile(const GameLib& app, List<List<int16_t>> animations, int tile) {
   if (tile == kNoTile) return tile;
+  const auto clock = static_cast<unsigned>(app.mapTim);
   for (const auto row : animations) {
     if (row[0] != tile) continue;
     const size_t frame = clock / row[1] % (row.size() - 1);
     if (frame != 0) return row[frame + 1];
   }
-  return tile;
+  return SeaFrameOf(app, tile);
 }
 
 void DrawRelicMark(gameSystem& game, int column, int row) {
@@ -100,7 +111,7 @@ class TilePass {
 
   // Draws the part of a cell, whose corner is at `corner` on the screen, that lies in `window`.
   void Draw(int column, int row, Pos2Int corner, const RectInt& window) const {
-    const int tile = FrameOfTile(animations_, TileAt(column, row), app_.mapTim);
+    const int tile = FrameOfTile(app_, animations_, TileAt(column, row));
     if (tile == kNoTile) return;
     const int x = std::max(corner.x, window.x), y = std::max(corner.y, window.y);
     const int width = std::min(corner.x + kCellSize, window.x + window.width) - x;
@@ -170,7 +181,7 @@ bool IsMapZoomed(gameSystem& game) { return game.layer_zoom[1] != 1.f || game.zo
 
 int AnimatedTile(gameSystem& game, int tile, int put_mode) {
   const auto& app = game.gameLibWork;
-  return FrameOfTile(AnimationsOf(app, gctrl_map_png_idx_get(game), put_mode), tile, app.mapTim);
+  return FrameOfTile(app, AnimationsOf(app, gctrl_map_png_idx_get(game), put_mode), tile);
 }
 
 void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode) {

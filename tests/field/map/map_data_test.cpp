@@ -81,5 +81,26 @@ TEST_F(MapDataTest, WaterMovesUnlessTheSceneryIsStill) {
   EXPECT_EQ(AnimatedTile(game, 476, map_pass::kBase), 476);
 }
 
+// The sea of map 0 steps through four frames of 32 frames each, on any layer.
+TEST_F(MapDataTest, TheSeaOfTheWorldMapMovesWithTheFrameCounter) {
+  struct Case {
+    int map, tile, frame, shown;
+  };
+  for (const Case& each : {Case{0, 37, 0, 37},
+                           {0, 37, 32, 59},
+                           {0, 37, 64, 71},
+                           {0, 48, 127, 70},
+                           {0, 48, 128, 48},
+                           {0, 36, 32, 36},
+                           {0, 49, 32, 49},
+                           {1, 37, 32, 37}}) {
+    app.scr_hensu[var::kMap] = each.map;
+    app.sysTim = each.frame;
+    for (const int pass : {map_pass::kBase, map_pass::kUpper})
+      EXPECT_EQ(AnimatedTile(game, each.tile, pass), each.shown)
+          << "map " << each.map << " tile " << each.tile << " frame " << each.frame;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -52,7 +52,7 @@ TEST(WorkRecord, ArraysHaveTheirFixedSizes) {
       CAPACITY(now_scr_msg, 11),
       CAPACITY(save_now_scr_msg, 11),
       CAPACITY(scr_keep_msg, 150),
-      CAPACITY(scr_keep_msg_code_flg, 11),  // one per line slot, as the message window has it
+      CAPACITY(scr_keep_msg_code_flg, 150),
       CAPACITY(scr_keep_msg_line, 11),
       CAPACITY(scr_keep_name_idx, 150),
       CAPACITY(scr_msg_draw_flg, 11),

@@ -1,5 +1,6 @@
 #include "script/messages/message_reset.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/startup_tables.h"
@@ -61,7 +62,8 @@ void ClearDrawnLines(GameLib& app) {
   app.scr_msg_draw_cnt = app.scr_msg_draw_cnt_old = 0;
   app.scr_msg_draw_chk = app.scr_msg_record = 0;
   app.scr_msg_draw_flg_cnt = app.scr_msg_draw_flg_cnt_max = 0;
-  app.scr_keep_msg_code_flg = app.scr_keep_msg_line = app.scr_msg_draw_flg = {};
+  std::fill_n(app.scr_keep_msg_code_flg.begin(), kLoggedLines, 0);
+  app.scr_keep_msg_line = app.scr_msg_draw_flg = {};
   app.now_scr_msg = app.save_now_scr_msg = {};
 }
 

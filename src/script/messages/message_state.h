@@ -184,11 +184,12 @@ struct HistoryState {
   std::array<std::u16string, kLoggedLines> now_scr_msg;       // what has been drawn of the page
   std::array<std::u16string, kLoggedLines> save_now_scr_msg;  // as handed to the history
   std::array<int32_t, kLoggedLines> scr_keep_msg_line{};      // characters drawn in this frame
-  std::array<int32_t, kLoggedLines> scr_keep_msg_code_flg{};  // the line's first pass has run
-  int32_t scr_keep_msg_idx2 = kNoLoggedLine;                  // the line being drawn, from 1
-  bool isNotRirekiKeep = false;                               // what is drawn is not collected
-  int32_t scr_msg_draw_chk = 0;  // frames until the page is handed over
-  int32_t scr_msg_record = 0;    // that countdown has been started
+  // The line's first pass has run; only the line slots are used, the rest are kept as room.
+  std::array<int32_t, kHistoryEntries> scr_keep_msg_code_flg{};
+  int32_t scr_keep_msg_idx2 = kNoLoggedLine;  // the line being drawn, from 1
+  bool isNotRirekiKeep = false;               // what is drawn is not collected
+  int32_t scr_msg_draw_chk = 0;               // frames until the page is handed over
+  int32_t scr_msg_record = 0;                 // that countdown has been started
 
   std::array<std::u16string, kHistoryEntries> scr_keep_msg;  // the entries, oldest first
   std::array<int16_t, kHistoryEntries> scr_keep_name_idx{};  // a name's speaker; -1 for a line

@@ -364,6 +364,17 @@ TEST_F(SavesTest, AFailedSaveLeavesTheLastGoodOneAndIsShown) {
   EXPECT_EQ(Told(), std::vector<std::u16string>{});
 }
 
+// Whether the store's review page has been opened belongs to the installation, not to the slot.
+TEST_F(SavesTest, ALoadTakesTheReviewFlagFromTheSystemSave) {
+  for (const bool opened : {true, false}) {
+    app.scr_flg[flag::kReviewOpened] = !opened;
+    AutoSave(game);
+    app.sys_save[sys::kReviewOpened] = opened;
+    ASSERT_TRUE(game_load(game, kAutoSaveSlot));
+    EXPECT_EQ(app.scr_flg[flag::kReviewOpened], opened ? 1 : 0);
+  }
+}
+
 TEST_F(SavesTest, LoadingMendsTheStorysProgress) {
   using Chapters = std::array<int16_t, 5>;
   struct Case {

@@ -83,6 +83,7 @@ void RestoreSharedBelongings(gameSystem& game) {
   if (game.gameLibWork.sys_save[sys::kCarriedItem] && item_get(game, kCarriedItem, false) == 0)
     item_chk(game, kCarriedItem, item_change::kGain);
   item_set(game, item::kTickets, GetTicket(game), false);
+  SetReviewOpenedFlag(game);
   OnUpdateHimituCard(game);
 }
 

@@ -132,7 +132,7 @@ void CarryOverFromEarlierStories(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (app.sys_save[sys::kCarriedItem] != 0) item_chk(game, kCarriedItem, item_change::kGain);
   item_set(game, item::kTickets, GetTicket(game), false);
-  app.scr_flg[flag::kReviewOpened] = app.sys_save[sys::kReviewOpened] != 0;
+  SetReviewOpenedFlag(game);
   OnUpdateHimituCard(game);
 }
 
@@ -183,6 +183,12 @@ void SetCardFlag(gameSystem& game, int cardID, bool flag) {
 void SetHihouFlag(gameSystem& game, int hihouID, bool flag) {
   sint_bit_set(game.gameLibWork.scr_hensu, var::kRelicsOwned, kRelicsOwnedLength, hihouID + 1,
                flag);
+}
+
+// The page is opened once per installation, so a story takes the flag from the system save.
+void SetReviewOpenedFlag(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  app.scr_flg[flag::kReviewOpened] = app.sys_save[sys::kReviewOpened] != 0;
 }
 
 void OnUpdateHimituCard(gameSystem& game) {

@@ -32,6 +32,9 @@ void defaultUnLockEvent(gameSystem& game);
 void SetCardFlag(gameSystem& game, int cardID, bool flag);
 void SetHihouFlag(gameSystem& game, int hihouID, bool flag);
 
+// Sets the flag of the store's review page from the system save, as a new story and a load do.
+void SetReviewOpenedFlag(gameSystem& game);
+
 // Gives the rewards of everything bought in the secret room once more.
 void OnUpdateHimituCard(gameSystem& game);
 

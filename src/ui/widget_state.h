@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/fwd.h"
 #include "ui/lists/list_records.h"
@@ -70,6 +71,9 @@ struct WidgetState {
   int32_t dialogFlg = 0;                        // 1 while the system dialog is open
   std::u16string diaStr;                        // a dialog's text
   std::u16string diaSubStr;                     // its second line
+  std::u16string diaTtlStr;                     // its title
+  std::u16string str_buff;                      // spare; nothing writes it
+  std::vector<std::u16string> memo_dialog_str;  // a dialog's lines, as their owner sets them
   std::array<std::u16string, 5> dia_sub_str{};  // its further lines
   int32_t msgIcon = -1;                         // picture before the system dialog's text, or -1
   int32_t diaIcon = -1;                         // picture before a menu dialog's text, or -1

@@ -90,6 +90,8 @@ struct HudState {
   std::array<std::vector<engine::Handle<engine::SortingGroup>>, kTargetMarkers>
       targetAreaSortingGroup{};
   std::vector<engine::Handle<engine::Renderer>> targetAreaRenderer;  // of the first area's marker
+  // The particle systems of all the markers, marker by marker; filled when they are made.
+  std::vector<engine::Handle<engine::ParticleSystem>> targetAreaEfePS;
   bool result_start_flg = false;   // a result screen hides the header and the messages
   bool kaiwa_flg = false;          // a conversation is running
   bool kuisibariWriteFlg = false;  // the next deadly hit on a guarded battler shows 1 HP

@@ -13,6 +13,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/stage/particles.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -67,11 +68,14 @@ void SetTargetAreaEfect(gameSystem& game) {
   app.targetAreaEfe[kAimMarker] = efe_particle_set_sub(game, fx::kTargetMarker, at.x, at.y, at.z, 0,
                                                        1, 1, 0, {}, {}, {}, 0, true, 0);
   ShowMarker(app, kAimMarker, false);
+  app.targetAreaEfePS.clear();
   for (int marker = 0; marker < kTargetMarkers; ++marker) {
     engine::SceneObject* object = app.targetAreaEfe[marker].get();
     app.isTargetAreaEfeLoad[marker] = object != nullptr;
     if (!object) continue;
     app.targetAreaTrans[marker] = &object->transform();
+    for (engine::ParticleSystem* system : object->GetAllInTree<engine::ParticleSystem>(true))
+      app.targetAreaEfePS.emplace_back(system);
     const auto groups = object->GetAllInTree<engine::SortingGroup>(true);
     app.targetAreaSortingGroup[marker].assign(groups.begin(), groups.end());
     if (marker != kFirstAreaMarker) continue;

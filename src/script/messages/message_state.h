@@ -244,6 +244,7 @@ struct MessageSystemState : PortraitSystemState {
 
   ScrollData rirekiScrollData;  // the history's view
   std::u16string cmpChkStr;     // the keyword that `StrCmp` compares with
+  std::u16string cmpChkStr2;    // the candidate it was last compared with
 
   std::array<MessageGameWaitPara, 2> messageGameWaitPara;  // what a wait for the game tests
   int32_t messageGameWaitParaCnt = 0;                      // how many of them

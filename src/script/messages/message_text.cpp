@@ -210,7 +210,10 @@ std::u16string StrKeta(std::u16string_view str, int keta) {
 
 void StrCmpSet(gameSystem& game, std::u16string_view str) { game.cmpChkStr = str; }
 
-bool StrCmp(gameSystem& game, std::u16string_view str) { return game.cmpChkStr == str; }
+bool StrCmp(gameSystem& game, std::u16string_view str) {
+  game.cmpChkStr2 = str;
+  return game.cmpChkStr == game.cmpChkStr2;
+}
 
 void del_msg_com(gameSystem& game, std::u16string_view msg) {
   const size_t close = msg.find(u')', msg.find(u"T("));

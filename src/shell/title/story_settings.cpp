@@ -103,6 +103,10 @@ void StoreStoryOptions(gameSystem& game) {
 
 void StartNewStory(gameSystem& game) {
   auto& app = game.gameLibWork;
+  // The quality in force until now is applied before the title's pictures go, and the chosen
+  // one once it is stored.
+  CHK_GSYS::setQuality(app.sys_save[sys::kQuality]);
+  app.qualityLevelSetFlg = true;
   snd_stop(game, channel::kMusic);
   ReleaseTitlePicture(game);
   game_data_init(game);

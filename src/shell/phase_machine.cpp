@@ -294,12 +294,12 @@ void RunCommonTail(gameSystem& game) {
   if (game.dialog_draw_out) drawDialog(game);
 }
 
+}  // namespace
+
 bool ShowsEdgeMask(const GameLib& app) {
   return !app.battle_flg ||
-         (app.dungeonPha == LabyrinthStep::kResult && (app.mnuFlg & layer::kLabyrinth));
+         (app.dungeonPha == LabyrinthStep::kEvent && (app.mnuFlg & layer::kLabyrinth));
 }
-
-}  // namespace
 
 void paint(gameSystem& game) {
   auto& app = game.gameLibWork;

@@ -7,6 +7,7 @@
 namespace cathedrion {
 
 struct gameSystem;
+struct GameLib;
 
 // Rows of `GDAT::get_res_mode_tbl`, counted from 1 as `get_res_mode` does.
 namespace loading_sequence {
@@ -20,6 +21,10 @@ void paint(gameSystem& game);
 
 // The step of the current phase, between a fixed preamble and a common tail.
 void paint_sub(gameSystem& game);
+
+// Whether the bands beyond the design area are painted over this frame: outside battles, and in
+// a battle while a labyrinth scene plays over it.
+bool ShowsEdgeMask(const GameLib& app);
 
 // Milliseconds since the application started, in whole seconds.
 int64_t currentTimeMillis();

@@ -8,6 +8,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/system/files.h"
 #include "engine/system/screen.h"
+#include "labyrinth/run/labyrinth_steps.h"
+#include "menus/menu_layers.h"
 #include "shell/bootstrap.h"
 #include "shell/game_step.h"
 #include "shell/globals.h"
@@ -239,6 +241,26 @@ TEST_F(PhaseMachineTest, LeftLabelWaitsOutItsDelay) {
     app.sftKeyChg = soft_key_label::kBack;
     Paint();
     EXPECT_EQ(app.soft_label[0], shown);
+  }
+}
+
+TEST_F(PhaseMachineTest, TheEdgeMaskCoversABattleOnlyUnderALabyrinthScene) {
+  const struct {
+    bool battle;
+    LabyrinthStep dungeon_step;
+    int layers;
+    bool masked;
+  } cases[] = {
+      {false, LabyrinthStep::kResult, 0, true},
+      {true, LabyrinthStep::kEvent, layer::kLabyrinth, true},
+      {true, LabyrinthStep::kEvent, 0, false},
+      {true, LabyrinthStep::kResult, layer::kLabyrinth, false},
+  };
+  for (const auto& c : cases) {
+    app.battle_flg = c.battle;
+    app.dungeonPha = c.dungeon_step;
+    app.mnuFlg = c.layers;
+    EXPECT_EQ(ShowsEdgeMask(app), c.masked) << c.battle << " " << static_cast<int>(c.dungeon_step);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
 #include "shell/phase_machine.h"
+#include "shell/phases/steps.h"
 #include "shell/publisher.h"
 #include "shell/title/title_screen.h"
 #include "support/loopback_server.h"
@@ -372,6 +373,28 @@ TEST_F(StartUpTest, TheTitleSetsYellowTextOutlinedInBlackAfterItsPicture) {
   EXPECT_EQ(game().shared_data.now_alpha, 255);
   EXPECT_EQ(app().huti_col, color::kBlack);
   EXPECT_EQ(app().huti_alpha, 255);
+}
+
+// The title's entry moves the key cursor only to a choice that a screen asked to come back to.
+// With the no-save notice open, the title's drawing does not place it either.
+TEST_F(StartUpTest, TitleEntryMovesTheKeyCursorOnlyToTheChoiceItReturnsTo) {
+  StartAtTitle();
+  for (const int returning : {-1, title_choice::kOptions}) {
+    game().check_dim_key_csr_num = 7;
+    game().check_dim_key_csr_num_chg_wait = 5;
+    app().returnIcadeCursor = returning;
+    app().titleDataLoadErr = true;
+    StepTitleEntry(game());
+    app().titleDataLoadErr = false;
+    const bool moved = returning != -1;
+    EXPECT_EQ(game().check_dim_key_csr_num, moved ? returning : 7);
+    EXPECT_EQ(game().check_dim_key_csr_num_chg_wait, moved ? -1 : 5);
+    EXPECT_EQ(game().shared_data._selNum, returning);
+    EXPECT_EQ(app().selNum, moved          ? returning
+                            : app().ttlDsp ? title_choice::kLoad
+                                           : title_choice::kNewGame);
+    EXPECT_EQ(app().returnIcadeCursor, -1);
+  }
 }
 
 TEST_F(StartUpTest, AgreementCarriesOutTheWaitingChoice) {

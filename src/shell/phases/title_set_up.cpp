@@ -178,10 +178,10 @@ void OpenTitleMenu(gameSystem& game) {
   game.icade_active = app.sys_save[sys::kPadInUse] != 0;
 
   const int returning = std::exchange(app.returnIcadeCursor, -1);
-  PlaceTitleCursor(game, returning != -1 ? returning
-                         : app.ttlDsp    ? title_choice::kLoad
-                                         : title_choice::kNewGame);
-  if (returning == -1) game.shared_data._selNum = -1;
+  if (returning != -1) return PlaceTitleCursor(game, returning);
+  // Only a screen that hands back a choice moves the key cursor; else it stays where it was.
+  game.shared_data._selNum = -1;
+  SelectTitleChoice(game, app.ttlDsp ? title_choice::kLoad : title_choice::kNewGame);
 }
 
 }  // namespace

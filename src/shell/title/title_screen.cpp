@@ -294,10 +294,14 @@ bool isChangeEulaQuestion(gameSystem&, int selNum) {
   return selNum >= title_choice::kNewGame && selNum <= title_choice::kLoad && eulaCheck();
 }
 
-void PlaceTitleCursor(gameSystem& game, int choice) {
-  PlaceKeyCursor(game, choice);
+void SelectTitleChoice(gameSystem& game, int choice) {
   sel_ctrl_init(game, selection::kVertical, choice < kTitleCursorChoices ? choice : 0,
                 kTitleCursorChoices);
+}
+
+void PlaceTitleCursor(gameSystem& game, int choice) {
+  PlaceKeyCursor(game, choice);
+  SelectTitleChoice(game, choice);
 }
 
 void news_window_ctrl(gameSystem& game) {

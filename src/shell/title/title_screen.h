@@ -37,6 +37,9 @@ void LoadAutoSave(gameSystem& game);
 // Whether the terms of use must be agreed again before a title_choice.
 bool isChangeEulaQuestion(gameSystem& game, int selNum);
 
+// Puts the title's cursor on a title_choice (the first one past the last), leaving the key cursor.
+void SelectTitleChoice(gameSystem& game, int choice);
+
 // Puts the title's cursor, and the key cursor with it, on a title_choice.
 void PlaceTitleCursor(gameSystem& game, int choice);
 

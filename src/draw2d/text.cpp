@@ -252,7 +252,7 @@ int _code_drawString2(gameSystem& game, std::u16string_view base_str, int x, int
   const int style = std::min(col_num, kLastColor) * 0x100 + (cen_flg & 1) + bold_num * 0x1000;
   _code_drawString(game, text, 0, kWholeText, x - app.icon_ofs_x / 2, y, style, kWholeText, 0, 0);
 
-  __setColor(game, text_color);
+  _setColor(game, text_color, kOpaque);
   app.icon_ofs_x = 0;
   setHutiColor(game, outline_color, kOpaque);
   return width;

@@ -83,6 +83,17 @@ TEST_F(PrimitivesTest, TextStylesDrawTheirPasses) {
   }
 }
 
+// Text with inline codes gives back the colour it found, opaque, and leaves the markup's fade as
+// the one that styled text restores.
+TEST_F(PrimitivesTest, CodedTextRestoresItsColourOpaqueAndKeepsTheMarkupsFade) {
+  game.gameLibWork.codeStringAlpha = 128;
+  __setColor(game, 0x00FFFF, 200);
+  _code_drawString2(game, u"AB", 0, 0, 0, 0, 0);
+  EXPECT_EQ(ColorChgHexadecimal(game.req_col2), 0x00FFFF);
+  EXPECT_FLOAT_EQ(game.req_col2.a, 1);
+  EXPECT_EQ(game.shared_data.now_alpha, 128);
+}
+
 TEST_F(PrimitivesTest, LabelsAreBoxedAndTakeTheirColour) {
   __setColor(game, 0x00FFFF);
   drawStringLabel(game, u"H%P%1A%7B%C%", 10, 10);

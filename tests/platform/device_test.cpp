@@ -42,7 +42,6 @@ TEST_F(DeviceTest, TheBuiltBundlesMatchTheirDigestsAndHoldTheMusic) {
   EXPECT_EQ(get_data_bundle_name(game, "set1_149"), "/external/data42.bin");
   EXPECT_EQ(get_bgm_bundle_name(game, 5), "/external/data01.bin");
   game.storage_mode = 0;
-  EXPECT_NE(DataVersionCode(), get_apk_ver());
 }
 
 TEST_F(DeviceTest, AListedAssetIsReadOnlyFromItsBundle) {
@@ -55,6 +54,11 @@ TEST_F(DeviceTest, AListedAssetIsReadOnlyFromItsBundle) {
   game.mem_path = CATHEDRION_DATA_DIR "/bundles/";
   EXPECT_EQ(file_read(game, "set_009.png", data, 0, 4), 4);
   EXPECT_EQ(engine::AsText(engine::AsBytes(data)), "\x89PNG");
+}
+
+TEST_F(DeviceTest, TheVersionCodeIsLoggedAsAnError) {
+  const int code = Binding::AndroidVersion::GetVersionCode();
+  EXPECT_THAT(engine_.errors(), testing::Contains("### Version=" + std::to_string(code)));
 }
 
 TEST_F(DeviceTest, TheNewsTogglesAndIsMadeOnce) {

@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
+#include "platform/device/services.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
 #include "platform/sound/sound_driver.h"
@@ -21,6 +22,7 @@
 #include "playtest/prepared_run.h"
 #include "shell/bootstrap.h"
 #include "shell/game_system.h"
+#include "shell/packed_values.h"
 #include "shell/party/new_game.h"
 #include "shell/phase_machine.h"
 #include "shell/phases/steps.h"
@@ -108,6 +110,7 @@ TEST_F(StartUpTest, FirstStartDownloadsAndTheSecondAsksNothing) {
   EXPECT_EQ(engine::FileSize(Path("savedata0")), kSystemSaveSize);
   EXPECT_EQ(game().ver_str, u"Ver.1.0.0g");
   EXPECT_EQ(game().ver_str_res, u"cathedrion:1.0.0");
+  EXPECT_EQ(bdat_get(app().sys_save, sys::kDataVersion, 4), get_apk_ver());
 
   driver_->Restart();
   EXPECT_TRUE(UntilPhase(Phase::kStartScreen, 10));

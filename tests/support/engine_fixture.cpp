@@ -8,7 +8,10 @@ TestEngine::TestEngine(engine::HeadlessOptions options, engine::Settings setting
 engine::Settings TestEngine::Complete(engine::Settings settings) {
   if (settings.data_directory.empty()) settings.data_directory = folder_.path();
   if (settings.install_directory.empty()) settings.install_directory = CATHEDRION_DATA_DIR;
-  settings.log = [this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); };
+  settings.log = [this](engine::LogLevel level, std::string_view line) {
+    log_.emplace_back(line);
+    if (level == engine::LogLevel::kError) errors_.emplace_back(line);
+  };
   settings.record_drawn_text = true;
   settings.flush_writes = false;
   return settings;

@@ -21,12 +21,15 @@ class TestEngine {
   void Step(int frames = 1);
   // Every line logged so far.
   const std::vector<std::string>& log() const { return log_; }
+  // The lines among them that were logged as errors.
+  const std::vector<std::string>& errors() const { return errors_; }
 
  private:
   engine::Settings Complete(engine::Settings settings);
 
   playtest::TemporaryFolder folder_;
   std::vector<std::string> log_;
+  std::vector<std::string> errors_;
   engine::Engine engine_;
 };
 

@@ -33,15 +33,10 @@ def pack(files):
 
 
 def write_bundles(listing, resources, output):
-    """Answers a 31-bit number that changes whenever a bundle does."""
-    stamp = hashlib.md5()
     for number, names in enumerate(listing):
         data = pack(file for name in names for file in sorted(resources.glob(f"{name}.*")))
-        digest = hashlib.md5(data).digest()
         write_if_changed(output / f"data{number:02}.bin", data)
-        write_if_changed(output / f"data{number:02}_hs.bin", digest)
-        stamp.update(digest)
-    return int.from_bytes(stamp.digest()[:4], "little") >> 1
+        write_if_changed(output / f"data{number:02}_hs.bin", hashlib.md5(data).digest())
 
 
 def main():
@@ -51,9 +46,7 @@ def main():
     parser.add_argument("--output", type=pathlib.Path, required=True)
     arguments = parser.parse_args()
 
-    stamp = write_bundles(read_listing(arguments.listing), arguments.resources, arguments.output)
-    # The game checks its copies again when this differs from the one that it saw last.
-    write_if_changed(arguments.resources / "bundle_stamp.txt", str(stamp))
+    write_bundles(read_listing(arguments.listing), arguments.resources, arguments.output)
 
 
 if __name__ == "__main__":

@@ -68,7 +68,7 @@ AndroidVersion::PackageInfo AndroidVersion::GetPackageInfo() {
 
 int AndroidVersion::GetVersionCode() {
   const int code = GetPackageInfo().versionCode;
-  engine::Log("### Version=" + std::to_string(code));
+  engine::LogError("### Version=" + std::to_string(code));
   return code;
 }
 

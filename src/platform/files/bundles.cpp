@@ -5,7 +5,6 @@
 #include "data/bundle_tables.h"
 #include "engine/assets/resources.h"
 #include "engine/base/text.h"
-#include "engine/system/device.h"
 #include "shell/game_system.h"
 
 namespace cathedrion {
@@ -50,12 +49,6 @@ std::string get_bgm_bundle_name(const gameSystem& game, int bgmNo) {
 
 int BundleMegabytes() {
   return static_cast<int>((engine::InstalledBundleBytes() + kMegabyte - 1) / kMegabyte);
-}
-
-int DataVersionCode() {
-  const auto stamp = engine::LoadBytes("bundle_stamp", engine::Need::kOptional);
-  return engine::Device().version_code ^
-         (stamp ? engine::ParseInt(engine::AsText(*stamp)).value_or(0) : 0);
 }
 
 }  // namespace cathedrion

@@ -24,8 +24,5 @@ std::string get_bgm_bundle_name(const gameSystem& game, int bgmNo);
 
 // The size of all bundles in megabytes, rounded up.
 int BundleMegabytes();
-// What sys::kDataVersion holds once the bundles are verified. It changes with the program's
-// version and with every build that changes a bundle.
-int DataVersionCode();
 
 }  // namespace cathedrion

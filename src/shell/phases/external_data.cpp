@@ -72,11 +72,13 @@ void RemoveParts(gameSystem& game, int file) {
 }
 
 bool IsDataVersionCurrent(gameSystem& game) {
-  return bdat_get(game.gameLibWork.sys_save, sys::kDataVersion, 4) == DataVersionCode();
+  return bdat_get(game.gameLibWork.sys_save, sys::kDataVersion, 4) ==
+         Binding::AndroidVersion::GetVersionCode();
 }
 
 void StoreDataVersion(gameSystem& game) {
-  bdat_set(game.gameLibWork.sys_save, sys::kDataVersion, DataVersionCode(), 4);
+  bdat_set(game.gameLibWork.sys_save, sys::kDataVersion, Binding::AndroidVersion::GetVersionCode(),
+           4);
   WriteSystemSave(game);
 }
 

@@ -14,7 +14,9 @@
 namespace cathedrion {
 namespace {
 
-constexpr engine::HttpLimits kDateLimits = {.timeout_milliseconds = 3000, .max_bytes = 4096};
+// What follows the date in a reply is not read, however long it is.
+constexpr engine::HttpLimits kDateLimits = {
+    .timeout_milliseconds = 3000, .max_bytes = 4096, .keep_head = true};
 constexpr size_t kDateReplyLength = 16;
 
 std::string DateAddress(gameSystem& game) {

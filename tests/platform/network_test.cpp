@@ -264,7 +264,7 @@ TEST_F(NetworkTest, TheDailyResetTakesTheServicesDateOnly) {
     EXPECT_EQ(save[sys::kRouletteSpins], 0) << reply;
     EXPECT_EQ(save[sys::kDailyResetDate + 4], 1) << reply;
   }
-  Offer("get_date.php", LoopbackServer::Ok("2020-01-02 00:05 and more"));
+  Offer("get_date.php", LoopbackServer::Ok("2020-01-02 00:05 and more" + std::string(5000, '.')));
   reward_daily_bonus_chk(game);
   AwaitDate();
   EXPECT_FALSE(game.reward_daily_bonus_err);

@@ -58,15 +58,22 @@ struct HttpRequest::Transfer {
   // Taking fewer bytes than were offered ends the transfer with an error.
   static size_t Receive(char* data, size_t, size_t count, void* context) {
     auto& request = *static_cast<HttpRequest*>(context);
-    if (static_cast<int64_t>(request.body_.size() + count) > request.limits_.max_bytes) return 0;
-    request.body_.insert(request.body_.end(), data, data + count);
-    return count;
+    const int64_t room = request.limits_.max_bytes - std::ssize(request.body_);
+    if (static_cast<int64_t>(count) <= room) {
+      request.body_.insert(request.body_.end(), data, data + count);
+      return count;
+    }
+    if (request.limits_.keep_head) {
+      request.body_.insert(request.body_.end(), data, data + std::max<int64_t>(room, 0));
+      request.transfer_->cut = true;
+    }
+    return 0;
   }
 
   // Empty for a success.
   std::string Outcome(CURLcode code) const {
-    if (code == CURLE_WRITE_ERROR) return "the reply is too long";
-    if (code != CURLE_OK) return curl_easy_strerror(code);
+    if (code == CURLE_WRITE_ERROR && !cut) return "the reply is too long";
+    if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && cut)) return curl_easy_strerror(code);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
@@ -74,6 +81,7 @@ struct HttpRequest::Transfer {
 
   CURLM* multi = curl_multi_init();
   CURL* easy = curl_easy_init();
+  bool cut = false;  // the reply was longer than the limit, and its head was kept
 };
 
 HttpRequest::HttpRequest(const std::string& url, HttpLimits limits) : limits_(limits) {
@@ -111,7 +119,10 @@ void HttpRequest::AnswerLocally(const std::string& url) {
           ? JapanTimeReply()
           : ReadFile(TheRuntime().settings.install_directory + "/bundles/" + file);
   if (!reply) return Finish(LastFileError());
-  if (std::ssize(*reply) > limits_.max_bytes) return Finish("the reply is too long");
+  if (std::ssize(*reply) > limits_.max_bytes) {
+    if (!limits_.keep_head) return Finish("the reply is too long");
+    reply->resize(static_cast<size_t>(limits_.max_bytes));
+  }
   body_ = std::move(*reply);
   Finish("");
 }

@@ -19,10 +19,11 @@ const std::string& DateHost();
 // `text` made safe as one value of a query.
 std::string UrlEncode(std::string_view text);
 
-// A request that passes either limit fails.
+// A request that passes either limit fails, unless it asks to keep the head of a longer reply.
 struct HttpLimits {
   int timeout_milliseconds = 10 * 60 * 1000;
   int64_t max_bytes = 256 << 20;
+  bool keep_head = false;  // a longer reply ends as a success with its first max_bytes
 };
 
 // An HTTP or HTTPS GET that runs beside the frames. Destroying it cancels it.

@@ -338,7 +338,9 @@ void map_img_free(gameSystem& game) {
     ReleaseStoryPictures(game);
   }
 
-  // A pause during the reload finds the slots empty, and must not forget what they held.
+  // The message portraits of slots 5 to 7 come back too: showing the same portrait again loads
+  // nothing, so one released here would stay missing after the resume. A pause during the reload
+  // finds the slots empty, and must not forget what they held.
   for (int offset = 0; offset < std::ssize(game.released_portraits); ++offset) {
     const int number = PortraitInSlot(game, image_slot::kPortrait + offset);
     if (number != -1) game.released_portraits[offset] = number;

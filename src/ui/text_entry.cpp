@@ -107,12 +107,15 @@ engine::Task TextInput::LoadTextAsync() {
   co_return;
 }
 
+std::function<void()> TextInput::Method(std::string_view name) {
+  if (name == "OnEndEdit") return [this] { OnEndEdit(); };
+  if (name == "OnValueChanged") return [this] { OnValueChanged(); };
+  return {};
+}
+
+// The field's events reach this component through the template's own bindings.
 void TextInput::OnCreate() {
   m_field = object().GetInTree<engine::InputField>(/*include_inactive=*/true);
-  m_field->on_value_changed = [this] { OnValueChanged(); };
-  m_field->on_end_edit = [self = engine::Handle<TextInput>(this)] {
-    if (self) self->OnEndEdit();
-  };
 }
 
 void TextInput::OnPause(bool paused) {

@@ -66,6 +66,8 @@ class TextInput : public engine::Component {
   // Loads the field's font again.
   engine::Task LoadTextAsync();
 
+  // The two methods above, for the template's field to call.
+  std::function<void()> Method(std::string_view name) override;
   void OnCreate() override;
   void OnPause(bool paused) override;
   void OnFocus(bool focused) override;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/input_field.h"
 #include "engine/scene/audio.h"
 #include "engine/scene/template.h"
 #include "engine/scene/tween.h"
@@ -103,6 +104,44 @@ TEST_F(SceneTest, ACopyIsReadWholeBeforeAnyOfItIsCreated) {
   EXPECT_EQ(copy->transform().Find("arm")->Position(), (Vec3{11, 0, 0}));
   EXPECT_EQ(copy->GetAllInTree<Recorder>().size(), 2);
   EXPECT_THAT(engine_->missing_assets(), ElementsAre("component type Unheard"));
+  Destroy(copy);
+  Step();
+}
+
+class Listener : public Component {
+ public:
+  explicit Listener(int& heard) : heard_(heard) {}
+  std::function<void()> Method(std::string_view name) override {
+    if (name == "Heard") return [this] { ++heard_; };
+    return {};
+  }
+
+ private:
+  int& heard_;
+};
+
+// A template binds an event of one component to a method of a component on the copy's root.
+TEST_F(SceneTest, ATemplateBindsAnEventToAMethodOnItsRoot) {
+  int heard = 0;
+  RegisterComponent<Listener>("Listener", heard);
+  const Template source("entry", *Data::Parse(R"({
+    "components": [{"type": "Listener"}],
+    "children": [{"name": "field", "components": [{"type": "InputField",
+      "on_end_edit": {"component": "Listener", "method": "Heard"},
+      "on_value_changed": {"component": "Listener", "method": "Deaf"}}]}]})"));
+  SceneObject* copy = Instantiate(source);
+  InputField& field = *copy->GetInTree<InputField>();
+  EXPECT_FALSE(field.on_value_changed);
+  EXPECT_THAT(engine_->missing_assets(), ElementsAre("method Listener.Deaf on entry"));
+
+  field.Activate();
+  field.Deactivate();
+  EXPECT_EQ(heard, 1);
+  Destroy(copy->Get<Listener>());
+  Step();
+  field.Activate();
+  field.Deactivate();
+  EXPECT_EQ(heard, 1);
   Destroy(copy);
   Step();
 }

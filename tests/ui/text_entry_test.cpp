@@ -38,6 +38,20 @@ TEST_F(NameEntry, MendsAFinishedEntry) {
   }
 }
 
+// The field tells the component that an edit has ended only through the template's bindings.
+TEST_F(NameEntry, HearsTheEndOfAnEditOnlyThroughTheTemplate) {
+  TextInput::Delete(game);
+  const engine::Template unbound("TextInputMenu", *engine::Data::Parse(R"({
+    "components": [{"type": "TextInput"}],
+    "children": [{"name": "InputField", "components": [{"type": "InputField"}]}]})"));
+  game.text_input = engine::Instantiate(unbound)->Get<TextInput>();
+  TextInput::DefaultText(game, u"セイル");
+  TextInput::Mode(game, TextInput::kEdit);
+  Retype(u"");
+  EXPECT_EQ(TextInput::InputText(game), u"");
+  EXPECT_FALSE(TextInput::EndFlag(game));
+}
+
 TEST_F(NameEntry, HoldsTheNameAtFiveCharactersWhileItIsTyped) {
   const std::pair<std::u16string, std::u16string> cases[] = {
       {u"ABCDEFGH", u"ABCDE"},

@@ -4,6 +4,7 @@
 #include "engine/base/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_quads.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/system/clock.h"
 #include "engine/system/input.h"
@@ -62,6 +63,10 @@ void InputField::Read(const Data& settings) {
          area[3].AsFloat(box.height)};
   text_size = settings["text_size"].AsFloat(text_size);
   max_length = settings["max_length"].AsInt(max_length);
+  if (auto bound = BindEvent(transform(), settings["on_value_changed"])) {
+    on_value_changed = std::move(bound);
+  }
+  if (auto bound = BindEvent(transform(), settings["on_end_edit"])) on_end_edit = std::move(bound);
 }
 
 void InputField::OnCreate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class Component : public Tracked {
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
 
+  // The type that a template named it by; empty for a component added in code.
+  const std::string& template_type() const { return template_type_; }
+
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled, and on an object that is active all the way up.
@@ -38,6 +42,8 @@ class Component : public Tracked {
   // Takes its settings from a template. The copy's objects all exist, and OnCreate is still to
   // come.
   virtual void Read(const Data& /*settings*/) {}
+  // The method of that name, for an event of a template to call; empty when there is none.
+  virtual std::function<void()> Method(std::string_view /*name*/) { return {}; }
   // As soon as it is on an active object.
   virtual void OnCreate() {}
   // Whenever it begins or ceases to run.
@@ -59,8 +65,10 @@ class Component : public Tracked {
 
  private:
   friend class Scene;
+  friend void NameTemplateType(Component& component, std::string type);
 
   SceneObject* object_ = nullptr;
+  std::string template_type_;
   int task_generation_ = 0;
   bool enabled_ = true;
   bool created_ = false;

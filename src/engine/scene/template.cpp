@@ -5,6 +5,11 @@
 #include "engine/runtime.h"
 
 namespace engine {
+
+void NameTemplateType(Component& component, std::string type) {
+  component.template_type_ = std::move(type);
+}
+
 namespace {
 
 struct UnreadComponent {
@@ -22,6 +27,7 @@ void AddComponents(SceneObject& object, const Data& list, std::vector<UnreadComp
       continue;
     }
     Component* component = TheRuntime().scene.Attach(object, factory->second());
+    NameTemplateType(*component, type);
     component->SetEnabled(settings["enabled"].AsBool(true));
     unread.push_back({component, &settings});
   }
@@ -80,6 +86,23 @@ Transform* FindInCopy(Transform& near, const Data& name) {
   }
   NoteMissing("object " + wanted + " in " + near.Root().object().name);
   return nullptr;
+}
+
+std::function<void()> BindEvent(Transform& near, const Data& binding) {
+  if (!binding.exists()) return {};
+  const std::string type = binding["component"].AsString();
+  const std::string method = binding["method"].AsString();
+  SceneObject& root = near.object().CopyRoot();
+  for (Component* component : root.GetAllInTree<Component>(/*include_inactive=*/true)) {
+    if (&component->object() != &root || component->template_type() != type) continue;
+    if (std::function<void()> call = component->Method(method)) {
+      return [target = Handle<Component>(component), call = std::move(call)] {
+        if (target) call();
+      };
+    }
+  }
+  NoteMissing("method " + type + "." + method + " on " + root.name);
+  return {};
 }
 
 void RegisterComponent(std::string_view type, ComponentFactory factory) {

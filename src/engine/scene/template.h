@@ -31,6 +31,11 @@ SceneObject* Instantiate(const Template& source, Vec3 position, Quat rotation);
 // that the copy lacks counts as a missing asset; an absent setting is just null.
 Transform* FindInCopy(Transform& near, const Data& name);
 
+// For Component::Read: the call that an event setting binds, {"component": type, "method": name},
+// to a method of the component of that type on the copy's root. An absent setting binds nothing;
+// a component or method that the root lacks counts as a missing asset and binds nothing either.
+std::function<void()> BindEvent(Transform& near, const Data& binding);
+
 using ComponentFactory = std::function<std::unique_ptr<Component>()>;
 
 // Lets templates name a component as `type`, for as long as this engine runs.

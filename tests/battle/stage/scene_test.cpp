@@ -269,6 +269,7 @@ TEST_F(StageTest, AtTheHighestQualityTheFiguresCastRealShadows) {
   EXPECT_EQ(lighter, 0);
   EXPECT_GT(darker_left, darker / 5);  // the party's shadows as well as the enemies'
 
+  app.d_light->casts_shadows = true;  // left over from a battle at the highest quality
   app.sys_save[sys::kQuality] = quality::kMiddle;
   Stage({0, 1, 2});
   EXPECT_TRUE(IsModelLoaded(game, model_slot::kFirstPartyShadow));

@@ -16,6 +16,7 @@
 #include "platform/device/services.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
+#include "platform/input/soft_keys.h"
 #include "platform/sound/sound_driver.h"
 #include "platform/sound/sound_ids.h"
 #include "playtest/driver.h"
@@ -362,6 +363,45 @@ TEST_F(StartUpTest, ThePadCursorOpensTheSocialPageBesideTheSupportButton) {
   EXPECT_THAT(driver_->engine().device_calls(),
               Contains(HasSubstr(fmt::format("OpenUrl({})", publisher::kSocialPage))));
   EXPECT_THAT(driver_->engine().device_calls(), testing::Not(Contains(HasSubstr("otoiawase"))));
+}
+
+// Behind the no-save notice the pad's cursor still finds the social page beside the support button,
+// and confirming it there opens nothing: only the notice's own key closes the notice.
+TEST_F(StartUpTest, BehindTheNoSaveNoticeThePadsConfirmOpensNothing) {
+  StartAtTitle();
+  VirtualPad pad(*driver_);
+  ASSERT_TRUE(pad.attached()) << SDL_GetError();
+  ASSERT_TRUE(driver_->StepUntil([&] { return app().fade_cnt == 0 && app().titleAnimTime == 0; }));
+  for (int press = 0; press < 3 && app().tapStartFlg; ++press) pad.Hit(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_TRUE(UntilText(u"攻略/お問合せ"));
+  // The notice as the load choice opens it with no save slot in use.
+  app().titleDataLoadErr = true;
+  app().returnIcadeCursor = title_choice::kLoad;
+  app().dialogAniTime = 0;
+  sys_key_work_init(game());
+  constexpr std::u16string_view kNotice =
+      u"セーブデータがありません。セーブデータ作成後選択できます。";
+  ASSERT_TRUE(UntilText(kNotice));
+
+  const SoftKey& target = game().sys_button_key[KEY_DIR_11];
+  ASSERT_TRUE(target.registered());
+  EXPECT_EQ(target.request, title_choice::kSocialPage);
+  for (int press = 0; press < 8 && app().selNum != title_choice::kSocialPage; ++press)
+    pad.Hit(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  ASSERT_EQ(app().selNum, title_choice::kSocialPage);
+  pad.Hit(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(app().gamPha, Phase::kTitle);
+  EXPECT_TRUE(app().titleDataLoadErr);
+  EXPECT_THAT(
+      driver_->engine().device_calls(),
+      testing::Not(Contains(HasSubstr(fmt::format("OpenUrl({})", publisher::kSocialPage)))));
+
+  driver_->Press(KEY_DIR_6);
+  driver_->Step(2);
+  EXPECT_FALSE(app().titleDataLoadErr);
+  EXPECT_FALSE(driver_->Shows(kNotice));
+  EXPECT_EQ(app().selNum, title_choice::kLoad);
+  EXPECT_EQ(app().gamPha, Phase::kTitle);
 }
 
 // Text drawn after the title's picture, in the tap-to-start stage too, is yellow outlined in black.

@@ -93,7 +93,9 @@ void DrawSupportButton(gameSystem& game) {
   }
   const bool chosen = app.selNum == title_choice::kSupport && app.sys_save[sys::kKeyCursor] != 0;
   const int key = app.titleDataLoadErr ? 0 : title_key::kSupport;
-  if (key != 0) sys_key_req_num_tag(game, title_choice::kSupport, key_tag::kListEntry);
+  // Behind the no-save notice the button has no key, and the number that no key takes is replaced
+  // by the social page's.
+  sys_key_req_num_tag(game, title_choice::kSupport, key_tag::kListEntry);
   // A side margin in from the design area's corner, which is itself a margin in from the display's.
   draw_win_cur_area(game, game.screen_ofx + 25, game.screen_ofy + 5, 210, 48,
                     window_style::kDimPanel | (chosen ? window_style::kHighlighted : 0),
@@ -105,12 +107,12 @@ void DrawSupportButton(gameSystem& game) {
 
 // The social page has no button: only the key cursor reaches it, on the support button's row. Its
 // key covers no pixel that a finger could tap, and stands further right than the support button's
-// area grows for the cursor, so confirming the one never presses the other.
+// area grows for the cursor, so confirming the one never presses the other. It stays behind the
+// no-save notice too, where confirming it does nothing: the notice takes its own key alone.
 void RegisterSocialPageTarget(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const bool chosen = app.selNum == title_choice::kSocialPage && app.sys_save[sys::kKeyCursor] != 0;
   __setColor(game, chosen ? color::kYellow : color::kWhite);
-  if (app.titleDataLoadErr) return;
   sys_key_req_num_tag(game, title_choice::kSocialPage, key_tag::kListEntry);
   sys_key_req(game, title_key::kSocialPage, game.screen_ofx + 260, game.screen_ofy, 0, 0);
 }

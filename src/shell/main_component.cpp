@@ -35,6 +35,7 @@ std::unique_ptr<gameSystem> CreateGame() {
   game->scr_zoom = Wk.qualityLevel == quality_level::kSpeed;
   set_screen_size(*game);
 
+  AttachSoundDriver(*game);
   SndDrv::snd_init(*game);
   SndDrv::snd_table_set(*game, GTbl::sample_table, 0, 0, 0);
   SndDrv::snd_table_trans(*game);

@@ -1,4 +1,5 @@
 #include "engine/scene/audio.h"
+#include "engine/scene/template.h"
 #include "platform/sound/sound_driver.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/globals.h"
@@ -104,6 +105,30 @@ TEST_F(SoundTest, MapMusicIsRememberedWhileMuted) {
     EXPECT_EQ(app.scr_hensu[var::kMapMusicRequest], kMapsOwnMusic);
     EXPECT_EQ(Playing(), "");
   }
+}
+
+using SoundDriverComponentTest = GameTest;
+
+// The main camera holds the driver as a component, whose start starts the driver once: after the
+// main component's start it changes nothing, and a scene can name it.
+TEST_F(SoundDriverComponentTest, ItsStartStartsTheDriverOnce) {
+  auto* component = Wk.base_camera->Get<SoundDriverComponent>();
+  ASSERT_NE(component, nullptr);
+  game.snd_drv = {};
+  Step();
+  EXPECT_EQ(game.snd_drv.init_flg, 1);
+  EXPECT_EQ(game.snd_drv.snd_drv_wait, 10);
+  EXPECT_NE(game.snd_drv.audio_se2, nullptr);
+
+  game.snd_drv.snd_drv_wait = 3;
+  component->OnStart();
+  EXPECT_EQ(game.snd_drv.snd_drv_wait, 3);
+
+  const engine::Template source(
+      "driver", engine::Data::Parse(R"({"components": [{"type": "SndDrv"}]})").value());
+  engine::SceneObject* made = engine::Instantiate(source);
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->Get<SoundDriverComponent>(), nullptr);
 }
 
 }  // namespace

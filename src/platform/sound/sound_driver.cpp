@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/audio.h"
+#include "engine/scene/template.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
@@ -246,5 +247,12 @@ void snd_resume(gameSystem& game, int bgm_no, int wait) {
 }
 
 }  // namespace SndDrv
+
+void SoundDriverComponent::OnStart() { SndDrv::snd_init(game_); }
+
+void AttachSoundDriver(gameSystem& game) {
+  engine::RegisterComponent<SoundDriverComponent>("SndDrv", game);
+  if (Wk.base_camera) Wk.base_camera->Add<SoundDriverComponent>(game);
+}
 
 }  // namespace cathedrion

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "engine/scene/object.h"
 #include "platform/sound/sound_ids.h"
 #include "platform/sound/sound_state.h"
 
@@ -57,5 +58,22 @@ void snd_drv_pause(gameSystem& game, int mode);
 void snd_resume(gameSystem& game, int bgm_no, int wait);
 
 }  // namespace SndDrv
+
+// The driver as a component, known to scenes as "SndDrv": its start starts the driver, unless the
+// main component has already done so; the game step, not the component, ticks it.
+class SoundDriverComponent : public engine::Component {
+ public:
+  explicit SoundDriverComponent(gameSystem& game) : game_(game) {}
+
+  void OnStart() override;
+  void OnFrame() override {}
+
+ private:
+  gameSystem& game_;
+};
+
+// Lets scenes hold the driver's component, and puts one on the main camera, beside the music's
+// source.
+void AttachSoundDriver(gameSystem& game);
 
 }  // namespace cathedrion

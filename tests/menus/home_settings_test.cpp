@@ -47,6 +47,7 @@
 #include "shell/vocabulary/save_values.h"
 #include "support/drawn_shapes.h"
 #include "support/play_openings.h"
+#include "ui/layout/layout_data.h"
 #include "ui/lists/list_data.h"
 #include "ui/menu_stack.h"
 #include "ui/painting.h"
@@ -480,6 +481,47 @@ TEST_F(HomeSettings, TheOlderOptionScreenGoesBackToTheTitleAsTheOptionListDoes) 
   EXPECT_EQ(app().selMax, 7) << "the title's cursor";
   EXPECT_EQ(app().selNum, 3);
   EXPECT_EQ(game().camResetCount, 5);
+}
+
+// The older option list, its header and the pad settings stand where the second option record
+// puts them; the first is the configuration screen's.
+TEST_F(HomeSettings, TheOlderOptionScreensFollowTheSecondOptionRecord) {
+  struct Places {
+    RectInt row, opacity;
+    bool header;
+  };
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  const auto places = [&](int header_h) {
+    Places seen{};
+    menu_option_init(game());
+    driver_.Step(5);
+    seen.row = game().sys_button_key[KEY_DIR_0].area;
+    seen.header = std::ranges::any_of(DrawnShapes(game()), [&](const DrawnShape& shape) {
+      return shape.texture < 0 && shape.y == 0 && shape.height == header_h;
+    });
+    kill_menu(game());
+    menu_setting_init(game());
+    driver_.Step(3);
+    seen.opacity = game().sys_button_key[KEY_DIR_0].area;
+    kill_menu(game());
+    driver_.Step(2);
+    return seen;
+  };
+  const Places shipped = places(LayoutData::Get().OptionData().option_header_h);
+  ASSERT_TRUE(shipped.header);
+
+  LayoutData layout = LayoutData::Get();
+  OptionMenuLayoutData& second = layout.m_optionMenuData;
+  second.option_main.x += 30;
+  second.option_main.y += 20;
+  second.option_header_h += 14;
+  second.padData.custom_win.x += 40;
+  const LayoutStandIn stand_in(layout);
+  const Places moved = places(second.option_header_h);
+  EXPECT_EQ(moved.row.x, shipped.row.x + 30);
+  EXPECT_EQ(moved.row.y, shipped.row.y + 20);
+  EXPECT_TRUE(moved.header);
+  EXPECT_EQ(moved.opacity.x, shipped.opacity.x + 40);
 }
 
 // Whether a panel's ground was drawn inside `area`, or inside the tap area of `key`.

@@ -109,7 +109,7 @@ void DrawOpacityButtons(gameSystem& game, int shift) {
   constexpr std::array<std::u16string_view, 2> kCaptions = {u"操作パッド、ボタンの透明度設定",
                                                             u"その他のボタンの透明度設定"};
   const auto& app = game.gameLibWork;
-  const auto& layout = LayoutData::Get().optionMenuData.padData;
+  const auto& layout = LayoutData::Get().OptionData().pad();
   const auto [x, y, width, height] = layout.custom_win;
   const int middle = shift + x + width / 2;
   paint::Window(game, shift + x, y, width, height, window_style::kGeneral);
@@ -261,7 +261,7 @@ void menu_setting_draw(gameSystem& game) {
       u"左下の操作パッドをドラッグ、", u"またはエリア内を選択すると配置場所が変更できます。",
       u"左上のアイコンは｢その他のボタンの透明度設定｣の", u"確認用サンプルです。"};
   const auto& app = game.gameLibWork;
-  const auto& layout = LayoutData::Get().optionMenuData.padData;
+  const auto& layout = LayoutData::Get().OptionData().pad();
   const int shift = PadCornerInset(game) - game.disp_size_ofs;
   draw_menu_back(game, kCurrentBackFade);
   MenuHeaderDraw(game, u"オプション", ptn::kSettingsIcon);

@@ -51,7 +51,8 @@ constexpr int kOlderBandAlpha = 0x99;
 constexpr int kOlderDescriptionMiddle = 640;
 constexpr std::array kOlderDescriptionY = {8, 30, 52};
 
-const OptionMenuLayoutData& OlderLayout() { return LayoutData::Get().optionMenuData; }
+// The option list of this form, its header and the pad settings have a record of their own.
+const OptionMenuLayoutData& OlderLayout() { return LayoutData::Get().OptionData(); }
 
 int OlderRows(const gameSystem& game) { return game.gameLibWork.have_item_list_max; }
 

@@ -15,13 +15,25 @@ LayoutData LoadLayout() {
   return ParseLayout(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
+// The asset's layout once loaded, or a stand-in's.
+const LayoutData* m_instance = nullptr;
+
 }  // namespace
 
 const LayoutData& LayoutData::Get() { return GetLayout(); }
 
 const LayoutData& LayoutData::GetLayout() {
-  static const LayoutData m_instance = LoadLayout();
-  return m_instance;
+  if (!m_instance) {
+    static const LayoutData loaded = LoadLayout();
+    m_instance = &loaded;
+  }
+  return *m_instance;
 }
+
+LayoutStandIn::LayoutStandIn(const LayoutData& layout) : replaced_(m_instance) {
+  m_instance = &layout;
+}
+
+LayoutStandIn::~LayoutStandIn() { m_instance = replaced_; }
 
 }  // namespace cathedrion

@@ -169,4 +169,16 @@ struct LayoutData {
       tairetuMenuLayoutData, tacticsMenuLayoutData, tuboMenuLayoutData, shoukaMenuLayoutData)
 };
 
+// While one lives, `LayoutData::Get` answers with a layout of a test's own in place of the asset.
+class LayoutStandIn {
+ public:
+  explicit LayoutStandIn(const LayoutData& layout);
+  ~LayoutStandIn();
+  LayoutStandIn(const LayoutStandIn&) = delete;
+  LayoutStandIn& operator=(const LayoutStandIn&) = delete;
+
+ private:
+  const LayoutData* replaced_;
+};
+
 }  // namespace cathedrion

@@ -524,6 +524,28 @@ TEST_F(HomeSettings, TheOlderOptionScreensFollowTheSecondOptionRecord) {
   EXPECT_EQ(moved.opacity.x, shipped.opacity.x + 40);
 }
 
+// The older option rows stand the record's pitch apart, and the record's highlight frame, counted
+// back from the gauge, lies round the volume under the cursor.
+TEST_F(HomeSettings, TheOlderOptionRowsTakeTheirPitchAndTheGaugesFrameFromTheRecord) {
+  LayoutData layout = LayoutData::Get();
+  OptionMenuLayoutData& record = layout.m_optionMenuData;
+  record.option_str_margin_y = 90;
+  record.bar_actWin = {12, 6, 284, 40};
+  const LayoutStandIn stand_in(layout);
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_option_init(game());
+  driver_.Step(5);
+  const int second_row = record.option_main.y + 90;
+  EXPECT_EQ(game().sys_button_key[KEY_DIR_1].area.y, second_row);
+
+  ASSERT_EQ(app().selPos, 1);
+  ASSERT_TRUE(IsOptionVolume(app().have_item_list[1]));
+  const std::vector<DrawnShape> corners = ShapesOfPattern(game(), ptn::kOutlineTopLeft);
+  ASSERT_EQ(corners.size(), 1);
+  EXPECT_EQ(corners[0].x - game().screen_ofx, record.option_main.x + record.vol_win.x - 12);
+  EXPECT_EQ(corners[0].y, second_row + record.vol_win.y - 6);
+}
+
 // Whether a panel's ground was drawn inside `area`, or inside the tap area of `key`.
 bool PanelIn(const gameSystem& game, const RectInt& area, int ground) {
   return std::ranges::any_of(ShapesOfPattern(game, ground), [&](const DrawnShape& shape) {

@@ -18,6 +18,7 @@
 #include "script/messages/message_reset.h"
 #include "shell/frame_overlays.h"
 #include "shell/game_system.h"
+#include "shell/maths.h"
 #include "shell/system_record.h"
 #include "ui/button_data.h"
 #include "ui/buttons.h"
@@ -38,7 +39,6 @@ constexpr int kOlderList = 0;
 constexpr int kOlderResetQuestion = 1;
 constexpr int kOlderMessage = 2;
 
-constexpr int kOlderRowPitch = 80;
 constexpr int kOlderRowKeys = 6;  // rows that can be partly visible at once
 constexpr int64_t kOlderRowKeyMask = (_KEY_DIR_0 << kOlderRowKeys) - _KEY_DIR_0;
 constexpr int64_t kOlderAnswerKeys = _KEY_DIR_20 | _KEY_DIR_21;
@@ -53,6 +53,11 @@ constexpr std::array kOlderDescriptionY = {8, 30, 52};
 
 // The option list of this form, its header and the pad settings have a record of their own.
 const OptionMenuLayoutData& OlderLayout() { return LayoutData::Get().OptionData(); }
+
+int OlderRowPitch() { return OlderLayout().option_str_margin_y; }
+
+// The row that stands at the top of the band, partly scrolled away or not.
+int OlderTopRow(const gameSystem& game) { return SafeDiv(game.scroll_pos_y, OlderRowPitch()); }
 
 int OlderRows(const gameSystem& game) { return game.gameLibWork.have_item_list_max; }
 
@@ -119,22 +124,27 @@ void ChooseOlderOption(gameSystem& game, int id) {
   }
 }
 
-LayoutRect OlderGaugeArea(const gameSystem& game, int row) {
+// The volume gauge of a row whose top stands at `y`: its bar, which the knob straddles.
+LayoutRect OlderGauge(int y) {
   const auto& layout = OlderLayout();
-  const int y = layout.option_main.y + row * kOlderRowPitch - game.scroll_pos_y;
-  return {layout.option_main.x + layout.bar_actWin.x, y + layout.bar_actWin.y, layout.bar_actWin.w,
-          layout.bar_actWin.h};
+  const LayoutRect& button = layout.btn_win;
+  return {layout.option_main.x + layout.vol_win.x, y + layout.vol_win.y,
+          button.w - 2 * (layout.vol_win.x - button.x), 0};
+}
+
+int OlderRowTop(const gameSystem& game, int row) {
+  return OlderLayout().option_main.y + row * OlderRowPitch() - game.scroll_pos_y;
 }
 
 // Left and right step the volume under the cursor; a finger on the gauge sets it where it lies.
 void StepOlderVolume(gameSystem& game, int id) {
   auto& app = game.gameLibWork;
   if (StepVolumeByKeys(game, id)) return;
-  const int visible = app.selPos - game.scroll_pos_y / kOlderRowPitch;
+  const int visible = app.selPos - OlderTopRow(game);
   const bool touching = std::ranges::max(game.touch_pos_x) >= 0;
   const bool held = touching && visible >= 0 && visible < kOlderRowKeys &&
                     (app.joy & KeyBit(KEY_DIR_0 + visible));
-  const LayoutRect gauge = OlderGaugeArea(game, app.selPos);
+  const LayoutRect gauge = OlderGauge(OlderRowTop(game, app.selPos));
   FollowVolumeFinger(game, id, held,
                      std::clamp(GetTapPosValue(game, gauge.x, gauge.w, 100), 0, 100));
 }
@@ -152,7 +162,7 @@ void StepOlderList(gameSystem& game) {
   }
   int tapped = -1;
   if (get_tap_key(game, kOlderRowKeyMask, 0, tapped)) {
-    const int row = game.scroll_pos_y / kOlderRowPitch + tapped;
+    const int row = OlderTopRow(game) + tapped;
     if (row >= OlderRows(game)) return;
     if (row != app.selPos) return MoveOlderCursor(game, row);
     return ChooseOlderOption(game, OlderCursorOption(game));
@@ -194,7 +204,7 @@ void DrawOlderRow(gameSystem& game, int row, int y, bool live) {
   const auto& layout = OlderLayout();
   const int x = layout.option_main.x;
   const int id = OlderOptionAt(game, row);
-  const int visible = row - game.scroll_pos_y / kOlderRowPitch;
+  const int visible = row - OlderTopRow(game);
   const int key = live && visible >= 0 && visible < kOlderRowKeys ? KEY_DIR_0 + visible : 0;
   if (id < 0) {
     paint::Font(game, 20, color::kWhite);
@@ -207,8 +217,12 @@ void DrawOlderRow(gameSystem& game, int row, int y, bool live) {
     const LayoutRect& button = layout.btn_win;
     if (IsOptionVolume(id)) {
       paint::Window(game, x + button.x, y + button.y, button.w, button.h, window_style::kKeyCap);
-      vol_gage_draw(game, GetOptionItemValue(game, id), 100, x + layout.vol_win.x,
-                    y + layout.vol_win.y, button.w - 2 * (layout.vol_win.x - button.x));
+      const LayoutRect gauge = OlderGauge(y);
+      vol_gage_draw(game, GetOptionItemValue(game, id), 100, gauge.x, gauge.y, gauge.w);
+      const LayoutRect& frame = layout.bar_actWin;
+      if (on_cursor)
+        paint::Window(game, gauge.x - frame.x, gauge.y - frame.y, frame.w, frame.h,
+                      window_style::kOutline);
     } else {
       button_draw(
           game, GetOptionButtonText(game, id), button.w, button.h, 0,
@@ -219,11 +233,11 @@ void DrawOlderRow(gameSystem& game, int row, int y, bool live) {
     }
   }
   setColor(game, kOlderHeaderLine);
-  drawLineWidth(game, x + layout.option_str.x, y + kOlderRowPitch - 1, layout.m_line_len);
+  drawLineWidth(game, x + layout.option_str.x, y + OlderRowPitch() - 1, layout.m_line_len);
   if (key == 0) return;
   const LayoutRect& main = layout.option_main;
   const int top = std::max(y, main.y);
-  const int bottom = std::min(y + kOlderRowPitch, main.y + main.h);
+  const int bottom = std::min(y + OlderRowPitch(), main.y + main.h);
   if (bottom > top)
     sys_key_req(game, key, x + layout.str_tap_area.x, top, layout.str_tap_area.w, bottom - top);
 }
@@ -262,7 +276,7 @@ void menu_option_init(gameSystem& game) {
   initButtonNasuFont(game);
   set_option_list(game);
   const LayoutRect& main = OlderLayout().option_main;
-  InitScrollPos(game, 0, kOlderRowPitch, kOlderRowPitch, main.w, main.h, 0, OlderRows(game));
+  InitScrollPos(game, 0, OlderRowPitch(), OlderRowPitch(), main.w, main.h, 0, OlderRows(game));
   add_menu(game, menu_option_ctrl, menu_option_draw, menu_option_ret);
 }
 
@@ -308,13 +322,13 @@ void option_list_draw(gameSystem& game, bool live) {
   if (live) drag_area_set(game, 0, main.x, main.y, main.w, main.h);
   setClipPush(game);
   setClip(game, -game.screen_ofx, main.y, kScreenWidth + 2 * game.screen_ofx, main.h);
-  const int first = std::max(game.scroll_pos_y / kOlderRowPitch, 0);
+  const int first = std::max(OlderTopRow(game), 0);
   for (int row = first; row < std::min(first + kOlderRowKeys, rows); ++row)
-    DrawOlderRow(game, row, main.y + row * kOlderRowPitch - game.scroll_pos_y, live);
+    DrawOlderRow(game, row, OlderRowTop(game, row), live);
   setClipPop(game);
   paint::FontSize(game, paint::kUsualFontSize);
   const LayoutRect& bar = layout.bar_pos;
-  MenuScrollbarDraw(game, bar.x, bar.y, bar.h, rows, main.h / kOlderRowPitch, first);
+  MenuScrollbarDraw(game, bar.x, bar.y, bar.h, rows, SafeDiv(main.h, OlderRowPitch()), first);
 }
 
 void menu_option_ret(gameSystem& game) {

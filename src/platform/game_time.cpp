@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/base/text.h"
 #include "engine/system/clock.h"
@@ -50,15 +49,12 @@ void suspendTimeSave(gameSystem& game) {
 
 void keepUtcTimeReset(gameSystem& game) {
   game.keepUtcLocalTime = engine::UnixMilliseconds();
+  if (const auto answer = RequestServiceDate(game)) {
+    game.keepUtcTime = *answer;
+    game.keepSuspendUtcTimeSaveFlg = false;
+    return;
+  }
   game.keepUtcTime = game.keepSuspendUtcTime + GetSystemColckTime() - game.keepDriveTime;
-  StartDateRequest(game, date_request_for::kResume);
-}
-
-void StartDateRequest(gameSystem& game, int8_t purpose) {
-  game.date_request_for |= purpose;
-  if (!game.date_request && NetworkChecker() != Reachability::kNone)
-    game.date_request = std::make_shared<engine::HttpRequest>(DateAddress(game), kDateLimits);
-  StepDateRequest(game);
 }
 
 std::optional<int64_t> RequestServiceDate(gameSystem& game) {
@@ -66,21 +62,6 @@ std::optional<int64_t> RequestServiceDate(gameSystem& game) {
   engine::HttpRequest request(DateAddress(game), kDateLimits);
   if (!request.Wait()) return std::nullopt;
   return ParseDateReply(engine::AsText(request.body()));
-}
-
-void StepDateRequest(gameSystem& game) {
-  if (game.date_request_for == 0) return;
-  std::optional<int64_t> answer;
-  if (const auto request = game.date_request) {
-    if (!request->Poll()) return;
-    if (!request->failed()) answer = ParseDateReply(engine::AsText(request->body()));
-  }
-  game.date_request.reset();
-  const int8_t waiting = std::exchange(game.date_request_for, 0);
-  if (waiting & date_request_for::kResume && answer) {
-    game.keepUtcTime = *answer;
-    game.keepSuspendUtcTimeSaveFlg = false;
-  }
 }
 
 std::optional<int64_t> ParseDateReply(std::string_view reply) {

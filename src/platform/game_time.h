@@ -21,16 +21,11 @@ int64_t GetSystemColckTime();
 
 // Notes the time of a suspension, unless an earlier one is still unaccounted for.
 void suspendTimeSave(gameSystem& game);
-// Sets the trusted time from the suspension and the up-time since, and asks the date service, whose
-// answer replaces it when it comes.
+// Sets the trusted time from the date service, waiting for it, or, failing that, from the
+// suspension and the up-time since.
 void keepUtcTimeReset(gameSystem& game);
-// Sends the date request for `purpose` (`date_request_for`), or adds that to the one under way.
-// The answer is handed on by StepDateRequest; a request that has nowhere to go fails at once.
-void StartDateRequest(gameSystem& game, int8_t purpose);
-// Moves the date request on without waiting for the network, and hands on its answer, or its
-// failure, once it has finished. Runs every frame.
-void StepDateRequest(gameSystem& game);
-// Asks the date service and waits for its answer: the trusted time, or nothing on any failure.
+// Asks the date service and waits for its answer, at most its time limit: the trusted time, or
+// nothing on any failure.
 std::optional<int64_t> RequestServiceDate(gameSystem& game);
 // The same from a reply, which begins "YYYY/MM/DD hh:mm" in Japan time.
 std::optional<int64_t> ParseDateReply(std::string_view reply);

@@ -179,7 +179,6 @@ void game_exec(gameSystem& game) {
   } else {
     pad_in_use = StepSystemKeys(game);
   }
-  StepDateRequest(game);
   TellOfRecordTrouble(game);
   notify_ctrl(game);
   if (!pad_in_use) game.shared_data.key_deg = -1;

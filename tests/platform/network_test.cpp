@@ -52,11 +52,6 @@ class NetworkTest : public testing::Test {
     Offer(stem + "_hs.bin", LoopbackServer::Ok(DigestOf(data)));
   }
 
-  // Polls the date request, as the frames do, until it has been answered.
-  void AwaitDate() {
-    while (game.date_request_for != 0) StepDateRequest(game);
-  }
-
   // Answers the task's end code, which must not show before it ends.
   int Run(engine::Task task) {
     game.data_download_end_flg = download_end::kRunning;
@@ -236,13 +231,11 @@ TEST_F(NetworkTest, TheTrustedTimeIsTheServicesOrElseCarriedByTheUpTime) {
     engine::Sleep(5000);
     Offer("get_date.php", LoopbackServer::Ok(reply));
     keepUtcTimeReset(game);
-    AwaitDate();
     EXPECT_EQ(game.keepSuspendUtcTime, suspended_at);
     EXPECT_EQ(game.keepUtcTime, engine::UnixMilliseconds());
   }
   Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30:59"));
   keepUtcTimeReset(game);
-  AwaitDate();
   EXPECT_EQ(engine::ToDateTime(game.keepUtcTime), (engine::DateTime{2023, 12, 31, 23, 30}));
   EXPECT_FALSE(game.keepSuspendUtcTimeSaveFlg);
   EXPECT_EQ(server_.requests().back(),
@@ -259,23 +252,21 @@ TEST_F(NetworkTest, TheDailyResetTakesTheServicesDateOnly) {
     save[sys::kRouletteSpins] = 0;
     Offer("get_date.php", LoopbackServer::Ok(reply));
     reward_daily_bonus_chk(game);
-    AwaitDate();
     EXPECT_EQ(game.reward_daily_bonus_err, std::string_view(reply).size() < 16) << reply;
     EXPECT_EQ(save[sys::kRouletteSpins], 0) << reply;
     EXPECT_EQ(save[sys::kDailyResetDate + 4], 1) << reply;
   }
   Offer("get_date.php", LoopbackServer::Ok("2020-01-02 00:05 and more" + std::string(5000, '.')));
   reward_daily_bonus_chk(game);
-  AwaitDate();
   EXPECT_FALSE(game.reward_daily_bonus_err);
   EXPECT_EQ(save[sys::kRouletteSpins], 3);
   EXPECT_EQ(save[sys::kDailyResetDate + 4], 2);
   EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).day, 1);  // 15:05 in UTC
 }
 
-// The title's daily check waits in its frame for the date service; a resume goes on with the
-// device's time and the up-time, and takes the answer, or the failure, in a later frame.
-TEST_F(NetworkTest, OnlyTheDailyCheckWaitsForTheDateService) {
+// Both the title's daily check and a resume wait in their frame for the date service, and no
+// longer than its time limit.
+TEST_F(NetworkTest, TheDateServiceIsAwaitedWithinItsTimeLimit) {
   auto& save = game.gameLibWork.sys_save;
   game.reward_daily_bonus_err = true;
   Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30"));
@@ -284,19 +275,23 @@ TEST_F(NetworkTest, OnlyTheDailyCheckWaitsForTheDateService) {
   EXPECT_EQ(save[sys::kRouletteSpins], 3);
   EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).hour, 23);
 
-  Offer("get_date.php", "");
-  const auto started = std::chrono::steady_clock::now();
   suspendTimeSave(game);
   keepUtcTimeReset(game);
-  for (int frame = 0; frame < 10; ++frame) StepDateRequest(game);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
-  EXPECT_EQ(game.date_request_for, date_request_for::kResume);
-  AwaitDate();
+  EXPECT_EQ(engine::ToDateTime(game.keepUtcTime), (engine::DateTime{2023, 12, 31, 23, 30}));
+  EXPECT_FALSE(game.keepSuspendUtcTimeSaveFlg);
+
+  Offer("get_date.php", "");
+  suspendTimeSave(game);
+  const int64_t suspended_at = game.keepSuspendUtcTime;
+  const auto started = std::chrono::steady_clock::now();
+  keepUtcTimeReset(game);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(4000));
   EXPECT_TRUE(game.keepSuspendUtcTimeSaveFlg);
+  EXPECT_EQ(game.keepUtcTime, suspended_at);
 
   reward_daily_bonus_chk(game);
   EXPECT_TRUE(game.reward_daily_bonus_err);
-  EXPECT_EQ(server_.requests().size(), 3u);
+  EXPECT_EQ(server_.requests().size(), 4u);
 }
 
 TEST_F(NetworkTest, TheDevelopersTransferWritesWhatArrives) {

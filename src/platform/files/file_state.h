@@ -2,13 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class HttpRequest;
-}  // namespace engine
 
 namespace cathedrion {
 
@@ -84,23 +79,16 @@ struct DownloadState {
   std::array<VersionData, 30> ver_data{};  // the lines of the version file
 };
 
-// What waits for the answer of the date service: bits of `date_request_for`.
-namespace date_request_for {
-constexpr int8_t kResume = 2;  // the trusted time after a suspension
-}  // namespace date_request_for
-
 // The date that the game believes in, whatever the device's clock is set to. Times are
 // milliseconds since 1970 in UTC.
 struct TrustedTimeState {
   int64_t keepUtcTime = 0;  // the trusted time when the device's was `keepUtcLocalTime`
   int64_t keepUtcLocalTime = 0;
-  int64_t keepSuspendUtcTime = 0;                     // the device's time at the suspension
-  int64_t keepDriveTime = 0;                          // its up-time then
-  bool keepSuspendUtcTimeSaveFlg = false;             // the date service has not answered since
-  bool network_act = false;                           // the last answer of the network check
-  std::string model_name;                             // as told to the date service
-  std::shared_ptr<engine::HttpRequest> date_request;  // the request of the date service under way
-  int8_t date_request_for = 0;                        // what waits for its answer
+  int64_t keepSuspendUtcTime = 0;          // the device's time at the suspension
+  int64_t keepDriveTime = 0;               // its up-time then
+  bool keepSuspendUtcTimeSaveFlg = false;  // the date service has not answered since
+  bool network_act = false;                // the last answer of the network check
+  std::string model_name;                  // as told to the date service
 };
 
 // A damaged record that was set aside, and has still to be shown to the player. A marker file

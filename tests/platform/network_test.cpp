@@ -89,32 +89,47 @@ TEST_F(NetworkTest, ABundleIsFetchedAfterItsDigest) {
                                               "/apk_files/QR04270000/data07.bin"));
 }
 
-// The digest is stored as soon as it has come, so that old data that a bad answer leaves behind
-// no longer passes as current; a bad digest changes nothing.
+// The digest is stored as it comes, before the data, so that old data that a bad answer leaves
+// behind no longer passes as current; a digest that never comes changes nothing.
 TEST_F(NetworkTest, ABadServerLeavesTheOldDataIntact) {
   const std::string whole = LoopbackServer::Ok("new");
-  for (const auto& [file, reply] :
-       {std::pair<std::string, std::string>{"data07.bin", LoopbackServer::Ok("rubbish")},
-        {"data07.bin", whole.substr(0, whole.size() - 1)},
-        {"data07.bin", "rubbish\r\n\r\n"},
-        {"data07_hs.bin", ""},
-        {"data07_hs.bin", LoopbackServer::Ok("")},
-        {"data07_hs.bin", LoopbackServer::Ok(DigestOf("new") + "!")}}) {
+  struct Case {
+    std::string file, reply, digest_left;
+  };
+  for (const auto& [file, reply, digest_left] :
+       std::to_array<Case>({{"data07.bin", LoopbackServer::Ok("rubbish"), DigestOf("new")},
+                            {"data07.bin", whole.substr(0, whole.size() - 1), DigestOf("new")},
+                            {"data07.bin", "rubbish\r\n\r\n", DigestOf("new")},
+                            {"data07_hs.bin", "", DigestOf("old")},
+                            {"data07_hs.bin", LoopbackServer::Ok(""), ""},
+                            {"data07_hs.bin", LoopbackServer::Ok(DigestOf("new").substr(0, 15)),
+                             DigestOf("new").substr(0, 15)}})) {
     engine::WriteFile(game.mem_path + "data07_hs.bin", engine::AsBytes(DigestOf("old")));
     OfferWithDigest("data07", "new");
     Offer(file, reply);
     EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kNetworkFailure) << reply;
     EXPECT_EQ(File("data07.bin"), "old");
-    EXPECT_EQ(File("data07_hs.bin"), DigestOf(file == "data07.bin" ? "new" : "old")) << reply;
+    EXPECT_EQ(File("data07_hs.bin"), digest_left) << reply;
     EXPECT_FALSE(file == "data07.bin" &&
                  chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
   }
 }
 
+// A download's digest answer is kept as it came, and only its first 16 bytes count.
+TEST_F(NetworkTest, ADigestAnswerWithMoreAfterTheDigestDownloads) {
+  OfferWithDigest("data07", "new");
+  Offer("data07_hs.bin", LoopbackServer::Ok(DigestOf("new") + "\n"));
+  EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kDone);
+  EXPECT_EQ(File("data07.bin"), "new");
+  EXPECT_EQ(File("data07_hs.bin"), DigestOf("new") + "\n");
+  EXPECT_TRUE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
+}
+
 TEST_F(NetworkTest, ARefreshTakesOnlyAWholeDigestAndMendsACutOne) {
   const std::string cut = DigestOf("old").substr(0, 15);
   game.data_download_idx = 7;
-  for (const std::string& reply : {LoopbackServer::Ok(cut), std::string()}) {
+  for (const std::string& reply :
+       {LoopbackServer::Ok(cut), LoopbackServer::Ok(DigestOf("new") + "\n"), std::string()}) {
     Offer("data07_hs.bin", reply);
     EXPECT_EQ(Run(coroutine_data_chk(game)), download_end::kNetworkFailure);
     EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));

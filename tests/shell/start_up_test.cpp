@@ -454,6 +454,31 @@ TEST_F(StartUpTest, AgreementCarriesOutTheWaitingChoice) {
   }
 }
 
+// A player who moved the cursor by keys and then touched the screen no longer sees it, so the
+// next tap on an answer takes it at once, with no cursor sound.
+TEST_F(StartUpTest, ATapAfterTheKeyCursorWasLeftAnswersAtOnce) {
+  StartAtTitle();
+  OpenTitleMenu();
+  game().selNumMemEula = title_choice::kNewGame;
+  app().gamPha = Phase::kAgreementOpen;
+  driver_->Step(10);
+  driver_->Hit(engine::Key::kDown);
+  driver_->Step(2);
+  ASSERT_EQ(app().sys_save[sys::kKeyCursor], 1);
+  ASSERT_EQ(app().genFlg, 0);
+  ASSERT_EQ(app().selAsk, 0);
+
+  driver_->Tap({568, 100});
+  driver_->Step(4);
+  ASSERT_EQ(app().sys_save[sys::kKeyCursor], 0);
+  ASSERT_EQ(app().genFlg, 0);
+  driver_->Press(KEY_DIR_1);
+  EXPECT_EQ(app().genFlg, 3);
+  EXPECT_EQ(app().selAsk, 1);
+  EXPECT_EQ(game().plyKeepSe, sound::kDecide);
+  EXPECT_TRUE(UntilPhase(Phase::kStorySettings, 60));
+}
+
 TEST_F(StartUpTest, ReviewFromTheTitleMarksOnlyTheInstallation) {
   StartAtTitle();
   OpenTitleMenu();

@@ -41,6 +41,11 @@ constexpr int kPauseOver = 31;
 constexpr int kAgreementFadeFrames = 5;
 constexpr int kAgreementLines = 13;
 
+// The player drives the screen by keys and sees where the cursor stands.
+bool IsCursorShown(const GameLib& app) {
+  return app.genFlg == agreement_state::kCursor && app.sys_save[sys::kKeyCursor] != 0;
+}
+
 // Answers the key that it registered.
 int DrawAgreementButton(gameSystem& game, int choice, const RectInt& area, bool chosen) {
   const int key = game.gameLibWork.genCnt == 0 ? kFirstButtonKey + choice : 0;
@@ -57,9 +62,7 @@ void DrawAgreement(gameSystem& game) {
   for (int line = 0; line < kAgreementLines; ++line)
     DrawCentredLine(game, GDAT::eula_qes_msg_str[line], 50 + 32 * line);
 
-  const bool by_keys = app.sys_save[sys::kKeyCursor] != 0;
-  const bool cursor_shown = (app.genFlg == agreement_state::kCursor && by_keys) ||
-                            app.genFlg >= agreement_state::kDecided;
+  const bool cursor_shown = IsCursorShown(app) || app.genFlg >= agreement_state::kDecided;
   for (const int choice : {agreement_choice::kDisagree, agreement_choice::kAgree}) {
     const int centre = 505 + 60 * choice;
     const bool chosen = cursor_shown && app.selAsk == choice;
@@ -68,7 +71,8 @@ void DrawAgreement(gameSystem& game) {
                       chosen);
   }
 
-  const bool on_terms = by_keys && app.selAsk == agreement_choice::kTerms;
+  const bool on_terms =
+      app.sys_save[sys::kKeyCursor] != 0 && app.selAsk == agreement_choice::kTerms;
   const int key =
       DrawAgreementButton(game, agreement_choice::kTerms, {293, 310, 550, 78}, on_terms);
   DrawButtonCaption(game, GDAT::eula_pp_str[0], 568, 345 - game.font_size, key, on_terms);
@@ -129,8 +133,9 @@ void TakeAgreementInput(gameSystem& game) {
   const int tapped =
       CursorKeyHeld(game) ? -1 : ReleasedButton(game, kFirstButtonKey, agreement_choice::kCount);
   if (tapped >= 0) {
-    const bool decides = tapped == app.selAsk || tapped == agreement_choice::kTerms ||
-                         app.genFlg == agreement_state::kNoCursor;
+    // Where no cursor is shown, a tap is the answer itself.
+    const bool decides =
+        tapped == app.selAsk || tapped == agreement_choice::kTerms || !IsCursorShown(app);
     if (decides) return DecideAgreement(game, tapped, true);
     app.selAsk = app.selNum = tapped;
     PlayCursorSound(game);

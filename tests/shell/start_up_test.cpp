@@ -454,6 +454,40 @@ TEST_F(StartUpTest, AgreementCarriesOutTheWaitingChoice) {
   }
 }
 
+TEST_F(StartUpTest, StartUpStepsTouchOnlyWhatTheyAreMeantTo) {
+  StartAtTitle();
+  auto& shared = game().shared_data;
+
+  shared.sys_window_flg = 0;
+  app().gamPha = Phase::kRecordStartUp;
+  app().gamMod = StartStep::kReopenRecords;
+  StepRecordStartUp(game());
+  EXPECT_EQ(shared.sys_window_flg, sys_window::kStartUp);
+  EXPECT_EQ(app().gamPha, Phase::kExternalDataOpen);
+
+  // A written record keeps whatever marks it as written.
+  app().sys_save[sys::kRecordWritten] = 5;
+  WriteSystemSave(game());
+  app().gamPha = Phase::kRecordStartUp;
+  app().gamMod = StartStep::kReadRecords;
+  StepRecordStartUp(game());
+  EXPECT_EQ(app().sys_save[sys::kRecordWritten], 5);
+  std::array<int8_t, kSystemSaveSize> stored{};
+  getRecord(game(), record::kSystem, stored, kSystemSaveSize);
+  EXPECT_EQ(stored[sys::kRecordWritten], 5);
+
+  // The version text empties only the left label.
+  app().soft_label[1] = u"X";
+  app().sftKeyNum2 = soft_key_label::kBack;
+  app().sftKeyChg2 = soft_key_label::kBack;
+  app().gamPha = Phase::kVersion;
+  StepVersion(game());
+  EXPECT_EQ(app().soft_label[1], u"X");
+  EXPECT_EQ(app().sftKeyNum2, soft_key_label::kBack);
+  EXPECT_EQ(app().soft_label[0], u"");
+  EXPECT_EQ(app().gamPha, Phase::kTitle);
+}
+
 // A player who moved the cursor by keys and then touched the screen no longer sees it, so the
 // next tap on an answer takes it at once, with no cursor sound.
 TEST_F(StartUpTest, ATapAfterTheKeyCursorWasLeftAnswersAtOnce) {

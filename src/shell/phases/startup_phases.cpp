@@ -17,6 +17,7 @@
 #include "shell/phases/steps.h"
 #include "shell/publisher.h"
 #include "shell/random.h"
+#include "shell/startup.h"
 #include "shell/title/title_picture.h"
 #include "shell/title/title_screen.h"
 
@@ -49,16 +50,19 @@ void PrepareFirstRun(gameSystem& game) {
   RouletteDatInit(game);
 }
 
-void ReadRecords(gameSystem& game) {
+// Whether the system save has still to be marked as written. A stored mark other than 1 stays.
+bool ReadRecords(gameSystem& game) {
   auto& app = game.gameLibWork;
   const bool whole =
       getRecord(game, record::kSystem, app.any_buff, kSystemSaveSize) == kSystemSaveSize;
-  if (whole && !app.gamIniFlg && app.any_buff[sys::kRecordWritten] != 0) {
+  const bool stored = whole && !app.gamIniFlg && app.any_buff[sys::kRecordWritten] != 0;
+  if (stored) {
     LoadSystemRecord(game);
   } else {
     PrepareFirstRun(game);
   }
   snd_vol_chg(game);
+  return !stored || app.sys_save[sys::kRecordWritten] == 0;
 }
 
 void FinishRecordStartUp(gameSystem& game) {
@@ -107,16 +111,21 @@ void StepRecordStartUp(gameSystem& game) {
   __setColor(game, color::kWhite);
 
   switch (app.gamMod) {
+    case StartStep::kReopenRecords: _initRecordStore(game); [[fallthrough]];
     case StartStep::kOpenRecords:
       game.shared_data.sys_window_flg = sys_window::kStartUp;
+      _initRecordStore(game);
       [[fallthrough]];
-    case StartStep::kReopenRecords: _initRecordStore(game); [[fallthrough]];
-    case StartStep::kReadRecords: ReadRecords(game); [[fallthrough]];
+    case StartStep::kReadRecords:
+      if (!ReadRecords(game)) break;
+      [[fallthrough]];
     case StartStep::kMarkRecord:
       if (std::exchange(app.sys_save[sys::kRecordWritten], 1) != 1) WriteSystemSave(game);
-      [[fallthrough]];
-    default: app.gamMod = StartStep::kRecordsReady; FinishRecordStartUp(game);
+      break;
+    default: break;
   }
+  app.gamMod = StartStep::kRecordsReady;
+  FinishRecordStartUp(game);
 }
 
 void StepStartScreen(gameSystem& game) {
@@ -142,7 +151,8 @@ void StepStartScreen(gameSystem& game) {
 
 void StepVersion(gameSystem& game) {
   auto& app = game.gameLibWork;
-  ClearSoftLabels(game);
+  _setSoftLabel(game, 0, u"", soft_key_label::kEmpty);
+  app.sftKeyChg = soft_key_label::kNoRequest;
   app.logo_idx = 0;
   app.fade_cnt = 0;
 

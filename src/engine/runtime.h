@@ -16,6 +16,7 @@
 #include "engine/scene/tween_list.h"
 #include "engine/stage/animator.h"
 #include "engine/system/clock.h"
+#include "engine/system/screen.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ struct Runtime {
   std::mt19937 random;
   InputFeed input;
   Size resolution;
+  int quality_level = kFinestQuality;
   bool paused = false;
   bool focused = true;  // a program in the background has no focus either
   bool quit_requested = false;

@@ -6,6 +6,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/scene/template.h"
 #include "engine/stage/image_effects.h"
+#include "engine/system/screen.h"
 #include "support/engine_fixture.h"
 
 namespace engine {
@@ -124,16 +125,21 @@ TEST_F(DrawingTest, ASunThatCastsShadowsDarkensWhatReceivesThemWhereACasterStand
     return std::pair{lit, behind};
   };
   const TexturePtr clear = Texture::FromImage({1, 1, Bytes(4)}, Filter::kPoint);
+  constexpr int kFinest = kFinestQuality;
   const struct {
-    bool sun_casts, square_casts, ground_receives, square_is_clear, shadowed;
+    bool sun_casts, square_casts, ground_receives, square_is_clear;
+    int quality;
+    bool shadowed;
   } cases[] = {
-      {true, true, true, false, true},   {false, true, true, false, false},
-      {true, false, true, false, false}, {true, true, false, false, false},
-      {true, true, true, true, false},
+      {true, true, true, false, kFinest, true},   {false, true, true, false, kFinest, false},
+      {true, false, true, false, kFinest, false}, {true, true, false, false, kFinest, false},
+      {true, true, true, true, kFinest, false},   {true, true, true, false, kFinest - 1, false},
+      {true, true, true, false, 0, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.sun_casts << c.square_casts << c.ground_receives << c.square_is_clear);
+    SCOPED_TRACE(testing::Message() << c.sun_casts << c.square_casts << c.ground_receives
+                                    << c.square_is_clear << " quality " << c.quality);
+    SetQualityLevel(c.quality);
     sun.casts_shadows = c.sun_casts;
     square.casts_shadows = c.square_casts;
     ground.receives_shadows = c.ground_receives;

@@ -5,6 +5,7 @@
 #include "data/option_tables.h"
 #include "effects/components/shadow_followers.h"
 #include "engine/graphics/renderer.h"
+#include "engine/system/screen.h"
 #include "menus/settings/options.h"
 #include "shell/game_system.h"
 #include "shell/vocabulary/save_values.h"
@@ -17,6 +18,7 @@ class QualityChange : public StageTest {
  protected:
   QualityChange() {
     app.sys_save[sys::kQuality] = quality::kLow;
+    engine::SetQualityLevel(quality::kLow);
     Stage({0});
   }
 };
@@ -33,6 +35,7 @@ TEST_F(QualityChange, ThePartyIsUndressedAndItsShadowsLetGoBeforeTheyGo) {
 
   game.qualitySettingValue = quality::kHigh;
   OnChangeQualitySetting(game);
+  EXPECT_EQ(engine::QualityLevel(), quality::kHigh);
   EXPECT_TRUE(game.obj_renderer[0].front()->materials.empty());
   EXPECT_FALSE(follower->kageTrans);
   EXPECT_FALSE(follower->thisTrans);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "data/option_tables.h"
 #include "draw2d/fills.h"
 #include "engine/backend/sdl_input.h"
 #include "engine/graphics/camera.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
+#include "engine/system/screen.h"
 #include "platform/device/services.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
@@ -452,6 +454,27 @@ TEST_F(StartUpTest, AgreementCarriesOutTheWaitingChoice) {
     EXPECT_TRUE(UntilPhase(next, 60));
     EXPECT_EQ(app().sys_save[sys::kAgreement], key == KEY_DIR_1);
   }
+}
+
+// The engine draws at the quality of the option from the title on, and a new story whose settings
+// chose another quality draws at that one from its first map.
+TEST_F(StartUpTest, TheEngineQualityFollowsTheOption) {
+  StartAtTitle();
+  EXPECT_EQ(engine::QualityLevel(), app().sys_save[sys::kQuality]);
+  ASSERT_EQ(app().sys_save[sys::kQuality], quality::kLow);
+
+  driver_->Step(160);
+  driver_->Tap({568, 320});
+  driver_->Press(KEY_DIR_0);
+  ASSERT_TRUE(UntilPhase(Phase::kStorySettings));
+  driver_->Step(10);
+  const auto quality_row = std::ranges::find(GDAT::startOptionTbl, option::kQuality);
+  app().startOptionData[quality_row - GDAT::startOptionTbl.begin()] = quality::kHigh;
+  driver_->Tap({568, 484});
+  driver_->Tap({568, 484});
+  ASSERT_TRUE(UntilPhase(Phase::kMapLoading));
+  EXPECT_EQ(app().sys_save[sys::kQuality], quality::kHigh);
+  EXPECT_EQ(engine::QualityLevel(), quality::kHigh);
 }
 
 TEST_F(StartUpTest, StartUpStepsTouchOnlyWhatTheyAreMeantTo) {

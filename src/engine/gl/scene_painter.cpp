@@ -11,6 +11,7 @@
 #include "engine/graphics/light.h"
 #include "engine/runtime.h"
 #include "engine/system/clock.h"
+#include "engine/system/screen.h"
 
 namespace engine {
 namespace {
@@ -73,8 +74,9 @@ ViewUniforms ViewOf(const CameraPass& pass, Size target) {
 }
 
 bool CastsShadows(const Light& light, const Camera& camera) {
-  return light.IsRunning() && light.type == LightType::kDirectional && light.casts_shadows &&
-         light.intensity > 0 && (light.culling_mask & camera.culling_mask);
+  return QualityLevel() == kFinestQuality && light.IsRunning() &&
+         light.type == LightType::kDirectional && light.casts_shadows && light.intensity > 0 &&
+         (light.culling_mask & camera.culling_mask);
 }
 
 const Light* ShadowingSun(const Camera& camera) {

@@ -1,5 +1,7 @@
 #include "engine/system/screen.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/runtime.h"
 
@@ -11,6 +13,12 @@ Size Resolution() { return TheRuntime().resolution; }
 
 void SetResolution(Size size) {
   if (size.width > 0 && size.height > 0) TheRuntime().resolution = size;
+}
+
+int QualityLevel() { return TheRuntime().quality_level; }
+
+void SetQualityLevel(int level) {
+  TheRuntime().quality_level = std::clamp(level, 0, kFinestQuality);
 }
 
 std::optional<Size> ParseScreenSize(std::string_view text) {

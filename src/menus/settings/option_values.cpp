@@ -5,6 +5,7 @@
 #include "draw2d/requests.h"
 #include "effects/image_effects.h"
 #include "engine/graphics/renderer.h"
+#include "engine/system/screen.h"
 #include "field/scenery/map_effects.h"
 #include "menus/settings/configuration.h"
 #include "menus/settings/options.h"
@@ -100,6 +101,7 @@ void OnChangeQualitySetting(gameSystem& game) {
   if (game.qualitySettingValue == GetOptionItemValue(game, option::kQuality)) return;
   SetOptionItemValue(game, option::kQuality, game.qualitySettingValue);
   WriteSystemSave(game);
+  engine::SetQualityLevel(game.qualitySettingValue);
   if (!game.gameLibWork.title_jump) FadeInWhiteFogFromClear(game, 1, GetWhiteFogAlpha(game));
   game.gameLibWork.joy_wait = 10;
   DropQualityModels(game);

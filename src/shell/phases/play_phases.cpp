@@ -13,6 +13,7 @@
 #include "effects/image_effects.h"
 #include "effects/transitions.h"
 #include "engine/graphics/camera.h"
+#include "engine/system/screen.h"
 #include "field/characters/record.h"
 #include "field/map/field_frame.h"
 #include "field/map/map_info.h"
@@ -51,10 +52,10 @@ void ResetMapZoom(gameSystem& game) {
   game.camResetCount = kCameraResetFrames;
 }
 
-// Our renderer draws one way at every quality, so the quality is the resolution and the image
-// effects that follow `Wk.qualityLevel`; there is no engine quality level to set beside them.
 void ApplyQualityChange(gameSystem& game) {
-  if (!std::exchange(game.gameLibWork.qualityLevelSetFlg, false)) return;
+  auto& app = game.gameLibWork;
+  if (!std::exchange(app.qualityLevelSetFlg, false)) return;
+  engine::SetQualityLevel(app.sys_save[sys::kQuality]);
   CHK_GSYS::ScreenResolutionReset();
   ImageEffectRset(game);
   game.scr_zoom = Wk.qualityLevel == quality_level::kSpeed;

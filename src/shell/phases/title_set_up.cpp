@@ -7,6 +7,7 @@
 #include "effects/image_effects.h"
 #include "engine/graphics/light.h"
 #include "engine/system/clock.h"
+#include "engine/system/screen.h"
 #include "field/map/entry_event.h"
 #include "field/map/map_info.h"
 #include "field/scenery/lights.h"
@@ -201,6 +202,7 @@ void StepTitleSetUp(gameSystem& game) {
   reward_daily_bonus_chk(game);
 
   LeaveLabyrinth(game);
+  engine::SetQualityLevel(app.sys_save[sys::kQuality]);
   LeaveBattle(game);
   LeaveField(game);
   LeaveMenus(game);

@@ -129,6 +129,7 @@ struct DrawSystemState {
   std::array<int32_t, kMaxRuns> mtl_flg{};   // flag word of its requests
   std::array<int32_t, kMaxRuns> mtl_tno{};   // texture slot of its requests
   std::array<int32_t, kMaxRuns> mtl_s{};     // depth-write selector, always bit 25
+  std::array<int32_t, 500> stbl{};           // a spare table of the renderer; nothing reads it
   std::bitset<static_cast<int>(DrawLimit::kCount)> limits_reported;
 
   engine::Color req_col2 = engine::kWhite;  // colour of fills, lines and text
@@ -159,9 +160,10 @@ struct DrawSystemState {
 
   std::array<engine::FontPtr, 1> tex_font_res;
   bool text_font_start_flg = false;  // the font has been loaded once
+  bool font_reset_flg = false;       // the font is to be loaded again; nothing sets or reads it
   int16_t font_render_flg = 0;       // 1 when the font has its glyphs without being asked
   int32_t font_size = 18;            // pixels
-  int32_t old_font_size = 18;        // as the last `setFont` left it
+  int32_t old_font_size = -1;        // as the last `setFont` left it; -1 before start-up
   std::vector<FontStrReqPos> str_req = std::vector<FontStrReqPos>(kMaxRequests);  // by request
   std::vector<int32_t> font_str_req_dict;     // the requests of this layer that are glyphs
   std::unordered_map<int32_t, char16_t> uni;  // Shift-JIS code to character

@@ -81,6 +81,8 @@ struct EffectState {
 
 // The part of it that is kept in the game object.
 struct EffectSystemState {
+  EffectSystemState();  // makes the vignette, which start-up binds to the camera
+
   // The slots of the request buffer; their numbers and positions are in `shared_data`.
   PerEffectSlot<int8_t> efe_buff_data_mode{};      // the battler + 1, or 0
   PerEffectSlot<int16_t> efe_buff_data_mk_wait{};  // frames; negative: hundredths of a second
@@ -103,7 +105,7 @@ struct EffectSystemState {
   std::shared_ptr<const EffectWorkTable> effect_work_table;     // once it has been read
   std::vector<std::shared_ptr<ImageEffect>> image_effect_list;  // the timed camera effects
   std::array<std::shared_ptr<Bloom>, 1> cameraBloom;            // the map's bloom
-  std::shared_ptr<Vignette> cameraVignette;                     // and its vignette
+  std::shared_ptr<Vignette> cameraVignette;                     // and its vignette, never null
   engine::Handle<WhiteFog> whiteFog;                            // the camera's mist
   bool fogModeFlg = false;                                      // the 3D scene is to be fogged
 

@@ -29,7 +29,9 @@ std::unique_ptr<gameSystem> CreateGame() {
   Wk.main_camear = Wk.base_camera->Get<engine::Camera>();
   Wk.mcamAudioSource = Wk.base_camera->Get<engine::AudioSource>();
 
+  // What the game object takes from the engine follows at once: its construction touches none.
   auto game = std::make_unique<gameSystem>();
+  game->photon_www_time_out = engine::UptimeMilliseconds();
   Wk.game_system = game.get();
   game->camera = Wk.main_camear;
   game->scr_zoom = Wk.qualityLevel == quality_level::kSpeed;

@@ -71,6 +71,13 @@ struct PhaseState {
   int32_t credit_idx = 0;                  // row of the credits
 };
 
+// An empty text with room made for `characters`.
+inline std::u16string ReservedText(size_t characters) {
+  std::u16string text;
+  text.reserve(characters);
+  return text;
+}
+
 // The frame loop's part of the game object.
 struct FrameState {
   int32_t not_render_flg = 0;  // another logic pass runs before the frame is shown
@@ -89,11 +96,11 @@ struct FrameState {
   int32_t final_gage_len = -1;      // largest download progress shown so far, 16.16
   bool japan = true;                // texts and pictures are taken in their Japanese form
 
-  // Scratch texts for whoever builds one within a frame.
-  std::u16string fStr;
-  std::u16string fStr2;
-  std::u16string fStr3;
-  std::u16string fStr4;
+  // Scratch texts for whoever builds one within a frame; `fStr3` holds the last Shift-JIS text.
+  std::u16string fStr = ReservedText(300);
+  std::u16string fStr2 = ReservedText(300);
+  std::u16string fStr3 = ReservedText(300);
+  std::u16string fStr4 = ReservedText(100);
   engine::Handle<engine::Camera> camera;            // the main camera, whose size is the display's
   engine::Handle<engine::SceneObject> eventSystem;  // active only while text is being entered
   uint8_t storage_mode = 0;  // where the bundles are: 1 external storage, 0 the application's own
@@ -103,6 +110,7 @@ struct FrameState {
   int32_t ios_flg = 0;                     // 1 when the game runs on iOS, which it never does
   uint8_t touch_mode = 1;                  // a tap on a button that is not selected decides at once
   int32_t draw_pos_bai_flg = 0;            // positions are given at half scale; nothing sets it
+  int32_t draw_cut_bai_flg = 0;            // and source rectangles; nothing sets or reads it
   int32_t bgm_fadeCount = 0;               // frames left of the music's fade
   int32_t bgm_fade_nextNo = 0;             // music to start when it ends
 };

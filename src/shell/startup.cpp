@@ -25,6 +25,7 @@
 #include "shell/game_system.h"
 #include "shell/phase_machine.h"
 #include "shell/random.h"
+#include "shell/screen_parts.h"
 #include "ui/menu_stack.h"
 #include "ui/ui_object.h"
 
@@ -119,6 +120,7 @@ void appCanvas(gameSystem& game) {
   efe_all_reset(game);
   ClearSoftLabels(game);
   ResetGeneralChannel(game);
+  game.old_font_size = game.font_size = kDefaultFontSize;
   ResetSystemSave(game);
   app._init_flg = 1;
 

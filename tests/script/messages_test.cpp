@@ -164,6 +164,14 @@ TEST_F(MessageTest, ACharacterMissingFromTheTableIsTypedAsNothing) {
   }
 }
 
+// The conversion builds its text in the script's scratch buffer, which keeps the last one.
+TEST_F(MessageTest, ShiftJisConversionBuildsInTheScratchText) {
+  const std::array<int8_t, 4> bytes = {0x41, static_cast<int8_t>(0x88), static_cast<int8_t>(0x9F),
+                                       0x42};
+  EXPECT_EQ(sjis_to_unicode(game, bytes, 0, 3), u"A亜");
+  EXPECT_EQ(game.fStr3, u"A亜");
+}
+
 TEST_F(MessageTest, AnOptionLeadsToItsAnswer) {
   const std::u16string_view choice =
       u"どれ？\\K\n%c(SEL_MSG=1)%%G0%\\P剣\\P\n%G0%\\P杖\\P\n%G0%\\P盾\\P\\U\n"

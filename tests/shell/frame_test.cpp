@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "economy/currencies.h"
+#include "effects/image_effects.h"
+#include "effects/screen/camera_effects.h"
 #include "engine/graphics/camera.h"
+#include "engine/system/clock.h"
 #include "engine/system/files.h"
 #include "engine/system/screen.h"
 #include "labyrinth/run/labyrinth_steps.h"
@@ -170,6 +173,28 @@ TEST(MainComponent, HasASmallGeneratorOfItsOwn) {
   EXPECT_EQ(Wk.rnd_num, 53);
 }
 
+// Construction touches no engine, and leaves what only start-up changes.
+TEST(GameObject, ConstructionGivesItsOwnStartingValues) {
+  const auto game = std::make_unique<gameSystem>();
+  EXPECT_EQ(game->old_font_size, -1);
+  EXPECT_NE(game->cameraVignette, nullptr);
+  for (const std::u16string* text : {&game->fStr, &game->fStr2, &game->fStr3})
+    EXPECT_GE(text->capacity(), 300u);
+  EXPECT_GE(game->fStr4.capacity(), 100u);
+}
+
+// The download's time-out starts at the clock of the game's creation, not at the engine's start.
+TEST(GameObject, TheDownloadTimeOutStartsAtTheClock) {
+  TestEngine engine;
+  engine.Step(30);
+  const int64_t before = engine::UptimeMilliseconds();
+  StartGame();
+  engine.Step();
+  ASSERT_NE(Wk.game_system, nullptr);
+  EXPECT_GE(Wk.game_system->photon_www_time_out, before);
+  EXPECT_LE(Wk.game_system->photon_www_time_out, engine::UptimeMilliseconds());
+}
+
 // Runs the phase machine in a phase that has no step.
 class PhaseMachineTest : public GameTest {
  protected:
@@ -262,6 +287,15 @@ TEST_F(PhaseMachineTest, TheEdgeMaskCoversABattleOnlyUnderALabyrinthScene) {
     app.mnuFlg = c.layers;
     EXPECT_EQ(ShowsEdgeMask(app), c.masked) << c.battle << " " << static_cast<int>(c.dungeon_step);
   }
+}
+
+// Start-up sets the font size, and binds the vignette that construction made to the camera.
+TEST_F(PhaseMachineTest, StartUpSetsTheFontAndBindsTheVignette) {
+  EXPECT_EQ(game.old_font_size, 18);
+  const Vignette* made = game.cameraVignette.get();
+  EXPECT_TRUE(made->effect);
+  MapVignetteInit(game);
+  EXPECT_EQ(game.cameraVignette.get(), made);
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ void MapBloomInit(gameSystem& game) {
 
 void MapVignetteInit(gameSystem& game) {
   game.cameraVignetteTblIdx = kNoRow;
-  game.cameraVignette = std::make_shared<Vignette>();
   game.cameraVignette->effect = GetCamera<engine::VignetteEffect>(game);
 }
 

@@ -36,6 +36,8 @@ void StartImageEffect(gameSystem& game, std::span<const int> num) {
 
 }  // namespace
 
+EffectSystemState::EffectSystemState() : cameraVignette(std::make_shared<Vignette>()) {}
+
 engine::SceneObject* EffectCamera(const gameSystem& game) { return game.gcam_tbl[1]; }
 
 void ImageEffect::Init(std::span<const int> num) {

@@ -74,7 +74,8 @@ struct DownloadState {
   float data_download_progress_keep = 0;        // the progress seen last
   int16_t data_download_progress_time_out = 0;  // frames since it moved
   int64_t www_load_size = 0;                    // the bytes seen last
-  int64_t photon_www_time_out = 0;              // the up-time at which the transfer is given up
+  // The up-time at which the transfer is given up; before the first, when the game was made.
+  int64_t photon_www_time_out = 0;
 
   std::array<VersionData, 30> ver_data{};  // the lines of the version file
 };

@@ -99,7 +99,8 @@ int chk_scr_msg(gameSystem& game, int start, int chknum) {
 
 std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, int start,
                                int length) {
-  std::u16string text;
+  std::u16string& text = game.fStr3;
+  text.clear();
   const int size = static_cast<int>(buff.size());
   for (int at = start; at >= 0 && at < std::min(start + length, size); ++at) {
     int code = static_cast<uint8_t>(buff[at]);

@@ -12,7 +12,7 @@ struct gameSystem;
 // Where the text of a numbered message begins, from `start` on; -1 when there is none.
 int chk_scr_msg(gameSystem& game, int start, int chknum);
 
-// Shift-JIS bytes as text, without the characters that the code table lacks.
+// Shift-JIS bytes as text, without the characters that the code table lacks; `fStr3` keeps a copy.
 std::u16string sjis_to_unicode(gameSystem& game, std::span<const int8_t> buff, int start,
                                int length);
 

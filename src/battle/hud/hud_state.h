@@ -53,6 +53,9 @@ struct HudSystemState {
   std::vector<LiveraData> liveraList;
   LiveraData::Group livera_selGrp = LiveraData::GROUP_LIST;
   int64_t dialog_trg = 0;  // the keys that a dialog over the battle reads
+  // Where the lower area is drawn, and where it is to go; nothing sets or reads them.
+  std::array<int32_t, 3> underAreaDrawPosY{};
+  std::array<int32_t, 3> underAreaDrawSetPos{};
 };
 
 struct HudState {

@@ -48,7 +48,7 @@ int SwitchMotion(engine::Animator& animator, int slot, std::string_view name, bo
 
 void NoteHeldMotion(gameSystem& game, int slot, const MotionTable& table, int motion) {
   if (IsModelLoaded(game, slot) && table.kinds[motion] == kHeldMotion)
-    game.cobj_ani_type[slot] = motion;
+    game.cobj_ani_type[slot] = static_cast<uint8_t>(motion);
 }
 
 }  // namespace

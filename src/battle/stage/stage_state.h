@@ -158,7 +158,7 @@ struct StageSystemState {
   PerInstance<bool> cobj_data_del_flg{};            // it goes at the start of the next frame
   PerInstance<bool> cobj_texture_non_load{};        // its textures are not its own
   PerInstance<std::string> cobj_ply_motion_name{};  // the held state last switched on
-  PerInstance<int32_t> cobj_ani_type{};             // the number of the one last asked for
+  PerInstance<uint8_t> cobj_ani_type{};             // the number of the one last asked for
 
   // The parts of each instance, so that no frame has to search its tree.
   PerModelSlot<engine::Handle<engine::Transform>> obj_transform{};
@@ -195,6 +195,10 @@ struct StageSystemState {
   int32_t cam_shake_time2 = 0;                    // frames of light shaking left
   int32_t cam_shake_set_id = -1;                  // the shake last asked for, or -1
   std::array<bool, 3> cam_flush_flg{};            // each of the three screen flashes is on
+  // Their count, time and colour, which nothing sets or reads.
+  std::array<uint8_t, 3> cam_flush_num{};
+  std::array<uint8_t, 3> cam_flush_tim{};
+  std::array<engine::Color, 3> cam_flush_col{};
 
   engine::Handle<engine::SceneObject> gcam_kp;          // the layer's camera when an action began
   int32_t kp_3dcam_layer = 0;                           // and that layer

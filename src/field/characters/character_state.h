@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "field/characters/move_slot_state.h"
+#include "field/characters/pattern_player.h"
 
 namespace cathedrion {
 
@@ -213,6 +214,7 @@ struct CharacterSystemState {
   int16_t fairy_move_ofs = 0;                             // trail entries between two followers
   PerCharacter<PhaseGchrFloating> m_PhaseGchrFloating{};  // who floats
   PerCharacter<float> m_TimeGchrFloating{};               // for how many seconds
+  std::array<GCHR_PTN_CTRL, 1> gchr_ptn_ctrl_work{};      // an empty player, which nothing uses
 };
 
 }  // namespace cathedrion

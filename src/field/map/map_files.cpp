@@ -199,12 +199,13 @@ int file_cash_set(gameSystem& game, std::string_view fname) {
   auto& app = game.gameLibWork;
   const int size = file_read(game, fname, app.any_buff, 0, app.any_buff.size());
   if (size <= 0) return -1;
-  app.file_cash_buff_size = size;
+  game.file_cash_buff_size[0] = size;
   return 0;
 }
 
 int file_cash_size_get(gameSystem& game, int fidx) {
-  return fidx == 0 ? game.gameLibWork.file_cash_buff_size : 0;
+  const bool is_slot = fidx >= 0 && fidx < std::ssize(game.file_cash_buff_size);
+  return is_slot ? game.file_cash_buff_size[fidx] : 0;
 }
 
 std::span<int8_t> file_cash_buff_get(gameSystem& game, int) { return game.gameLibWork.any_buff; }

@@ -67,11 +67,10 @@ struct MapDataState {
   int32_t atrCnt_hedge_hit = 0;                      // codes that block half a cell
   int32_t atrCnt_L_hit = 0;                          // three quarters
   int32_t atrCnt_blk_hit = 0;                        // one quarter
-  int32_t map_hit_base = 0;         // base code of the cell that `map_data_get` read last
-  int32_t map_hit_umi = 0;          // 1 when that cell is sea
-  int32_t map_haba = 34;            // tiles in a row of a tile sheet
-  int32_t scr_loop_flg = 0;         // the map has no edge
-  int32_t file_cash_buff_size = 0;  // bytes that `file_cash_set` left in `any_buff`
+  int32_t map_hit_base = 0;  // base code of the cell that `map_data_get` read last
+  int32_t map_hit_umi = 0;   // 1 when that cell is sea
+  int32_t map_haba = 34;     // tiles in a row of a tile sheet
+  int32_t scr_loop_flg = 0;  // the map has no edge
 };
 
 // The one or two views of the map, in map pixels unless they say otherwise.
@@ -179,6 +178,8 @@ struct MapSystemState {
   engine::Vec2 m_ViewPosition{}, m_TargetViewPosition{};   // of a straight view move
   float m_ViewSpeed = 0;                                   // its pixels in a frame
   int32_t m_ViewIdx = 0;                                   // its view_mover
+
+  std::array<int32_t, 2> file_cash_buff_size{};  // bytes that `file_cash_set` left, by cache slot
 };
 
 }  // namespace cathedrion

@@ -65,6 +65,8 @@ struct KeyState {
 
   int64_t end_off_key = 0;          // held keys to drop when the frame ends
   int64_t old_key = 0;              // the analog pad's last direction
+  int64_t old_ev_time = 0;          // time of the last key event; nothing sets or reads it
+  bool key_up_down_flg = false;     // a key went up or down; nothing sets or reads it
   int64_t backKeyTrg = 0;           // what the back key has fired
   int64_t backKeyChk = 0;           // the back key's state when it was last checked
   int64_t backKeyOnFlg = 0;         // the back key is down

@@ -1,5 +1,6 @@
 """Every sprite sheet: its folder under sheets/, its file, its table and its first pattern number."""
 
+from people import portraits
 from pictures_model import Table, sheet
 
 
@@ -31,10 +32,11 @@ HELP = Table("help_ptn", 60, 450, grid(60, 1, 0, 0, 450, 30, 0, 30))
 for number, first in ((4, 2731), (14, 2731), (15, 2731), (16, 2731), (24, 2791)):
     sheet(f"help{number}", f"set_{number:03}", HELP, first)
 
-# Row 0 is the whole portrait, and the others are parts of its face.
+# Row 0 is the whole portrait, at the corner of its sheet, and the others are parts of its face.
 for number in range(11):
+    whole = (0, 0, portraits.whole_width(number), portraits.HEIGHT)
     sheet(f"portrait{number}", f"set1_{number:03}",
-          Table(f"bup{number:02}_ptn", 53 if number == 3 else 54, 1024), 2033 + 54 * number)
+          Table(f"bup{number:02}_ptn", 53 if number == 3 else 54, 1024, [whole]), 2033 + 54 * number)
 
 sheet("town_clouds", "set1_027", Table(
     "kumo00_ptn", 3, 512, [(4, 63, 302, 225), (9, 353, 163, 128), (311, 69, 173, 185)]), 1980)

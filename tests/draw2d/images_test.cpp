@@ -73,6 +73,21 @@ TEST_F(ImagesTest, WhatAPauseReleasesComesBack) {
   EXPECT_EQ(game.image_files[image_slot::kPortrait], "set1_004");
 }
 
+// Row 0 of each portrait set is the whole portrait, cut from the corner of its sheet.
+TEST(PortraitTables, TheFirstRectangleIsTheWholePortraitAtTheCorner) {
+  const PatternTable tables[] = {bup00_ptn, bup01_ptn, bup02_ptn, bup03_ptn, bup04_ptn, bup05_ptn,
+                                 bup06_ptn, bup07_ptn, bup08_ptn, bup09_ptn, bup10_ptn};
+  for (int set = 0; set < std::ssize(tables); ++set) {
+    SCOPED_TRACE(set);
+    const PatternTable table = tables[set];
+    EXPECT_EQ(std::ssize(table), 4 * (set == 3 ? 53 : 54));
+    EXPECT_EQ(table[0], 0);
+    EXPECT_EQ(table[1], 0);
+    EXPECT_THAT(table[2], testing::AllOf(testing::Ge(520), testing::Le(746)));
+    EXPECT_EQ(table[3], 640);
+  }
+}
+
 TEST_F(ImagesTest, TheShiftJisTableCoversTheCodePageAndSurvivesBadTokens) {
   for (const auto& [code, character] : {std::pair{0x41, u'A'},
                                         {0xB1, u'ｱ'},

@@ -24,12 +24,23 @@ MOUTH_ROWS = [*range(16, 31), 50, 51, 52]
 BLUSH_ROWS = range(31, 47)
 
 
+def _head(number):
+    """The scale of a set's head, and where its middle lies across the portrait."""
+    eye_x, eye_y, _, mouth_y = FACE_CORNERS[number]
+    scale = 1.1 if number == MOUTH_WITH_EYES else min(1.15, (mouth_y - eye_y) / EYES_HEIGHT)
+    return scale, round(eye_x + EYES_WIDTH / 2 * scale)
+
+
+def whole_width(number):
+    """The width of a set's whole portrait, its row 0."""
+    return 680 if number == 0 else min(2 * _head(number)[1], 746)
+
+
 def declare(number):
     person = PEOPLE[number]
     eye_x, eye_y, mouth_x, mouth_y = FACE_CORNERS[number]
     whole_face = number == MOUTH_WITH_EYES
-    scale = 1.1 if whole_face else min(1.15, (mouth_y - eye_y) / EYES_HEIGHT)
-    centre = round(eye_x + EYES_WIDTH / 2 * scale)
+    scale, centre = _head(number)
     eyes_height = round((EYES_HEIGHT + MOUTH_HEIGHT) * scale) if whole_face else mouth_y - eye_y
     origin = eye_y + round(EYES_ABOVE_ORIGIN * scale)
     if not whole_face:
@@ -44,7 +55,7 @@ def declare(number):
                 sheet=f"portrait{number}", stretch=True)
 
     eyes_size = 2 * (centre - eye_x), eyes_height
-    cut(0, 0, 0, 680 if number == 0 else min(2 * centre, 746), HEIGHT)
+    cut(0, 0, 0, whole_width(number), HEIGHT)
     for mood, (eye_row, mouth_row) in enumerate(zip(EYE_ROWS, MOUTH_ROWS), 1):
         cut(eye_row, eye_x, eye_y, *eyes_size, mood)
         mouth_size = (2, 2) if whole_face else (2 * (centre - mouth_x), round(MOUTH_HEIGHT * scale))

@@ -128,10 +128,7 @@ void item_icon_draw(gameSystem& game, int iconID, int win_x, int win_y, int rgb,
   const int x = win_x + layout.have_num_x();
   const int y = win_y + layout.have_num_y() - 2;
   paint::Picture(game, ptn::kTimesSign, x - 8 * kazu_keta_get(amount) - 7, y, 100, 100, rgb);
-  // The middle digits are drawn at half their size with a 12-pixel step everywhere else; at full
-  // size, a pixel closer, each digit would cover half of its neighbour, and a count of ten or more
-  // could not be read.
-  draw_kazu_img_sub(game, amount, 1, x - 3, y, 50, 50, CountColour(rgb), digit_set::kMiddle, 11,
+  draw_kazu_img_sub(game, amount, 1, x - 3, y, 100, 100, CountColour(rgb), digit_set::kMiddle, 11,
                     false, false, 255);
 }
 

@@ -5,6 +5,7 @@
 #include "draw2d/numbers.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
+#include "pictures/digits.h"
 #include "pictures/windows.h"
 #include "shell/game_system.h"
 #include "support/drawn_shapes.h"
@@ -74,22 +75,28 @@ TEST(ExponentValue, GrowsThroughTheLogarithm) {
 
 class CountBadge : public DrawTest {};
 
-// The count's digit is the counters' own call: right-aligned 3 pixels left of the badge's point,
-// 2 above it, opaque.
-TEST_F(CountBadge, DrawsItsDigitsByTheCountersCall) {
+// The count stands at full size, right-aligned 3 pixels left of the badge's point and 2 above it,
+// one digit every 11 pixels.
+TEST_F(CountBadge, DrawsItsDigitsAtFullSizeElevenPixelsApart) {
   const auto& layout = LayoutData::Get().itemButton();
-  item_icon_draw(game, 0, 100, 200, 100, 7, false);
-  const int badge = game.req_cnt - 1;
-  const RectInt badge_area = AreaOf(badge);
-  const int badge_pattern = PatternOf(badge);
-  const auto badge_colours = game.req_col[badge];
-  StartFrame();
-  draw_kazu_img_sub(game, 7, 1, 100 + layout.have_num_x() - 3, 200 + layout.have_num_y() - 2, 50,
-                    50, digit_color::kWhite, digit_set::kMiddle, 11, false, false, 255);
-  const int expected = game.req_cnt - 1;
-  EXPECT_EQ(badge_pattern, PatternOf(expected));
-  EXPECT_EQ(badge_area, AreaOf(expected));
-  EXPECT_EQ(badge_colours, game.req_col[expected]);
+  item_icon_draw(game, 0, 100, 200, 100, 12, false);
+  const int ones = game.req_cnt - 2;
+  const int tens = game.req_cnt - 1;
+  EXPECT_EQ(PatternOf(ones), ptn::kMiddleDigits + 2);
+  EXPECT_EQ(PatternOf(tens), ptn::kMiddleDigits + 1);
+  for (const auto& [request, x] : {std::pair{ones, 100 + layout.have_num_x() - 3},
+                                   std::pair{tens, 100 + layout.have_num_x() - 14}}) {
+    const int ptn = PatternOf(request);
+    EXPECT_EQ(AreaOf(request), (RectInt{x, 200 + layout.have_num_y() - 2, app.all_ptn[4 * ptn + 2],
+                                        app.all_ptn[4 * ptn + 3]}))
+        << ptn;
+  }
+}
+
+// So that an owned count at full size keeps its digits apart.
+TEST_F(CountBadge, EachOfItsDigitsFitsItsStep) {
+  for (int digit = 0; digit < 10; ++digit)
+    EXPECT_LE(app.all_ptn[4 * (ptn::kMiddleDigits + digit) + 2], 11) << digit;
 }
 
 TEST_F(Buttons, AShortItemPageFillsItsLastSlotsWithoutKeys) {

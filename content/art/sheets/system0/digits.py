@@ -1,20 +1,32 @@
-"""The digit sets and their signs. They are shown at half this size."""
+"""The digit sets and their signs. Most are shown at half this size."""
 
 from kit import *
 
 PALE = Tone(WHITE, WHITE, "#c9cdea", INK)  # stays true under any tint
 
 
-def character(text, tone, widen):
-    """`text` in a cell three times as wide, stretched across by `widen` about the middle."""
-    return lambda w, h: at(-w, -1, 3 * w, h, f'<g transform="translate({(1 - widen) * 1.5 * w}) scale({widen} 1)">',
-                           label(text, h * 0.98, tone, 2.5), "</g>")
+def character(text, tone, widen, size=0.98, outline=2.5, even=False, weight=None):
+    """`text` in a cell three times as wide, stretched across by `widen` about the middle.
+
+    `even` is for a glyph squeezed hard. Its strokes stay as thick across as upright, or they would
+    fade at half size; and it is placed from its start, since centred text drifts left when squeezed.
+    """
+    def draw(w, h):
+        height = h * size
+        if not even:
+            return at(-w, -1, 3 * w, h, f'<g transform="translate({(1 - widen) * 1.5 * w}) scale({widen} 1)">',
+                      label(text, height, tone, outline), "</g>")
+        glyph = label(text, height, tone, outline, align="start", weight=weight)
+        middle = outline + 1 + len(text) * height / 4
+        return at(-w, -1, 3 * w, h, f'<g transform="translate({1.5 * w - widen * middle:.2f}) scale({widen} 1)">',
+                  lambda *box: glyph(*box).replace("<text ", '<text vector-effect="non-scaling-stroke" '), "</g>")
+    return draw
 
 
-def digits(first, name, width, height, tone=PALE, sheet=None, widen=1.18):
+def digits(first, name, width, height, tone=PALE, sheet=None, widen=1.18, **glyph):
     for digit in range(10):
-        pattern(first + digit, None if digit else name, width, height, character(str(digit), tone, widen),
-                sheet=sheet)
+        pattern(first + digit, None if digit else name, width, height,
+                character(str(digit), tone, widen, **glyph), sheet=sheet)
 
 
 def signs(plus, name, width, height, tone=PALE):
@@ -25,7 +37,10 @@ def signs(plus, name, width, height, tone=PALE):
                 path(strokes, stroke=INK, width=9), path(strokes, stroke=tone.mid, width=4))
 
 
-digits(628, "kMiddleDigits", 28, 36, sheet="system1")
+# An owned count shows the middle set at full size, a digit every 11 pixels; elsewhere it is at half
+# size on a 12-pixel step, so its glyphs are tall and narrow.
+digits(628, "kMiddleDigits", 11, 36, sheet="system1", widen=0.56, size=0.84, outline=1.6,
+       even=True, weight=2.6)
 digits(732, "kNarrowDigits", 24, 32, sheet="system1")
 digits(291, "kSmallDigits", 20, 26)
 digits(64, "kLargeDigits", 30, 40)

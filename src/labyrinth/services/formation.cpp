@@ -122,7 +122,7 @@ void DrawFormationMember(gameSystem& game, int shown, int place, int x) {
 void SlideEnemiesIn(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const float distance = IsDungeonAreaEnd(game) ? 64.8f : 14.4f;
-  for (int battler = PartyCount(game); battler < app.btl_chr_max; ++battler) {
+  for (int battler = app.btl_ply_max; battler < app.btl_chr_max; ++battler) {
     const int slot = Btl74IdxGet(game, battler);
     if (!IsModelLoaded(game, slot)) continue;
     const engine::Vec3 place = ModelPosition(game, slot);

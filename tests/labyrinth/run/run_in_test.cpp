@@ -4,6 +4,7 @@
 #include "battle/stage/stage_fixture.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "labyrinth/run/state_machine.h"
+#include "labyrinth/services/formation.h"
 
 namespace cathedrion {
 namespace {
@@ -58,6 +59,31 @@ TEST_F(RunInTest, ThePartyWalksOnFromFourteenUnitsBehindAfterTheFloorSlidesIn) {
     EXPECT_EQ(row->wait, 60);
     EXPECT_EQ(row->curve, 3);
   }
+}
+
+// A battle's run-in slides the enemies alone: a model in a party slot of nobody, as a doll's or a
+// member's kept by character number, stays where it stands.
+TEST_F(RunInTest, TheRunInSlidesTheEnemiesAndNoModelOfTheParty) {
+  Stage({0});
+  constexpr int kPartySlotOfNobody = 3;
+  const int doll_slot = Btl74IdxGet(game, kPartySlotOfNobody);
+  fbx_data_read(game, doll_slot, "chr/cha020");
+  ASSERT_TRUE(IsModelLoaded(game, doll_slot));
+  const int enemy_slot = Btl74IdxGet(game, kFoe);
+  const float doll_x = ModelPosition(game, doll_slot).x;
+  const float enemy_x = ModelPosition(game, enemy_slot).x;
+  const auto moves_of = [&](int battler) {
+    return std::ranges::count_if(app.btl_chr_trans_req, [&](const MoveRequest& move) {
+      return move.object == battler && move.time > 0;
+    });
+  };
+  const auto enemy_moves = moves_of(kFoe);
+
+  BtlChrRunSet(game);
+  EXPECT_FLOAT_EQ(ModelPosition(game, doll_slot).x, doll_x);
+  EXPECT_EQ(moves_of(kPartySlotOfNobody), 0);
+  EXPECT_FLOAT_EQ(ModelPosition(game, enemy_slot).x, enemy_x - 14.4f);
+  EXPECT_EQ(moves_of(kFoe), enemy_moves + 1);
 }
 
 }  // namespace

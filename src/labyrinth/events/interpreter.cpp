@@ -274,9 +274,8 @@ void DungeonEventInit(gameSystem& game) {
       app.isDungeonFastEvent && app.dungeonFastEventID == kSceneWithoutBackdrop;
   if (app.isDEventNonBackMesh || IsSimpleEventID(app.actionPieceData))
     app.backDownTime = kEventBackdropFrames;
-  // A story scene holds its scene number where an event holds its own, and counting it would keep
-  // the event of that number off every later floor of the run.
-  if (!app.isScenarioMode) DungeonEventSelectCountAdd(game, app.actionPieceData);
+  // A story scene counts too, under the row number that its square holds.
+  DungeonEventSelectCountAdd(game, app.actionPieceData);
   app.isDEventSkipDraw = app.isScenarioMode || HasRememberedChoice(game, app.actionPieceData);
   app.not_flip_cnt = 1;
 }

@@ -271,13 +271,14 @@ TEST_F(EventTest, EveryChoiceOfEveryEventEndsAndKeepsTheWordOfItsHint) {
   EXPECT_EQ(choices, 210);
 }
 
-TEST_F(EventTest, EveryStorySceneEndsAndIsNotCountedAsAnEvent) {
+// A story scene counts as a play of the event whose number is its row's.
+TEST_F(EventTest, EveryStorySceneEndsAndCountsAPlayOfItsRowNumber) {
   for (int scene = 0; scene < DEVE2::kScenarioCount; ++scene) {
     SCOPED_TRACE(scene);
     StartRun();
     OpenEvent(square::kStoryEvent, scene);
     EXPECT_TRUE(PlayOut(0));
-    EXPECT_EQ(vars[var::kEventPlays + scene], 0);
+    EXPECT_EQ(vars[var::kEventPlays + scene], 1);
   }
 }
 

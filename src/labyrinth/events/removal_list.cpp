@@ -98,23 +98,13 @@ void DrawRemovalQuestion(gameSystem& game, std::u16string_view what) {
                   std::array<std::u16string_view, 2>{u"キャンセル", yes}, KEY_DIR_20);
 }
 
-// The relic list has a row for each copy, so that a request for two relics can be met by two
-// copies of one, as the choice that asks for them allows. The cursor starts on the first copy of
-// the relic that the icon row shows.
-void ListEachCopy(gameSystem& game) {
-  const ListData kinds = GetDungeonHihouList(game);
-  const int shown = std::clamp(game.hihouScrollData.idx, 0, std::max(kinds.length - 1, 0));
-  ListData copies(GetNowHaveTotalHihouValue(game));
-  int cursor = 0;
-  for (int row = 0; row < kinds.length; ++row) {
-    const int relic = kinds.have_item_list[row];
-    if (row == shown) cursor = copies.length;
-    for (int copy = 0; copy < game.gameLibWork.scr_hensu[var::kRunRelicCounts + relic]; ++copy)
-      copies.Add(relic, kinds.shop_item_list[row], kinds.shop_buy_num_list[row]);
-  }
-  game.listData = copies;
+// A row for each relic owned, which gives up one copy; the cursor starts on the relic that the
+// icon row shows.
+void ListOwnedRelics(gameSystem& game) {
+  game.listData = GetDungeonHihouList(game);
+  const int shown = std::clamp(game.hihouScrollData.idx, 0, std::max(game.listData.length - 1, 0));
   game.scrollData =
-      CreateScrollData(cursor, game.listData, LayoutData::Get().hihouMenuData.listData, 0);
+      CreateScrollData(shown, game.listData, LayoutData::Get().hihouMenuData.listData, 0);
 }
 
 }  // namespace
@@ -127,7 +117,7 @@ void DEventCardDeleteInit(gameSystem& game, int num) {
 
 void DEventHihouDeleteInit(gameSystem& game, int num) {
   SettlePendingGains(game);
-  ListEachCopy(game);
+  ListOwnedRelics(game);
   BeginRemoval(game, Removal::MODE_HIHOU, event_step::kRelicRemoval, num);
 }
 

@@ -424,16 +424,19 @@ TEST_F(EventTest, AFullDeckTakesNoPressedCardAndTheAnswerRunsOn) {
   EXPECT_TRUE(IsHenBitOn(game, 53)) << "the lines after the card still run";
 }
 
-TEST_F(EventTest, EveryCopyOfARelicCanBeGivenUp) {
+// Two copies of one relic open a choice that asks for two relics, but the list to give them up
+// has a row for each relic owned, and a row gives up one copy.
+TEST_F(EventTest, TheRelicListToGiveUpHasARowForEachRelicOwned) {
   std::fill_n(vars.begin() + var::kRunRelicCounts, kRelicCount, 0);
-  vars[var::kRunRelicCounts + 3] = 2;
-  vars[var::kRunRelicTotal] = 2;
-  EXPECT_TRUE(IsAllowedToDEventSelectOption(game, 82, 1)) << "two copies are two relics";
+  for (const int relic : {3, 3, 5, 9}) AddDungeonHihou(game, relic, 1);
+  EXPECT_TRUE(IsAllowedToDEventSelectOption(game, 82, 1)) << "four copies are four relics";
+  game.hihouScrollData.idx = 1;  // the icon row shows relic 5
 
   DEventHihouDeleteInit(game, 2);
-  ASSERT_EQ(game.listData.length, 2) << "a row for each copy";
-  EXPECT_EQ(game.listData.have_item_list[0], 3);
-  EXPECT_EQ(game.listData.have_item_list[1], 3);
+  ASSERT_EQ(game.listData.length, 3);
+  for (int row = 0; const int relic : {3, 5, 9})
+    EXPECT_EQ(game.listData.have_item_list[row++], relic);
+  EXPECT_EQ(game.scrollData.idx, 1) << "the cursor starts on the relic that the icon row shows";
   EXPECT_EQ(game.dev_del.num, 2);
 }
 
@@ -699,7 +702,7 @@ TEST_F(GuardTest, AGuardedChoiceIsRefusedUntilItsGuardIsMetAndAnUnguardedOneIsTa
       {82, 2, {.relics = 0}, true, {.relics = 0}},
       {82, 0, {.relics = 1}, true, {.relics = 0}},
       {82, 1, {.relics = 2}, true, {.relics = 0}},
-      {82, 1, {.relics = 1, .copies = 2}, true, {.relics = 0}},
+      {82, 1, {.relics = 1, .copies = 2}, true, {.relics = 1}},  // one row, so one copy
   };
   for (const auto& [event, choice, held, taken, after] : cases) {
     SCOPED_TRACE(testing::Message()

@@ -9,7 +9,6 @@
 #include "battle/cards/card_model.h"
 #include "battle/flow/outcome/battle_end.h"
 #include "economy/gacha/screens.h"
-#include "labyrinth/events/operations.h"
 #include "labyrinth/result/result_screen.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
@@ -110,13 +109,11 @@ void ListOwnedRelics(gameSystem& game) {
 }  // namespace
 
 void DEventCardDeleteInit(gameSystem& game, int num) {
-  SettlePendingGains(game);
   DungeonSaidanDeckInit(game);
   BeginRemoval(game, Removal::MODE_CARD, event_step::kCardRemoval, num);
 }
 
 void DEventHihouDeleteInit(gameSystem& game, int num) {
-  SettlePendingGains(game);
   ListOwnedRelics(game);
   BeginRemoval(game, Removal::MODE_HIHOU, event_step::kRelicRemoval, num);
 }

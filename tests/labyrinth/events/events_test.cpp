@@ -26,6 +26,7 @@
 #include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/floor/square_contents.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "menus/collections/events.h"
@@ -516,6 +517,38 @@ TEST_F(EventTest, GainsLandBeforeTheSquareIsSaved) {
   DungeonAdvanceCell(game);
   EXPECT_EQ(AutoSaved()[var::kRunDeckSize], cards + 1);
   EXPECT_EQ(AutoSaved()[var::kRunRelicCounts + 3], 1);
+}
+
+// A list to give up cards or relics shows what the party holds when it opens; what is still on its
+// way lands in its own time, while the list is open, and the marked card is the one that goes.
+TEST_F(EventTest, ARemovalListLeavesTheGainsOnTheirWayToLandInTheirOwnTime) {
+  const std::array<int16_t, 4> deck = {9, 3, 51, 7};
+  std::ranges::copy(deck, vars.begin() + var::kRunDeck);
+  vars[var::kRunDeckSize] = deck.size();
+  const int copies = vars[var::kRunRelicCounts + 3];
+  TakeSquare(square::kEvent, 0);
+  ReadEventLine(game, u"%CSET(2)%%LSET(3)%\\K");
+  DEventHihouDeleteInit(game, 1);
+  EXPECT_EQ(vars[var::kRunRelicCounts + 3], copies);
+  ReadEventLine(game, u"%SELDC(1)%");
+  EXPECT_EQ(game.listData.length, std::ssize(deck));
+
+  const auto step = [&](int64_t keys) {
+    app.joyTrg = app.joyOldOffTrg = keys;
+    DEventCardDeleteCtrl(game);
+    CardDeckAddReqCtrl(game);
+  };
+  for (int frame = 0; frame < 200; ++frame) step(0);
+  EXPECT_EQ(vars[var::kRunDeckSize], std::ssize(deck) + 1);
+  EXPECT_EQ(vars[var::kRunRelicCounts + 3], copies + 1);
+  for (int row = 0; row < game.listData.length; ++row) {
+    if (game.listData.have_item_list[row] == 9) game.scrollData.idx = row;
+  }
+  step(_KEY_DIR_SELECT);
+  step(_KEY_DIR_21);
+  EXPECT_EQ(std::multiset(vars.begin() + var::kRunDeck,
+                          vars.begin() + var::kRunDeck + vars[var::kRunDeckSize]),
+            (std::multiset<int16_t>{2, 3, 7, 51}));
 }
 
 // A card read after the last stop still arrives when the event ends without another stop.

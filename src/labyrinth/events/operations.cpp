@@ -89,6 +89,8 @@ void DEventCardAddReqCtrl(gameSystem& game) {
   }
 }
 
+// The sparkle is the uncounted copy of the gain sparkle: nothing waits for it, so it raises no
+// effect count, and the counted one would lower, once played, the count that another step waits on.
 void DEventCardAdd(gameSystem& game, int cardID, int ofsX, int wait) {
   constexpr int kDeckIconX = 1000;
   const int x = ofsX + 568;

@@ -16,6 +16,7 @@
 #include "data/table_types.h"
 #include "draw2d/image_groups.h"
 #include "economy/currencies.h"
+#include "effects/queues.h"
 #include "engine/base/text.h"
 #include "labyrinth/events/interpreter.h"
 #include "labyrinth/events/language.h"
@@ -549,6 +550,20 @@ TEST_F(EventTest, ARemovalListLeavesTheGainsOnTheirWayToLandInTheirOwnTime) {
   EXPECT_EQ(std::multiset(vars.begin() + var::kRunDeck,
                           vars.begin() + var::kRunDeck + vars[var::kRunDeckSize]),
             (std::multiset<int16_t>{2, 3, 7, 51}));
+}
+
+// The sparkle of a gain plays where nothing waits for it, and leaves alone the count of the effects
+// that another step waits for.
+TEST_F(EventTest, AGainsSparkleLeavesTheCountOfAwaitedEffectsAlone) {
+  game.req_efe_idx = 1;
+  DEventCardAdd(game, 2, 0, 0);
+  ASSERT_EQ(game.requestEfectCounter2D, 1);
+  for (int frame = 0; frame < 600; ++frame) {
+    draw_2d_req_draw_sub(game, 2, 0);
+    Step();
+  }
+  EXPECT_EQ(game.requestEfectCounter2D, 0) << "the sparkle has played";
+  EXPECT_EQ(game.req_efe_idx, 1);
 }
 
 // A card read after the last stop still arrives when the event ends without another stop.

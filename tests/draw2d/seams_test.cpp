@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/order_bar.h"
 #include "draw2d/image_slots.h"
 #include "draw2d/image_tables.h"
 #include "draw2d/patterns.h"
 #include "draw2d/requests.h"
 #include "draw2d/windows.h"
 #include "engine/graphics/texture.h"
+#include "labyrinth/rewards/reward_window.h"
 #include "pictures/battle_hud.h"
 #include "pictures/floor_map.h"
 #include "playtest/driver.h"
@@ -73,6 +75,25 @@ std::vector<int> SeamColumns(const gameSystem& game, const engine::Image& pictur
     if (std::max(lighter, darker) * 10 >= (bottom - top) * 8) seams.push_back(x);
   }
   return seams;
+}
+
+int DeviceX(const gameSystem& game, int x) {
+  return static_cast<int>(game.view_x + (x + game.screen_ofx) * game.view_scale);
+}
+
+// The device columns of the band that stay black in nearly every row: a gap between pictures
+// that should meet, or room that a picture should leave free.
+std::vector<int> EmptyColumns(const gameSystem& game, const engine::Image& picture, Band band) {
+  constexpr int kBlack = 6;  // grey levels
+  const auto device_y = [&](int y) { return static_cast<int>(game.view_y + y * game.view_scale); };
+  const int top = device_y(band.top), bottom = device_y(band.bottom);
+  std::vector<int> empty;
+  for (int x = DeviceX(game, band.left); x < DeviceX(game, band.right); ++x) {
+    int black = 0;
+    for (int y = top; y < bottom; ++y) black += Grey(picture, x, y) < kBlack;
+    if (black * 10 >= (bottom - top) * 8) empty.push_back(x);
+  }
+  return empty;
 }
 
 class Seams : public testing::TestWithParam<engine::Size> {
@@ -165,6 +186,25 @@ TEST_P(Seams, NoneRunsDownABarAWindowTheOrderBarOrTheMenuBackdrop) {
   const engine::Image backdrop = Draw([&] { draw_menu_back(game(), 0); });
   driver_.Shot(Shot("menu_back"));
   EXPECT_THAT(SeamColumns(game(), backdrop, {368, 20, 768, 600}), testing::IsEmpty());
+}
+
+// The bar under the skip caption of a chest runs unbroken from its head to its tail, and the same
+// head, turned round, still ends the battle's order bar where it always did.
+TEST_P(Seams, NoGapOpensInTheSkipCaptionNorDoesTheOrderBarGrow) {
+  game().gameLibWork.housyuuWakuAnime = 10;
+  const engine::Image caption = Draw([&] { BtlPhaHousyuuDraw(game()); });
+  driver_.Shot(Shot("skip_caption"));
+  EXPECT_THAT(EmptyColumns(game(), caption, {900, 512, 1120, 522}), testing::IsEmpty());
+
+  game().screen_ofy = 0;
+  const engine::Image order_bar = Draw([&] { BtlActQueDraw(game()); });
+  driver_.Shot(Shot("order_bar_ends"));
+  constexpr int kLeftEnd = 377;  // on a map without growing enemies
+  EXPECT_THAT(EmptyColumns(game(), order_bar, {kLeftEnd + 20, 6, kLeftEnd + 370, 16}),
+              testing::IsEmpty());
+  const Band past_the_head{kLeftEnd + 380, 6, kLeftEnd + 390, 44};
+  EXPECT_EQ(EmptyColumns(game(), order_bar, past_the_head).size(),
+            DeviceX(game(), past_the_head.right) - DeviceX(game(), past_the_head.left));
 }
 
 // The name plate's caps hold their own ground, which meets the plate's stretched ground under them.

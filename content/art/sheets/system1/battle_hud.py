@@ -24,12 +24,14 @@ pattern(744, "kAimPrompt", 168, 96, at(0, 16, 168, 56, caption("対象を選択"
         at(70, 68, 28, 28, arrow(180)))
 pattern(743, "kSight", 72, 72, glow(CRIMSON, 0.8), figure("crosshair", CRIMSON, 1, 2))
 
-# The order bar. Its ends are drawn mirrored.
+# The order bar. Its ends are drawn mirrored. The head also leads the skip caption of a chest,
+# whose tiles begin 44 pixels after it; turned round at the end of the order bar, it must not grow
+# into what stands to its right, so its point leaves the outer 4 pixels empty.
 BAR = [box([DUSK, INK]), path("M0 1H99M0 44H99", stroke=BRASS.mid)]
 pattern(709, "kOrderBar", 10, 45, BAR, stretch=True)
 pattern(708, "kOrderBarFill", 2, 45, BAR, stretch=True)
-pattern(707, "kOrderBarHead", 40, 45, path("M41 1H16L1 22.5L16 44H41", [DUSK, INK], BRASS.mid),
-        at(3, 15, 15, 15, arrow(270)), stretch=True)
+pattern(707, "kOrderBarHead", 44, 45, path("M45 1H20L5 22.5L20 44H45", [DUSK, INK], BRASS.mid),
+        at(7, 15, 15, 15, arrow(270)), stretch=True)
 pattern(713, "kOrderBarTail", 44, 45, path("M-1 1H43L33 22.5L43 44H-1", [DUSK, INK], BRASS.mid), stretch=True)
 pattern(721, "kOrderTarget", 36, 36, frame(GOLD, 6, 3), at(18, 18, 18, 18, figure("crosshair", GOLD, 1)))
 pattern(755, "kEnemyGrowth", 48, 45, panel(CRIMSON), at(0, 1, 48, 14, label("POWER", 10, GOLD.mid, 1)))

@@ -266,8 +266,9 @@ void HousyuuHihouSet(gameSystem& game, int henStart, int randTblIdx, bool isBoss
     if (std::ranges::count(OfferBlock(game, henStart).first(filled), relic_id + kRelicIdOffset) ==
         0)
       offer(relic_id);
-    // The draw of the same try may just have taken the last place.
-    if (tries > kTriesBeforeFallback && filled < kChestOffers) offer(GetErrorPopHihouID(game));
+    // When the draw of the same try has just taken the last offer, this one goes to the block's
+    // fourth word.
+    if (tries > kTriesBeforeFallback) offer(GetErrorPopHihouID(game));
   }
 }
 

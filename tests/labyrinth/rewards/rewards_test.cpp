@@ -186,22 +186,23 @@ TEST_F(Rewards, FillersEndOnAPoolOfOneCard) {
 
 // Relic 3 is the whole pool and the first fallback relic. Two copies short of its limit, it fills
 // the first place from the draw and the second from the fallback of try 101; then no relic
-// qualifies, the draw falls back to relic 2 for the last place, and the fallback of that same try
-// has no place left for relic 5.
-TEST_F(Rewards, FallbackRelicsFillOnlyThePlacesThatAreLeft) {
+// qualifies, the draw falls back to relic 2 for the last offer, and the fallback of that same try
+// still puts relic 5 in the fourth word of the block, and counts it.
+TEST_F(Rewards, FallbackRelicsGoOnUntilTheOffersAreFullAndMaySpillIntoTheFourthWord) {
   constexpr int kRelic = 3;
   app.hihouList[0] = kRelic;
   app.hihouListMax = 1;
   app.hihouSetValue.fill(0);
   app.hihouSetValue[kRelic] = GDAT::hihouDataTbl[kRelic].limit - 2;
-  constexpr int kAfterBlock = var::kRewardBank + kChestOffers;
+  constexpr int kBlock = 4;
+  constexpr int kAfterBlock = var::kRewardBank + kBlock;
   vars[kAfterBlock] = 77;
   HousyuuHihouSet(game, var::kRewardBank, 0, false, false, false);
-  EXPECT_EQ(
-      std::vector(&vars[var::kRewardBank], &vars[kAfterBlock]),
-      (std::vector<int16_t>{kRelic + kRelicIdOffset, kRelic + kRelicIdOffset, 2 + kRelicIdOffset}));
+  EXPECT_EQ(std::vector(&vars[var::kRewardBank], &vars[kAfterBlock]),
+            (std::vector<int16_t>{kRelic + kRelicIdOffset, kRelic + kRelicIdOffset,
+                                  2 + kRelicIdOffset, 5 + kRelicIdOffset}));
   EXPECT_EQ(vars[kAfterBlock], 77);
-  EXPECT_EQ(app.hihouSetValue[5], 0);
+  EXPECT_EQ(app.hihouSetValue[5], 1);
 }
 
 TEST_F(Rewards, LosingARelicTakesBackItsStatsButNotItsGifts) {

@@ -228,9 +228,12 @@ void ReadBattleHeader(gameSystem& game) {
   }
 }
 
+// A change whose chest was closed in its own frame ends with that chest, or the next chest would
+// open on its change set.
 void RewindChest(GameLib& app, int chest) {
   app.getHousyuuIdx = chest;
   app.isHousyuuChg = false;
+  app.housyuuChgAnime = 0;
   app.selectHousyuuIdx = app.selectHousyuuValue = app.housyuuWakuAnime = 0;
 }
 
@@ -280,7 +283,7 @@ void HousyuuDataInit(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.sftKeyChg = soft_key_label::kNext;
   RewindChest(app, 0);
-  app.housyuuWakuAnimeWait = app.housyuuChgAnime = 0;
+  app.housyuuWakuAnimeWait = 0;
   app.housyuuDeathTime = app.housyuuDeathTimeWait = 40;
 }
 
@@ -290,8 +293,8 @@ void BtlPhaHousyuuCtrl(gameSystem& game) {
   // Whichever chart the chest opened (the sheep cards, or a special card on the floor map) holds
   // the pick until it is read; in a battle the battle's own chart step closes it.
   if (menu_chart_ctrl(game, app.menu_chart_mode, false)) return;
+  // A change leaves the skip and the pick of its own frame to run, on the offers still shown.
   const bool tapped = SteerOfferCursor(game);
-  if (app.housyuuChgAnime > 0) return;
   if (OnCancel(game)) {
     SkipChest(game);
   } else if (tapped || OnSelect(game, -1)) {

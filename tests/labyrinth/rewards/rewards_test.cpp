@@ -142,6 +142,29 @@ TEST_F(Rewards, EmptySlotCannotBeTakenAndSkippingPaysForEachPickLeft) {
   EXPECT_EQ(app.dungeonPha, LabyrinthStep::kTreasureClose);
 }
 
+// The change does not end its frame: a skip or a pick of the same frame still counts, on the offers
+// shown until the change set takes their place, and the change of the first chest of two is not
+// carried over to the second.
+TEST_F(Rewards, AChangeLeavesTheSkipOrPickOfItsFrameToRunAndStaysWithItsChest) {
+  for (const int64_t then : {_KEY_DIR_SOFT1, _KEY_DIR_SELECT}) {
+    SCOPED_TRACE(then);
+    StartRun();
+    vars[var::kRewardChange] = 0;
+    OpenChest({40, 41, 42});
+    app.actionPieceID = square::kEvent;
+    app.isHousyuuDouble = true;
+    const int gold = GetGold(game);
+    Frame(_KEY_DIR_4 | then);
+    EXPECT_EQ(vars[var::kRewardChange], 1);
+    EXPECT_EQ(app.getHousyuuIdx, 1);
+    EXPECT_EQ(GetGold(game), gold + (then == _KEY_DIR_SOFT1 ? 20 : 0));
+    EXPECT_EQ(vars[var::kCardOffers + 40], then == _KEY_DIR_SOFT1 ? 2 : 4);
+    ASSERT_TRUE(RunUntil([&] { return app.housyuuWakuAnime == kOfferWindowFrames; }));
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_FALSE(app.isHousyuuChg);
+  }
+}
+
 TEST_F(Rewards, SkippingAChestOfRelicsPaysForOnePickWhateverTheExtraPicks) {
   GainRelicWith(relic::kExtraRewardPicks);
   OpenChest({1002, 1003, 1005});

@@ -61,8 +61,8 @@ constexpr int kExchangeFrames = 10;
 constexpr int kSecondChestFrames = 10;
 constexpr int kOfferDepth = 3000;
 
-std::span<int16_t> OfferBlock(gameSystem& game, int first) {
-  return std::span(game.gameLibWork.scr_hensu).subspan(first, kChestOffers);
+std::span<int16_t> OfferBlock(gameSystem& game, int first, int words = kChestOffers) {
+  return std::span(game.gameLibWork.scr_hensu).subspan(first, words);
 }
 
 // A pool without three different cards leaves the rest of the block empty.
@@ -173,7 +173,7 @@ void StartGain(gameSystem& game, int offer, Pos2Int from) {
 
 void TakeOffer(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const auto offers = CurrentOffers(game);
+  const auto offers = CurrentOfferSlots(game);
   const int slot = app.selectHousyuuIdx;
   const int offer = offers[slot];
   if (offer == kNoItem) return;
@@ -185,7 +185,7 @@ void TakeOffer(gameSystem& game) {
   StartGain(game, offer, OfferPosition(game, slot));
   NonSelectCountAdd(game, offer, kOfferTaken);
   offers[slot] = kNoItem;
-  OfferBlock(game, GetHousyuuHensuu(game, true, app.isDEventTakaraB))[slot] = kNoItem;
+  OfferBlock(game, GetHousyuuHensuu(game, true, app.isDEventTakaraB), kOfferSlots)[slot] = kNoItem;
   ++app.selectHousyuuValue;
   if (offer >= kRelicIdOffset || PicksLeft(game) <= 0) return CloseChest(game);
   const auto next = std::ranges::find_if(offers, [](int item) { return item != kNoItem; });
@@ -195,7 +195,7 @@ void TakeOffer(gameSystem& game) {
 // True when the offer under the cursor was tapped.
 bool SteerOfferCursor(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (const int slot = ReleasedButton(game, KEY_DIR_0, kChestOffers); slot >= 0) {
+  if (const int slot = ReleasedButton(game, KEY_DIR_0, kOfferSlots); slot >= 0) {
     if (slot == app.selectHousyuuIdx) return true;
     app.selectHousyuuIdx = slot;
     PlayCursorSound(game);
@@ -350,7 +350,12 @@ int GetHousyuuHensuu(gameSystem& game, bool isHChg, bool isSecond) {
 }
 
 std::span<int16_t> CurrentOffers(gameSystem& game) {
-  return OfferBlock(game, GetHousyuuHensuu(game, false, game.gameLibWork.isDEventTakaraB));
+  return CurrentOfferSlots(game).first(kChestOffers);
+}
+
+std::span<int16_t> CurrentOfferSlots(gameSystem& game) {
+  return OfferBlock(game, GetHousyuuHensuu(game, false, game.gameLibWork.isDEventTakaraB),
+                    kOfferSlots);
 }
 
 bool OffersRelics(gameSystem& game) { return CurrentOffers(game)[0] >= kRelicIdOffset; }

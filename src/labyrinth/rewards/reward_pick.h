@@ -13,9 +13,9 @@ struct gameSystem;
 // The pick of a reward from one or two chests, and the offers that are rolled for it in advance.
 
 // The offers of a chest, the first three words of its block. The fourth holds only what the relic
-// filler spilled there, which is never shown: no offer key, cursor or pick reaches it, or the
-// player could take a relic never offered.
+// filler spills there; it is not drawn, but the fourth offer key reaches it as it does the others.
 constexpr int kChestOffers = 3;
+constexpr int kOfferSlots = 4;          // the words of a block
 constexpr int kOfferWindowFrames = 10;  // that the window of the offers takes to open
 
 // A random card by the odds of a draw table, under the id that its starting level gives it.
@@ -54,6 +54,8 @@ int GetHousyuuHensuu(gameSystem& game, bool isHChg, bool isSecond);
 
 // The offers of the open chest: cards, relics + kRelicIdOffset, or kNoItem.
 std::span<int16_t> CurrentOffers(gameSystem& game);
+// The same with the fourth word of their block, which only the offer keys and the cursor reach.
+std::span<int16_t> CurrentOfferSlots(gameSystem& game);
 
 // Whether they are relics.
 bool OffersRelics(gameSystem& game);

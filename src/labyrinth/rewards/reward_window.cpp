@@ -78,7 +78,7 @@ void DescribeOffer(gameSystem& game, int alpha) {
   const int top = relics ? 131 : 119;
   paint::Window(game, 558, top, 428, relics ? 140 : 164, window_style::kGeneral, alpha);
   paint::Stretched(game, ptn::kDivider, 578, top + 44, 203, 100, alpha);
-  const int offer = CurrentOffers(game)[game.gameLibWork.selectHousyuuIdx];
+  const int offer = CurrentOfferSlots(game)[game.gameLibWork.selectHousyuuIdx];
   if (offer == kNoItem) return;
 
   const int level = relics ? 0 : GetInitCardLv(game, offer);

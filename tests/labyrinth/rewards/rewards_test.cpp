@@ -165,6 +165,20 @@ TEST_F(Rewards, AChangeLeavesTheSkipOrPickOfItsFrameToRunAndStaysWithItsChest) {
   }
 }
 
+// The fourth offer key reaches the word after the three offers, where only the relic filler puts
+// a relic: the first release moves the cursor there, the second takes it.
+TEST_F(Rewards, TheFourthOfferKeyReachesTheFourthWordOfTheBlock) {
+  OpenChest({1002, 1003, 1005});
+  vars[GetHousyuuHensuu(game, false, false) + 3] = 1010;
+  Frame(_KEY_DIR_3);
+  EXPECT_EQ(app.selectHousyuuIdx, 3);
+  EXPECT_EQ(app.dungeonPha, LabyrinthStep::kTreasurePick);
+  Frame(_KEY_DIR_3);
+  ASSERT_TRUE(RunUntil(LabyrinthStep::kSquareChoice));
+  EXPECT_EQ(vars[var::kRunRelicCounts + 10], 1);
+  EXPECT_EQ(vars[var::kRunRelicCounts + 2], 0);
+}
+
 TEST_F(Rewards, SkippingAChestOfRelicsPaysForOnePickWhateverTheExtraPicks) {
   GainRelicWith(relic::kExtraRewardPicks);
   OpenChest({1002, 1003, 1005});

@@ -251,10 +251,15 @@ void card_button_draw(gameSystem& game, int card, const ButtonData& button, int 
 
 void card_button_draw(gameSystem& game, const CardData& data, const ButtonData& button,
                       int /*alpha*/) {
+  DrawFadingCardButton(game, data, button, kOpaque);
+}
+
+void DrawFadingCardButton(gameSystem& game, const CardData& data, const ButtonData& button,
+                          int alpha) {
   if (data.cardID == kNoCard) {
     DrawEmptyCardSlot(game, button);
   } else {
-    CardDraw(game, data, button, kOpaque, kCardZoom, false, false);
+    CardDraw(game, data, button, alpha, kCardZoom, false, false);
   }
   DrawCardCursor(game, button);
 }

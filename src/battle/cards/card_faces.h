@@ -32,6 +32,10 @@ void BtlCardDraw(gameSystem& game, int x, int y, int battler, int card, int key,
 // Draws a card, or an empty slot, as a button of a list.
 void card_button_draw(gameSystem& game, int card, const ButtonData& button, int alpha);
 void card_button_draw(gameSystem& game, const CardData& data, const ButtonData& button, int alpha);
+// The same with the card at `alpha` percent, which the list buttons above leave opaque; an empty
+// slot and the cursor frame stay opaque.
+void DrawFadingCardButton(gameSystem& game, const CardData& data, const ButtonData& button,
+                          int alpha);
 // Draws the window with a card's number, name and description.
 void card_description_draw(gameSystem& game, const CardData& data, int offset_x, int offset_y);
 // Draws a number of at least `digits` digits leftward from its last, in a row of `btlDrawNumTbl`.

@@ -240,7 +240,7 @@ void shop_jyokyo_card_draw(gameSystem& game, int ofsY, bool keyFlg) {
 void shop_jyokyo_card_button_draw(gameSystem& game, int /*idx*/, const ButtonData& btnData,
                                   const CardData& data, int alpha) {
   auto& app = game.gameLibWork;
-  card_button_draw(game, data, btnData, alpha);
+  DrawFadingCardButton(game, data, btnData, alpha);
   if (!btnData.active) return;
   const LayoutRect& cell = LayoutData::Get().cardMenuData.listData.btn;
   app.shopEfePosX = btnData.win_x + cell.w / 2;

@@ -11,17 +11,23 @@
 #include "data/labyrinth_tables.h"
 #include "data/relic_tables.h"
 #include "draw2d/draw_fixture.h"
+#include "labyrinth/run/state_machine.h"
+#include "labyrinth/services/shop.h"
 #include "pictures/card_frames.h"
 #include "pictures/relics.h"
 #include "pictures/special_cards.h"
 #include "shell/party/new_game.h"
 #include "ui/button_data.h"
+#include "ui/lists/row_painters.h"
 
 namespace cathedrion {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 class CardScreensTest : public DrawTest {
@@ -132,6 +138,54 @@ TEST_F(CardScreensTest, TheCardsOutsideTheThemesHaveFacesOfTheirOwn) {
   std::ofstream(testing::TempDir() + "cathedrion-special-cards.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
   EXPECT_THAT(engine_->missing_assets(), testing::IsEmpty());
+}
+
+// The row of the run deck that the shop takes away fades out with the removal and stays hidden
+// until the list has gone; other rows, and the other lists' faces, are drawn in full.
+TEST_F(CardScreensTest, TheCardTakenByTheShopFadesOutOfItsList) {
+  using namespace removal_step;
+  struct Case {
+    int row, step;
+    bool removed;
+    int frames_left, alpha;
+  };
+  // The alphas of the pieces drawn, after which the frame starts afresh.
+  const auto alphas = [&] {
+    std::vector<float> shown;
+    for (int request = 0; request < game.req_cnt; ++request) {
+      if (AreaOf(request).width > 0) shown.push_back(game.req_col[request][0].a);
+    }
+    StartFrame();
+    return shown;
+  };
+  auto& vars = app.scr_hensu;
+  vars[var::kRunDeck] = vars[var::kRunDeck + 1] = 29;
+  ListData list(2);
+  list.Add(29, 1, 0);
+  list.Add(29, 2, 0);
+  app.dungeonPha = LabyrinthStep::kShop;
+  app.shopJyokyoIdx = 1;
+  for (const auto [row, step, removed, frames_left, alpha] : {Case{1, kChoosing, false, 0, 100},
+                                                              {1, kFading, false, 30, 100},
+                                                              {1, kFading, false, 12, 40},
+                                                              {1, kDone, false, 0, 0},
+                                                              {1, kChoosing, true, 0, 0},
+                                                              {0, kFading, false, 12, 100}}) {
+    SCOPED_TRACE(testing::Message() << "row " << row << " in step " << step << ", removed "
+                                    << removed << ", " << frames_left << " frames left");
+    app.shopJyokyoPha = step;
+    app.shopDeleteFlg = removed;
+    app.DeckCardJyokyoFadeTime = frames_left;
+    shop_jyokyo_card_list_button_draw(game, 0, list, ScrollData(), row,
+                                      ButtonData(100, 100, false, 0));
+    const std::vector<float> shown = alphas();
+    if (alpha > 0) {
+      ASSERT_GT(shown.size(), 5u);
+    }
+    EXPECT_THAT(shown, Each(testing::FloatEq(alpha / 100.f)));
+  }
+  card_button_draw(game, GetCardData(29, 0, 0, 1, 0, false), ButtonData(100, 100, false, 0), 40);
+  EXPECT_THAT(alphas(), AllOf(Not(IsEmpty()), Each(testing::FloatEq(1.f))));
 }
 
 TEST_F(CardScreensTest, TheCollectionListsEveryRelicAndHidesThoseNotFound) {

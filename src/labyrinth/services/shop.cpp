@@ -114,9 +114,11 @@ void Browse(gameSystem& game) {
   } else if (OnTap(game, KeyBit(shop_key::kBuy), kBuyPadButton) || OnSelect(game, -1)) {
     TryToBuy(game);
   }
-  // What has just been priced must stay the slot that is paid for: moving on in the same frame
-  // would put another slot's card, or a sold slot, into the deck at this slot's price.
-  if (app.shopGrp == shop_step::kBrowsing) SelectShopSlot(game, SteeredShopSlot(game, app.shopSel));
+  // A buy that was accepted must keep its slot, which is paid for and delivered later: moving on in
+  // the same frame would put another slot's card, or a sold slot, into the deck at this slot's
+  // price. A refused one takes nothing and moves on as any other frame does.
+  if (app.shopGrp == shop_step::kBrowsing || app.shopGrp == shop_step::kMessage)
+    SelectShopSlot(game, SteeredShopSlot(game, app.shopSel));
 }
 
 void PayForSlot(gameSystem& game) {

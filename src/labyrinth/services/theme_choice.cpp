@@ -120,11 +120,17 @@ void ChooseOnThemeRow(gameSystem& game) {
   const int tapped = ReleasedButton(game, KEY_DIR_0, GDAT::kThemeCount);
   if (tapped >= 0) {
     if (std::exchange(app.selectPos, tapped) != tapped) AcceptTheme(game);
-  } else if (OnTap(game, KeyBit(kThemeNextKey))) {
-    ProceedWithTheme(game);
-  } else if (!OpenCardList(game)) {
-    SteerThemes(game);
+    return;
   }
+  if (OnTap(game, KeyBit(kThemeNextKey))) {
+    ProceedWithTheme(game);
+    // The run goes on with the theme just validated; a key that moved the highlight now would
+    // make the run's theme another one, perhaps locked.
+    if (app.dungeonPha == LabyrinthStep::kThemeChosen) return;
+  } else {
+    OpenCardList(game);
+  }
+  SteerThemes(game);
 }
 
 // The row of buttons, reached by the keys, answers the keys alone.

@@ -12,6 +12,7 @@
 #include "labyrinth/services/karma.h"
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
+#include "labyrinth/services/theme_choice.h"
 #include "support/labyrinth_fixture.h"
 
 namespace cathedrion {
@@ -64,20 +65,33 @@ TEST_F(ServiceRules, PricesAndRefusals) {
   EXPECT_EQ(ShopBuyChk(game, -1), purchase_check::kSold);
 }
 
+class ShopRules : public ServiceRules {
+ protected:
+  // Opens a shop whose first slot holds card 40 and whose second is sold, and lets it slide in.
+  void OpenShop(int gold) {
+    hen_gold_add(game, gold - GetGold(game));
+    app.actionPieceID = square::kShop;
+    app.actionPieceData = 0;
+    DungeonShopInit(game);
+    ShopStock(game, 0) = 40;
+    ShopStock(game, 1) = kNoCard;
+    for (int frame = 0; frame < 10; ++frame) DungeonShopCtrl(game);
+  }
+
+  // Buys the selected slot while the right key is held.
+  void BuyHoldingRight() {
+    app.joyTrg = app.joyOldOffTrg = _KEY_DIR_SELECT;
+    app.joyCnt = _KEY_DIR_RIGHT;
+    DungeonShopCtrl(game);
+    app.joyTrg = app.joyOldOffTrg = app.joyCnt = 0;
+  }
+};
+
 // A direction held while buying does not move the purchase onto another slot, here a sold one.
-TEST_F(ServiceRules, TheShopSellsTheSlotThatItPriced) {
-  hen_gold_add(game, 1000 - GetGold(game));
-  app.actionPieceID = square::kShop;
-  app.actionPieceData = 0;
-  DungeonShopInit(game);
-  ShopStock(game, 0) = 40;
-  ShopStock(game, 1) = kNoCard;
-  for (int frame = 0; frame < 10; ++frame) DungeonShopCtrl(game);
+TEST_F(ShopRules, TheShopSellsTheSlotThatItPriced) {
+  OpenShop(1000);
   const int deck = RunDeckSize(game);
-  app.joyTrg = app.joyOldOffTrg = _KEY_DIR_SELECT;
-  app.joyCnt = _KEY_DIR_RIGHT;
-  DungeonShopCtrl(game);
-  app.joyTrg = app.joyOldOffTrg = app.joyCnt = 0;
+  BuyHoldingRight();
   EXPECT_EQ(app.shopSel, 0);
   ASSERT_EQ(app.shopGrp, shop_step::kAccepted);
   for (int frame = 0; frame < 40 && app.shopGrp != shop_step::kBought; ++frame)
@@ -86,6 +100,50 @@ TEST_F(ServiceRules, TheShopSellsTheSlotThatItPriced) {
   EXPECT_EQ(vars[var::kRunDeck + deck], 40);
   EXPECT_EQ(ShopStock(game, 0), kNoCard);
   EXPECT_EQ(GetGold(game), 1000 - GetCardPrice(game, 40));
+}
+
+// A buy that is refused takes nothing, and the direction of its frame moves on as in any other.
+TEST_F(ShopRules, ARefusedBuyLetsTheDirectionOfItsFrameMove) {
+  OpenShop(0);
+  BuyHoldingRight();
+  EXPECT_EQ(app.shopGrp, shop_step::kMessage);
+  EXPECT_EQ(app.shopPha, purchase_check::kTooDear);
+  EXPECT_EQ(app.shopSel, 1);
+}
+
+// On the row of themes the keys of a frame are read after its taps on the buttons, but once the
+// next button has gone on with a theme they can no longer change it.
+TEST_F(ServiceRules, TheThemeRowReadsTheKeysOfTheFrameOfAButtonTap) {
+  struct Case {
+    int highlight, tap;
+    int64_t direction;
+    int focus, view, new_highlight;
+    LabyrinthStep step;
+  };
+  // Theme 0 is this labyrinth's own and the only one allowed.
+  constexpr int kNextButton = KEY_DIR_5, kCardList = KEY_DIR_6;
+  for (const auto [highlight, tap, direction, focus, view, new_highlight, step] :
+       {Case{0, kCardList, _KEY_DIR_RIGHT, theme_focus::kThemes, theme_view::kCardList, 1,
+             LabyrinthStep::kTheme},
+        {1, kNextButton, _KEY_DIR_LEFT, theme_focus::kMessage, theme_view::kThemes, 0,
+         LabyrinthStep::kTheme},
+        {0, kNextButton, _KEY_DIR_RIGHT, theme_focus::kThemes, theme_view::kThemes, 0,
+         LabyrinthStep::kThemeChosen}}) {
+    SCOPED_TRACE(testing::Message() << "theme " << highlight << ", key " << tap);
+    app.dungeonPha = LabyrinthStep::kTheme;
+    app.selectGrp = theme_focus::kThemes;
+    app.selectPha = theme_view::kThemes;
+    app.selectPos = vars[var::kRunTheme] = highlight;
+    app.joyTrg = app.joyOldOffTrg = KeyBit(tap) | direction;
+    app.joyCnt = direction;
+    DungeonDeckSelectCtrl(game);
+    app.joyTrg = app.joyOldOffTrg = app.joyCnt = 0;
+    EXPECT_EQ(app.selectGrp, focus);
+    EXPECT_EQ(app.selectPha, view);
+    EXPECT_EQ(app.selectPos, new_highlight);
+    EXPECT_EQ(vars[var::kRunTheme], new_highlight);
+    EXPECT_EQ(app.dungeonPha, step);
+  }
 }
 
 TEST_F(ServiceRules, RandomUpgradesTakeDifferentCardsUntilNoneIsLeft) {

@@ -243,8 +243,8 @@ void StepMovements(gameSystem& game) {
     PlyChrHpAllHeal(game, kFloorHealPercent, true);
 }
 
-// Whether the screen of this step has begun to go away. It then answers neither the back key nor
-// the header, so that nothing calls it back or opens over it and stops its slide.
+// Whether the screen of this step has begun to go away. It then answers no header button, so that
+// nothing opens over it and stops its slide.
 bool IsScreenLeaving(gameSystem& game) {
   const auto& app = game.gameLibWork;
   switch (app.dungeonPha) {
@@ -275,7 +275,11 @@ void BackOutOfAltar(gameSystem& game) {
 }
 
 void BackOutOfStep(gameSystem& game) {
-  if (IsScreenLeaving(game)) return;
+  // The altar and the viewers ignore back while they go away, so that nothing calls them back.
+  // The shop, its removal list and the blacksmith answer it as ever: their back handlers only
+  // start the slide and the music's fade again.
+  const LabyrinthStep step = game.gameLibWork.dungeonPha;
+  if (step != kShop && step != kBlacksmith && IsScreenLeaving(game)) return;
   const auto with_sound = [&](void (*back)(gameSystem&)) {
     PlayDecideSound(game);
     back(game);

@@ -308,22 +308,23 @@ TEST_F(ServiceScreens, AltarThatIsLeavingStaysLeftWhenBackIsPressedAgain) {
   Await(kSquareChoice);
 }
 
-// A shop or a blacksmith that slides away on the pad's back button goes on sliding when the back
-// button or the deck viewer's button is pressed next, instead of coming back, starting its slide
-// and the music over, or opening the deck over itself.
-TEST_F(ServiceScreens, ServicesThatAreLeavingGoOnLeavingWhateverIsPressedNext) {
+// A shop or a blacksmith that slides away on the pad's back button answers the back button again
+// as it did the first time: its slide and the music's fade start over.
+// The deck viewer's button opens nothing over it and leaves it sliding.
+TEST_F(ServiceScreens, ServicesThatAreLeavingAnswerBackAgainAndOpenNothingOverThemselves) {
   using engine::JoystickButton;
   struct Case {
     int square_kind;
     LabyrinthStep step;
     JoystickButton next;
+    bool answered;
   };
   StartRun();
-  for (const auto [square_kind, step, next] : {
-           Case{square::kShop, kShop, JoystickButton::kY},
-           Case{square::kBlacksmith, kBlacksmith, JoystickButton::kY},
-           Case{square::kBlacksmith, kBlacksmith, JoystickButton::kRightBumper},
-           Case{square::kShop, kShop, JoystickButton::kRightBumper},
+  for (const auto [square_kind, step, next, answered] : {
+           Case{square::kShop, kShop, JoystickButton::kY, true},
+           Case{square::kBlacksmith, kBlacksmith, JoystickButton::kY, true},
+           Case{square::kBlacksmith, kBlacksmith, JoystickButton::kRightBumper, false},
+           Case{square::kShop, kShop, JoystickButton::kRightBumper, false},
        }) {
     SCOPED_TRACE(testing::Message()
                  << "step " << static_cast<int>(step) << ", button " << static_cast<int>(next));
@@ -333,26 +334,35 @@ TEST_F(ServiceScreens, ServicesThatAreLeavingGoOnLeavingWhateverIsPressedNext) {
     ASSERT_GT(music_fade, 0) << "the first press leaves";
     player.Hit(next);
     EXPECT_NE(app.dungeonPha, kDeckViewer);
-    EXPECT_LT(game.bgm_fadeCount, music_fade) << "the music goes on fading";
+    if (answered) {
+      EXPECT_EQ(game.bgm_fadeCount, music_fade) << "the music's fade starts over";
+    } else {
+      EXPECT_LT(game.bgm_fadeCount, music_fade) << "the music goes on fading";
+    }
     int frames = 6;  // the two presses
     while ((app.dungeonPha == step || app.dungeonPha == kDeckViewer) && frames < 60) {
       player.Step();
       ++frames;
     }
     // With the frame that sees the first press and the one that leaves the step.
-    EXPECT_LE(frames, kListFadeOutFrames + 2) << "the slide is not started again";
+    if (answered) {
+      EXPECT_GT(frames, kListFadeOutFrames + 2) << "the slide starts over";
+    } else {
+      EXPECT_LE(frames, kListFadeOutFrames + 2) << "the slide is not started again";
+    }
     Await(kSquareChoice);
   }
 }
 
-// The same holds for the lists that slide away back to the shop: the cards for the removal box
-// and the relic viewer.
-TEST_F(ServiceScreens, ListsThatAreLeavingTheShopGoOnLeavingWhateverIsPressedNext) {
+// The same holds for the cards for the removal box, a list that slides away back to the shop. The
+// relic viewer over the shop goes on leaving whatever is pressed.
+TEST_F(ServiceScreens, ListsThatAreLeavingTheShopAnswerAsTheShopDoes) {
   using engine::JoystickButton;
   struct Case {
     std::function<void()> open;
     std::function<bool()> is_open;
     JoystickButton next;
+    bool answered;
   };
   const auto open_removal = [&] {
     Press(KEY_DIR_8);
@@ -366,10 +376,10 @@ TEST_F(ServiceScreens, ListsThatAreLeavingTheShopGoOnLeavingWhateverIsPressedNex
   AddDungeonHihou(game, 20, 1);
   Visit(square::kShop, kShop);
   int list = 0;
-  for (const auto& [open, is_open, next] : {
-           Case{open_relics, relics_open, JoystickButton::kY},
-           Case{open_removal, removal_open, JoystickButton::kY},
-           Case{open_removal, removal_open, JoystickButton::kRightBumper},
+  for (const auto& [open, is_open, next, answered] : {
+           Case{open_relics, relics_open, JoystickButton::kY, false},
+           Case{open_removal, removal_open, JoystickButton::kY, true},
+           Case{open_removal, removal_open, JoystickButton::kRightBumper, false},
        }) {
     SCOPED_TRACE(testing::Message() << "case " << list++);
     open();
@@ -382,7 +392,11 @@ TEST_F(ServiceScreens, ListsThatAreLeavingTheShopGoOnLeavingWhateverIsPressedNex
       player.Step();
       ++frames;
     }
-    EXPECT_LE(frames, kListFadeOutFrames + 2) << "the slide is not started again";
+    if (answered) {
+      EXPECT_GT(frames, kListFadeOutFrames + 2) << "the slide starts over";
+    } else {
+      EXPECT_LE(frames, kListFadeOutFrames + 2) << "the slide is not started again";
+    }
     ASSERT_EQ(app.dungeonPha, kShop);
     ASSERT_EQ(app.shopGrp, shop_step::kBrowsing);
   }

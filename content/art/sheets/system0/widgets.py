@@ -40,7 +40,11 @@ pattern(334, "kUnchecked", 64, 64, CHECK_BOX)
 pattern(17, "kNewBadge", 24, 24, oval(CRIMSON, INK, 2), label("!", 17))
 pattern(191, "kUnviewedMark", 44, 22, box(CRIMSON, 6, INK, 1), label("NEW", 14))
 pattern(31, "kNextDestination", 40, 40, emblem("position-marker", GOLD))
-pattern(258, "kRelicIcon", 64, 64, emblem("open-treasure-chest", GOLD))
+# The relic row under the labyrinth's header takes a tap on an icon as wide as this picture, and its
+# icons stand 44 pixels apart: any wider, and a tap on the left of an icon would go to the one
+# before. It keeps the height of the icons beside it in headers and tabs, its chest as wide as it
+# can be in the middle.
+pattern(258, "kRelicIcon", 43, 64, at(0, 10.5, 43, 43, glow(GOLD), figure("open-treasure-chest", GOLD, 1)))
 
 ONWARDS = path("M14 19H36V8L56 26L36 44V33H14Z", BRASS, INK, 2)
 pattern(96, "kBackIcon", 68, 50, path("M9 19L27 4V13H42a17 17 0 0 1 0 34H28V37H42a6 6 0 0 0 0-12H27V34Z",

@@ -59,19 +59,15 @@ void main() {
   gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-constexpr std::string_view kFragmentPrelude = R"(
+constexpr std::string_view kFragmentInputs = R"(
 uniform sampler2D _MainTex;
 uniform float u_time, u_pixel_scale;
 uniform vec3 u_sun;
 in vec2 v_uv;
 out vec4 o_color;
+)";
 
-float Hash(vec2 cell) {
-  vec3 mixed = fract(cell.xyx * 0.1031);
-  mixed += dot(mixed, mixed.yzx + 33.33);
-  return fract((mixed.x + mixed.y) * mixed.z);
-}
-
+constexpr std::string_view kFragmentTools = R"(
 float Noise(vec2 at) {
   vec2 cell = floor(at), blend = smoothstep(0.0, 1.0, at - cell);
   return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), blend.x),
@@ -140,7 +136,8 @@ std::string SourceHeader(const Shader& shader) {
 }
 
 std::string FragmentSource(const Shader& shader) {
-  std::string source = SourceHeader(shader).append(kFragmentPrelude);
+  std::string source =
+      SourceHeader(shader).append(kFragmentInputs).append(kCellHashSource).append(kFragmentTools);
   for (const ShaderProperty& property : shader.properties) {
     source += fmt::format("uniform vec4 {};\n", property.name);
   }

@@ -18,6 +18,16 @@ namespace engine {
 inline constexpr int kMaxPointLights = 4;
 inline constexpr int kShadowUnit = 2;  // the texture unit that holds the shadow map
 
+// GLSL of `Hash`, from a cell of pixels to a value in [0, 1): the drawing programs build their
+// noise on it, and the shadow caster scatters a fading figure's gaps with it.
+inline constexpr std::string_view kCellHashSource = R"(
+float Hash(vec2 cell) {
+  vec3 mixed = fract(cell.xyx * 0.1031);
+  mixed += dot(mixed, mixed.yzx + 33.33);
+  return fract((mixed.x + mixed.y) * mixed.z);
+}
+)";
+
 // Compiles and links the two stages; a fault in either stops the start-up with `name`.
 GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string_view name);
 

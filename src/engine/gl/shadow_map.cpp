@@ -25,18 +25,16 @@ void main() {
   v_alpha = clamp(a_color.a * u_tint.a, 0.0, 1.0);
 })";
 
-// Only the opaque parts of a cut-out figure cast. A figure that fades out lets light through at
-// more and more points, which the sampling blends into a lighter shadow.
-constexpr std::string_view kFragmentSource = R"(#version 300 es
+constexpr std::string_view kCasterInputs = R"(#version 300 es
 precision highp float;
 uniform sampler2D _MainTex;
 in vec2 v_uv;
 in float v_alpha;
-float Hash(vec2 cell) {
-  vec3 mixed = fract(cell.xyx * 0.1031);
-  mixed += dot(mixed, mixed.yzx + 33.33);
-  return fract((mixed.x + mixed.y) * mixed.z);
-}
+)";
+
+// Only the opaque parts of a cut-out figure cast. A figure that fades out lets light through at
+// more and more points, which the sampling blends into a lighter shadow.
+constexpr std::string_view kCasterMain = R"(
 void main() {
   if (texture(_MainTex, v_uv).a < 0.5 || v_alpha <= Hash(gl_FragCoord.xy)) discard;
 })";
@@ -66,7 +64,9 @@ ShadowMap::ShadowMap() {
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
 
-  program_ = LinkProgram(std::string(kVertexSource), std::string(kFragmentSource), "shadow caster");
+  program_ = LinkProgram(std::string(kVertexSource),
+                         std::string(kCasterInputs).append(kCellHashSource).append(kCasterMain),
+                         "shadow caster");
   projection_ = glGetUniformLocation(program_, "u_light_projection");
   tint_ = glGetUniformLocation(program_, "u_tint");
   tiling_ = glGetUniformLocation(program_, "u_tiling");

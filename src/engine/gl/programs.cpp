@@ -12,7 +12,10 @@ namespace {
 
 constexpr std::string_view kVersionLine = "#version 300 es\nprecision highp float;\n";
 
-// Textures are stored top row first, so v is turned over here.
+// Textures are stored top row first, so v is turned over here. A flat mesh stands at no depth and
+// draws in the order it comes: its requests step deeper one by one, and a layer may hold 5,500 of
+// them, far past the camera's near plane, while a layer's text takes the depth of its last request
+// when the layer is flushed, so clipping by depth would drop whole lines from a full layer.
 constexpr std::string_view kMeshVertexSource = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;

@@ -95,6 +95,8 @@ void PlaceOnFirstMap(gameSystem& game) {
   variables[var::kMap] = kStartingMap;
   variables[var::kMapName] = 1;
   variables[var::kLastTownMap] = 1;
+  // A new story starts at the first row of the world map's points. The rows stand in the order of
+  // the warp points, which the warp menu reads them by, so that first row is the first point's.
   variables[var::kMapX] = static_cast<int16_t>(world_point_table[0].x * kWorldCellSize);
   variables[var::kMapY] = static_cast<int16_t>(world_point_table[0].y * kWorldCellSize);
   variables[var::kAutoEvent] = kNoEvent;

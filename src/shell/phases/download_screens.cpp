@@ -103,6 +103,8 @@ StorageChoice AskWhichCopyToKeep(gameSystem& game) {
 
 StorageChoice AskWhereToDownload(gameSystem& game) {
   const int hidden = static_cast<int>(GDAT::res_down_str.size()) - game.gameLibWork.selMax;
+  // A third button needs the lines 60 higher, and the window's top rises with them: left where it
+  // stands, the first two lines would sit above the window and the first button over its foot.
   const int raised = hidden == 0 ? 60 : 0;
   const std::u16string size =
       u"約" + ToText(game.dl_all_size) + u"MBのデータがダウンロードされますので、";

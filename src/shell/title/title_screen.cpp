@@ -288,6 +288,8 @@ void LoadAutoSave(gameSystem& game) {
   auto& app = game.gameLibWork;
   bgm_stop(game);
   ReleaseTitlePicture(game);
+  // The title's pictures are gone by now, so an auto-save that cannot be read sends the game back
+  // to the title's set-up, which loads them again, rather than on with an empty title.
   if (!game_load(game, kAutoSaveSlot)) app.gamPha = Phase::kTitleSetUp;
   app.not_flip_cnt = 2;
 }

@@ -44,8 +44,8 @@ void ShowBoon(gameSystem& game, int effect, int character) {
   if (place != -1) ShowEffectOnMember(game, effect, place);
 }
 
-// A caption over the party stands on its first member.
-void ShowPartyCaption(gameSystem& game, int effect) { ShowEffectOnMember(game, effect, 0); }
+// A caption for the whole party stands on character 0's model, wherever the formation put it.
+void ShowPartyCaption(gameSystem& game, int effect) { ShowBoon(game, effect, 0); }
 
 template <typename Visit>
 void ForEachMember(gameSystem& game, Visit visit) {

@@ -94,7 +94,7 @@ TEST_F(MemberEffects, EveryEffectOnTheWholePartyPlaysOncePerMemberOnItsModel) {
 }
 
 // A boon for one character plays on that character wherever it stands, and on nobody while it does
-// not fight; the altar's captions stand on the front member.
+// not fight; the altar's coin and premium-currency captions stand on character 0's model.
 TEST_F(MemberEffects, AnAltarBoonForOneCharacterFindsItsPlace) {
   Reorder();
   GrantAtAltar(boon::kMemberMaxHp + 2);
@@ -106,9 +106,12 @@ TEST_F(MemberEffects, AnAltarBoonForOneCharacterFindsItsPlace) {
   EXPECT_EQ(ModelsOfQueuedEffects(), std::vector<int>{});
   EXPECT_EQ(game.req_efe_idx, 0) << "nothing to wait for";
 
-  Reorder();
-  GrantAtAltar(boon::kCoins);
-  EXPECT_EQ(ModelsOfQueuedEffects(), std::vector<int>{3});
+  for (const int caption : {boon::kCoins, boon::kPremium}) {
+    Reorder();
+    GrantAtAltar(caption);
+    EXPECT_EQ(ModelsOfQueuedEffects(), std::vector<int>{0}) << "boon " << caption;
+    EXPECT_EQ(game.req_efe_idx, 1) << "boon " << caption;
+  }
 }
 
 // A flow that waits for its effects must not wait for one the full queue turned away.

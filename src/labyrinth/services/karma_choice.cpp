@@ -114,14 +114,15 @@ void ChooseKarma(gameSystem& game) {
     if (std::exchange(app.karmaIdx, slot) != slot) PlayDecideSound(game);
     app.karmaGrp = karma_focus::kGrid;
     app.karmaSortieFlg = false;
-    ToggleKarma(game);
-  } else if (OnTap(game, KeyBit(kKarmaResetKey), kResetPadButton)) {
+    return ToggleKarma(game);
+  }
+  // A tap on a slot is all that its frame does; a tap on a button still lets that frame's keys act.
+  if (OnTap(game, KeyBit(kKarmaResetKey), kResetPadButton)) {
     ToggleAllKarma(game);
   } else if (OnTap(game, KeyBit(kSortieKey))) {
     AskToStart(game);
-  } else {
-    SteerKarmaGrid(game);
   }
+  SteerKarmaGrid(game);
 }
 
 void AnswerKarmaQuestion(gameSystem& game) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "data/card_tables.h"
@@ -10,10 +11,13 @@
 #include "labyrinth/services/boons.h"
 #include "labyrinth/services/formation.h"
 #include "labyrinth/services/karma.h"
+#include "labyrinth/services/karma_choice.h"
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
 #include "labyrinth/services/theme_choice.h"
+#include "platform/input/key_ids.h"
 #include "support/labyrinth_fixture.h"
+#include "ui/charts.h"
 
 namespace cathedrion {
 namespace {
@@ -177,6 +181,28 @@ TEST_F(ServiceRules, TwoMembersSwapWhereverTheyStand) {
   Frame(_KEY_DIR_0);
   Frame(_KEY_DIR_1);
   EXPECT_EQ(GetFormationTopChr(game), 1);
+}
+
+// A tap on the reset or the sortie button leaves the decide key of the same frame its toggle of
+// the cursor slot: the reset selects slots 0..5 and the decide key clears 3 on, the sortie question
+// opens and the decide key selects 0..3 under it.
+TEST_F(ServiceRules, TheKarmaGridReadsTheDecideKeyAfterAButtonsTap) {
+  struct Case {
+    int tapped, selected, focus;
+  };
+  for (const auto [tapped, selected, focus] :
+       {Case{KEY_DIR_11, 3, karma_focus::kGrid}, {KEY_DIR_12, 4, karma_focus::kAskingToStart}}) {
+    SCOPED_TRACE(testing::Message() << "key " << tapped);
+    vars[var::kKarmaUnlocked + GetDungeonID(game)] = 6;
+    DungeonKarmaInit(game);
+    app.menu_chart_mode = kNoChart;
+    app.karmaIdx = 3;
+    app.joyOldOffTrg = KeyBit(tapped);
+    app.joyTrg = _KEY_DIR_SELECT;
+    DungeonKarmaCtrl(game);
+    EXPECT_EQ(std::count(app.karma_chk_list.begin(), app.karma_chk_list.end(), 1), selected);
+    EXPECT_EQ(app.karmaGrp, focus);
+  }
 }
 
 TEST_F(ServiceRules, RecordsFollowTheStoryTheKarmaAndTheDifficulty) {

@@ -46,6 +46,9 @@ class ScenesTest(unittest.TestCase):
             "sound silence": "unknown sound",
             "gold": "wrong arguments",
             "chest; gold 5": "must end its line",
+            "+ chest": "cannot run on",
+            "+ gold 5": "runs on into no speech",
+            "+ gold 5\nwait 3": "runs on into no speech",
         }
         for source, reason in cases.items():
             with self.subTest(source), self.assertRaisesRegex(SceneError, f"^a.scene:2: .*{reason}"):
@@ -107,6 +110,11 @@ class ScenesTest(unittest.TestCase):
                                  "%GSET(5)%", r"\E"])
         # A screen's word ends its page whatever follows it.
         self.assertEqual(compile_event("%BTL(1)%\n\\E")[0], [r"%BTL(1)%\K", r"\E"])
+
+    def test_tags_that_run_on_share_the_name_plate_line_of_the_speech_after_them(self):
+        lines, _ = compile_event("monster: 一\n+ card 350; gold 5\nnarrator: 二 / [-三]")
+        self.assertEqual(lines, ["%N010%%BUPALLGRY%", r"一\K", "%N999%%BUPALLGRY%%CSET(350)%%GSET(5)%",
+                                 "二", r"%C2%三\E"])
 
     def test_the_tag_that_does_nothing_is_allowed(self):
         self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])

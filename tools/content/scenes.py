@@ -198,6 +198,7 @@ class Script:
         self.centred = False
         self.at_question = None
         self.place = ""
+        self.running_on = None  # tags waiting for the name plate line of the next speech
 
     def emit(self, text):
         self.block.append(Line(text, self.place))
@@ -206,7 +207,11 @@ class Script:
         self.place = place
         word, _, rest = statement.partition(" ")
         speech = re.fullmatch(r"([\w-]+)(?: (\w+))?: (.*)", statement)
-        if speech:
+        if self.running_on and not speech:
+            self.running_on.refuse("a line of tags runs on into no speech")
+        if statement.startswith("+ "):
+            self.run_on(statement[2:])
+        elif speech:
             self.speak(*speech.groups())
         elif word == "choice":
             self.begin_choice(rest)
@@ -254,8 +259,10 @@ class Script:
             look = "%BUPALLGRY%"
         else:
             look = "%BUPALLGRYS%"
-        self.emit(f"%N{speaker.plate:03}%" + "%CENTER%" * self.centred + look)
+        running_on = self.running_on.text if self.running_on else ""
+        self.emit(f"%N{speaker.plate:03}%" + "%CENTER%" * self.centred + look + running_on)
         self.centred = False
+        self.running_on = None
         # A held part stays in the window while the rest of the page is added under it.
         for number, part in enumerate(text.split(" // ")):
             if number:
@@ -263,6 +270,13 @@ class Script:
             for line in part.split(" / "):
                 self.emit(markup(line))
         self.block[-1].text += "\\K"
+
+    def run_on(self, commands):
+        """Keeps tags for the name plate line of the next speech, so that they share its page."""
+        tags = "".join(self.tags_of(command.strip()) for command in commands.split(";"))
+        if opens_screen(tags):
+            raise ValueError("a command that opens a screen cannot run on into a page")
+        self.running_on = Line(tags, self.place)
 
     def beat(self, commands):
         tags = [self.tags_of(command.strip()) for command in commands.split(";")]
@@ -315,6 +329,8 @@ class Script:
 
     def finish(self):
         """Returns the script's lines and its hint lines."""
+        if self.running_on:
+            self.running_on.refuse("a line of tags runs on into no speech")
         lines = self.opening
         if not self.choices:
             if len(lines) == 1 and opens_screen(lines[0].text):

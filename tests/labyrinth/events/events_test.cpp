@@ -305,6 +305,33 @@ TEST(EventScripts, SomeAnswersEndOnALineOfTheirOwn) {
   EXPECT_EQ(*std::next(result), u"\\K");
 }
 
+// These effects take place with the narration page that tells of them, on its name plate line,
+// instead of on an empty page of their own before it.
+TEST(EventScripts, SomeEffectsShareTheNarrationPlateLine) {
+  struct Case {
+    int event, choice;
+    std::u16string_view tags;
+  };
+  for (const auto& [event, choice, tags] : {
+           Case{46, 0, u"%CSET(350)%"},
+           {57, 0, u"%SSET(100)%%ADDS(3,-1)%"},
+           {58, 0, u"%RLSET(1)%"},
+           {74, 0, u"%RLSET(2)%"},
+           {80, 1, u"%DSET(0,8)%%ADDE(30)%"},
+           {81, 0, u"%DSET(1,9)%%ADDH(1,2)%"},
+           {84, 0, u"%HEAL(0,7)%"},
+           {84, 1, u"%ADDH(0,-3)%"},
+           {88, 1, u"%ADDE(50)%"},
+       }) {
+    const ScriptLines lines = DEVE::eventSclipt[2 * event];
+    auto block = std::ranges::find(lines, u"\\ANS00" + std::u16string(1, u'0' + choice));
+    auto line = std::find_if(block, lines.end(),
+                             [&](std::u16string_view l) { return l.find(tags) != l.npos; });
+    ASSERT_NE(line, lines.end()) << event << " " << choice;
+    EXPECT_EQ(*line, u"%N999%%BUPALLGRY%" + std::u16string(tags)) << event << " " << choice;
+  }
+}
+
 TEST_F(EventTest, ASimpleEventRunsItsOnlyLine) {
   OpenEvent(square::kEvent, 101);
   ASSERT_TRUE(PlayOut(0));

@@ -332,6 +332,22 @@ TEST(EventScripts, SomeEffectsShareTheNarrationPlateLine) {
   }
 }
 
+// Every line of an event's words and hints names the labyrinth coin in full; only a choice label
+// may say the short word.
+TEST(EventScripts, TheLabyrinthCoinIsCalledByItsFullName) {
+  for (int event = 0; event < DEVE::kEventCount; ++event) {
+    for (int part : {0, 1}) {
+      for (std::u16string_view line : DEVE::eventSclipt[2 * event + part]) {
+        if (line.find(u"\\P") != line.npos) continue;
+        for (size_t at = line.find(u"コイン"); at != line.npos; at = line.find(u"コイン", at + 1)) {
+          EXPECT_TRUE(line.substr(0, at).ends_with(u"ゾル"))
+              << event << ": " << engine::ToUtf8(line);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(EventTest, ASimpleEventRunsItsOnlyLine) {
   OpenEvent(square::kEvent, 101);
   ASSERT_TRUE(PlayOut(0));

@@ -294,8 +294,17 @@ TEST(EventScripts, SomeAnswersEndOnALineOfTheirOwn) {
                              [](std::u16string_view line) { return line.starts_with(u"\\ANS"); });
     return std::vector<std::u16string_view>(first, last);
   };
-  for (const auto& [event, choice] :
-       {std::pair{3, 1}, {11, 0}, {11, 1}, {66, 0}, {71, 0}, {88, 0}}) {
+  for (const auto& [event, choice] : {std::pair{3, 1},
+                                      {11, 0},
+                                      {11, 1},
+                                      {30, 1},
+                                      {33, 0},
+                                      {38, 2},
+                                      {39, 2},
+                                      {66, 0},
+                                      {71, 0},
+                                      {71, 1},
+                                      {88, 0}}) {
     EXPECT_EQ(answer(event, choice).back(), u"\\E") << event << " " << choice;
   }
   const auto trial = answer(80, 1);

@@ -75,8 +75,9 @@ void CelebrateClear(gameSystem& game) {
 }
 
 void LoadResultBackdrop(gameSystem& game) {
-  image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop, {}, -1, 12);
-  image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop2, {}, -1, 8);
+  constexpr int kBackdropPalette = 120;
+  image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop, {}, -1, 12, kBackdropPalette);
+  image_ptn_set_name_png(game, "set", image_slot::kMenuBackdrop2, {}, -1, 8, kBackdropPalette);
 }
 
 void RecordFailure(gameSystem& game) {

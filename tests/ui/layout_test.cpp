@@ -21,6 +21,8 @@ list = 30 0 -10 5
 vol_ofs = 20
 [satanMenuData]
 stone_pos = 0 0, 1 1, 2 2, 3 3, 4 4, 50 -60
+[m_zukanMenuLayoutData]
+name_back_win = 100 50 -30 -20
 [m_warpMenuData.pointData]
 points = 7 100 200, 8 -5 6
 [battleResultLayoutData.charaData]   # no screen reads it, but it may be given
@@ -30,6 +32,9 @@ points = 7 100 200, 8 -5 6
   EXPECT_EQ(layout.optionMenuData.buttonData.vol_ofs, 20);
   EXPECT_EQ(layout.OptionData().buttonData.vol_ofs, 20);
   EXPECT_EQ(layout.satanMenuData.GetStoneY(5), -60);
+  EXPECT_EQ(layout.zukanMenuData().name_win_x(), 70);
+  EXPECT_EQ(layout.zukanMenuData().name_win_y(), 30);
+  EXPECT_EQ(layout.zukanMenuData().name_win_w(), -30);
   EXPECT_EQ(layout.cardMenuData.card_scale, 0);
   ASSERT_EQ(layout.warpMenuData().pointData.points.size(), 2u);
   EXPECT_EQ(layout.warpMenuData().pointData.points[1].iconID, 8);

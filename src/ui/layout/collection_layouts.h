@@ -226,8 +226,8 @@ struct ZukanMenuLayoutData {
   int takara_pos_x() const { return data_takara_pos.x; }
   int takara_pos_y() const { return data_takara_pos.y; }
   CATHEDRION_POINT_PROPERTIES(data_line)
-  int name_win_x() const { return name_back_win.x; }
-  int name_win_y() const { return name_back_win.y; }
+  int name_win_x() const { return name_back_win.MinX(); }
+  int name_win_y() const { return name_back_win.MinY(); }
   int name_win_w() const { return name_back_win.w; }
   int name_win_h() const { return name_back_win.h; }
   int list_x() const { return list.MinX(); }

@@ -10,7 +10,8 @@
 namespace cathedrion {
 namespace {
 
-const std::string kRequired = "[titleMenuData.topMenuData]\n[tabData]\n[m_itemButton]\n";
+const std::string kEssentials = "[titleMenuData.topMenuData]\n[tabData]\n[m_itemButton]\n";
+const std::string kRequired = kEssentials + "[dungeonSaidanMenuData]\nefe_pos = 1 2, 3 4, 5 6\n";
 
 TEST(LayoutFile, FillsRecordsByTheirPaths) {
   const LayoutData layout = ParseLayout(kRequired + R"(
@@ -52,6 +53,8 @@ TEST(LayoutFile, NamesThePlaceAndTheRecordOfAMistake) {
       {file + "[tabData]\nmargin_y = 1\nmargin_y = 2\n", "already set at shop.layout:2"},
       {file + "[infoMenuData.listData]\nX_MAX = 1\n", "infoMenuData.listData: X_MAX and margin"},
       {file + "[satanMenuData]\nstone_pos = 1 2\n", "satanMenuData: stone_pos needs six"},
+      {kEssentials, "dungeonSaidanMenuData: it is missing"},
+      {kEssentials + "[dungeonSaidanMenuData]\nefe_pos = 1 2, 3 4\n", "efe_pos needs three"},
       {file + "[m_warpMenuData.pointData]\npoints = 1 2\n", "points has the wrong count"},
       {file + "[m_arenaMenuData]\nmain = 1 2 3 4\n", "no such field: main"},
       {file + "margin_y = 1\n", "before the first record"},
@@ -86,6 +89,16 @@ TEST_F(ShippedLayout, EveryListFillsItsBandWithinItsScreensKeys) {
     const int rows = (band + list.margin_y() - 1) / list.margin_y() + 1;
     EXPECT_GE(list.DISP_MAX, rows * list.X_MAX) << name;
     EXPECT_LE(list.DISP_MAX, keys) << name;
+  }
+}
+
+// The altar takes the first three places for its effects; each lies on the design area.
+TEST_F(ShippedLayout, TheAltarHasAPlaceForEachOfItsThreeEffects) {
+  const auto& places = LayoutData::Get().dungeonSaidanMenuData.efe_pos;
+  ASSERT_GE(places.size(), 3u);
+  for (const LayoutPoint& place : places) {
+    EXPECT_THAT(place.x, testing::AllOf(testing::Ge(0), testing::Lt(1136)));
+    EXPECT_THAT(place.y, testing::AllOf(testing::Ge(0), testing::Lt(640)));
   }
 }
 

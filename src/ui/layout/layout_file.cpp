@@ -12,8 +12,10 @@
 namespace cathedrion {
 namespace {
 
-// Nothing can be shown without these.
-constexpr std::array kRequiredRecords = {"titleMenuData.topMenuData", "tabData", "m_itemButton"};
+// Nothing can be shown without these. The altar's record is among them so that the places of its
+// effects are always checked.
+constexpr std::array kRequiredRecords = {"titleMenuData.topMenuData", "tabData", "m_itemButton",
+                                         "dungeonSaidanMenuData"};
 
 // The build puts this line ahead of each file that it joins into the asset.
 constexpr std::string_view kFileMarker = "#file ";

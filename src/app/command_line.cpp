@@ -89,6 +89,11 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
                   "Ask for the date there, not the system clock")
       ->type_name("URL")
       ->transform(host);
+  parser
+      .add_option("--service-host", options.settings.service_host,
+                  "Fetch developers' script transfers from there")
+      ->type_name("URL")
+      ->transform(host);
   parser.footer(kControls);
 
   try {

@@ -23,6 +23,7 @@ struct Settings {
   std::string install_directory;  // holds resources/ and bundles/
   std::string download_host;      // empty: see DownloadHost
   std::string date_host;
+  std::string service_host;  // the developers' save service; empty: none
   DeviceInfo device;
   uint32_t random_seed = 1;
   std::function<void(LogLevel, std::string_view)> log;  // empty: the standard error stream

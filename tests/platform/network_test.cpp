@@ -38,7 +38,7 @@ class NetworkTest : public testing::Test {
 
   engine::Settings Hosts() const {
     engine::Settings settings;
-    settings.download_host = settings.date_host = server_.host();
+    settings.download_host = settings.date_host = settings.service_host = server_.host();
     return settings;
   }
 
@@ -311,10 +311,20 @@ TEST_F(NetworkTest, TheDateServiceIsAwaitedWithinItsTimeLimit) {
 
 TEST_F(NetworkTest, TheDevelopersTransferWritesWhatArrives) {
   Offer("netsave.rb", LoopbackServer::Ok("script"));
-  EXPECT_EQ(trans_data_load_all(server_.host(), game.mem_path, "Q", 3, 4), 3);
+  EXPECT_EQ(trans_data_load_all(game.mem_path, "Q", 3, 4), 3);
   EXPECT_EQ(File("mstr_004.bin"), "script");
   EXPECT_EQ(server_.requests().front(),
             "/qxv/netsave.rb?GAME=SCR_Q30&ID=9999&MODE=LOAD&MACHINE=COMMON");
+}
+
+// A save longer than the room asked for is cut there, even past the largest script.
+TEST_F(NetworkTest, TheDevelopersSaveIsCutAtTheLengthAsked) {
+  Offer("netsave.rb", LoopbackServer::Ok("ab" + std::string(10'485'760, 'c')));
+  std::vector<uint8_t> data(8, '-');
+  EXPECT_EQ(net_data_load_fname("SCR_Q", 5, data, 6), 6);
+  EXPECT_EQ(std::string(data.begin(), data.end()), "abcccc--");
+  EXPECT_EQ(server_.requests().back(),
+            "/qxv/netsave.rb?GAME=SCR_Q50&ID=9999&MODE=LOAD&MACHINE=COMMON");
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ const std::string& DateHost() {
   return host.empty() ? kClockHost : host;
 }
 
+const std::string& ServiceHost() { return TheRuntime().settings.service_host; }
+
 std::string UrlEncode(std::string_view text) {
   if (text.empty()) return {};
   const std::unique_ptr<char, decltype(&curl_free)> escaped(

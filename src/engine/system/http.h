@@ -15,6 +15,8 @@ namespace engine {
 // "YYYY/MM/DD hh:mm:ss".
 const std::string& DownloadHost();
 const std::string& DateHost();
+// The developers' save service has no stand-in: empty where none is set.
+const std::string& ServiceHost();
 
 // `text` made safe as one value of a query.
 std::string UrlEncode(std::string_view text);

@@ -214,21 +214,22 @@ bool IsDownloadOverdue(const gameSystem& game) {
   return engine::UptimeMilliseconds() > game.photon_www_time_out;
 }
 
-int net_data_load_fname(std::string_view host, std::string_view prjname, int idx,
-                        std::span<uint8_t> data, int len) {
+int net_data_load_fname(std::string_view prjname, int idx, std::span<uint8_t> data, int len) {
+  const std::string& host = engine::ServiceHost();
+  if (host.empty()) return -1;
   const std::string address =
       engine::Format("{0}/qxv/netsave.rb?GAME={1}{2}0&ID=9999&MODE=LOAD&MACHINE=COMMON", host,
                      engine::UrlEncode(prjname), idx);
-  engine::HttpRequest request(address,
-                              {.timeout_milliseconds = 60'000, .max_bytes = kLargestScript});
+  const auto room =
+      static_cast<int64_t>(std::min(data.size(), static_cast<size_t>(std::max(len, 0))));
+  engine::HttpRequest request(
+      address, {.timeout_milliseconds = 60'000, .max_bytes = room, .keep_head = true});
   if (!request.Wait()) return -1;
-  const size_t count = std::min({request.body().size(), data.size(), static_cast<size_t>(len)});
-  std::copy_n(request.body().begin(), count, data.begin());
-  return static_cast<int>(count);
+  std::copy(request.body().begin(), request.body().end(), data.begin());
+  return static_cast<int>(request.body().size());
 }
 
-int trans_data_load_all(std::string_view host, std::string_view base_folder,
-                        std::string_view prjname, int st, int ed) {
+int trans_data_load_all(std::string_view base_folder, std::string_view prjname, int st, int ed) {
   std::string folder = std::string(base_folder) + "/";
   for (size_t twice = folder.find("//"); twice != folder.npos; twice = folder.find("//", twice))
     folder.erase(twice, 1);
@@ -236,7 +237,7 @@ int trans_data_load_all(std::string_view host, std::string_view base_folder,
   int written = 0;
   const auto transfer = [&](const std::string& kind, int index, const std::string& file) {
     const int size =
-        net_data_load_fname(host, kind + std::string(prjname), index, buffer, kLargestScript);
+        net_data_load_fname(kind + std::string(prjname), index, buffer, kLargestScript);
     if (size > 0 && setRecord_fname(folder + file, buffer, size, true) == size) ++written;
   };
   for (int index = st; index <= ed; ++index)

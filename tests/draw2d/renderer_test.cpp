@@ -75,6 +75,15 @@ class RendererTest : public DrawTest {
   size_t RunsOfLayer(int layer) const { return game.gobj2d_meshFilter[layer]->sub_meshes.size(); }
 };
 
+TEST_F(RendererTest, EachLayersMeshIsUnlitAndCastsNoShadow) {
+  for (int layer = 1; layer < 3; ++layer) {
+    const auto& renderer = game.gobj2d_mRenderer[layer];
+    ASSERT_TRUE(renderer != nullptr) << layer;
+    EXPECT_FALSE(renderer->casts_shadows || renderer->receives_shadows) << layer;
+    EXPECT_FALSE(renderer->uses_light_probes || renderer->uses_reflection_probes) << layer;
+  }
+}
+
 TEST_F(RendererTest, LaterLayersCoverEarlierOnesUntilTheyAreLeftOut) {
   fillRectRGB(game, 0, 0, 100, 100, Argb(kRed, 255));
   NextLayer();

@@ -42,6 +42,7 @@ void CreateLayer(gameSystem& game, int layer) {
   mesh_object->layer = layer;
   auto* renderer = mesh_object->Add<engine::MeshRenderer>();
   renderer->mesh = std::make_shared<engine::Mesh>();
+  renderer->uses_light_probes = renderer->uses_reflection_probes = false;  // flat, unlit quads
   game.gobj2d_tbl[layer] = mesh_object;
   game.gobj2d_mRenderer[layer] = renderer;
   game.gobj2d_meshFilter[layer] = renderer->mesh;

@@ -64,24 +64,24 @@ List<List<int16_t>> AnimationsOf(const GameLib& app, int tile_set, int pass) {
   return map_ani_ofs_tbl[tile_set][base ? 0 : pass == map_pass::kCrossings ? 1 : 2];
 }
 
-// The sea of the world map keeps moving whatever the map's own animations do.
+int FrameOfTile(List<List<int16_t>> animations, int tile, unsigned clock) {
+  if (tile == kNoTile) return tile;
+  for (const auto row : animations) {
+    if (row[0] != tile) continue;
+    const size_t frame = clock / row[1] % (row.size() - 1);
+    if (frame != 0) return row[frame + 1];
+  }
+  return tile;
+}
+
+// The sea of the world map keeps moving whatever the map's own animations do. Only its picture
+// moves: what lies on the cell stays the sea tile for every lookup.
 int SeaFrameOf(const GameLib& app, int tile) {
   constexpr int kFirstSeaTile = 37, kLastSeaTile = 48, kFramesPerStep = 32;
   if (app.scr_hensu[var::kMap] != kWorldMap || tile < kFirstSeaTile || tile > kLastSeaTile)
     return tile;
   const auto& steps = map_sea_ofs_tbl[0];
   return tile + steps[static_cast<unsigned>(app.sysTim) / kFramesPerStep % steps.size()];
-}
-
-int FrameOfTile(const GameLib& app, List<List<int16_t>> animations, int tile) {
-  if (tile == kNoTile) return tile;
-  const auto clock = static_cast<unsigned>(app.mapTim);
-  for (const auto row : animations) {
-    if (row[0] != tile) continue;
-    const size_t frame = clock / row[1] % (row.size() - 1);
-    if (frame != 0) return row[frame + 1];
-  }
-  return SeaFrameOf(app, tile);
 }
 
 void DrawRelicMark(gameSystem& game, int column, int row) {
@@ -111,7 +111,7 @@ class TilePass {
 
   // Draws the part of a cell, whose corner is at `corner` on the screen, that lies in `window`.
   void Draw(int column, int row, Pos2Int corner, const RectInt& window) const {
-    const int tile = FrameOfTile(app_, animations_, TileAt(column, row));
+    const int tile = DrawnTileAt(column, row);
     if (tile == kNoTile) return;
     const int x = std::max(corner.x, window.x), y = std::max(corner.y, window.y);
     const int width = std::min(corner.x + kCellSize, window.x + window.width) - x;
@@ -129,6 +129,12 @@ class TilePass {
   }
 
  private:
+  int DrawnTileAt(int column, int row) const {
+    const int tile = TileAt(column, row);
+    const int frame = FrameOfTile(animations_, tile, app_.mapTim);
+    return frame == tile ? SeaFrameOf(app_, tile) : frame;
+  }
+
   bool IsInside(int column, int row) const {
     if (!IsCellOnMap(game_, column, row)) return false;
     return unlimited_ ||
@@ -181,7 +187,7 @@ bool IsMapZoomed(gameSystem& game) { return game.layer_zoom[1] != 1.f || game.zo
 
 int AnimatedTile(gameSystem& game, int tile, int put_mode) {
   const auto& app = game.gameLibWork;
-  return FrameOfTile(app, AnimationsOf(app, gctrl_map_png_idx_get(game), put_mode), tile);
+  return FrameOfTile(AnimationsOf(app, gctrl_map_png_idx_get(game), put_mode), tile, app.mapTim);
 }
 
 void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode) {

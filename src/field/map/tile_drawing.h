@@ -25,7 +25,8 @@ void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode);
 void gctrl_map_write(gameSystem& game, int mode, int wx, int wy, int sx, int sy, int sizex,
                      int sizey, int put_mode);
 
-// What a tile of a map_pass shows in this frame.
+// A tile of a map_pass after this frame's step of its animation row (the world map's sea is moved
+// only where it is drawn).
 int AnimatedTile(gameSystem& game, int tile, int put_mode);
 
 // Whether the map is drawn zoomed, and so beyond the edges of the screen.

@@ -1,3 +1,6 @@
+#include "draw2d/image_tables.h"
+#include "draw2d/requests.h"
+#include "field/characters/patterns.h"
 #include "field/map/collision.h"
 #include "field/map/map_files.h"
 #include "field/map/map_info.h"
@@ -81,8 +84,30 @@ TEST_F(MapDataTest, WaterMovesUnlessTheSceneryIsStill) {
   EXPECT_EQ(AnimatedTile(game, 476, map_pass::kBase), 476);
 }
 
-// The sea of map 0 steps through four frames of 32 frames each, on any layer.
+// The sea of map 0 is drawn stepping through four frames of 32 frames each, on any layer; the
+// lookups that characters' floors and ladders use still see the tile that lies there.
 TEST_F(MapDataTest, TheSeaOfTheWorldMapMovesWithTheFrameCounter) {
+  constexpr int kTileTexture = 5, kSheetSide = 34 * kCellSize;
+  for (const int slot : {image_slot::kMapTiles, image_slot::kMapTiles + 1})
+    game.shared_data.all_img[slot] = kTileTexture;
+  game.isTexLoadSuccess[kTileTexture] = true;
+  game.tex_width[kTileTexture] = game.tex_height[kTileTexture] = kSheetSide;
+  LayMap({"."});
+  // The tile whose picture the one cell of the map shows in this pass.
+  const auto drawn = [&](int pass) {
+    req_init(game);
+    g2d_req_init(game, 1);
+    gctrl_map_write(game, 0, 0, 0, 0, 0, 1, 1, pass);
+    for (int request = 0; request < game.req_cnt; ++request) {
+      if (game.req_tno[request] != kTileTexture) continue;
+      const auto& corner = game.req_uv[request][0];
+      const int column = static_cast<int>(corner.x * kSheetSide) / kCellSize;
+      const int row = static_cast<int>((1 - corner.y) * kSheetSide) / kCellSize;
+      return row * app.map_haba + column;
+    }
+    return -1;
+  };
+
   struct Case {
     int map, tile, frame, shown;
   };
@@ -96,9 +121,13 @@ TEST_F(MapDataTest, TheSeaOfTheWorldMapMovesWithTheFrameCounter) {
                            {1, 37, 32, 37}}) {
     app.scr_hensu[var::kMap] = each.map;
     app.sysTim = each.frame;
-    for (const int pass : {map_pass::kBase, map_pass::kUpper})
-      EXPECT_EQ(AnimatedTile(game, each.tile, pass), each.shown)
-          << "map " << each.map << " tile " << each.tile << " frame " << each.frame;
+    app.map_data_put[0][0] = app.map_ex2_data[0][0] = each.tile;
+    const auto where = ::testing::Message()
+                       << "map " << each.map << " tile " << each.tile << " frame " << each.frame;
+    EXPECT_EQ(drawn(map_pass::kBase), each.shown) << where;
+    EXPECT_EQ(drawn(map_pass::kUpper), each.shown) << where;
+    EXPECT_EQ(map_ptn_no_get(game, kHalfCell, kHalfCell, 0), each.tile) << where;
+    EXPECT_EQ(map_ptn_no_get(game, kHalfCell, kHalfCell, 2), each.tile) << where;
   }
 }
 

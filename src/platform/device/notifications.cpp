@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/text.h"
-#include "engine/system/device.h"
 #include "platform/device/plugins.h"
 #include "platform/device/services.h"
 #include "shell/game_system.h"
@@ -31,8 +30,7 @@ void almOn() {
   const std::vector<std::string> messages(kReminderDays.size(), "冒険が君を待っている！");
   std::vector<int64_t> delays;
   for (const int days : kReminderDays) delays.push_back(days * kSecondsInDay);
-  engine::CallPluginWith(plugin::kReminders, "almOn",
-                         {std::string(plugin::kActivity), titles, messages, delays});
+  plugin::CallWithActivity(plugin::kReminders, "almOn", {titles, messages, delays});
 }
 
 void almOff() { plugin::CallWithActivity(plugin::kReminders, "almOff"); }

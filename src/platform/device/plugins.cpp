@@ -1,13 +1,13 @@
 #include "platform/device/plugins.h"
 
-#include "engine/system/device.h"
+#include <string>
 
 namespace cathedrion::plugin {
 
 void CallWithActivity(std::string_view class_name, std::string_view member,
-                      std::vector<std::string> arguments) {
-  arguments.emplace(arguments.begin(), kActivity);
-  engine::CallPlugin(class_name, member, arguments);
+                      std::vector<engine::PluginArgument> arguments) {
+  arguments.emplace(arguments.begin(), std::string(kActivity));
+  engine::CallPluginWith(class_name, member, arguments);
 }
 
 }  // namespace cathedrion::plugin

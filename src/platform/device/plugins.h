@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/system/device.h"
 
 // The publisher's plug-in classes. On a desktop a call to one is logged and does nothing else.
 namespace cathedrion::plugin {
@@ -18,8 +19,8 @@ constexpr std::string_view kTermsPage = "vorna.support.vornaeulalib.EulaActivity
 constexpr std::string_view kConstructor = "<init>";
 constexpr std::string_view kActivity = "currentActivity";
 
-// Calls a member with the current activity before `arguments`.
+// Calls a member with the current activity before `arguments`, which may be texts or lists.
 void CallWithActivity(std::string_view class_name, std::string_view member,
-                      std::vector<std::string> arguments = {});
+                      std::vector<engine::PluginArgument> arguments = {});
 
 }  // namespace cathedrion::plugin

@@ -51,7 +51,7 @@ void DrawSettingsRow(gameSystem& game, int row) {
   const bool current = row == app.startOptionIdx;
   const Text label = row == kDecideRow ? u"決　定" : ValueNames(row)[app.startOptionData[row]];
   setFont(game, 0, kDefaultFontSize);
-  button_draw(game, label, 220, 52, window_style::kDimPanel,
+  button_draw(game, label, 220, 52, window_style::kKeyCap,
               ButtonData(row == kDecideRow ? 458 : 758, y, current, kFirstRowKey + row),
               color::kWhite);
   if (row == kDecideRow) return;

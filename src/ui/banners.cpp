@@ -95,15 +95,24 @@ void notify_ctrl_init(gameSystem& game) {
   game.notify_pha = banner_step::kIdle;
 }
 
+int BannersWaiting(const gameSystem& game) {
+  const bool showing =
+      game.notify_pha == banner_step::kSlideIn || game.notify_pha == banner_step::kShow;
+  return game.notify_req_cnt - (showing ? 1 : 0);
+}
+
 void notify_req(gameSystem& game, std::u16string_view tit, std::u16string_view mes, bool lok) {
-  // A full queue drops the request: writing it over a banner not yet shown would lose that banner
-  // and count one more than the queue holds, so that a slot would be shown twice.
-  if (game.notify_req_cnt >= kBannerSlots) return;
   const int slot = game.notify_req_idx;
   game.notify_tit[slot] = tit;
   game.notify_mes[slot] = mes;
   game.notify_lok[slot] = lok;
   game.notify_req_idx = (slot + 1) % kBannerSlots;
+  // With ten waiting the slot filled was the oldest one's: that banner is lost, and the next one
+  // to show is the one after it. The count stays, so no slot is shown twice.
+  if (BannersWaiting(game) >= kBannerSlots) {
+    game.notify_draw_idx = game.notify_req_idx;
+    return;
+  }
   ++game.notify_req_cnt;
 }
 

@@ -122,7 +122,9 @@ TEST_F(Dialogs, AChartShowsOnceAndNotAgainAfterSavingAndLoading) {
   EXPECT_EQ(app.menu_chart_mode, kNoChart);
 }
 
-TEST_F(Dialogs, BannersShowInTurnAndAnEleventhIsDropped) {
+// Ten banners wait at most; the one on screen has left its slot, and an eleventh waiting one takes
+// the place of the oldest.
+TEST_F(Dialogs, BannersShowInTurnAndAnEleventhTakesThePlaceOfTheOldest) {
   std::u16string shown;
   screen = [&] {
     notify_ctrl(game);
@@ -131,8 +133,18 @@ TEST_F(Dialogs, BannersShowInTurnAndAnEleventhIsDropped) {
   for (const char16_t title : std::u16string_view(u"0123456789X"))
     notify_req(game, {&title, 1}, u"", false);
   Frames(12 * 120);
-  EXPECT_EQ(shown, u"0123456789");
+  EXPECT_EQ(shown, u"123456789X");
   EXPECT_EQ(game.notify_pha, banner_step::kIdle);
+
+  shown.clear();
+  notify_req(game, u"A", u"", false);
+  Frames(20);
+  ASSERT_EQ(game.notify_pha, banner_step::kShow);
+  for (const char16_t title : std::u16string_view(u"0123456789"))
+    notify_req(game, {&title, 1}, u"", false);
+  Frames(12 * 120);
+  EXPECT_EQ(shown, u"A0123456789");
+  EXPECT_EQ(game.notify_req_cnt, 0);
 }
 
 TEST_F(Dialogs, ALockedBannerWaitsForATouch) {

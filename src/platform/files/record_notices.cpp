@@ -58,9 +58,7 @@ std::u16string NameOfRecord(gameSystem& game, const std::string& path) {
 // A banner that still waits in the queue says all that another would. The one on screen counts
 // among the banners to show until it leaves, but no longer waits.
 bool IsWaiting(const gameSystem& game, std::u16string_view title, std::u16string_view message) {
-  const bool showing =
-      game.notify_pha == banner_step::kSlideIn || game.notify_pha == banner_step::kShow;
-  for (int waiting = 0; waiting < game.notify_req_cnt - (showing ? 1 : 0); ++waiting) {
+  for (int waiting = 0; waiting < BannersWaiting(game); ++waiting) {
     const int slot = (game.notify_draw_idx + waiting) % kBannerSlots;
     if (game.notify_tit[slot] == title && game.notify_mes[slot] == message) return true;
   }
@@ -80,8 +78,8 @@ bool TellOfSetAside(gameSystem& game, UntoldRecord& record) {
       u"「" + NameOfRecord(game, record.path) + u"」は読めないため、別の名前で保管しました。";
   const bool waiting = IsWaiting(game, title, message);
   if (!record.asked) {
-    // A full queue takes it in a later frame.
-    if (!waiting && game.notify_req_cnt >= kBannerSlots) return false;
+    // A full queue takes it in a later frame, rather than push out a banner not yet shown.
+    if (!waiting && BannersWaiting(game) >= kBannerSlots) return false;
     if (!waiting) notify_req(game, title, message, true);
     record.asked = true;
     return false;

@@ -2,12 +2,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "draw2d/patterns.h"
 #include "economy/currencies.h"
 #include "economy/secret_room.h"
+#include "menus/home/shop_hub.h"
+#include "pictures/widgets.h"
+#include "platform/input/key_ids.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
+#include "support/drawn_shapes.h"
 #include "support/play_openings.h"
 
 namespace cathedrion {
@@ -66,6 +72,22 @@ TEST_F(ShopPages, AnAchievementIsClaimedOnItsScreen) {
   Run("key decide\nuntil text \"既に報酬受け取り済みです。\"\nwait 20");
   Shot("achievement_refused");
   EXPECT_EQ(hen_coin_get(game), 200);
+}
+
+// The roulette's badge is the plain pattern, standing over the top right corner of its button.
+TEST_F(ShopPages, TheHubsBadgeIsThePatternAtTheButtonsTopRight) {
+  Run("set sys 260 3");
+  Run(kToTheHub);
+  Run("wait 20");
+  const std::vector<DrawnShape> badges = ShapesOfPattern(game, ptn::kNewBadge);
+  ASSERT_EQ(badges.size(), 1u);
+  EXPECT_EQ(badges[0].width, get_ptn_width(game, ptn::kNewBadge));
+  EXPECT_EQ(badges[0].height, get_ptn_height(game, ptn::kNewBadge));
+  const RectInt button = game.sys_button_key[KEY_DIR_0 + KakinMenuData::POS_ROULETTE].area;
+  const float middle = badges[0].x + badges[0].width / 2;
+  EXPECT_GT(middle, button.x + button.width / 2);
+  EXPECT_LE(middle, button.x + button.width);
+  EXPECT_LE(badges[0].y, button.y);
 }
 
 TEST_F(ShopPages, TheRouletteRefusesASpinOnceTheDayIsOver) {

@@ -310,7 +310,7 @@ void kakin_button_draw(gameSystem& game, int idx, const ButtonData& btnData) {
                         y + height - layout.img_y2 - get_ptn_height(game, caption), 100,
                         btnData.rgb);
   if (HasHubBadge(game, idx))
-    paint::PictureCentred(game, ptn::kNewBadge, x + layout.btn.w - 6, y - 8, 130);
+    paint::PictureCentred(game, ptn::kNewBadge, x + layout.btn.w - 6, y - 8);
 }
 
 std::span<const std::u16string_view> GetKakinTopDescription(int idx) {

@@ -45,14 +45,26 @@ class SavesTest : public GameTest {
   void Put(const std::string& name, const engine::Bytes& bytes) {
     ASSERT_TRUE(engine::WriteFile(game.mem_path + name, bytes));
   }
-  // The messages of the banners that the player has been shown or will be, from the title on.
+  // The banners of the records' trouble that the title asks for. The player watches each to its
+  // end, touching the screen to let a locked one go.
   std::vector<std::u16string> Told() {
-    app.gamPha = Phase::kTitle;
-    TellOfRecordTrouble(game);
-    std::vector<std::u16string> told(game.notify_mes.begin(),
-                                     game.notify_mes.begin() + game.notify_req_cnt);
+    std::vector<std::u16string> told = Asked();
+    game.touch_pos_x[0] = 0;
+    for (int frame = 0;
+         frame < 10000 && (game.notify_req_cnt > 0 || game.notify_pha != banner_step::kIdle);
+         ++frame) {
+      notify_ctrl(game);
+      TellOfRecordTrouble(game);
+    }
+    game.touch_pos_x[0] = kNoTouch;
     notify_ctrl_init(game);
     return told;
+  }
+  // The banners that the title asks for, in the order they wait.
+  std::vector<std::u16string> Asked() {
+    app.gamPha = Phase::kTitle;
+    TellOfRecordTrouble(game);
+    return {game.notify_mes.begin(), game.notify_mes.begin() + game.notify_req_cnt};
   }
 };
 
@@ -254,17 +266,52 @@ TEST_F(SavesTest, ASetAsideSaveIsToldAtTheNextStartUntilItHasBeenShown) {
     game.set_aside_records.clear();
     _initRecordStore(game);
   };
+  // The game ends each time after the banner was asked for and before it was shown.
+  const auto asked_and_quit = [&] {
+    const std::vector<std::u16string> asked = Asked();
+    notify_ctrl_init(game);
+    next_start();
+    return asked;
+  };
   Put("savedata5", engine::Bytes(100, 1));
   save_item_make(game);
   next_start();
-  EXPECT_EQ(Told(), std::vector{told});
-  next_start();
-  EXPECT_EQ(Told(), std::vector{told});
+  EXPECT_EQ(asked_and_quit(), std::vector{told});
+  EXPECT_EQ(asked_and_quit(), std::vector{told});
 
-  EXPECT_EQ(Told(), std::vector<std::u16string>{});
+  EXPECT_EQ(Told(), std::vector{told});
   next_start();
   EXPECT_EQ(Told(), std::vector<std::u16string>{});
   EXPECT_EQ(File("savedata5.damaged"), engine::Bytes(100, 1));
+}
+
+// Ten later banners can push a waiting one out of the queue before the player has seen it: it is
+// then asked for again, and until it is shown the next start tells it too.
+TEST_F(SavesTest, ASetAsideSavePushedOutOfTheQueueUnseenIsStillTold) {
+  const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
+  Put("savedata5", engine::Bytes(100, 1));
+  save_item_make(game);
+  app.gamPha = Phase::kTitle;
+  notify_req(game, u"お知らせ", u"画面にある", true);
+  notify_ctrl(game);
+  TellOfRecordTrouble(game);
+  ASSERT_EQ(game.notify_mes[1], told);
+  for (char16_t later = u'0'; later <= u'9'; ++later)
+    notify_req(game, u"お知らせ", std::u16string(1, later), false);
+  TellOfRecordTrouble(game);
+  EXPECT_NE(game.notify_mes[1], told);
+
+  // With room again it waits once more behind the others.
+  notify_ctrl_init(game);
+  TellOfRecordTrouble(game);
+  TellOfRecordTrouble(game);
+  EXPECT_EQ(std::vector(game.notify_mes.begin(), game.notify_mes.begin() + game.notify_req_cnt),
+            std::vector{told});
+
+  notify_ctrl_init(game);
+  game.set_aside_records.clear();
+  _initRecordStore(game);
+  EXPECT_EQ(Told(), std::vector{told});
 }
 
 TEST_F(SavesTest, AFolderWhereASaveBelongsIsSetAsideAndTheGameSaves) {

@@ -70,7 +70,8 @@ void Tell(gameSystem& game, std::u16string_view title, const std::u16string& mes
 }
 
 // Queues the banner of a record set aside, and answers whether the player has seen it: once it has
-// left the queue for the screen, the record no longer waits to be told at the next start.
+// left the queue for the screen, the record no longer waits to be told at the next start. Ten later
+// banners can push it out of the queue unseen instead; then it is asked for again.
 bool TellOfSetAside(gameSystem& game, UntoldRecord& record) {
   const std::u16string_view title =
       IsSetting(game, record.path) ? u"壊れた設定がありました" : u"壊れたセーブデータがありました";
@@ -85,6 +86,10 @@ bool TellOfSetAside(gameSystem& game, UntoldRecord& record) {
     return false;
   }
   if (waiting) return false;
+  if (game.notify_draw_tit != title || game.notify_draw_mes != message) {
+    record.asked = false;
+    return false;
+  }
   MarkRecordTold(record);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "draw2d/window_pieces.h"
 
+#include <algorithm>
+
 #include "data/menu_tables.h"
 #include "draw2d/patterns.h"
 #include "draw2d/push_buttons.h"
@@ -12,6 +14,9 @@
 namespace cathedrion {
 namespace {
 
+constexpr int kQuestionLinePitch = 32;
+constexpr int kLinesAboveAnswers = 2;
+
 void DrawWindowShadow(gameSystem& game, int x, int y, int wh, int ht, int mode, int back,
                       int alpha) {
   window_draw(game, x + kPressDepth, y + kPressDepth, wh, ht, mode, back, 0, alpha / 2, 0);
@@ -22,7 +27,7 @@ void DrawQuestionLines(gameSystem& game, std::span<const std::u16string_view> li
   y += 32 + (lines.size() == 1 ? 16 : 0) + game.gameLibWork.fonty;
   for (int line = 0; line < std::ssize(lines); ++line) {
     if (line == 1) __setColor(game, later_color, alpha);
-    _drawStringWidthCenter(game, lines[line], kScreenWidth / 2, y + 32 * line);
+    _drawStringWidthCenter(game, lines[line], kScreenWidth / 2, y + kQuestionLinePitch * line);
   }
 }
 
@@ -71,9 +76,13 @@ void sel_window_draw_sub(gameSystem& game, int x, int y,
   const int window_alpha = app.dialogAniTime * 20;
   __setColor(game, color::kWhite, text_alpha);
   setHutiColor(game, color::kBlack, text_alpha);
-  window_draw(game, -game.screen_ofx, y, kScreenWidth + 2 * game.screen_ofx, 216,
+  // Each line beyond those that fit above the answers raises the band's top by one line, so the
+  // answers keep their place and every line its pitch.
+  const int grown =
+      kQuestionLinePitch * std::max(0, static_cast<int>(str_tbl.size()) - kLinesAboveAnswers);
+  window_draw(game, -game.screen_ofx, y - grown, kScreenWidth + 2 * game.screen_ofx, 216 + grown,
               window_style::kGeneral, back_fill::kTwice, 100, window_alpha, 0);
-  DrawQuestionLines(game, str_tbl, y, nigyoume_col, text_alpha);
+  DrawQuestionLines(game, str_tbl, y - grown, nigyoume_col, text_alpha);
 
   for (int button = 0; button < sel_max; ++button) {
     const auto& row = GDAT::sel_btn_pos_tbl[sel_max - 1];

@@ -281,6 +281,42 @@ TEST_F(PrimitivesTest, AChoiceWindowOffersOnlyItsEnabledButtons) {
   EXPECT_EQ(game.str_req[game.req_cnt - 1].col.a, 1.0f);
 }
 
+// The band holds two lines above its answers. A longer question grows the band upwards: its lines
+// keep their pitch and the two-line question's distance from the answers, which stay in place.
+TEST_F(PrimitivesTest, AChoiceWindowOfManyLinesGrowsUpAboveItsAnswers) {
+  constexpr auto kLines =
+      std::to_array<std::u16string_view>({u"一行目", u"二行目", u"三行目", u"四行目", u"五行目"});
+  constexpr auto kAnswers = std::to_array<std::u16string_view>({u"いいえ", u"はい"});
+  constexpr int kTop = 220;
+  app.dialogAniTime = 5;
+  float two_line_gap = 0;
+  for (int count = 1; count <= std::ssize(kLines); ++count) {
+    StartFrame();
+    sel_window_draw_sub(game, 5, kTop, std::span(kLines).first(count), kAnswers, {}, 2, 0,
+                        KEY_DIR_0, 0, color::kWhite);
+    const int answers_top = game.sys_button_key[KEY_DIR_0].area.y;
+    EXPECT_EQ(answers_top, kTop + 115) << count;
+    float band_top = kTop;
+    std::vector<const FontStrReqPos*> rows;
+    for (int request = 0; request < game.req_cnt; ++request) {
+      const FontStrReqPos& glyph = game.str_req[request];
+      if (glyph.c == 0) band_top = std::min(band_top, static_cast<float>(AreaOf(request).y));
+      if (glyph.c == u'行') rows.push_back(&glyph);  // one in each line, none in the answers
+    }
+    ASSERT_EQ(std::ssize(rows), count);
+    EXPECT_GE(rows.front()->y, band_top) << count;
+    for (size_t line = 1; line < rows.size(); ++line)
+      EXPECT_NEAR(rows[line]->y - rows[line - 1]->y, 32, 0.5) << count;
+    const float gap = answers_top - rows.back()->b;
+    if (count <= 2) {
+      EXPECT_EQ(band_top, kTop) << count;
+      two_line_gap = gap;
+    } else {
+      EXPECT_NEAR(gap, two_line_gap, 0.5) << count;
+    }
+  }
+}
+
 // The bar is one picture stretched to the volume, with the knob at its end and nothing beyond.
 TEST_F(PrimitivesTest, AVolumeBarKeepsALowValueInSight) {
   struct Case {

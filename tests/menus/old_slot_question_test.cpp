@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw2d/draw_state.h"
+#include "draw2d/requests.h"
+
 #include "menus/home/save_load.h"
 #include "menus/menu_layers.h"
 #include "platform/files/save_slots.h"
 #include "platform/game_time.h"
+#include "platform/input/key_ids.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
@@ -32,6 +41,32 @@ TEST(OldSlotQuestion, NamesTheSlotAboveTheWarning) {
   driver.Step(5);
   EXPECT_TRUE(driver.Shows(u"データが古い可能性がありますが"));
   EXPECT_TRUE(driver.Shows(u"データ.１をロードしますか？"));
+
+  // The warning is the question's own lines, one pitch apart in its band above the answers.
+  req_init(game);
+  g2d_req_init(game, 1);
+  menu_load_draw(game);
+  std::u16string drawn;
+  std::vector<const FontStrReqPos*> glyphs;
+  for (const int request : game.font_str_req_dict) {
+    drawn += game.str_req[request].c;
+    glyphs.push_back(&game.str_req[request]);
+  }
+  req_flush(game);
+  const int answers_top = game.sys_button_key[KEY_DIR_20].area.y;
+  std::optional<float> above;
+  for (const std::u16string_view line :
+       {u"データ.１をロードしますか？", u"自動セーブデータよりプレイ時間が少ないデータ",
+        u"データが古い可能性がありますが、このデータを", u"※自動セーブから始める場合は"}) {
+    const size_t at = drawn.rfind(line);
+    ASSERT_NE(at, std::u16string::npos);
+    const FontStrReqPos& dash = *glyphs[drawn.find(u'ー', at)];  // a glyph of every line
+    EXPECT_LE(dash.b, answers_top);
+    if (above) {
+      EXPECT_NEAR(dash.y - *above, 32, 0.5);
+    }
+    above = dash.y;
+  }
 }
 
 }  // namespace

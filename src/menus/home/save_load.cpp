@@ -207,23 +207,6 @@ void DrawSlots(gameSystem& game, int list_mode) {
   SaveDescriptionDraw(game, GetSaveInfoData(game, app.itemIdx), 0, slide);
 }
 
-// The question's band has room for two lines above its answers, so the warning about an old slot
-// stands in a panel of its own just above the band, fading in with it.
-void DrawOldSlotWarning(gameSystem& game) {
-  constexpr std::array<std::u16string_view, 3> kWarning = {
-      u"自動セーブデータよりプレイ時間が少ないデータが選択されています。",
-      u"データが古い可能性がありますが、このデータをロードしてもよろしいですか？",
-      u"※自動セーブから始める場合は『タイトル』⇒『自動セーブから』を選択して下さい。"};
-  const int fade = game.gameLibWork.dialogAniTime;
-  paint::Window(game, 128, 98, 880, 112, window_style::kPanel, 20 * fade);
-  paint::Font(game, paint::kUsualFontSize, color::kWhite);
-  __setColor(game, color::kWhite, 51 * fade);
-  for (int line = 0; line < std::ssize(kWarning); ++line) {
-    _drawStringWidthCenter(game, kWarning[line], paint::kMiddleX,
-                           game.gameLibWork.fonty + 114 + 28 * line);
-  }
-}
-
 // The answer rows that the master table keeps for the load and save questions hold only empty
 // labels, and buttons that say nothing would leave the player guessing which one overwrites the
 // game, so both questions name their own answers.
@@ -231,10 +214,17 @@ void DrawLoadQuestion(gameSystem& game) {
   constexpr std::array<std::u16string_view, 2> kAnswers = {u"キャンセル", u"ロードする"};
   const auto& app = game.gameLibWork;
   const std::u16string question = GetSaveFileName(game, app.itemIdx) + u"をロードしますか？";
+  if (app.title_jump && IsOldSaveData(game, app.itemIdx)) {
+    const std::array<std::u16string_view, 4> lines = {
+        question, u"自動セーブデータよりプレイ時間が少ないデータが選択されています。",
+        u"データが古い可能性がありますが、このデータをロードしてもよろしいですか？",
+        u"※自動セーブから始める場合は『タイトル』⇒『自動セーブから』を選択して下さい。"};
+    sel_dialog_draw(game, lines, kAnswers, kSlotAnswerKey);
+    return;
+  }
   const std::array<std::u16string_view, 2> lines = {
       question, app.title_jump ? u"" : u"注意：現在のプレイ状況は失われます。"};
   sel_dialog_draw(game, lines, kAnswers, kSlotAnswerKey);
-  if (app.title_jump && IsOldSaveData(game, app.itemIdx)) DrawOldSlotWarning(game);
 }
 
 void DrawSaveQuestion(gameSystem& game) {

@@ -78,6 +78,7 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
 
 // Each icon stands 30 pixels square, and its amount in the larger digits a fixed way right of the
 // icon and 5 pixels below its top; the ink of the largest balances keeps clear of the icon's.
+// Each amount stands centred on its point beside the icon, so even the largest clears the icon.
 TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) {
   sint_set(app.scr_hensu, var::kGold, 9'990);
   hen_coin_set(game, 999'990);
@@ -85,19 +86,24 @@ TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) 
   game_save(game, now_get_game_time(game), 0);
   save_item_make(game);
   OpenLoadScreen();
-  for (const auto& [icon, offset] : {std::pair{ptn::kGoldIcon, 108}, std::pair{ptn::kCoinIcon, 90},
-                                     std::pair{ptn::kPremiumIcon, 76}}) {
+  struct Case {
+    int icon, offset, digits;
+  };
+  for (const auto [icon, offset, digits] :
+       {Case{ptn::kGoldIcon, 108, 4}, {ptn::kCoinIcon, 66, 6}, {ptn::kPremiumIcon, 76, 5}}) {
     const std::vector<DrawnShape> icons = ShapesOfPattern(game, icon);
     ASSERT_EQ(icons.size(), 1u) << "icon " << icon;
     const DrawnShape& at = icons[0];
     EXPECT_EQ(at.width, 30) << "icon " << icon;
     EXPECT_EQ(at.height, 30) << "icon " << icon;
-    EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, at.x + offset, at.y + 5).size(), 1u)
+    constexpr int kAdvance = 12;  // of digit set 5
+    const float last = at.x + offset - kAdvance / 2 + (digits - 1) * (kAdvance / 2);
+    EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, last, at.y + 5).size(), 1u)
         << "the last digit beside icon " << icon;
     float first_ink = 1e9f;
     for (int digit = 0; digit < 10; ++digit) {
       for (const DrawnShape& shape : ShapesOfPattern(game, ptn::kHitPointDigits + digit))
-        if (Near(shape.y, at.y + 5) && shape.x > at.x && shape.x < at.x + offset + 1)
+        if (Near(shape.y, at.y + 5) && shape.x > at.x && shape.x < last + 1)
           first_ink = std::min(first_ink, InkOf(game, shape).left);
     }
     EXPECT_GT(first_ink, InkOf(game, at).right) << "the amount runs into icon " << icon;

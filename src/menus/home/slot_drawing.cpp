@@ -40,10 +40,12 @@ constexpr std::u16string_view kNothingSaved = u"表示できるデータがあ�
 constexpr int kFirstMemberPicture = 2;  // character c has picture c + 2
 constexpr int kStatusChangesMode = 3;
 
+// The amount is centred on its point: six digits of coins centred 66 right of the 30-pixel icon
+// start at its right edge, where ended there they would print over it.
 void DrawAmount(gameSystem& game, int icon, int amount, int x, int y, int digits_x) {
   paint::Picture(game, icon, x, y, CurrencyIconScale(100));
   draw_kazu_img_sub(game, amount, 1, x + digits_x, y + 5, 50, 50, digit_color::kWhite,
-                    digit_set::kExtraLarge, 0, 0, 0, 255);
+                    digit_set::kExtraLarge, 0, 0, /*cen_flg=*/1, 255);
 }
 
 void DrawSavedParty(gameSystem& game, const SaveInfoData& data, int left, int top) {
@@ -176,11 +178,8 @@ void menu_gold_draw(gameSystem& game, int num, int icon_x, int icon_y) {
   DrawAmount(game, ptn::kGoldIcon, num, icon_x, icon_y, 108);
 }
 
-// The amounts end at their last digit and each earlier one stands 12 pixels further left, so six
-// digits of coins ended 66 right of the 30-pixel icon would print over it; they end at 90, where
-// the largest balance starts at the icon's right edge.
 void menu_guild_draw(gameSystem& game, int num, int icon_x, int icon_y) {
-  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 90);
+  DrawAmount(game, ptn::kCoinIcon, num, icon_x, icon_y, 66);
 }
 
 void menu_kakin_draw(gameSystem& game, int num, int icon_x, int icon_y) {

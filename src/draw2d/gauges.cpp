@@ -117,7 +117,7 @@ void party_stat_draw(gameSystem& game, int cur, int /*_lock*/, int mode, int key
     if (mode >= kFirstModeWithCursor)
       style = cur == kWholeParty || cur == slot ? window_style::kBar : window_style::kDimPanel;
     window_draw(game, x, y, kWidth, kHeight, style, back_fill::kOnce, 100, alpha, 0);
-    ply_stat_one_draw(game, x, y, slot, kLineKinds[mode]);
+    ply_stat_one_draw(game, x, y, slot, kLineKinds[mode], 0, 0, alpha);
     if (key_req >= 0) sys_key_req(game, key_req + slot, x, y, kWidth, kHeight);
   }
 }

@@ -112,15 +112,22 @@ void menu_kakin_draw(gameSystem& game, int num, int icon_x, int icon_y);
 // Slot `sel` as a page of its own, under the label `idx` of `menu_one_page_data`.
 void save_item_draw(gameSystem& game, int idx, int x, int y, int sel, int ofsY);
 
-// In `mode` 3, the status changes of a battler.
-void ply_stat_one_draw(gameSystem& game, int x, int y, int party_idx, int mode);
+// In `mode` 3, the status changes of battler `party_idx`; `act_flg`, `tag_flg` and `alpha` change
+// nothing.
+void ply_stat_one_draw(gameSystem& game, int x, int y, int party_idx, int mode, int act_flg,
+                       int tag_flg, int alpha);
 
-// How `num` differs from `num2`, in coloured digits and as text.
+// How `num` differs from `num2`, in coloured digits of set `size`, and as text in number `mode`
+// with the advance `ofx` (`size` changes nothing there).
 void para_num_draw(gameSystem& game, int num, int num2, int x, int y, int size);
-void para_num_str_draw(gameSystem& game, int num, int num2, int x, int y, int mode, int ofx);
+void para_num_str_draw(gameSystem& game, int num, int num2, int x, int y, int size, int mode,
+                       int ofx);
 
-// A portrait less `ofs_w` of its width; `cen_flg` 1 centres it on `x`, and 2 stands it on `y` too.
-void menu_bup_draw_sub(gameSystem& game, int x, int y, int ptn, int gray_flg, int ofs_w, int key,
-                       int cen_flg, int alpha);
+// Portrait pattern `mode` + `def_ptn`, once its picture is loaded, less `ofs_w` of its width;
+// `cen_flg` 1 centres it on `x`, and 2 stands it on `y` too. `chr`, `hyoujyou`, `sin` and
+// `def_face_ptn` change nothing.
+void menu_bup_draw_sub(gameSystem& game, int x, int y, int chr, int mode, int hyoujyou,
+                       int gray_flg, int ofs_w, int sin, int key, int cen_flg, int def_ptn,
+                       int def_face_ptn, int alpha);
 
 }  // namespace cathedrion

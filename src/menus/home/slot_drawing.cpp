@@ -218,7 +218,8 @@ void save_item_draw(gameSystem& game, int idx, int x, int y, int sel, int ofsY) 
   paint::Lines(game, GetSaveQuestText(game, sel, info.questID), middle, y + 88, 26, true);
 }
 
-void ply_stat_one_draw(gameSystem& game, int x, int y, int party_idx, int mode) {
+void ply_stat_one_draw(gameSystem& game, int x, int y, int party_idx, int mode, int /*act_flg*/,
+                       int /*tag_flg*/, int /*alpha*/) {
   if (mode == kStatusChangesMode) BtlChangeStatusDraw(game, party_idx, x, y);
 }
 
@@ -230,12 +231,15 @@ void para_num_draw(gameSystem& game, int num, int num2, int x, int y, int size) 
                     0, 0, 0, 255);
 }
 
-void para_num_str_draw(gameSystem& game, int num, int num2, int x, int y, int mode, int ofx) {
+void para_num_str_draw(gameSystem& game, int num, int num2, int x, int y, int /*size*/, int mode,
+                       int ofx) {
   draw_kazu_str_sub(game, std::abs(num - num2), 1, x, y, mode, text_style::kPlain, ofx, 0);
 }
 
-void menu_bup_draw_sub(gameSystem& game, int x, int y, int ptn, int gray_flg, int ofs_w, int key,
-                       int cen_flg, int alpha) {
+void menu_bup_draw_sub(gameSystem& game, int x, int y, int /*chr*/, int mode, int /*hyoujyou*/,
+                       int gray_flg, int ofs_w, int /*sin*/, int key, int cen_flg, int def_ptn,
+                       int /*def_face_ptn*/, int alpha) {
+  const int ptn = mode + def_ptn;
   if (!FindPattern(game, ptn)) return;
   const int width = get_ptn_width(game, ptn);
   const int height = get_ptn_height(game, ptn);

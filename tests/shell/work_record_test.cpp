@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "shell/game_lib.h"
 
@@ -748,6 +749,28 @@ TEST(WorkRecord, ArraysHaveTheirFixedSizes) {
 }
 
 #undef CAPACITY
+
+#define WIDTH(field, type) \
+  Width { #field, std::is_same_v < decltype(GameLib::field), type> }
+
+struct Width {
+  std::string_view name;
+  bool matches;
+};
+
+// The loaded map's counts and marks, which its files and the warps are read into.
+TEST(WorkRecord, MapCountsHaveTheirWidths) {
+  const Width table[] = {
+      WIDTH(map_size_x, int16_t),       WIDTH(map_size_y, int16_t),
+      WIDTH(map_emy_flg, int16_t),      WIDTH(scr_stop_cnt, int8_t),
+      WIDTH(scr_stop_idx, int32_t),     WIDTH(map_worp_cnt, int8_t),
+      WIDTH(map_worp_make_flg, int8_t), WIDTH(chgWlkCnt, int16_t),
+      WIDTH(atrWlkStiStart, int16_t),   WIDTH(map_haba, int32_t),
+  };
+  for (const Width& row : table) EXPECT_TRUE(row.matches) << row.name;
+}
+
+#undef WIDTH
 
 }  // namespace
 }  // namespace cathedrion

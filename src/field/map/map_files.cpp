@@ -97,10 +97,11 @@ void ReadLowerLayer(gameSystem& game, int type, int row, CellGrid<int16_t>& tile
   ReadTileLayer(game, type, row, tiles).ForEachCell([&](int x, int y, int) {
     const int tile = tiles[x][y];
     if (tile == kNoTile) return;
-    if (tile >= 0 && tile + kFirstExtraAttribute < kAttributeLimit) {
+    // The first sheet's tiles take negative numbers here, down to the first attribute entry.
+    if (tile >= -kFirstExtraAttribute && tile + kFirstExtraAttribute < kAttributeLimit) {
       codes[x][y] = app.chgWlk[tile + kFirstExtraAttribute];
     } else {
-      engine::LogError(engine::Format("MAP Parts err ={} {} {}", x, y, tile));
+      engine::LogError(engine::Format("MAP Parts err ={0} {1} {2}", x, y, tile));
     }
   });
 }
@@ -112,7 +113,7 @@ int BobPhaseOf(GameLib& app, int tile_set, int x, int y) {
   if (std::exchange(app.isMapMoveDataUpdateSkip[x], false)) return app.mapMoveChkData[x];
 
   const int phase = (x + y) % kBobPhases;
-  const int columns = move3SoumeTbl[tile_set][pair + 1];
+  const int columns = move3SoumeTbl[tile_set][2 + 2 * pair];
   if (columns < 0) app.isMapMoveDataUpdateSkip[x] = true;
   const int end = std::min(x + std::abs(columns), kMapColumnLimit);
   for (int column = x; column < end; ++column) app.mapMoveChkData[column] = phase;
@@ -303,7 +304,7 @@ void gctrl_map_ptn_tbl_get(gameSystem& game, int map_no, int pla_no) {
     } else if (tile < kAttributeLimit) {
       app.map_data[x][y] = app.chgWlk[tile];
     } else {
-      engine::LogError(engine::Format("Basic MAP Parts err ={} {} {}", x, y, tile));
+      engine::LogError(engine::Format("Basic MAP Parts err ={0} {1} {2}", x, y, tile));
     }
   });
 }
@@ -393,9 +394,12 @@ void HeightCreateMLCData(gameSystem& game) {
 bool IsThereMLCData(gameSystem& game) { return !game.MLCDataTbl.empty(); }
 
 int Move3SoumePartsChk(int pngID, int partsID) {
-  const auto row = move3SoumeTbl[pngID];
-  for (int pair = 1; pair + 1 < std::ssize(row); pair += 2) {
-    if (row[pair] == partsID + 1) return pair;
+  return BobbingPairOf(move3SoumeTbl[pngID], partsID);
+}
+
+int BobbingPairOf(std::span<const int16_t> row, int partsID) {
+  for (int pair = 0; 2 + 2 * pair < std::ssize(row); ++pair) {
+    if (row[1 + 2 * pair] == partsID + 1) return pair;
   }
   return -1;
 }

@@ -102,8 +102,11 @@ void HeightCreateMLCData(gameSystem& game);
 // Whether the map has a crossing.
 bool IsThereMLCData(gameSystem& game);
 
-// Where the pair of a tile that starts a bobbing run is in its row of `move3SoumeTbl`, or -1.
+// Which of the pairs after the first element of a tile group's row of `move3SoumeTbl` names a tile
+// that starts a bobbing run, counting from 0; -1 for none.
 int Move3SoumePartsChk(int pngID, int partsID);
+// The same in a row of that shape: a first element, then pairs of tile + 1 and the run's columns.
+int BobbingPairOf(std::span<const int16_t> row, int partsID);
 
 // Whether a tile bobs with the run above it.
 bool IsMove3SoumeSubParts(int pngID, int partsID);

@@ -57,7 +57,7 @@ struct MapDataState {
   int8_t scr_stop_cnt = 0;  // stop areas: the rectangles in which the view scrolls
   std::array<std::array<int8_t, kMapWarpSize>, kMapWarpLimit> map_worp{};  // as the file has them
   int8_t map_worp_cnt = 0;                           // warps in the map's file
-  int32_t map_worp_make_flg = 0;                     // they have been given slots
+  int8_t map_worp_make_flg = 0;                      // they have been given slots
   std::array<int16_t, kAttributeLimit> chgWlk{};     // walk code of each tile; -1 beyond the file
   int16_t chgWlkCnt = 0;                             // tiles in the attribute file
   std::array<int16_t, kAttributeLimit> atrWlkSta{};  // first walk code of each tile_kind

@@ -1,3 +1,4 @@
+#include "data/shell_field_tables.h"
 #include "draw2d/image_tables.h"
 #include "draw2d/requests.h"
 #include "field/characters/patterns.h"
@@ -56,6 +57,20 @@ TEST_F(MapDataTest, TheBaseChangesItsFilesWithTheStory) {
   EXPECT_EQ(MapFileIdxChgChk(game, 2), 21);
   app.scr_hensu[var::kStoryProgress5] = 5;
   EXPECT_EQ(MapFileIdxChgChk(game, 2), 23);
+}
+
+// A row of the bobbing tiles: its animation, then tile + 1 and columns of each tile that starts a
+// run.
+TEST(BobbingTiles, ATileIsFoundByTheNumberOfItsPair) {
+  constexpr std::array<int16_t, 7> kRow = {0, 41, 3, 8, -2, 13, 1};
+  struct Case {
+    int tile, pair;
+  };
+  for (const auto [tile, pair] : {Case{40, 0}, {7, 1}, {12, 2}, {2, -1}, {-2, -1}, {0, -1}})
+    EXPECT_EQ(BobbingPairOf(kRow, tile), pair) << tile;
+  EXPECT_EQ(BobbingPairOf(std::array<int16_t, 2>{0, 41}, 40), -1) << "a pair cut short";
+  for (int group = 0; group < std::ssize(move3SoumeTbl); ++group)
+    EXPECT_EQ(Move3SoumePartsChk(group, 40), -1) << "the given rows name no tile";
 }
 
 TEST_F(MapDataTest, ALayerThatAMapLacksDoesNotKeepTheLastMaps) {

@@ -1,0 +1,112 @@
+// A map's layers read from files of our own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/map_tables.h"
+#include "engine/system/files.h"
+#include "field/map/map_files.h"
+#include "playtest/temporary_folder.h"
+#include "shell/bootstrap.h"
+#include "shell/game_system.h"
+#include "shell/globals.h"
+#include "shell/main_component.h"
+#include "support/engine_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTown = 1;
+constexpr std::string_view kBaseLayer = "m_map00_mp.bin";
+constexpr std::string_view kLowerLayer = "m_map00_1_mp.bin";
+
+// The build's resources, but for the town's base and first lower layer, which each test writes.
+class MapFilesTest : public testing::Test {
+ protected:
+  MapFilesTest() {
+    fs::create_directory(Resources());
+    for (const auto& entry : fs::directory_iterator(CATHEDRION_DATA_DIR "/resources")) {
+      const fs::path name = entry.path().filename();
+      if (name != kBaseLayer && name != kLowerLayer)
+        fs::create_symlink(entry.path(), Resources() / entry.path().filename());
+    }
+    engine_ = std::make_unique<TestEngine>(engine::HeadlessOptions{},
+                                           engine::Settings{.install_directory = install_.path()});
+    Wk = {};
+    BuildScene();
+    game_ = CreateGame();
+  }
+  ~MapFilesTest() override { Wk = {}; }
+
+  fs::path Resources() const { return install_.path() + "/resources"; }
+
+  // A layer of one row.
+  void WriteLayer(std::string_view name, const std::vector<int>& tiles) {
+    std::vector<int> words = {static_cast<int>(tiles.size()), 1};
+    words.insert(words.end(), tiles.begin(), tiles.end());
+    engine::Bytes bytes;
+    for (const int word : words) {
+      bytes.push_back(static_cast<uint8_t>(word & 0xFF));
+      bytes.push_back(static_cast<uint8_t>(word >> 8 & 0xFF));
+    }
+    engine::WriteFile((Resources() / name).string(), bytes);
+  }
+
+  // The errors logged since the last call.
+  std::vector<std::string> NewErrors() {
+    const auto& errors = engine_->errors();
+    std::vector<std::string> recent(errors.begin() + seen_errors_, errors.end());
+    seen_errors_ = errors.size();
+    return recent;
+  }
+
+  size_t seen_errors_ = 0;
+
+  playtest::TemporaryFolder install_;
+  std::unique_ptr<TestEngine> engine_;
+  std::unique_ptr<gameSystem> game_;
+};
+
+// Tiles of the second sheet count from attribute entry 1156, so the layer reaches the first
+// sheet's entries through negative numbers; what lies before entry 0 or past the last is an error.
+TEST_F(MapFilesTest, ALowerLayerFindsTheCodeOfEachAttributeEntry) {
+  auto& app = game_->gameLibWork;
+  for (int entry = 0; entry < std::ssize(app.chgWlk); ++entry) app.chgWlk[entry] = entry;
+  WriteLayer(kLowerLayer, {-1, -2, -1156, 0, 3843, -1157, 3844});
+  app.scr_hensu[var::kMap] = kTown;
+  NewErrors();
+  map_ex_ptn_tbl_get(*game_, kTown, 0);
+
+  std::vector<int> codes;
+  for (int x = 0; x < 7; ++x) codes.push_back(app.map_ex_data_hit[x][0]);
+  EXPECT_EQ(codes, (std::vector<int>{0, 1154, 0, 1156, 4999, 0, 0}));
+  EXPECT_EQ(app.map_ex_data[5][0], -1157) << "the layer keeps the tile it was given";
+  EXPECT_EQ(NewErrors(),
+            (std::vector<std::string>{"MAP Parts err =5 0 -1157", "MAP Parts err =6 0 3844"}));
+}
+
+// An empty base cell takes the last attribute entry's code; a tile past the entries keeps the code
+// that the cell had.
+TEST_F(MapFilesTest, ABaseLayerLogsATileWithoutAnAttributeEntry) {
+  auto& app = game_->gameLibWork;
+  for (int entry = 0; entry < std::ssize(app.chgWlk); ++entry) app.chgWlk[entry] = entry;
+  app.map_data[2][0] = 77;
+  WriteLayer(kBaseLayer, {0xFFFF, 4999, 5000});
+  NewErrors();
+  gctrl_map_ptn_tbl_get(*game_, kTown, 0);
+
+  EXPECT_EQ(app.map_size_x, 3);
+  EXPECT_EQ(app.map_data[0][0], 4999);
+  EXPECT_EQ(app.map_data[1][0], 4999);
+  EXPECT_EQ(app.map_data[2][0], 77);
+  EXPECT_EQ(app.map_data_put[2][0], 5000);
+  EXPECT_EQ(NewErrors(), (std::vector<std::string>{"Basic MAP Parts err =2 0 5000"}));
+}
+
+}  // namespace
+}  // namespace cathedrion

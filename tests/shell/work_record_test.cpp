@@ -748,6 +748,13 @@ TEST(WorkRecord, ArraysHaveTheirFixedSizes) {
   for (const Capacity& row : table) EXPECT_EQ(row.actual, row.expected) << row.name;
 }
 
+// The labyrinth event's step, line and page start are short words, as the battle hands them back.
+TEST(WorkRecord, TheLabyrinthEventsStepAndLinesAreSigned16Bit) {
+  EXPECT_TRUE((std::is_same_v<decltype(GameLib::dEventType), int16_t>));
+  EXPECT_TRUE((std::is_same_v<decltype(GameLib::dEventTblIdx), int16_t>));
+  EXPECT_TRUE((std::is_same_v<decltype(GameLib::dEventTblChk), int16_t>));
+}
+
 #undef CAPACITY
 
 #define WIDTH(field, type) \

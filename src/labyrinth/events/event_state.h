@@ -97,9 +97,9 @@ struct EventGain {
 
 // The running event of a labyrinth.
 struct LabyrinthEventState {
-  int32_t dEventType = event_step::kMessage;
-  int32_t dEventTblIdx = 0;        // the line to read next
-  int32_t dEventTblChk = 0;        // the line at which the last page stopped
+  int16_t dEventType = event_step::kMessage;
+  int16_t dEventTblIdx = 0;        // the line to read next
+  int16_t dEventTblChk = 0;        // the line at which the last page stopped
   int16_t dEventJmp = -1;          // the label being searched for
   int16_t dEventSelect = -1;       // the choice whose answer is being searched for
   bool isDEventMode = false;       // the open screen or battle returns to the event

@@ -99,6 +99,13 @@ void AnnounceCondition(gameSystem& game, int quest, std::u16string_view what) {
                    StringUtils::Format(u"{0}で指定された{1}をクリアしました！", kind, what));
 }
 
+// The high half of the beginner's cave shared its word with the tower's easy streak. Saves already
+// hold that streak there and the other labyrinths' high halves beside it, so only the one shared
+// half moves to a word of its own, and every stored value keeps its place and its meaning.
+int SquareCountHighVariable(int labyrinth) {
+  return labyrinth == 0 ? var::kFirstSquareCountHigh : var::kSquareCountHigh + labyrinth;
+}
+
 }  // namespace
 
 void DungeonZukanDataAdd(gameSystem& game, int addMode, int add) {
@@ -113,7 +120,7 @@ void DungeonZukanDataAdd(gameSystem& game, int addMode, int add) {
     case kBossKills: LabyrinthRecord(game, var::kBossKills) += add; break;
     case kSquares:
       sint_add2(game.gameLibWork.scr_hensu, var::kSquareCountLow + labyrinth,
-                var::kSquareCountHigh + labyrinth, add);
+                SquareCountHighVariable(labyrinth), add);
       break;
     case kThemeClears: ThemeRecord(game, var::kThemeClears, var::kThemeClearsEasy) += add; break;
   }

@@ -352,7 +352,8 @@ constexpr int kThemeKarma = 7108;              // + labyrinth + 16 theme: the hi
 constexpr int kThemeKarmaEasy = 7208;          // + labyrinth + 16 theme
 constexpr int kStreak = 7288;                  // + labyrinth
 constexpr int kStreakEasy = 7304;              // + labyrinth
-constexpr int kSquareCountHigh = 7319;  // + labyrinth; the first is also the tower's kStreakEasy
+// + labyrinth, from labyrinth 1 on: labyrinth 0's word here is the tower's kStreakEasy
+constexpr int kSquareCountHigh = 7319;
 constexpr int kRunDeckPowerChanges = 7335;  // + position
 constexpr int kStartDeck = 7435;            // + position: the deck as the battle began
 constexpr int kStartDeckSize = 7535;
@@ -363,8 +364,9 @@ constexpr int kRelicFloorCount = 8436;  // floors passed with the relic that cou
 constexpr int kCarriedGold = 8437;      // carried into the next run
 constexpr int kWipeOutRelicUsed = 8438;
 constexpr int kRareFloorRelicUsed = 8439;
-constexpr int kRunDeckGlow = 8440;     // + position
-constexpr int kBattleDeckGlow = 8540;  // + position
-constexpr int kUnprotect = 9999;       // outside the array: a script write sets `scr_unprotect_flg`
+constexpr int kRunDeckGlow = 8440;           // + position
+constexpr int kBattleDeckGlow = 8540;        // + position
+constexpr int kFirstSquareCountHigh = 8640;  // labyrinth 0's, apart from the tower's streak
+constexpr int kUnprotect = 9999;  // outside the array: a script write sets `scr_unprotect_flg`
 
 }  // namespace cathedrion::var

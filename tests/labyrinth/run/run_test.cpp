@@ -11,6 +11,7 @@
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/result/run_end.h"
+#include "labyrinth/result/run_statistics.h"
 #include "labyrinth/run/battle_header.h"
 #include "labyrinth/run/sheep_cards.h"
 #include "shell/party/parameters.h"
@@ -287,6 +288,21 @@ TEST_F(RunTest, RetiringAndFallingCountARunAndNoClear) {
     EXPECT_EQ(vars[var::kSquareCountLow + kLabyrinth], 10 - has_fallen);
     EXPECT_EQ(vars[var::kLabyrinthStory3], has_fallen);
   }
+}
+
+// The squares statistic of the beginner's cave counts past 65,535 into a word of its own: the
+// tower's easy streak keeps its count through the carry and the borrow back.
+TEST_F(RunTest, TheBeginnersSquareCountCarriesPastTheTowersEasyStreak) {
+  constexpr int kTower = 15;
+  vars[var::kMap] = kFirstLabyrinthMap;
+  vars[var::kStreakEasy + kTower] = 5;
+  vars[var::kSquareCountLow] = -1;
+  DungeonZukanDataAdd(game, run_statistic::kSquares, 1);
+  EXPECT_EQ(vars[var::kSquareCountLow], 0);
+  EXPECT_EQ(vars[var::kStreakEasy + kTower], 5);
+  DungeonZukanDataAdd(game, run_statistic::kSquares, -1);
+  EXPECT_EQ(vars[var::kSquareCountLow], -1);
+  EXPECT_EQ(vars[var::kStreakEasy + kTower], 5);
 }
 
 // The last goal of map 14 is the first step of the demon sword; a sword already past it keeps

@@ -79,6 +79,13 @@ class ScenesTest(unittest.TestCase):
             "%N067%%BUPALLGRYS%", "一", "二", r"三\K", "%N010%%BUPALLGRY%", r"四\E",
         ])
 
+    def test_a_speaker_who_names_himself_on_his_words_may_take_a_speaker_line_for_one_speech(self):
+        lines, _ = compile_event("speaker-line\nmonster: 一\nmonster: 二")
+        self.assertEqual(lines, ["%N010%%BUPALLGRYS%", r"一\K", "%N010%%BUPALLGRY%", r"二\E"])
+        for source in ("speaker-line\nhero: 一", "speaker-line\nnarrator: 一"):
+            with self.subTest(source), self.assertRaisesRegex(SceneError, "has no speaker line"):
+                compile_event(source)
+
     def test_a_numbered_battle_carries_its_number_and_the_same_flashes(self):
         plain, _ = compile_event("battle")
         numbered, _ = compile_event("battle 438")

@@ -196,6 +196,7 @@ class Script:
         self.keeps_question = True
         self.plate_apart = False
         self.centred = False
+        self.speaker_line = False  # the next speech names its speaker on a speaker line
         self.at_question = None
         self.place = ""
         self.running_on = None  # tags waiting for the name plate line of the next speech
@@ -225,6 +226,8 @@ class Script:
             self.end_page_apart(statement)
         elif word == "centre":
             self.centred = True
+        elif word == "speaker-line":
+            self.speaker_line = True
         elif word == "clear-question":
             self.keeps_question = False
         elif word == "plate-apart":
@@ -251,17 +254,21 @@ class Script:
 
     def speak(self, name, mood, text):
         speaker = Speaker(999) if name == "narrator" else look_up(self.cast, name, "speaker")
+        if self.speaker_line and (speaker.portrait or speaker.plate == 999):
+            raise ValueError(f"{name} has no speaker line")
+        named_on_words = speaker.plate in PLATES_ON_THE_TEXT_LINE and not self.speaker_line
         if speaker.plate in self.stage.places and speaker.portrait:
             look = self.stage.face(name, mood or "neutral")
         elif mood:
             raise ValueError(f"{name} shows no face here")
-        elif speaker.portrait or speaker.plate in PLATES_ON_THE_TEXT_LINE:
+        elif speaker.portrait or named_on_words:
             look = "%BUPALLGRY%"
         else:
             look = "%BUPALLGRYS%"
         running_on = self.running_on.text if self.running_on else ""
         self.emit(f"%N{speaker.plate:03}%" + "%CENTER%" * self.centred + look + running_on)
         self.centred = False
+        self.speaker_line = False
         self.running_on = None
         # A held part stays in the window while the rest of the page is added under it.
         for number, part in enumerate(text.split(" // ")):

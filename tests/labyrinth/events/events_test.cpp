@@ -341,6 +341,46 @@ TEST(EventScripts, SomeEffectsShareTheNarrationPlateLine) {
   }
 }
 
+// These effects take place after the result line that tells of them.
+TEST(EventScripts, SomeEffectsFollowTheirResultLine) {
+  struct Case {
+    int event, choice;
+    std::u16string_view result, tags;
+  };
+  for (const auto& [event, choice, result, tags] : {
+           Case{0, 0, u"ＥＸＰ＋２５", u"%DSET(0,7)%%ADDE(25)%"},
+           {1, 0, u"ＨＰ－７", u"%DSET(0,7)%"},
+           {4, 0, u"５０ＧＯＬＤゲット", u"%GSET(50)%"},
+       }) {
+    const ScriptLines lines = DEVE::eventSclipt[2 * event];
+    auto block = std::ranges::find(lines, u"\\ANS00" + std::u16string(1, u'0' + choice));
+    const auto line_holding = [&](std::u16string_view text) {
+      return std::find_if(block, lines.end(),
+                          [&](std::u16string_view l) { return l.find(text) != l.npos; }) -
+             lines.begin();
+    };
+    ASSERT_LT(line_holding(tags), std::ssize(lines)) << event << " " << choice;
+    EXPECT_LT(line_holding(result), line_holding(tags)) << event << " " << choice;
+  }
+}
+
+// The man of event 4 names himself on his words, and once on a speaker line of his own.
+TEST(EventScripts, AManWhoNamesHimselfOnHisWordsAlsoHasASpeakerLine) {
+  const ScriptLines lines = DEVE::eventSclipt[2 * 4];
+  EXPECT_EQ(std::ranges::count(lines, u"%N056%%BUPALLGRYS%"), 1);
+  EXPECT_GE(std::ranges::count(lines, u"%N056%%BUPALLGRY%"), 1);
+}
+
+// Events 6 to 8 show the narration plate only with their question.
+TEST(EventScripts, SomeEventsNarrateOnlyTheirQuestion) {
+  for (const int event : {6, 7, 8}) {
+    for (std::u16string_view line : DEVE::eventSclipt[2 * event]) {
+      if (line.find(u"%N999%") == line.npos) continue;
+      EXPECT_NE(line.find(u"\\P"), line.npos) << event << ": " << engine::ToUtf8(line);
+    }
+  }
+}
+
 // Every line of an event's words and hints names the labyrinth coin in full; only a choice label
 // may say the short word.
 TEST(EventScripts, TheLabyrinthCoinIsCalledByItsFullName) {

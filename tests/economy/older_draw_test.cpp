@@ -58,6 +58,30 @@ TEST_F(OlderDraw, RowsWeighTheCopiesTheirCountersHaveNotCounted) {
   EXPECT_EQ(app.scr_hensu[var::kGachaRowDraws - 1], 0);
 }
 
+// A box whose copies are counted away to nothing or less still draws on the gacha channel; a bound
+// of -1 takes the first row that has copies left.
+TEST_F(OlderDraw, ABoxWeighedAtNothingOrLessStillDrawsOnTheGachaChannel) {
+  const auto counted = std::ranges::find_if(GDAT::gatya_box_table[0],
+                                            [](const auto& row) { return row.counter >= 0; });
+  ASSERT_NE(counted, GDAT::gatya_box_table[0].end());
+  for (const int bound : {0, -1}) {
+    SCOPED_TRACE(bound);
+    app.scr_hensu[var::kGachaRowDraws + counted->counter] =
+        static_cast<int16_t>(GetGatyaRandomMax(game, 0) - bound);
+    ASSERT_EQ(GetGatyaRandomMax(game, 0), bound);
+    const auto words = app.sys_save;
+    const int idx = GetGatyaRandomIndex(game, 0);
+    EXPECT_FALSE(std::equal(words.begin() + sys::kGachaRandom,
+                            words.begin() + sys::kGachaRandom + 16,
+                            app.sys_save.begin() + sys::kGachaRandom))
+        << "the channel was not stepped";
+    if (bound < 0) {
+      EXPECT_EQ(idx, 0);
+    }
+    app.scr_hensu[var::kGachaRowDraws + counted->counter] = 0;
+  }
+}
+
 TEST_F(OlderDraw, TheListEntryChoosesTheBoxAndTheDrawIsCounted) {
   struct Case {
     int entry;

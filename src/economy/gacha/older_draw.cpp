@@ -107,9 +107,8 @@ int GetGatyaRandomMax(gameSystem& game, int mode) {
 }
 
 int GetGatyaRandomIndex(gameSystem& game, int mode) {
-  const int bound = GetGatyaRandomMax(game, mode);
-  if (bound <= 0) return -1;
-  const int r = srnd_i(game, kOlderDrawChannel, bound);
+  // Every call steps the gacha channel, even with nothing or less left to weigh.
+  const int r = srnd_i(game, kOlderDrawChannel, GetGatyaRandomMax(game, mode));
   int sum = 0;
   const auto& box = GDAT::gatya_box_table[mode];
   for (int idx = 0; idx < std::ssize(box); ++idx) {

@@ -118,6 +118,9 @@ void EndGachaTutorial(gameSystem& game) {
   app.scr_hensu[var::kHomeBaseOpen] = 0;
   app.isGachaEvent = app.isKyotenMenuOpen = false;
   game.game_q_save_flg = 0;
+  // Only a message that called the gacha (game_function::kBaseOrGacha) while flag::kReturnToBase
+  // was set comes here with its call still running. Nothing above reports the call's end, so that
+  // message would wait for ever, and its skip, which needs no call at all, would stay off.
   if (app.scr_hensu[var::kFunctionResult] == game_call::kRunning) menu_gatya_ret(game);
 }
 

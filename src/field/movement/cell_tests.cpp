@@ -73,12 +73,11 @@ int spc_land_hit_chk(gameSystem& game, int x, int y) {
 
 int BaseCodeAt(gameSystem& game, Pos2Int pixel) { return MapDataAt(game, pixel) & cell_bit::kCode; }
 
-// On a map without shallows, their boundary is the spare floor code that vehicles and fixed floors
-// get.
+// Shallows and sea, from the shallows' boundary on; a map without shallows draws that boundary
+// just below its first sea code.
 bool IsHoleCode(gameSystem& game, int code) {
   auto& app = game.gameLibWork;
-  return code >= std::max(app.atrWlk[tile_kind::kShallows], app.atrWlk[tile_kind::kFloor]) &&
-         code <= app.atrWlk[tile_kind::kSea];
+  return code >= app.atrWlk[tile_kind::kShallows] && code <= app.atrWlk[tile_kind::kSea];
 }
 
 bool IsSlideCode(gameSystem& game, int code) {

@@ -6,6 +6,7 @@
 #include "field/map/map_files.h"
 #include "field/map/map_info.h"
 #include "field/map/tile_drawing.h"
+#include "field/movement/cell_tests.h"
 #include "support/map_fixture.h"
 
 namespace cathedrion {
@@ -49,6 +50,21 @@ TEST_F(MapDataTest, AHalfCellBlocksOnlyItsQuarters) {
   EXPECT_TRUE(land_hit_chk4_sub(game, 0, 31, 30));
   EXPECT_FALSE(land_hit_chk4(game, 0, 0, 0));
   EXPECT_TRUE(land_hit_chk4(game, 0, 0, 30));
+}
+
+// Without shallows, holes begin just below the sea, where the spare floor code lies.
+TEST_F(MapDataTest, HolesRunFromTheShallowsBoundaryToTheEndOfTheSea) {
+  constexpr std::array<int8_t, 2> kKinds = {tile_kind::kFloor, tile_kind::kSea};
+  AssignWalkCodes(app, kKinds);
+  app.map_size_x = app.map_size_y = 1;
+  ASSERT_EQ(app.atrWlk[tile_kind::kShallows], 1);
+  ASSERT_EQ(app.atrWlk[tile_kind::kSea], 2);
+  std::string holes;
+  for (int code = 0; code <= 3; ++code) {
+    app.map_data[0][0] = code;
+    holes += nul_floor_chk(game, 0, 0) ? '.' : 'o';
+  }
+  EXPECT_EQ(holes, ".oo.");
 }
 
 TEST_F(MapDataTest, TheBaseChangesItsFilesWithTheStory) {

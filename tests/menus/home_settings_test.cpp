@@ -585,6 +585,24 @@ TEST_F(HomeSettings, TheLicenceAndOpacityButtonsArePanels) {
   EXPECT_TRUE(PanelUnder(game(), KEY_DIR_1, ptn::kDimPanelGround));
 }
 
+// A chosen opacity grows by ten, and one that would pass 100 starts again at 10, whatever the
+// record held.
+TEST_F(HomeSettings, AChosenOpacityGrowsByTenAndPastAHundredStartsAtTen) {
+  OpenOptions();
+  menu_setting_init(game());
+  driver_.Step(3);
+  struct Case {
+    int before, after;
+  };
+  constexpr Case kCases[] = {{100, 10}, {90, 100}, {95, 10}, {91, 10}, {10, 20}};
+  for (const Case& c : kCases) {
+    app().sys_save[sys::kHomeIconAlpha] = static_cast<int8_t>(c.before);
+    driver_.Press(KEY_DIR_0);
+    driver_.Step(2);
+    EXPECT_EQ(int{app().sys_save[sys::kHomeIconAlpha]}, c.after) << c.before;
+  }
+}
+
 // The pad is large when either its mode or its size says so, and small after that; it is kept
 // within its area at that size.
 TEST_F(HomeSettings, ThePadsSizeFollowsItsModeAndItsSize) {

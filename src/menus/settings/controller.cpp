@@ -78,7 +78,8 @@ void PlacePad(gameSystem& game, int x, int y) {
 void StepOpacity(gameSystem& game) {
   auto& app = game.gameLibWork;
   auto& opacity = app.sys_save[kOpacityElements[app.selPos]];
-  opacity = opacity >= 100 ? 10 : opacity + 10;
+  const int grown = opacity + 10;
+  opacity = static_cast<int8_t>(grown > 100 ? 10 : grown);
   app.selGrp = kChoosingOpacity;
   OnSoundOK(game);
   WriteSystemSave(game);

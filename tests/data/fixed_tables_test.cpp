@@ -19,6 +19,7 @@
 #include "data/labyrinth_tables.h"
 #include "data/map_tables.h"
 #include "data/monster_tables.h"
+#include "data/option_tables.h"
 #include "data/party_tables.h"
 #include "data/quest_tables.h"
 #include "data/relic_tables.h"
@@ -220,6 +221,19 @@ TEST(FixedTables, ShortTablesAreNeutralBeyondTheirRows) {
   EXPECT_EQ(GDAT::scrFileNumTable[24], 0);
   EXPECT_GT(BattleEnemyTable::Get().tbl[57].chara_h(), 0);
   EXPECT_EQ(BattleEnemyTable::Get().tbl[58].chara_h(), 0);
+}
+
+// An option has one choice text for each of its values, the volume gauges none of their own; the
+// effects option keeps a third text that its two values never reach.
+TEST(FixedTables, OptionsHaveAChoiceTextForEachValue) {
+  constexpr int kGaugeValues = 101;
+  for (int id = 0; id < option::kCount; ++id) {
+    SCOPED_TRACE(id);
+    const int values = GDAT::opt_idx_cnt[id];
+    if (values == kGaugeValues) continue;
+    const int extra = id == option::kEffectsShown ? 1 : 0;
+    EXPECT_EQ(std::ssize(GDAT::opt_dat_str[id]), values + extra);
+  }
 }
 
 // Items 25 to 399 are the stickers of cards, which the gacha hands out: each counts once, does

@@ -15,8 +15,9 @@
 namespace cathedrion {
 namespace {
 
-// One entry for each event item: a longer list would run into the card and relic bits behind it.
-constexpr int kHeldItemCapacity = item::kCount - item::kFirstEventItem;
+// The list takes repeats, so its room is every word up to the owned cards' bits; a longer list
+// would run into them and the relics behind them.
+constexpr int kHeldItemCapacity = var::kCardsOwned - var::kHeldItems;
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;

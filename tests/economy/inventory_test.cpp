@@ -110,6 +110,16 @@ TEST_F(Inventory, TheHeldListDropsSpentItemsInOrder) {
   EXPECT_FALSE(have_item_list_chk(game, 401));
 }
 
+// The list keeps repeats, so it may hold more entries than there are event items: as many as the
+// words before the owned cards' bits.
+TEST_F(Inventory, TheHeldListFillsEveryWordBeforeTheOwnedCards) {
+  app.scr_hensu[var::kCardsOwned] = 0x55;
+  for (int entry = 0; entry < 400; ++entry) have_item_list_add(game, entry < 350 ? 400 : 401);
+  EXPECT_EQ(HeldItemCount(game), var::kCardsOwned - var::kHeldItems);
+  EXPECT_EQ(app.scr_hensu[var::kCardsOwned - 1], 401);
+  EXPECT_EQ(app.scr_hensu[var::kCardsOwned], 0x55);
+}
+
 TEST_F(Inventory, ADamagedHeldCountLeavesTheCardBitsAlone) {
   app.scr_hensu[var::kHeldItemCount] = var::kCardsOwned - var::kHeldItems;
   app.scr_hensu[var::kCardsOwned] = 0x55;

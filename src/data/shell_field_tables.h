@@ -140,8 +140,9 @@ inline constexpr std::array<List<int16_t>, 0> map_escape_change_tbl = {};
 // Further changed escape positions.
 inline constexpr std::array<List<int16_t>, 0> map_escape_chg_ex_tbl = {};
 
-// Areas whose top layer is half transparent.
-inline constexpr std::array<List<int16_t>, 0> top_half_area_tbl = {};
+// The tints of stop areas over the field: a flag that must be set or -1, the map, the colour
+// 0xRRGGBB, the alpha percent, the alpha mode, then the stop areas. The game object starts with it.
+inline constexpr std::array<List<int32_t>, 0> top_half_area_tbl = {};
 
 // The sky objects of a map.
 struct SkyObjects {

@@ -19,6 +19,7 @@
 #include "script/messages/names.h"
 #include "script/messages/portraits.h"
 #include "shell/game_system.h"
+#include "shell/logical_screen.h"
 #include "shell/maths.h"
 #include "shell/packed_values.h"
 #include "ui/menu_frame.h"
@@ -60,7 +61,8 @@ bool ShowsFieldCovers(const GameLib& app) {
 // the design screen would leave two strips of the field as they were.
 void FillDisplay(gameSystem& game, int colour, int alpha) {
   __setColor(game, colour, alpha);
-  fillRect(game, -game.screen_ofx, 0, game.screen_width, kScreenHeight);
+  const RectInt display = WholeScreen(game);
+  fillRect(game, display.x, display.y, display.width, display.height);
 }
 
 void StepTintFade(GameLib& app) {

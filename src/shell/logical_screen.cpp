@@ -43,4 +43,8 @@ void set_screen_size(gameSystem& game) {
   if (game.frame_flg) AddBarsCamera();
 }
 
+RectInt WholeScreen(const gameSystem& game) {
+  return {-game.screen_ofx, -game.screen_ofy, game.screen_width, game.screen_height};
+}
+
 }  // namespace cathedrion

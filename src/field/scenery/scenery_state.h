@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/fwd.h"
@@ -70,6 +71,8 @@ struct ScenerySystemState {
   std::shared_ptr<MapLightCtrl> mapLightCtrl;
   int32_t screen_shot_timer = 0;   // frames for which a screenshot hides the mini map
   int32_t screen_shot_timer2 = 0;  // likewise
+  // The tints of stop areas over the field: flag or -1, map, colour, alpha, alpha mode, areas.
+  std::span<const std::span<const int32_t>> top_half_area_tbl;
 };
 
 }  // namespace cathedrion

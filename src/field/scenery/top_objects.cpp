@@ -14,6 +14,7 @@
 #include "field/map/field_frame.h"
 #include "field/map/tile_drawing.h"
 #include "shell/game_system.h"
+#include "shell/logical_screen.h"
 #include "shell/random.h"
 
 namespace cathedrion {
@@ -197,12 +198,15 @@ void map_top_obj_draw2(gameSystem& game) {
 void top_half_draw(gameSystem& game) {
   enum Column { kFlag, kMap, kColor, kAlpha, kBlend, kAreas };
   const auto& app = game.gameLibWork;
-  for (const auto& row : top_half_area_tbl) {
+  for (const auto& row : game.top_half_area_tbl) {
     if (row[kMap] != app.scr_hensu[var::kMap] || (row[kFlag] != -1 && app.scr_flg[row[kFlag]] == 0))
       continue;
     if (!IsListed(row.subspan(kAreas), GetMapStopAreaView(game, 0))) continue;
     game.shared_data.alpha_mode = row[kBlend];
-    fillRectPolyAlpha(game, 0, 0, kScreenWidth, kScreenHeight, row[kColor], row[kAlpha]);
+    // The map runs on under the margins of a wide display, so they are tinted too.
+    const RectInt display = WholeScreen(game);
+    fillRectPolyAlpha(game, display.x, display.y, display.width, display.height, row[kColor],
+                      row[kAlpha]);
     game.shared_data.alpha_mode = fill_blend::kNormal;
     return;
   }

@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/stage/particles.h"
 #include "field/characters/character_bits.h"
+#include "field/characters/visibility.h"
 #include "field/map/cells.h"
 #include "field/scenery/light_control.h"
 #include "field/scenery/lights.h"
@@ -324,6 +325,28 @@ TEST_F(SceneryTest, AMadeCloudComesEveryTwentySecondsAndStillsUnderAMenu) {
   for (int frame = 0; frame < 1200; ++frame) map_top_obj_draw(game);
   EXPECT_EQ(app.map_top_obj_x[0], x);
   EXPECT_EQ(app.map_top_obj_make_time, 1);
+}
+
+// An area's tint covers the whole display, the margins of a wide one too, once its flag is set.
+TEST_F(SceneryTest, AnAreaTintCoversTheWholeDisplay) {
+  constexpr int kFlag = 300, kMargin = 72;
+  LayMap({"...."});
+  app.scr_hensu[var::kMap] = kTown;
+  const std::array<int32_t, 6> tint = {kFlag, kTown, 0x3366CC, 40, 1, GetMapStopAreaView(game, 0)};
+  const std::array<List<int32_t>, 1> rows = {tint};
+  game.top_half_area_tbl = rows;
+  game.screen_ofx = game.disp_size_ofs = kMargin;
+  game.screen_width = kScreenWidth + 2 * kMargin;
+  ResetClip(game);
+  for (const int flag : {0, 1}) {
+    app.scr_flg[kFlag] = static_cast<int8_t>(flag);
+    req_init(game);
+    g2d_req_init(game, 1);
+    top_half_draw(game);
+    ASSERT_EQ(game.req_cnt, flag) << flag;
+  }
+  EXPECT_EQ(LastArea(), (RectInt{-kMargin, 0, kScreenWidth + 2 * kMargin, kScreenHeight}));
+  EXPECT_EQ(game.shared_data.alpha_mode, 0);
 }
 
 TEST_F(SceneryTest, AReflectionIsCutToItsWaterCell) {

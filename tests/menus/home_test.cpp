@@ -20,6 +20,7 @@
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
 #include "ui/layout/layout_data.h"
+#include "ui/menu_stack.h"
 
 namespace cathedrion {
 namespace {
@@ -128,6 +129,17 @@ TEST_F(Home, TheSlotListOpensOnTheLastRowUsedAndWrapsRoundItsEnds) {
   app.joyCnt = _KEY_DIR_DOWN;
   menu_load_ctrl(game);
   EXPECT_EQ(app.itemIdx, 0);
+}
+
+TEST_F(Home, BothSlotScreensForgetAPageTabTouchWhenTheyOpen) {
+  for (const auto open : {menu_load_init, menu_save_init}) {
+    game.page_window_touch_id = 2;
+    game.page_window_touch_idx = 1;
+    open(game);
+    EXPECT_EQ(game.page_window_touch_id, -1);
+    EXPECT_EQ(game.page_window_touch_idx, -1);
+    kill_menu(game);
+  }
 }
 
 TEST_F(Home, TheHubsIntroductionStaysUnseenUntilItsOkButton) {

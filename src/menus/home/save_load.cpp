@@ -30,6 +30,7 @@
 #include "platform/sound/sound_requests.h"
 #include "shell/game_system.h"
 #include "shell/title/title_picture.h"
+#include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/layout/layout_data.h"
 #include "ui/lists/cursor.h"
@@ -76,6 +77,7 @@ void OpenSlotScreen(gameSystem& game, int screen) {
   app.selEqu = app.have_item_list_max = kSaveRows;
   std::iota(app.have_item_list.begin(), app.have_item_list.begin() + kSaveRows, 0);
   menu_flick_init(game);
+  page_window_touch_init(game);
   const auto& layout = LayoutData::Get().m_saveMenuData;
   InitScrollPos(game, app.itemIdx, layout.btn_win.h, layout.btn_margin_y, layout.list_win.w,
                 layout.list_win.h, 0, kSaveRows);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "data/system_texts.h"
 #include "menus/settings/notices.h"
 #include "pictures/windows.h"
@@ -31,6 +34,10 @@ class Licences : public WidgetTest {
 };
 
 TEST_F(Licences, TheButtonOrTheSelectKeyOpensTheWindowAndBlocksTheBackKey) {
+  static_assert(std::is_same_v<decltype(GameLib::help_idx_sta), int16_t> &&
+                    std::is_same_v<decltype(GameLib::help_idx_ana_y), int16_t> &&
+                    std::is_same_v<decltype(GameLib::help_idx_sta_bk), int16_t>,
+                "the offset, the drag mark and the drag's start are 16-bit");
   Press(_KEY_DIR_SELECT);
   EXPECT_FALSE(game.isDrawLicensesWin);
   app.genFlg = 2;

@@ -8,7 +8,7 @@ namespace cathedrion {
 struct SettingsState {
   int32_t help_idx = 0;          // chapter under the help's cursor
   int32_t help_sub_idx = 0;      // its page
-  int32_t help_idx_sta = 0;      // first row shown
+  int16_t help_idx_sta = 0;      // first row shown
   int32_t jyouhou_idx_sta = 0;   // the older statistics screen's scroll, in pixels
   int8_t sub_menu_flg = 0;       // 1 while the pad-position screen lies over the options
   int32_t selOptIdx = 0;         // the controller screen's row under the cursor
@@ -16,8 +16,8 @@ struct SettingsState {
   int32_t selOption = 0;         // its cursor, counted over all choices
   bool selEula = false;          // the options' cursor is on the agreement button
   bool selNasu = false;          // or on the licence button
-  int32_t help_idx_ana_y = -1;   // 0 while the licence text is dragged
-  int32_t help_idx_sta_bk = 0;   // its offset when the drag began
+  int16_t help_idx_ana_y = -1;   // 0 while the licence text is dragged
+  int16_t help_idx_sta_bk = 0;   // its offset when the drag began
   int32_t help_idx_ana_spd = 0;  // its coasting speed, in 65,535ths of a pixel
 };
 

@@ -80,6 +80,25 @@ int RefineShape(gameSystem& game, int num, int code, const Sweep& sweep) {
       0);
 }
 
+// The same for a whole box. The shape family is picked by the last boundary of each family alone,
+// so on a map without hedges their boundary takes in the first L-shaped code, whose cell then
+// blocks the box whole.
+int RefineShapeForBox(gameSystem& game, int num, int code, const Sweep& sweep) {
+  constexpr int kLastHedge = tile_kind::kCorner - 1, kLastCorner = tile_kind::kPost - 1;
+  const auto& end = game.gameLibWork.atrWlk;
+  if (code <= end[tile_kind::kWall] || code > end[tile_kind::kLastShape]) return code;
+  int contact = 0;
+  if (code <= end[kLastHedge]) {
+    contact = hedge_hit_chk(game, code, sweep.corner, sweep.from, sweep.to, sweep.Cell());
+  } else if (code <= end[kLastCorner]) {
+    contact = L_hit_chk(game, code, sweep.corner, sweep.from, sweep.to, sweep.Cell());
+  } else {
+    contact =
+        blk_hit_chk(game, code, sweep.box, BoxSizeOf(game, num) - Pos2Int{1, 1}, sweep.Cell());
+  }
+  return std::max(contact, 0);
+}
+
 int LevelBeforeStep(gameSystem& game, int num, int vec, const Sweep& sweep) {
   auto& app = game.gameLibWork;
   const Pos2Int cell = sweep.Cell();
@@ -231,7 +250,7 @@ int land_hit_chk(gameSystem& game, int num, int x, int y) {
       if (toti_kaidan_chk(game, code)) return 0;
       result = 2;
     } else {
-      code = RefineShape(game, num, code, sweep);
+      code = RefineShapeForBox(game, num, code, sweep);
     }
     if (!under_deck && !IsWalkable(game, code)) return 0;
   }

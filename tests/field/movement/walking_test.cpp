@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "battle/flow/waits.h"
 #include "field/characters/character_bits.h"
@@ -10,6 +11,7 @@
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
 #include "field/movement/character_collision.h"
+#include "field/movement/collision.h"
 #include "field/movement/heights.h"
 #include "field/movement/jumps.h"
 #include "field/movement/scripted_moves.h"
@@ -102,6 +104,24 @@ TEST_F(WalkingTest, AHedgeBlocksOnlyItsBand) {
   Enter({"...", "---", "...", ".P."});
   Hold(_KEY_DIR_UP, 30);
   EXPECT_EQ(Player().y, 72);
+}
+
+// A box whose corners miss the arms of an L-shaped wall fits beside it. The whole-box test sends
+// the codes up to the last hedge's boundary to the hedges, so on a map without hedges, where that
+// boundary is the first L code, such a cell blocks the box whole.
+TEST_F(WalkingTest, AWholeBoxFitsBesideAnLShapedWallOnlyWhereTheMapHasHedges) {
+  for (const bool hedges : {true, false}) {
+    Enter({"P..", ".-.", "..."});
+    std::vector<int8_t> kinds = {tile_kind::kFloor, tile_kind::kWall, tile_kind::kCorner};
+    if (hedges) kinds.push_back(tile_kind::kHedge);
+    AssignWalkCodes(app, kinds);
+    for (int y = 0; y < app.map_size_y; ++y) {
+      for (int x = 0; x < app.map_size_x; ++x)
+        app.map_data[x][y] = app.chgWlk[app.map_data_put[x][y]];
+    }
+    app.gchr_x[0] = app.gchr_y[0] = app.gchr_object_x[0] = app.gchr_object_y[0] = 90;
+    EXPECT_EQ(land_hit_chk(game, 0, 90, 90), hedges ? 1 : 0) << hedges;
+  }
 }
 
 TEST_F(WalkingTest, LevelsChangeOnlyOnStairs) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 #include "data/map_tables.h"
@@ -181,14 +180,17 @@ void ice_yuka_mov_chk_sub(gameSystem& game, int num, int entry) {
   }
   SetPush(game, entry, slide);
   if (app.gchr_flg[num] & chr_bit::kShoved) return;
-  // Only a slide of a whole cell is brought onto the grid: a shorter one ends at its wall.
-  auto& along = slide.x != 0 ? app.gchr_object_x[num] : app.gchr_object_y[num];
+  // The slide ends on the grid, unless the grid line lies beyond the slide's free end in whatever
+  // cut it short: a slider snapped there would stand inside a wall or someone else's box.
+  const bool across = slide.x != 0;
+  auto& along = across ? app.gchr_object_x[num] : app.gchr_object_y[num];
   const int length = slide.x + slide.y;
-  const Pos2Int snapped =
-      facing::Vector(app.gchr_move_muki[num]) * std::abs(NearestCellLine(along + length) - along);
+  const int snapped = NearestCellLine(along + length) - along;
+  const bool beyond = (snapped - length) * length > 0;
   const bool snaps =
-      std::abs(length) == kCellSize && CanSlideBy(game, num, snapped, app.gchr_move_muki[num]);
-  along += snaps ? snapped.x + snapped.y : length;
+      !beyond || CanSlideBy(game, num, across ? Pos2Int{snapped, 0} : Pos2Int{0, snapped},
+                            app.gchr_move_muki[num]);
+  along += snaps ? snapped : length;
   app.gchr_flg[num] |= chr_bit::kOnIce | chr_bit::kAnimationHeld;
   app.sftKeyChg = app.sftKeyChg2 = soft_key_label::kEmpty;
   app.joy_wait = 5;

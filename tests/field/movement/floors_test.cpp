@@ -44,6 +44,30 @@ TEST_F(FloorTest, IceSlidesToItsEndOrToAWall) {
   }
 }
 
+// A slide cut short by a wall still ends on the grid; one cut short by a person ends where it was
+// cut, as the grid line lies inside them.
+TEST_F(FloorTest, AShortenedSlideEndsOnTheGridUnlessSomeoneStandsThere) {
+  constexpr int kTownsperson = 16;
+  const auto ice = ForEveryFamily(LayerTile{Part('i'), 0});
+  tables.ice = ice;
+  const struct {
+    std::string_view row;
+    int from, person, to;
+  } cases[] = {{"Piii#...", 142, -1, 180}, {"Piiii...", 60, 160, 96}};
+  for (const auto& each : cases) {
+    Enter({"........", each.row, "........"});
+    if (each.person >= 0) {
+      const int person =
+          Make({.x = 2, .y = 1, .image_num = kTownsperson, .char_type = char_type::kSolid});
+      app.gchr_x[person] = app.gchr_object_x[person] = each.person;
+    }
+    app.gchr_x[0] = app.gchr_object_x[0] = each.from;
+    app.gchr_move_muki[0] = facing::kRight;
+    ice_yuka_mov_chk(game);
+    EXPECT_EQ(app.gchr_object_x[0], each.to) << each.row;
+  }
+}
+
 TEST_F(FloorTest, ADiagonalOnIceAgainstAWallAcrossGoesStraightUpOrDown) {
   constexpr int kRight = 0, kUp = 1, kDown = 3, kUpRight = 4, kUpLeft = 5, kDownRight = 7;
   const struct {

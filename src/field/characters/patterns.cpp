@@ -163,11 +163,13 @@ int map_ptn_no_get(gameSystem& game, int x, int y, int layer) {
       !IsCellOnMap(game, mx, my)) {
     return 0;
   }
+  constexpr RowScan kScan = RowScan::kFirstRow;
   switch (layer) {
     case 0:
-      return AnimatedTile(game, static_cast<uint16_t>(app.map_data_put[mx][my]), map_pass::kBase);
-    case 1: return AnimatedTile(game, getMapExData(game, mx, my), map_pass::kLower);
-    case 2: return AnimatedTile(game, app.map_ex2_data[mx][my], map_pass::kUpper);
+      return AnimatedTile(game, static_cast<uint16_t>(app.map_data_put[mx][my]), map_pass::kBase,
+                          kScan);
+    case 1: return AnimatedTile(game, getMapExData(game, mx, my), map_pass::kLower, kScan);
+    case 2: return AnimatedTile(game, app.map_ex2_data[mx][my], map_pass::kUpper, kScan);
     default: return 0;
   }
 }

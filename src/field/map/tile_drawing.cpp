@@ -64,16 +64,6 @@ List<List<int16_t>> AnimationsOf(const GameLib& app, int tile_set, int pass) {
   return map_ani_ofs_tbl[tile_set][base ? 0 : pass == map_pass::kCrossings ? 1 : 2];
 }
 
-int FrameOfTile(List<List<int16_t>> animations, int tile, unsigned clock) {
-  if (tile == kNoTile) return tile;
-  for (const auto row : animations) {
-    if (row[0] != tile) continue;
-    const size_t frame = clock / row[1] % (row.size() - 1);
-    if (frame != 0) return row[frame + 1];
-  }
-  return tile;
-}
-
 // The sea of the world map keeps moving whatever the map's own animations do. Only its picture
 // moves: what lies on the cell stays the sea tile for every lookup.
 int SeaFrameOf(const GameLib& app, int tile) {
@@ -131,7 +121,7 @@ class TilePass {
  private:
   int DrawnTileAt(int column, int row) const {
     const int tile = TileAt(column, row);
-    const int frame = FrameOfTile(animations_, tile, app_.mapTim);
+    const int frame = FrameOfTile(animations_, tile, app_.mapTim, RowScan::kPassOver);
     return frame == tile ? SeaFrameOf(app_, tile) : frame;
   }
 
@@ -185,9 +175,21 @@ bool IsShaking(const GameLib& app) {
 
 bool IsMapZoomed(gameSystem& game) { return game.layer_zoom[1] != 1.f || game.zoom_normal_flg; }
 
-int AnimatedTile(gameSystem& game, int tile, int put_mode) {
+int FrameOfTile(List<List<int16_t>> animations, int tile, unsigned clock, RowScan scan) {
+  if (tile == kNoTile) return tile;
+  for (const auto row : animations) {
+    if (row[0] != tile) continue;
+    const size_t frame = clock / row[1] % (row.size() - 1);
+    if (frame != 0) return row[frame + 1];
+    if (scan == RowScan::kFirstRow) break;
+  }
+  return tile;
+}
+
+int AnimatedTile(gameSystem& game, int tile, int put_mode, RowScan scan) {
   const auto& app = game.gameLibWork;
-  return FrameOfTile(AnimationsOf(app, gctrl_map_png_idx_get(game), put_mode), tile, app.mapTim);
+  return FrameOfTile(AnimationsOf(app, gctrl_map_png_idx_get(game), put_mode), tile, app.mapTim,
+                     scan);
 }
 
 void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode) {

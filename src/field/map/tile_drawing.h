@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "data/table_types.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -25,9 +29,17 @@ void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode);
 void gctrl_map_write(gameSystem& game, int mode, int wx, int wy, int sx, int sy, int sizex,
                      int sizey, int put_mode);
 
+// How the animation rows of a tile are read. The drawing passes over a row that shows the tile
+// itself in this frame, to a later row of the same tile; a lookup of what lies on a cell stops at
+// the first row of the tile.
+enum class RowScan { kPassOver, kFirstRow };
+
+// A tile after this frame's step of its row among `animations`, at the animation clock `clock`.
+int FrameOfTile(List<List<int16_t>> animations, int tile, unsigned clock, RowScan scan);
+
 // A tile of a map_pass after this frame's step of its animation row (the world map's sea is moved
 // only where it is drawn).
-int AnimatedTile(gameSystem& game, int tile, int put_mode);
+int AnimatedTile(gameSystem& game, int tile, int put_mode, RowScan scan = RowScan::kPassOver);
 
 // Whether the map is drawn zoomed, and so beyond the edges of the screen.
 bool IsMapZoomed(gameSystem& game);

@@ -107,6 +107,23 @@ TEST_F(MapDataTest, NumbersOutsideTheTablesSelectNothing) {
   }
 }
 
+// Of two rows of one tile, the drawing passes over the first while it shows the tile itself; what
+// lies on the cell is decided by the first row alone.
+TEST_F(MapDataTest, TheFirstAnimationRowOfATileDecidesWhatLiesOnTheCell) {
+  constexpr std::array<int16_t, 4> kFirst = {40, 8, 41, 42};
+  constexpr std::array<int16_t, 3> kSecond = {40, 4, 50};
+  const std::array<List<int16_t>, 2> rows = {kFirst, kSecond};
+  struct Case {
+    unsigned clock;
+    int drawn, found;
+  };
+  for (const Case& each :
+       {Case{0, 40, 40}, {4, 50, 40}, {8, 41, 41}, {16, 42, 42}, {24, 40, 40}, {28, 50, 40}}) {
+    EXPECT_EQ(FrameOfTile(rows, 40, each.clock, RowScan::kPassOver), each.drawn) << each.clock;
+    EXPECT_EQ(FrameOfTile(rows, 40, each.clock, RowScan::kFirstRow), each.found) << each.clock;
+  }
+}
+
 TEST_F(MapDataTest, WaterMovesUnlessTheSceneryIsStill) {
   app.scr_hensu[var::kMap] = 1;
   app.mapTim = 45;

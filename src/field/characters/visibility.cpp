@@ -71,10 +71,10 @@ int chk_scr_area(gameSystem& game, int num, int x, int y, int ofs, int mod) {
 
 bool IsOnDispChar(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
-  return app.scr_y < app.gchr_y[num] + app.gchr_atr_size_y[num] &&
-         app.scr_x < app.gchr_x[num] + app.gchr_atr_size_x[num] &&
-         app.gchr_x[num] < app.scr_x + app.scr_put_dot_size_x &&
-         app.gchr_y[num] - app.gchr_z[num] / kHeightUnit - app.gchr_ofy[num] <
+  const RectInt box = BoxForView(game, num, app.gchr_x[num], app.gchr_y[num]);
+  return app.scr_y < box.y + box.height && app.scr_x < box.x + box.width &&
+         box.x < app.scr_x + app.scr_put_dot_size_x &&
+         box.y - app.gchr_z[num] / kHeightUnit - app.gchr_ofy[num] <
              app.scr_y + app.scr_put_dot_size_y;
 }
 

@@ -17,6 +17,7 @@
 #include "field/characters/patterns.h"
 #include "field/characters/record.h"
 #include "field/characters/slots.h"
+#include "field/characters/visibility.h"
 #include "field/map/cells.h"
 #include "field/player/talk_checks.h"
 #include "field/scenery/treasure_boxes.h"
@@ -273,6 +274,16 @@ TEST_F(CharacterTest, AFadeOfWholeHundredsLeavesTheOpacityAndTheMoveGoesOn) {
     app.move_alpha_time[slot][step] = time;
     AddStep({2, 1});
     EXPECT_EQ(Record([&] { return app.gchr_alpha[num]; }), std::vector<int>(12, 100)) << time;
+  }
+}
+
+// A box without a width counts as a cell wherever the view asks after it.
+TEST_F(CharacterTest, ACharacterWithoutABoxIsInTheViewAsACell) {
+  for (const int size : {0, 20}) {
+    app.gchr_atr_size_x[num] = app.gchr_atr_size_y[num] = size;
+    app.gchr_x[num] = app.scr_x - 30;
+    app.gchr_y[num] = app.scr_y + kCellSize;
+    EXPECT_EQ(IsOnDispChar(game, num), size == 0) << size;
   }
 }
 

@@ -107,6 +107,7 @@ void FollowWithView(gameSystem& game, int num) {
   CentreViewOn(game, num);
   app.player_walk_end_flg = std::exchange(app.player_walk_end_flg_bk, 0);
   app.map_rewrite_flg = 1;
+  app.view_char = -1;
   app.scr_flg[flag::kViewLocked] = 0;
   InitViewMove(game);
   app.flo_ply_sub_flg = 0;

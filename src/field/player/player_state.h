@@ -65,6 +65,7 @@ struct WarpState : WarpArea {
   int8_t escapePosChgTblIdx = 0;  // row of the changed escape position, or -1
   int8_t scr_tobi_flg = 0;        // the view jumps with a warp
   int8_t now_chr_worp_flg = 0;    // a character has just been placed
+  int16_t view_char = -1;         // a character the view was set on, or -1; an arrival clears it
   int8_t ply_ent_flg = 0;         // 1 or 2 saves the next arrival as entry point; 3 after a fall
   int32_t ply_fal_flg = 0;        // above 1 while the player falls
 };

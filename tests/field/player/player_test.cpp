@@ -202,9 +202,11 @@ TEST_F(PlayerTest, AnArrivalAtTheSavedEntryPointWalksOnFromThere) {
   app.scr_hensu[var::kEntryX] = static_cast<int16_t>(entry.x);
   app.scr_hensu[var::kEntryY] = static_cast<int16_t>(entry.y);
   app.scr_hensu[var::kEntryFacings] = facing::kRight;
+  app.view_char = 1;
   gctrl_chara_worp(game, 0, named.x, named.y, facing::kUp);
   EXPECT_EQ(Player(), entry);
   EXPECT_EQ(app.gchr_muki[0], facing::kRight);
+  EXPECT_EQ(app.view_char, -1);
 
   Hold(_KEY_DIR_RIGHT, 10);
   EXPECT_EQ(Player().y, entry.y);

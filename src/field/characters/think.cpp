@@ -210,7 +210,7 @@ void StopWalkingOnByKey(gameSystem& game) {
 bool FinishPush(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
   constexpr int kPushedBySlot = 2, kPlainBlock = 3, kPictureBias = 995;
-  if (app.gchr_muki[num] == facing::kUp) app.gchr_muki[num] = facing::kRight;
+  if (app.gchr_muki[num] == facing::kUp) TurnTo(game, num, facing::kRight);
   app.pshChr = -1;
   const int under = chr_idx_search(game, num, app.gchr_object_x[num], app.gchr_object_y[num],
                                    search_mode::kTouch);

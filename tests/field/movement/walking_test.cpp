@@ -228,6 +228,18 @@ TEST_F(WalkingTest, ABlockIsPushedToTheWallAndKeepsItsPlace) {
   EXPECT_EQ(PositionOf(game, block), Cell(4, 1));
 }
 
+// A block that comes to rest facing up turns right, and the facing it is talked to with follows.
+TEST_F(WalkingTest, ABlockThatComesToRestFacingUpTurnsRight) {
+  Enter({"......", ".P...#", "......"});
+  const int block =
+      Make({.x = 2, .y = 1, .image_num = 57, .muki = facing::kUp, .char_type = char_type::kBlock});
+  app.gchr_talk_flg[block] = facing::kUp;
+  Hold(_KEY_DIR_RIGHT, 60);
+  ASSERT_EQ(PositionOf(game, block), Cell(3, 1));
+  EXPECT_EQ(app.gchr_muki[block], facing::kRight);
+  EXPECT_EQ(app.gchr_talk_flg[block], facing::kRight);
+}
+
 TEST_F(WalkingTest, AnObjectThatSlidesBackStopsAtTheEdgeOfTheMap) {
   Enter({"P....", "....#"});
   const int object = Make({.x = 3,

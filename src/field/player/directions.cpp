@@ -61,7 +61,8 @@ int muki_spd_x_get(int muki, int spd) { return SpeedPart(muki, facing::Vector(mu
 int muki_spd_y_get(int muki, int spd) { return SpeedPart(muki, facing::Vector(muki).y, spd); }
 
 int muki_pos_get(int cod, int pos, int muki, int size) {
-  return facing::IsDiagonal(muki) ? pos : muki_pos_get2(cod, pos, muki, size);
+  const bool axis = cod == 0 || cod == 1;
+  return facing::IsDiagonal(muki) || !axis ? pos : muki_pos_get2(cod, pos, muki, size);
 }
 
 int muki_pos_get2(int cod, int pos, int muki, int size) {

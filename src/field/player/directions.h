@@ -22,7 +22,8 @@ int GetMukiChar2Vec(int cod1, int cod2);
 int muki_spd_x_get(int muki, int spd);
 int muki_spd_y_get(int muki, int spd);
 
-// An x (`cod` 0) or y moved in a straight direction.
+// An x (`cod` 0) or a y (`cod` 1) moved in a straight direction along that axis; left as it is
+// for a diagonal or any other `cod`.
 int muki_pos_get(int cod, int pos, int muki, int size);
 
 // The same for any direction.

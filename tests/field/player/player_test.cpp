@@ -39,6 +39,21 @@ TEST_F(PlayerTest, DirectionsOfKeysAndLetters) {
   EXPECT_EQ(GetMukiChar2Vec('D', 'R'), facing::kDownRight);
   EXPECT_EQ(GetMukiChar2Vec('L', 'R'), facing::kLeft);
   EXPECT_EQ(GetMukiChar2Vec('X', 'R'), facing::kNone);
+
+  struct Moved {
+    int cod, muki, pos;
+  };
+  for (const Moved& each : {Moved{0, facing::kRight, 110},
+                            {0, facing::kLeft, 90},
+                            {0, facing::kUp, 100},
+                            {1, facing::kUp, 90},
+                            {1, facing::kDown, 110},
+                            {1, facing::kLeft, 100},
+                            {0, facing::kUpRight, 100},
+                            {2, facing::kDown, 100},
+                            {-1, facing::kRight, 100}}) {
+    EXPECT_EQ(muki_pos_get(each.cod, 100, each.muki, 10), each.pos) << each.cod << " " << each.muki;
+  }
 }
 
 TEST_F(PlayerTest, OffScreenOnlyAMovedCharacterThinksAndOnlyInEverySecondFrame) {

@@ -96,25 +96,28 @@ int page_window_touch_ctrl(gameSystem& game, int x, int y, int width, int ofx, i
       if (px >= first + tab * ofx && px < first + tab * ofx + width) return tab;
     return -1;
   };
-  bool down_on_tab = false;
+  int32_t& followed = game.page_window_touch_id;
+  int32_t& began_on = game.page_window_touch_idx;
   for (int slot = 0; slot < TOUCH_CTRL_MAX; ++slot) {
     if (game.touch_pos_x[slot] == kNoTouch) continue;
-    const int tab = tab_at(game.touch_pos_x[slot], game.touch_pos_y[slot]);
-    if (tab < 0) continue;
-    down_on_tab = true;
-    if (game.page_window_touch_id == -1) {
-      game.page_window_touch_id = slot;
-      game.page_window_touch_idx = tab;
-    } else if (slot == game.page_window_touch_id && tab < game.page_window_touch_idx) {
-      game.page_window_touch_idx = -1;
+    if (followed == -1) {
+      // Only a touch that comes down on a tab is followed; one that slides onto it is not.
+      if (game.first_touch_pos_x[slot] == kNoTouch) continue;
+      const int tab = tab_at(game.first_touch_pos_x[slot], game.first_touch_pos_y[slot]);
+      if (tab < 0) continue;
+      followed = slot;
+      began_on = tab;
+    } else if (slot == followed && began_on >= 0) {
+      const int tab = tab_at(game.touch_pos_x[slot], game.touch_pos_y[slot]);
+      if (tab >= 0 && tab < began_on) began_on = -1;
     }
   }
-  if (down_on_tab) return 0;
-  const int id = game.page_window_touch_id;
+  // A followed touch keeps its tab, or its cancel, until it is lifted, wherever it goes meanwhile.
+  if (followed >= 0 && game.touch_pos_x[followed] != kNoTouch) return 0;
   const bool released_on_own_tab =
-      id >= 0 && game.page_window_touch_idx >= 0 && game.last_touch_pos_x[id] != kNoTouch &&
-      tab_at(game.last_touch_pos_x[id], game.last_touch_pos_y[id]) == game.page_window_touch_idx;
-  const int answer = released_on_own_tab ? game.page_window_touch_idx + 1 : 0;
+      followed >= 0 && began_on >= 0 && game.last_touch_pos_x[followed] != kNoTouch &&
+      tab_at(game.last_touch_pos_x[followed], game.last_touch_pos_y[followed]) == began_on;
+  const int answer = released_on_own_tab ? began_on + 1 : 0;
   page_window_touch_init(game);
   return answer;
 }

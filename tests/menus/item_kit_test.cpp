@@ -71,7 +71,7 @@ TEST_F(ItemKit, TheClippedListKeysItsItemsUnlessAnItemIsInUse) {
   EXPECT_FALSE(Registered(0)) << "a negative first key means no keys";
 }
 
-TEST_F(ItemKit, ThePagedGridTakesNoTapsWhileItSlides) {
+TEST_F(ItemKit, ThePagedGridTakesNoTapsWhileItSlidesOrASystemDialogIsOpen) {
   item_list_draw2(game, 100, 100, 360, 84, 396, 90, items_, names_, 0, 4, 3, 2, 0, 0,
                   grid_draw::kItems, 0, KEY_DIR_14);
   EXPECT_TRUE(Registered(KEY_DIR_16));
@@ -81,6 +81,18 @@ TEST_F(ItemKit, ThePagedGridTakesNoTapsWhileItSlides) {
   item_list_draw2(game, 100, 100, 360, 84, 396, 90, items_, names_, 0, 4, 3, 2, 0, 0,
                   grid_draw::kItems, 0, KEY_DIR_20);
   EXPECT_FALSE(Registered(KEY_DIR_20));
+
+  app.menu_pos_add_x = 0;
+  app.dialogFlg = 1;
+  item_list_draw2(game, 100, 100, 360, 84, 396, 90, items_, names_, 0, 4, 3, 2, 0, 0,
+                  grid_draw::kItems, 0, KEY_DIR_24);
+  EXPECT_FALSE(Registered(KEY_DIR_24));
+
+  app.dialogFlg = 0;
+  app.titleBackDrawFlg = true;  // the option screen's own question
+  item_list_draw2(game, 100, 100, 360, 84, 396, 90, items_, names_, 0, 4, 3, 2, 0, 0,
+                  grid_draw::kItems, 0, KEY_DIR_28);
+  EXPECT_TRUE(Registered(KEY_DIR_28)) << "the option screen's dialog is not this grid's";
 }
 
 TEST_F(ItemKit, TheOlderMapEncyclopediaCountsDownAndLeavesAsItCame) {

@@ -157,7 +157,7 @@ void item_list_draw2(gameSystem& game, int sx, int sy, int wh, int ht, int xwh, 
   const int slide = app.menu_pos_add_x;
   const bool sliding = slide != 0;
   const bool shows_items = std::ranges::count(kGridItemTypes, draw_type) > 0;
-  bool keys_on = sys_key_st >= 0 && !sliding && app.dialogFlg == 0 && !app.titleBackDrawFlg;
+  bool keys_on = sys_key_st >= 0 && !sliding && app.dialogFlg == 0;
   if (shows_items && draw_type != grid_draw::kItemsKeyedInUse)
     keys_on = keys_on && !(app.mnuFlg & (kItemUseLayers | layer::kPagedListLock));
   if (draw_type == grid_draw::kSystemRows) keys_on = keys_on && app.selSys == 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "data/item_tables.h"
 #include "menus/items/equipment.h"
+#include "menus/items/item_menus.h"
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
 #include "shell/party/parameters.h"
@@ -72,6 +76,37 @@ TEST_F(EquipmentRecords, TheStatSumsLeaveTheUpgradeLevelOut) {
   EXPECT_EQ(get_wep_atk(0, 1, 0, 2), 0);
   EXPECT_EQ(shop_wep_atk(0, 1, 0, 2), 0);
   EXPECT_EQ(get_have_seed_max(0, 3), 0);
+}
+
+// The list of a slot that holds an item knows that item, whether or not the slot's row for it is
+// shown: on the item's own tab every slot has one, off it only the armour, helmet and first
+// accessory.
+TEST_F(EquipmentRecords, ASlotsListKnowsTheItemWornThereWithOrWithoutItsRow) {
+  constexpr int kNoRow = -1, kWorn = 5, kCharacter = 0;
+  constexpr std::array<int, 7> kOnTab = {9999, 9998, 9997, 9999, 9998, 9999, 9999};
+  constexpr std::array<int, 7> kOffTab = {kNoRow, kNoRow, kNoRow, 9999, 9998, 9999, kNoRow};
+  const int group = GDAT::item_dat_tbl[kWorn].effect;
+  for (int slot = 0; slot < 7; ++slot) {
+    app.scr_hensu[GDAT::soubi_idx_tbl[slot] + kCharacter] = kWorn;
+    for (const bool on_tab : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << "slot " << slot << (on_tab ? " on" : " off") << " its tab");
+      soubi_list_set_sub(game, kCharacter, slot);
+      const int candidates = app.have_item_list_max;
+      soubi_list_set(game, kCharacter, slot, on_tab ? group : group + 1);
+      EXPECT_EQ(app.nowSoubiIdx, kWorn);
+      const int row = (on_tab ? kOnTab : kOffTab)[slot];
+      if (row == kNoRow) {
+        EXPECT_EQ(app.have_item_list_max, candidates);
+      } else {
+        EXPECT_EQ(app.have_item_list_max, candidates + 1);
+        EXPECT_EQ(app.have_item_list[0], row);
+      }
+    }
+    app.scr_hensu[GDAT::soubi_idx_tbl[slot] + kCharacter] = -1;
+    soubi_list_set(game, kCharacter, slot, group);
+    EXPECT_EQ(app.nowSoubiIdx, -1) << "an empty slot " << slot;
+  }
 }
 
 }  // namespace

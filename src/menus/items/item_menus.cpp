@@ -82,10 +82,9 @@ void soubi_list_set(gameSystem& game, int soubi_chr, int mode, int selTab) {
   if (const int16_t worn =
           soubi_chr == -1 ? -1 : app.scr_hensu[GDAT::soubi_idx_tbl[mode] + soubi_chr];
       IsAce(worn)) {
-    if (const auto marker = MarkerOfSlot(mode, GDAT::item_dat_tbl[worn].effect == selTab)) {
+    app.nowSoubiIdx = worn;
+    if (const auto marker = MarkerOfSlot(mode, GDAT::item_dat_tbl[worn].effect == selTab))
       ListItem(app, *marker, worn);
-      app.nowSoubiIdx = worn;
-    }
   }
   ListCandidates(game, soubi_chr, mode);
 }

@@ -446,5 +446,32 @@ TEST_F(SavesTest, LoadingMendsTheStorysProgress) {
   }
 }
 
+// Five errands once counted their delivery as 30; their townspeople now pay from the quest's own
+// threshold, so a save made between delivery and payment is brought up to it. Other counters,
+// and these at any other value, load as they were saved.
+TEST_F(SavesTest, LoadingBringsAnOlderDeliveredErrandToItsQuestsThreshold) {
+  struct Case {
+    int variable;
+    int16_t saved, loaded;
+  };
+  for (const Case& each : {Case{75, 30, 40},
+                           {79, 30, 40},
+                           {85, 30, 50},
+                           {88, 30, 50},
+                           {92, 30, 50},
+                           {75, 20, 20},
+                           {92, 99, 99},
+                           {85, 50, 50},
+                           {60, 30, 30},
+                           {72, 30, 30}}) {
+    app.scr_hensu[each.variable] = each.saved;
+    AutoSave(game);
+    app.scr_hensu[each.variable] = 0;
+    ASSERT_TRUE(game_load(game, kAutoSaveSlot));
+    EXPECT_EQ(app.scr_hensu[each.variable], each.loaded) << each.variable << " " << each.saved;
+    app.scr_hensu[each.variable] = 0;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

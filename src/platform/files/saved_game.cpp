@@ -1,7 +1,9 @@
 #include "platform/files/saved_game.h"
 
 #include <algorithm>
+#include <array>
 
+#include "data/quest_tables.h"
 #include "engine/base/log.h"
 #include "engine/system/files.h"
 #include "platform/files/records.h"
@@ -28,6 +30,11 @@ constexpr int kChapterBegun = 5;
 constexpr int16_t kChapter1Over = 250, kChapter2Over = 250, kChapter3Over = 200,
                   kChapter4Over = 240;
 
+// Side quests whose errand an earlier version counted as delivered at 30. Their counters now reach
+// the quest's own threshold on delivery, and the townsperson pays only from there.
+constexpr std::array kErrandsOnceDeliveredAt30 = {15, 19, 25, 28, 32};
+constexpr int16_t kOldDeliveredErrand = 30;
+
 void UndoAfterwards(gameSystem& game) {
   auto& flags = game.gameLibWork.scr_flg;
   auto& variables = game.gameLibWork.scr_hensu;
@@ -41,6 +48,16 @@ void UndoAfterwards(gameSystem& game) {
   variables[var::kStoryStage2] = 20;
   variables[var::kEventPoints] = 9;
   HenBitOff(game, kAfterwardsEventBit);
+}
+
+// Without this a save made between the delivery and the payment would never be paid.
+void RepairDeliveredErrands(gameSystem& game) {
+  auto& variables = game.gameLibWork.scr_hensu;
+  for (const int quest : kErrandsOnceDeliveredAt30) {
+    const GDAT::SubQuestCondition& delivered = GDAT::sub_quest_clear_tbl[quest].front();
+    int16_t& counter = variables[delivered.index];
+    if (counter == kOldDeliveredErrand) counter = delivered.minimum;
+  }
 }
 
 }  // namespace
@@ -98,6 +115,7 @@ void RepairProgress(gameSystem& game) {
   if (chapter4 >= kChapterBegun) chapter3 = kChapter3Over;
   if (chapter3 >= kChapterBegun) chapter2 = kChapter2Over;
   if (chapter2 >= kChapterBegun) chapter1 = kChapter1Over;
+  RepairDeliveredErrands(game);
 }
 
 }  // namespace cathedrion

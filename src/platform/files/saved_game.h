@@ -20,7 +20,7 @@ std::optional<SavedGame> ReadSlot(gameSystem& game, int slot);
 bool KeepSlotIfPlayable(gameSystem& game, int slot);
 // Writes the running game; a damaged slot is set aside first. Answers the bytes written, or -1.
 int WriteSlot(gameSystem& game, int slot);
-// Mends story progress that an earlier version may have saved out of step.
+// Mends story progress and errand counters that an earlier version may have saved out of step.
 void RepairProgress(gameSystem& game);
 
 }  // namespace cathedrion

@@ -297,6 +297,10 @@ TEST(EventScripts, SomeAnswersEndOnALineOfTheirOwn) {
   for (const auto& [event, choice] : {std::pair{3, 1},
                                       {11, 0},
                                       {11, 1},
+                                      {12, 0},
+                                      {22, 0},
+                                      {23, 0},
+                                      {27, 0},
                                       {30, 1},
                                       {33, 0},
                                       {38, 2},
@@ -304,7 +308,8 @@ TEST(EventScripts, SomeAnswersEndOnALineOfTheirOwn) {
                                       {66, 0},
                                       {71, 0},
                                       {71, 1},
-                                      {88, 0}}) {
+                                      {88, 0},
+                                      {93, 0}}) {
     EXPECT_EQ(answer(event, choice).back(), u"\\E") << event << " " << choice;
   }
   const auto trial = answer(80, 1);
@@ -322,7 +327,9 @@ TEST(EventScripts, SomeEffectsShareTheNarrationPlateLine) {
     std::u16string_view tags;
   };
   for (const auto& [event, choice, tags] : {
-           Case{46, 0, u"%CSET(350)%"},
+           Case{19, 2, u"%SND(50)%%ADDE(10)%"},
+           {23, 0, u"%DSET(2,7)%%ADDE(20)%"},
+           {46, 0, u"%CSET(350)%"},
            {57, 0, u"%SSET(100)%%ADDS(3,-1)%"},
            {58, 0, u"%RLSET(1)%"},
            {74, 0, u"%RLSET(2)%"},
@@ -331,6 +338,8 @@ TEST(EventScripts, SomeEffectsShareTheNarrationPlateLine) {
            {84, 0, u"%HEAL(0,7)%"},
            {84, 1, u"%ADDH(0,-3)%"},
            {88, 1, u"%ADDE(50)%"},
+           {92, 0, u"%CSET(352)%"},
+           {99, 1, u"%ADDS(2,-2)%"},
        }) {
     const ScriptLines lines = DEVE::eventSclipt[2 * event];
     auto block = std::ranges::find(lines, u"\\ANS00" + std::u16string(1, u'0' + choice));

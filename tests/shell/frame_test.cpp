@@ -260,6 +260,15 @@ TEST_F(PhaseMachineTest, MapLoadingEndsOnACycleOfItsAnimation) {
   EXPECT_EQ(app.sysTim, 16);
 }
 
+// A map change empties the progress gauge as it asks for the new map.
+TEST_F(PhaseMachineTest, AMapChangeEmptiesTheProgressGauge) {
+  app.gamPha = Phase::kMapChange;
+  app.draw_gage_len = 300;
+  Paint();
+  EXPECT_EQ(app.gamPha, Phase::kMapLoading);
+  EXPECT_EQ(app.draw_gage_len, 0);
+}
+
 TEST_F(PhaseMachineTest, LeftLabelWaitsOutItsDelay) {
   app.sftKeyDelCnt = 1;
   for (const auto* shown : {u"", u"戻る"}) {

@@ -186,6 +186,7 @@ void StepMapChange(gameSystem& game) {
     app.efe_wait_pha = kOpeningTransitionDue;
   }
 
+  app.draw_gage_len = 0;
   app.sftKeyChg = soft_key_label::kEmpty;
   app.get_res_mode = loading_sequence::kMap;
   app.get_res_mode_idx = 0;

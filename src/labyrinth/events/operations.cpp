@@ -105,7 +105,9 @@ void DEventCardAdd(gameSystem& game, int cardID, int ofsX, int wait) {
                 kGainFlightFrames, 0);
   } else {
     HihouAddReq(game, cardID - kRelicIdOffset, kGainShownFrames + kGainFlightFrames);
-    CardDrawReq(game, cardID, x, 250, 0, 0, 0, kGainShownFrames, 0, false, false);
+    // The picture carries the offset twice: the draw queue takes one off and the relic picture
+    // the other, so it shows the relic itself.
+    CardDrawReq(game, cardID + kRelicIdOffset, x, 250, 0, 0, 0, kGainShownFrames, 0, false, false);
     draw_2d_req(game, fx::kUnawaitedGainSparkle, sparkle_x, sparkle_y, 3000,
                 wait + kGainShownFrames, true, 0, 0, 0, 0);
   }

@@ -9,8 +9,13 @@
 #include "battle/cards/relics/collection_screen.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
+#include "data/number_tables.h"
 #include "data/relic_tables.h"
 #include "draw2d/draw_fixture.h"
+#include "draw2d/numbers.h"
+#include "labyrinth/events/operations.h"
+#include "labyrinth/rewards/gain_requests.h"
+#include "labyrinth/rewards/relic_viewers.h"
 #include "labyrinth/run/state_machine.h"
 #include "labyrinth/services/shop.h"
 #include "pictures/card_frames.h"
@@ -200,6 +205,30 @@ TEST_F(CardScreensTest, TheCollectionListsEveryRelicAndHidesThoseNotFound) {
 
   menu_hihou_collection_ret(game);
   EXPECT_EQ(game.delegate_idx, 0);
+}
+
+// A relic gained in an event is queued with the offset twice, and the picture that flies is the
+// relic's own.
+TEST_F(CardScreensTest, ARelicGainedInAnEventShowsItsOwnPicture) {
+  constexpr int kRelic = 7;
+  CardHihouDrawReqInit(game);
+  DEventCardAdd(game, kRelic + kRelicIdOffset, 0, 0);
+  EXPECT_EQ(app.cardHihouDrawReqData[0].id, kRelic + 2 * kRelicIdOffset);
+  CardHihouDrawReqDraw(game);
+  const auto drawn = Drawn();
+  EXPECT_THAT(drawn, Contains(ptn::kRelics + kRelic));
+  EXPECT_THAT(drawn, Contains(ptn::kRelicBase));
+}
+
+// The count on a relic's icon is drawn at the digits' full strength.
+TEST_F(CardScreensTest, ARelicIconsCountIsDrawnAtFullStrength) {
+  hihou_icon_button_draw(game, 3, 7, ButtonData(100, 100, false, 0));
+  const int seven = GDAT::num_size_tbl2[digit_set::kSmall].zero + 7;
+  std::vector<float> alphas;
+  for (int request = 0; request < game.req_cnt; ++request) {
+    if (PatternOf(request) == seven) alphas.push_back(game.req_col[request][0].a);
+  }
+  EXPECT_THAT(alphas, ElementsAre(testing::FloatEq(2.55f)));
 }
 
 }  // namespace

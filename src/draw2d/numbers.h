@@ -33,6 +33,10 @@ constexpr int kHalf = 0;
 constexpr int kFull = 1;
 }  // namespace digit_width
 
+// The `alpha` of digits drawn at full strength, as the whole-number drawing passes it: the
+// factor of 2.55 leaves them opaque.
+constexpr int kOpaqueDigits = 255;
+
 // A number has at least `zketa` digits. Its last digit is at `psX`, unless it is centred there.
 
 // In digit pictures, with a sign if `fugou_draw`. A `w_size` other than 0 is the advance, and lets

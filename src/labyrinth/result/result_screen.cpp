@@ -50,7 +50,6 @@ constexpr int kFullListPadButton = 102;
 constexpr int kSummaryDragKey = KEY_DIR_24;
 constexpr int kSummaryColumns = 6;
 constexpr int kHalfSize = 50;
-constexpr int kOpaqueDigits = 255;
 
 void ShowResultList(gameSystem& game, int view, int tab) {
   auto& app = game.gameLibWork;

@@ -161,7 +161,7 @@ int hihou_icon_button_draw(gameSystem& game, int hihouID, int num, const ButtonD
                    y + layout.x_y(), layout.x_scale);
   }
   DrawDigits(game, number, x + layout.num_x(), y + layout.num_y(), digit_set::kSmall,
-             spent ? digit_color::kDark : digit_color::kWhite, 100);
+             spent ? digit_color::kDark : digit_color::kWhite, kOpaqueDigits);
   return 0;
 }
 

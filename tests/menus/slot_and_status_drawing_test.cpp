@@ -76,9 +76,8 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
     EXPECT_GT(tab.layer, corner[0].layer) << "the tab at y " << tab.y;
 }
 
-// Each icon stands 30 pixels square, and its amount in the larger digits a fixed way right of the
-// icon and 5 pixels below its top; the ink of the largest balances keeps clear of the icon's.
-// Each amount stands centred on its point beside the icon, so even the largest clears the icon.
+// Each icon stands 30 pixels square, and its amount in the larger digits centred on a point a fixed
+// way right of the icon and 5 pixels below its top, so even the largest balance clears the icon.
 TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) {
   sint_set(app.scr_hensu, var::kGold, 9'990);
   hen_coin_set(game, 999'990);

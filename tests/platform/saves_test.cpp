@@ -301,7 +301,7 @@ TEST_F(SavesTest, ASetAsideSavePushedOutOfTheQueueUnseenIsStillTold) {
   TellOfRecordTrouble(game);
   EXPECT_NE(game.notify_mes[1], told);
 
-  // With room again it waits once more behind the others.
+  // Once the queue has room again it is asked for once more, and only once.
   notify_ctrl_init(game);
   TellOfRecordTrouble(game);
   TellOfRecordTrouble(game);

@@ -143,6 +143,21 @@ TEST_F(FlowQueriesTest, AnItemWithoutABattleUseIsRefused) {
   EXPECT_EQ(app.btl_pha, BattleStep::kStart);
 }
 
+// The battle's item list reads the held list only as far as it can reach, whatever a damaged save
+// left in its count.
+TEST_F(FlowQueriesTest, TheBattlesItemListReadsNoFurtherThanTheHeldList) {
+  for (int16_t count : {int16_t{32767}, int16_t{-5}}) {
+    app.scr_hensu.fill(0);
+    app.have_item_list_max = 0;
+    app.scr_hensu[var::kHeldItemCount] = count;
+    app.scr_hensu[var::kCardsOwned] = 3;
+    BtlItemListSet(game, 10'000, -32768, 32767);
+    EXPECT_LE(app.have_item_list_max, var::kCardsOwned - var::kHeldItems) << count;
+    EXPECT_EQ(std::ranges::count(std::span(app.have_item_list).first(app.have_item_list_max), 3), 0)
+        << "an owned-cards word read as an item, count " << count;
+  }
+}
+
 // The monster book counts its monsters through the whole list, the last section included.
 TEST_F(FlowQueriesTest, TheMonsterBookNumbersRunOnPastEveryHeading) {
   for (const auto& [position, number] :

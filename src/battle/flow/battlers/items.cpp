@@ -108,8 +108,8 @@ int BtlGetItemTarget(gameSystem& game, int /*battler*/, int item) {
 
 void BtlItemListSet(gameSystem& game, int id_limit, int lowest_kind, int highest_kind) {
   auto& app = game.gameLibWork;
-  for (int held = 0; held < app.scr_hensu[var::kHeldItemCount] &&
-                     app.have_item_list_max < std::ssize(app.have_item_list);
+  for (int held = 0;
+       held < HeldItemCount(game) && app.have_item_list_max < std::ssize(app.have_item_list);
        ++held) {
     const int item = app.scr_hensu[var::kHeldItems + held];
     const int kind = BattleItemKind(game, item);

@@ -27,13 +27,13 @@ extern const std::array<List<int16_t>, kMapCount> map_area_name_tbl;
 // Stop areas of each map in which it rains; -1 none.
 extern const std::array<List<int16_t>, kMapCount - 1> rainMapTbl;
 
-// The treasure-box pictures of a range of items.
+// The treasure-box pictures of a range of items. A row given no colour names none.
 struct ItemTbxPicChangeTbl {
-  int32_t picCl;   // closed
-  int32_t picOp;   // open
-  int32_t itemSt;  // first item
-  int32_t itemEd;  // one past the last, or 0 for `itemSt` alone
-  int32_t colIdx;  // colour, -1 none
+  int32_t picCl = 0;    // closed
+  int32_t picOp = 0;    // open
+  int32_t itemSt = 0;   // first item
+  int32_t itemEd = 0;   // one past the last, or 0 for `itemSt` alone
+  int32_t colIdx = -1;  // colour, -1 none
 };
 
 // Treasure-box pictures; the first row that matches counts.

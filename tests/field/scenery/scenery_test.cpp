@@ -180,6 +180,21 @@ TEST_F(SceneryTest, LaterBoxesOfOneMapKeepTheirBitsElsewhereAndAnOpenedBoxShowsI
   EXPECT_EQ(app.gchr_image_num[5], 54) << "the item's row wins over the picture";
 }
 
+// A row of box pictures made with three or four values, or none, gives its item name no colour.
+TEST(BoxPictures, ARowWithoutAColourNamesNone) {
+  struct Case {
+    ItemTbxPicChangeTbl row;
+    int last_item, colour;
+  };
+  for (const auto& [row, last_item, colour] : {Case{{}, 0, -1},
+                                               {{53, 54, 4001}, 0, -1},
+                                               {{53, 54, 0, 400}, 400, -1},
+                                               {{53, 54, 0, 400, 3}, 400, 3}}) {
+    EXPECT_EQ(row.itemEd, last_item) << row.itemSt;
+    EXPECT_EQ(row.colIdx, colour) << row.itemSt << " " << row.itemEd;
+  }
+}
+
 TEST_F(SceneryTest, ABoxLooksAsItsItemAsksAndAThirtyThirdIsLeftAlone) {
   for (const auto& [item, picture] : {std::pair{4001, 53}, {0, 51}, {250, 53}}) {
     EXPECT_EQ(getClassItemTbxPicChangeTbl(game, item, 1)->picCl, picture);

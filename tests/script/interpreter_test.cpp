@@ -1,5 +1,6 @@
 #include "script/interpreter/interpreter.h"
 
+#include <array>
 #include <random>
 
 #include "economy/currencies.h"
@@ -121,6 +122,18 @@ TEST_F(InterpreterTest, OnePassingAnyTestCarriesItsBlockButNotItsActions) {
   Put(kData, {255, 0, 0, 0, 227, 200, 0, 226, 200, 0, 234, 201, 9, 254});
   EXPECT_EQ(WalkList(game, BlockList::kMessages, kData), kData);
   EXPECT_EQ(app.scr_hensu[201], 0);
+}
+
+// Every byte of a character record reads 0 to 255 but the picture set's, which is signed.
+TEST_F(InterpreterTest, ACharacterRecordIsReadAsBytes) {
+  Put(kData, {255, 200, 130, 0x2F, 4, 1, 6, 0, 250, 2, 3, 0, 201, 0, 202, 203, 255, 254, 230, 240});
+  const CharacterRecipe recipe = CharacterRecipeAt(game, kData);
+  EXPECT_EQ(recipe.image_num, -56);
+  const std::array read = {recipe.x,         recipe.y,        recipe.muki,       recipe.char_type,
+                           recipe.move_type, recipe.char_hp,  recipe.char_str,   recipe.char_def1,
+                           recipe.char_def2, recipe.char_spd, recipe.char_think, recipe.char_dam,
+                           recipe.char_eve,  recipe.char_alp, recipe.char_ang};
+  EXPECT_EQ(read, (std::array{260, 6, 130, 2, 15, 250, 2, 3, 201, 202, 203, 255, 254, 230, 240}));
 }
 
 TEST_F(InterpreterTest, AWarpExistsWhileItsBlockHolds) {

@@ -33,23 +33,7 @@ struct MakeRecord {
 };
 
 void MakeCharacter(gameSystem& game, int slot, const MakeRecord& record) {
-  gchr_Chara(game, slot,
-             {.x = record.Word(4),
-              .y = record.Word(6),
-              .image_num = record.Signed(1),
-              .muki = record.Signed(2),
-              .char_type = record.Byte(3) >> 4,
-              .move_type = record.Byte(3) & 0x0F,
-              .char_hp = record.Byte(8),
-              .char_str = record.Byte(9),
-              .char_def1 = record.Byte(10),
-              .char_def2 = record.Byte(12),
-              .char_spd = record.Byte(14),
-              .char_think = record.Signed(15),
-              .char_dam = record.Signed(16),
-              .char_alp = record.Signed(18),
-              .char_eve = record.Byte(17),
-              .char_ang = record.Signed(19)});
+  gchr_Chara(game, slot, CharacterRecipeAt(game, record.address));
 }
 
 void RemoveCharacter(gameSystem& game, int slot) {
@@ -135,6 +119,26 @@ void MakeTableBox(gameSystem& game, int row, const TreasureRow& box, int number)
 }
 
 }  // namespace
+
+CharacterRecipe CharacterRecipeAt(gameSystem& game, int address) {
+  const MakeRecord record{game, address};
+  return {.x = record.Word(4),
+          .y = record.Word(6),
+          .image_num = record.Signed(1),
+          .muki = record.Byte(2),
+          .char_type = record.Byte(3) >> 4,
+          .move_type = record.Byte(3) & 0x0F,
+          .char_hp = record.Byte(8),
+          .char_str = record.Byte(9),
+          .char_def1 = record.Byte(10),
+          .char_def2 = record.Byte(12),
+          .char_spd = record.Byte(14),
+          .char_think = record.Byte(15),
+          .char_dam = record.Byte(16),
+          .char_alp = record.Byte(18),
+          .char_eve = record.Byte(17),
+          .char_ang = record.Byte(19)};
+}
 
 void MakeObjectsOfList(gameSystem& game, int list) {
   if (WalkList(game, BlockList::kMake, list) >= 0) char_make_ctrl(game);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "field/characters/creation.h"
+
 namespace cathedrion {
 
 struct gameSystem;
+
+// The creation values of the character record at `address` of the script store. Every byte reads
+// 0 to 255 but the picture set's, which is signed and of which the character keeps the low byte.
+CharacterRecipe CharacterRecipeAt(gameSystem& game, int address);
 
 // Walks the make list at `list`, then makes and removes what it names.
 void MakeObjectsOfList(gameSystem& game, int list);

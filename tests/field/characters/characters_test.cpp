@@ -189,11 +189,12 @@ TEST_F(TalkCheckTest, ASearchKeepsWhatEachProbeFound) {
   EXPECT_EQ(app.savVer, (std::array<int8_t, 4>{kNone, kNone, kNone, kNone}));
 }
 
-// A box's creation value is signed: -1 counts the box at place -2, as does every box made with it.
-TEST_F(CharacterTest, BoxesOfANegativePlaceAreCountedTogether) {
-  for (const int x : {3, 5})
-    Make({.x = x, .y = 1, .image_num = chr_picture::kWoodenBox, .char_dam = -1});
-  EXPECT_EQ(map_item_max_get(game, -2), 2);
+// A box is counted at the place before its creation value.
+TEST_F(CharacterTest, BoxesOfOnePlaceAreCountedTogether) {
+  for (const auto& [x, value] : {std::pair{3, 3}, {5, 3}, {7, 5}})
+    Make({.x = x, .y = 1, .image_num = chr_picture::kWoodenBox, .char_dam = value});
+  EXPECT_EQ(map_item_max_get(game, 2), 2);
+  EXPECT_EQ(map_item_max_get(game, 4), 1);
 }
 
 TEST_F(CharacterTest, AVanishingBoxBlinksInItsLastFramesAndGoes) {

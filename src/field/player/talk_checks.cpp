@@ -297,6 +297,9 @@ int swt_on_off_chr_chk(gameSystem& game, int talk_id, int bk_talk_id) {
 void switch_on_chr_chk(gameSystem& game, int num) {
   auto& app = game.gameLibWork;
   if (FinePositionOf(game, app.plyIdx) != PositionOf(game, app.plyIdx) * kFineUnit) return;
+  // The partner is the other party slot, whose member is variable 430 + that slot, as a fall's
+  // penalty reads it: from a map entry until the leaders next change places `ply_sub_num` is 228,
+  // and 430 + 228 is no party entry.
   const int partner_member = app.scr_hensu[var::kPartyOrder + (app.plyIdx ^ 1)];
   const bool partner_counts = (partner_member == 0 || partner_member == 1) &&
                               HasPlayerStatus(game, player_status::kSeparate);

@@ -197,6 +197,24 @@ TEST_F(CharacterTest, BoxesOfOnePlaceAreCountedTogether) {
   EXPECT_EQ(map_item_max_get(game, 4), 1);
 }
 
+// While the leaders walk apart the partner, the other party slot, presses a floor switch when its
+// own party entry holds member 0 or 1. A map entry leaves `ply_sub_num` at no party slot.
+TEST_F(TalkCheckTest, ThePartnerPressesAFloorSwitchByItsOwnPartyEntry) {
+  Enter({"........", "........", ".......P"});
+  const int partner = Make({.x = 2, .y = 1, .image_num = 2, .char_type = 1});
+  const int floor_switch = Make({.x = 2, .y = 1, .image_num = 16, .char_type = 2, .move_type = 17});
+  ASSERT_EQ(partner, 1);
+  ASSERT_EQ(app.ply_sub_num, kCharacterSlots - 1);
+  app.scr_hensu[var::kPlayerStatus] = player_status::kSeparate;
+  app.scr_hensu[var::kPartyOrder + app.ply_sub_num] = 0;
+  for (const auto& [member, pressed] : {std::pair{3, 0}, {1, 2 << partner}}) {
+    app.scr_hensu[var::kPartyOrder + partner] = static_cast<int16_t>(member);
+    app.scr_flg[flag::kSwitchPressed] = 0;
+    switch_on_chr_chk(game, floor_switch);
+    EXPECT_EQ(app.scr_flg[flag::kSwitchPressed], pressed) << member;
+  }
+}
+
 TEST_F(CharacterTest, AVanishingBoxBlinksInItsLastFramesAndGoes) {
   app.gchr_think_cnt[num] = 6;
   std::vector<bool> hidden;

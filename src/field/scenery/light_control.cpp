@@ -117,7 +117,7 @@ MapLightCtrl::CtrlDat& MapLightCtrl::Add(CtrlTyp type, int key, RectInt box, boo
   entry.box = box;
   entry.isMap = isMap;
   entry.object = engine::CreateObject(
-      engine::Format("{}_{}", type == CtrlTyp::Light ? "Light" : "Collider", key),
+      engine::Format("{0}_{1}", type == CtrlTyp::Light ? "Light" : "Collider", key),
       &m_GoMapLight->transform());
   entry.object->layer = m_GoMapLight->layer;
   // A light is first set by its width on both axes; the view step puts it in its place before it

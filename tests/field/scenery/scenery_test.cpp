@@ -265,6 +265,8 @@ TEST_F(SceneryTest, ANewLightAndColliderStandWhereTheirBoxesSay) {
   };
   EXPECT_EQ(at(0), (std::pair{630.f, 330.f}));
   EXPECT_EQ(at(1), (std::pair{630.f, 310.f}));
+  EXPECT_EQ(lights.listCtrlDat[0].object->name, "Light_1");
+  EXPECT_EQ(lights.listCtrlDat[1].object->name, "Collider_2");
 }
 
 TEST_F(SceneryTest, UndrawnScreenLightsGoTenInAFrameAndADrawnOneStays) {

@@ -1,5 +1,8 @@
 #include "ui/buttons.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "draw2d/draw_fixture.h"
 #include "draw2d/fills.h"
 #include "draw2d/numbers.h"
@@ -93,10 +96,73 @@ TEST_F(CountBadge, DrawsItsDigitsAtFullSizeElevenPixelsApart) {
   }
 }
 
-// So that an owned count at full size keeps its digits apart.
-TEST_F(CountBadge, EachOfItsDigitsFitsItsStep) {
-  for (int digit = 0; digit < 10; ++digit)
-    EXPECT_LE(app.all_ptn[4 * (ptn::kMiddleDigits + digit) + 2], 11) << digit;
+// A pattern's light, row by row, halved as the renderer halves it on the design-sized display
+// (each pixel the mean of a 2 x 2 square from the cell's top left): 0 is clear or dark, 255 white.
+std::vector<std::vector<int>> HalvedLightOf(const gameSystem& game, int ptn) {
+  constexpr int shrink = 2;
+  const auto& app = game.gameLibWork;
+  const engine::Image& sheet = game.tex_tbl[game.shared_data.all_img[app.all_idx[ptn]]]->Pixels();
+  const int left = app.all_ptn[4 * ptn], top = app.all_ptn[4 * ptn + 1];
+  std::vector<std::vector<int>> rows(app.all_ptn[4 * ptn + 3] / shrink,
+                                     std::vector<int>(app.all_ptn[4 * ptn + 2] / shrink));
+  for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      int sum = 0;
+      for (int dy = 0; dy < shrink; ++dy) {
+        for (int dx = 0; dx < shrink; ++dx) {
+          const auto* pixel =
+              &sheet.rgba[4 * ((top + shrink * y + dy) * sheet.width + left + shrink * x + dx)];
+          sum += (pixel[0] + pixel[1] + pixel[2]) / 3 * pixel[3] / 255;
+        }
+      }
+      rows[y][x] = sum / (shrink * shrink);
+    }
+  }
+  return rows;
+}
+
+// The strokes that a row crosses: runs of light pixels with a dark one between.
+int StrokesAcross(const std::vector<int>& row) {
+  int strokes = 0;
+  bool in_stroke = false;
+  for (const int light : row) {
+    if (light >= 160 && !in_stroke) ++strokes;
+    if (light >= 160) in_stroke = true;
+    if (light < 96) in_stroke = false;
+  }
+  return strokes;
+}
+
+// At full size an owned count steps 11 pixels a digit, so each digit's ink stays within 11
+// columns; at half size (12 pixels a digit elsewhere) the hollows of 0 and 8 stay open, so that
+// a 0 reads as a ring, not a bar.
+TEST_F(CountBadge, ItsDigitsFitTheirStepAndKeepTheirHollowsAtHalfSize) {
+  for (int digit = 0; digit < 10; ++digit) {
+    const int ptn = ptn::kMiddleDigits + digit;
+    const engine::Image& sheet = game.tex_tbl[game.shared_data.all_img[app.all_idx[ptn]]]->Pixels();
+    int first = app.all_ptn[4 * ptn + 2], last = -1;
+    for (int x = 0; x < app.all_ptn[4 * ptn + 2]; ++x) {
+      for (int y = 0; y < app.all_ptn[4 * ptn + 3]; ++y) {
+        const size_t at =
+            4 * ((app.all_ptn[4 * ptn + 1] + y) * sheet.width + app.all_ptn[4 * ptn] + x);
+        if (sheet.rgba[at + 3] >= 64) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    EXPECT_LE(last - first + 1, 11) << digit;
+  }
+  // The rows between the top and bottom bars, halved, that cross two strokes: every one in a 0,
+  // all but the waist in an 8.
+  for (const auto& [digit, hollow_rows] : {std::pair{0, 8}, std::pair{8, 7}}) {
+    const auto half = HalvedLightOf(game, ptn::kMiddleDigits + digit);
+    std::vector<int> lit;
+    for (size_t y = 0; y < half.size(); ++y) {
+      if (StrokesAcross(half[y]) > 0) lit.push_back(static_cast<int>(y));
+    }
+    ASSERT_FALSE(lit.empty()) << digit;
+    int open = 0;
+    for (int y = lit.front() + 1; y < lit.back(); ++y) open += StrokesAcross(half[y]) == 2;
+    EXPECT_EQ(open, hollow_rows) << digit;
+  }
 }
 
 TEST_F(Buttons, AShortItemPageFillsItsLastSlotsWithoutKeys) {

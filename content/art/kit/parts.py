@@ -109,17 +109,16 @@ def figure(name, fill=BRASS, scale=0.8, outline=1.5):
     return draw
 
 
-def label(text, size=None, fill=WHITE, outline=2, bold=True, align="middle", spacing=0, weight=None):
+def label(text, size=None, fill=WHITE, outline=2, bold=True, align="middle", spacing=0):
     """A line of VL Gothic with a dark outline, narrowed if it would not fit the box.
 
-    `align` is "start", "middle" or "end". `weight` thickens the strokes by that many pixels, in place
-    of the usual bold.
+    `align` is "start", "middle" or "end".
     """
     def draw(w, h):
         height = size or h * 0.72
         length = sum((height / 2 if c.isascii() else height) + spacing for c in text)
         x = {"start": outline + 1, "middle": w / 2, "end": w - outline - 1}[align]
-        thickening = weight if weight is not None else height / 22 if bold else 0
+        weight = height / 22 if bold else 0
         defs, colour = paint(fill)
 
         def layer(colour, width):
@@ -129,5 +128,5 @@ def label(text, size=None, fill=WHITE, outline=2, bold=True, align="middle", spa
         return (f'{defs}<g font-family="VL Gothic" font-size="{height}" text-anchor="{align}" '
                 f'letter-spacing="{spacing}" stroke-linejoin="round" transform="translate({x} '
                 f'{h / 2 + height * 0.38:.1f}) scale({min(1, (w - 2 * outline - 2) / length):.3f} 1)">'
-                f'{layer(INK, thickening + 2 * outline) if outline else ""}{layer(colour, thickening)}</g>')
+                f'{layer(INK, weight + 2 * outline) if outline else ""}{layer(colour, weight)}</g>')
     return draw

@@ -5,28 +5,43 @@ from kit import *
 PALE = Tone(WHITE, WHITE, "#c9cdea", INK)  # stays true under any tint
 
 
-def character(text, tone, widen, size=0.98, outline=2.5, even=False, weight=None):
-    """`text` in a cell three times as wide, stretched across by `widen` about the middle.
-
-    `even` is for a glyph squeezed hard. Its strokes stay as thick across as upright, or they would
-    fade at half size; and it is placed from its start, since centred text drifts left when squeezed.
-    """
-    def draw(w, h):
-        height = h * size
-        if not even:
-            return at(-w, -1, 3 * w, h, f'<g transform="translate({(1 - widen) * 1.5 * w}) scale({widen} 1)">',
-                      label(text, height, tone, outline), "</g>")
-        glyph = label(text, height, tone, outline, align="start", weight=weight)
-        middle = outline + 1 + len(text) * height / 4
-        return at(-w, -1, 3 * w, h, f'<g transform="translate({1.5 * w - widen * middle:.2f}) scale({widen} 1)">',
-                  lambda *box: glyph(*box).replace("<text ", '<text vector-effect="non-scaling-stroke" '), "</g>")
-    return draw
+def character(text, tone, widen):
+    """`text` in a cell three times as wide, stretched across by `widen` about the middle."""
+    return lambda w, h: at(-w, -1, 3 * w, h, f'<g transform="translate({(1 - widen) * 1.5 * w}) scale({widen} 1)">',
+                           label(text, h * 0.98, tone, 2.5), "</g>")
 
 
-def digits(first, name, width, height, tone=PALE, sheet=None, widen=1.18, **glyph):
+# The middle digits are drawn at full size on an 11-pixel step (owned counts) and at half size on a
+# 12-pixel one, where a glyph has at most 5 pixels across. So each is drawn to a grid of two-pixel
+# squares: strokes two pixels wide on even columns and rows of the cell, four squares across and
+# ten down, with cut corners and a dark edge of one square. Halved, every stroke lands on one
+# whole pixel and the hollows stay open. The glyph stands two pixels in from the cell's left, where
+# the number is anchored, so that it keeps clear of a picture that ends there.
+MIDDLE_STROKES = {
+    0: "M5 11H7L9 13V27L7 29H5L3 27V13Z",
+    1: "M4 14L7 11V29M5 29H9",
+    2: "M3 14V13L5 11H7L9 13V17L3 25V29H9",
+    3: "M3 11H7L9 13V17L7 19H5M7 19L9 21V27L7 29H3",
+    4: "M3 11V23H9M7 15V29",
+    5: "M9 11H3V19H7L9 21V27L7 29H3",
+    6: "M8 11H5L3 13V27L5 29H7L9 27V21L7 19H3",
+    7: "M3 11H9V15L5 23V29",
+    8: "M5 11H7L9 13V17L7 19H5L3 17V13ZM5 19H7L9 21V27L7 29H5L3 27V21Z",
+    9: "M4 29H7L9 27V13L7 11H5L3 13V17L5 19H9",
+}
+
+
+def middle_digit(digit, tone):
+    strokes = MIDDLE_STROKES[digit]
+    layers = path(strokes, stroke=INK, width=6) + path(strokes, stroke=tone, width=2)
+    squared = layers.replace('stroke-linecap="round"', 'stroke-linecap="square"')
+    return lambda w, h: f'<g transform="translate(2 -2)">{squared}</g>'
+
+
+def digits(first, name, width, height, tone=PALE, sheet=None, widen=1.18):
     for digit in range(10):
-        pattern(first + digit, None if digit else name, width, height,
-                character(str(digit), tone, widen, **glyph), sheet=sheet)
+        pattern(first + digit, None if digit else name, width, height, character(str(digit), tone, widen),
+                sheet=sheet)
 
 
 def signs(plus, name, width, height, tone=PALE):
@@ -37,10 +52,8 @@ def signs(plus, name, width, height, tone=PALE):
                 path(strokes, stroke=INK, width=9), path(strokes, stroke=tone.mid, width=4))
 
 
-# An owned count shows the middle set at full size, a digit every 11 pixels; elsewhere it is at half
-# size on a 12-pixel step, so its glyphs are tall and narrow.
-digits(628, "kMiddleDigits", 11, 36, sheet="system1", widen=0.56, size=0.84, outline=1.6,
-       even=True, weight=2.6)
+for digit in range(10):
+    pattern(628 + digit, None if digit else "kMiddleDigits", 13, 36, middle_digit(digit, PALE), sheet="system1")
 digits(732, "kNarrowDigits", 24, 32, sheet="system1")
 digits(291, "kSmallDigits", 20, 26)
 digits(64, "kLargeDigits", 30, 40)

@@ -80,6 +80,9 @@ bool ProbeCell(gameSystem& game, Search& search, int probe, int corner, Pos2Int 
   constexpr int kTalkReach = 16;
   const int num = search.num;
   const int code = map_hit_get(game, num, cell.x, cell.y, 0);
+  // Codes below the floor's first are passed over too, not only those below the shallows: where a
+  // map has sea but no shallows, the code a ship or airship reads for the sea is the shallows'
+  // boundary, and stopping there would keep the vehicle from moving at all.
   if (code < app.atrWlk[tile_kind::kFloor] || code < app.atrWlk[tile_kind::kShallows]) return true;
   if (code > app.atrWlk[tile_kind::kLastLedge] &&
       (app.atrWlk[tile_kind::kLastLedge] != 0 ||

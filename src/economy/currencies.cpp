@@ -25,6 +25,12 @@ int SumWithin(int64_t amount, int64_t change, int limit) {
   return static_cast<int>(std::clamp<int64_t>(amount + change, 0, limit));
 }
 
+// The premium balance and the tickets have a cap and no floor: whoever takes some away checks
+// first that there are enough.
+int SumBelow(int64_t amount, int64_t change, int limit) {
+  return static_cast<int>(std::min<int64_t>(amount + change, limit));
+}
+
 // Storage that was never written holds 0, and reads as empty.
 int Unmask(int32_t stored) { return stored == 0 ? 0 : stored ^ kCurrencyMask; }
 
@@ -47,7 +53,7 @@ void kakin_dat_set(gameSystem& game, int num, bool save_flg) {
 }
 
 void kakin_dat_add(gameSystem& game, int num, bool save_flg) {
-  kakin_dat_set(game, SumWithin(kakin_dat_get(game), num, kMaxPremium), save_flg);
+  kakin_dat_set(game, SumBelow(kakin_dat_get(game), num, kMaxPremium), save_flg);
 }
 
 void kakin_point_add(gameSystem& game, int addPoint, bool req) {
@@ -130,7 +136,7 @@ void hen_gold_add(gameSystem& game, int gold) {
 int GetTicket(gameSystem& game) { return game.gameLibWork.ticket_hensu[kTicketCountElement]; }
 
 void AddTicket(gameSystem& game, int value) {
-  const int count = SumWithin(GetTicket(game), value, kMaxTickets);
+  const int count = SumBelow(GetTicket(game), value, kMaxTickets);
   game.gameLibWork.sys_save[sys::kTickets] = static_cast<int8_t>(count + kTicketOffset);
   SetTicket(game);
   setRecord(game, record::kSystem, game.gameLibWork.sys_save, kSystemSaveSize);

@@ -63,7 +63,8 @@ void hen_gold_add(gameSystem& game, int gold);
 
 // The gacha tickets as the system save holds them.
 int GetTicket(gameSystem& game);
-// Changes the tickets and writes the system save.
+// Changes the tickets, up to their cap, and writes the system save. Whoever takes tickets away
+// checks the count first.
 void AddTicket(gameSystem& game, int value);
 // Reloads the tickets from the system save.
 void SetTicket(gameSystem& game);

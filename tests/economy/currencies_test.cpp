@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "economy/achievements.h"
 #include "engine/system/files.h"
@@ -56,18 +57,22 @@ TEST_F(Currencies, CoinsStayWithinTheirLimitsInBothCopies) {
   }
 }
 
-TEST_F(Currencies, ThePremiumBalanceStaysWithinItsLimits) {
+// Whoever takes premium currency away checks the balance first, so the sum has a cap and no floor.
+TEST_F(Currencies, ThePremiumBalanceStopsAtItsCapAndHasNoFloor) {
   struct Case {
     int before, change, after;
   };
   for (const auto [before, change, after] :
-       {Case{99'995, 10, kMaxPremium}, Case{kMaxPremium, 1, kMaxPremium}, Case{30, -50, 0},
+       {Case{99'995, 10, kMaxPremium}, Case{kMaxPremium, 1, kMaxPremium}, Case{30, -50, -20},
         Case{1, std::numeric_limits<int>::max(), kMaxPremium}, Case{200, 300, 500}}) {
     kakin_dat_set(game, before, false);
     kakin_dat_add(game, change, true);
     EXPECT_EQ(kakin_dat_get(game), after);
     EXPECT_EQ(PremiumAfterRestart(), after);
   }
+  kakin_dat_set(game, 10, false);
+  kakin_point_add(game, -20, false);
+  EXPECT_EQ(PremiumAfterRestart(), -10);
 }
 
 TEST_F(Currencies, ADeferredPremiumAdditionReplacesTheOneBefore) {
@@ -205,15 +210,17 @@ TEST_F(Currencies, OnlyGoldThatWasHeldCountsAsLost) {
   EXPECT_EQ(GetGold(game), kMaxGold);
 }
 
+// Like the premium balance, the tickets have a cap and no floor: the one who pays checks first.
 TEST_F(Currencies, TicketsStopAtTheirCapAndAreWrittenAtOnce) {
   InitTicket(game);
-  AddTicket(game, 98);
-  AddTicket(game, 5);
-  EXPECT_EQ(GetTicket(game), kMaxTickets);
-  app.sys_save[sys::kTickets] = 0;
-  ASSERT_EQ(getRecord(game, record::kSystem, app.sys_save, kSystemSaveSize), kSystemSaveSize);
-  SetTicket(game);
-  EXPECT_EQ(GetTicket(game), kMaxTickets);
+  for (const auto& [change, after] : {std::pair{98, 98}, {5, kMaxTickets}, {-100, -1}}) {
+    AddTicket(game, change);
+    EXPECT_EQ(GetTicket(game), after);
+    app.sys_save[sys::kTickets] = 0;
+    ASSERT_EQ(getRecord(game, record::kSystem, app.sys_save, kSystemSaveSize), kSystemSaveSize);
+    SetTicket(game);
+    EXPECT_EQ(GetTicket(game), after);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "battle/flow/battlers/character_queries.h"
 #include "data/menu_tables.h"
+#include "data/number_tables.h"
 #include "data/system_texts.h"
 #include "draw2d/fills.h"
 #include "draw2d/numbers.h"
@@ -21,6 +22,8 @@
 #include "menus/items/descriptions.h"
 #include "menus/menu_layers.h"
 #include "pictures/home.h"
+#include "pictures/widgets.h"
+#include "pictures/windows.h"
 #include "platform/input/game_pads.h"
 #include "platform/input/soft_keys.h"
 #include "shell/game_system.h"
@@ -49,8 +52,30 @@ constexpr int kItemTabs = 31;
 constexpr int kEquipmentTabs = 32;
 
 constexpr int kMostShownTotal = 99'999'999;
+constexpr int kCellIconFrame = 58;
+// Entries of `ptn_col_tbl` for the count badge of a grid cell.
+constexpr int kBadge = 0;
+constexpr int kGreyedBadge = 5;
 constexpr int kSettleRim = 0xF3E9CF;
 constexpr int kOpaqueRim = 255;
+
+// The icon of a grid cell at 70 % in its frame, and under the frame's corner the count owned on a
+// badge, which turns dark on a row that cannot be chosen.
+void DrawCellIcon(gameSystem& game, int goods, int x, int y, int rgb) {
+  const bool greyed = rgb == kGreyedOut;
+  const int icon = get_item_icon(goods);
+  paint::Window(game, x, y, kCellIconFrame, kCellIconFrame, window_style::kDimPanel);
+  paint::Picture(game, icon, x + (kCellIconFrame - get_ptn_width(game, icon, 70)) / 2,
+                 y + (kCellIconFrame - get_ptn_height(game, icon, 70)) / 2, 70, 100, rgb);
+
+  const int count = GetItemHaveNum(game, goods, false);
+  const int badge_x = x + 50;
+  const int badge_y = y + 43;
+  draw_ptn_sub_rgb(game, ptn::kTimesSign, badge_x - 12 * kazu_keta_get(count), badge_y, 100, 100, 0,
+                   GDAT::ptn_col_tbl[greyed ? kGreyedBadge : kBadge], 100);
+  draw_kazu_small(game, count, 1, badge_x, badge_y,
+                  greyed ? digit_color::kDark : digit_color::kWhite, 100);
+}
 
 int ShopRowKind(gameSystem& game) {
   if (game.gameLibWork.shop_mode == shop_kind::kExchange) return shop_row::kWeapon;
@@ -281,15 +306,15 @@ void shop_item_draw(gameSystem& game, int row, int x, int y, int w, int h, bool 
   const int price_y = y + (IsShopWeaponMode(game) ? 79 : 42);
   paint::Window(game, x, y, w, h,
                 window_style::kMessage | (active ? window_style::kHighlighted : 0), 100, rgb);
-  item_icon_draw(game, get_item_icon(goods), x + 10, y + h / 2 - 29, rgb,
-                 GetItemHaveNum(game, goods, false), false);
+  DrawCellIcon(game, goods, x + 10, y + h / 2 - kCellIconFrame / 2, rgb);
   paint::Font(game, paint::kUsualFontSize,
               paint::LabelColour(color::kWhite, active, rgb == kGreyedOut));
   paint::TextLeft(game, app.menu_one_page_data[row], x + 78, y + 14);
   paint::Picture(game, GetShopIcon(game), x + 70, price_y, 60, 100, rgb);
   paint::TextRight(game, ToText(app.shop_price_list[row]), x + 207, price_y + 6);
   paint::TextRight(game, ToText(app.shop_buy_num_list[row]), x + 294, price_y + 6);
-  draw_win_line(game, x + 110, price_y + 28, 190, rgb);
+  draw_win_line(game, x + 110, price_y + 28, 207 - 110, rgb);
+  draw_win_line(game, x + 224, price_y + 28, 294 - 224, rgb);
 }
 
 void shop_gold_draw(gameSystem& game, int icon_ptn, int gold_num, int sum_num, int sub_x,

@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "data/number_tables.h"
 #include "draw2d/fills.h"
 #include "draw2d/patterns.h"
 #include "economy/currencies.h"
+#include "economy/inventory.h"
 #include "economy/item_shop.h"
 #include "menus/menu_layers.h"
 #include "pictures/home.h"
@@ -109,6 +111,40 @@ TEST_F(ShopTabs, TheCountDialogShowsItsNumberInAPanel) {
   Frames();
   EXPECT_TRUE(ShapesOfPattern(game, ptn::kInsetGround).empty());
   EXPECT_EQ(ShapesOfPattern(game, ptn::kPanelGround).size(), 2u);
+}
+
+// A cell of the shop's grid frames its icon, shown at 70 %, tints the badge of its count from the
+// colour table (entry 5 on a row that cannot be chosen) and rules a line under each number.
+TEST_F(ShopTabs, AGridCellFramesItsIconAndRulesItsNumbers) {
+  game_data_init(game);
+  menu_shop_init(game, shop_request::kExchange);
+  const int icon = get_item_icon(app.shop_item_list[0]);
+  for (const auto& [balance, badge] : {std::pair{2'000, 0}, std::pair{0, 5}}) {
+    SCOPED_TRACE(balance);
+    kakin_dat_set(game, balance, false);
+    screen = [&] { shop_item_draw(game, 0, 100, 200, 410, 80, false); };
+    Frames();
+
+    const auto frames = ShapesOfPattern(game, ptn::kDimPanelTopLeft);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_TRUE(Near(frames[0].x, 110));
+    EXPECT_TRUE(Near(frames[0].y, 200 + 40 - 29));
+    const auto icons = ShapesOfPattern(game, icon);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_TRUE(Near(icons[0].width, get_ptn_width(game, icon) * 0.7f)) << icons[0].width;
+    const auto badges = ShapesOfPattern(game, ptn::kTimesSign);
+    ASSERT_EQ(badges.size(), 1u);
+    EXPECT_EQ(badges[0].rgb, GDAT::ptn_col_tbl[badge]);
+
+    auto lines = ShapesOfPattern(game, ptn::kDivider);
+    ASSERT_EQ(lines.size(), 2u);
+    std::ranges::sort(lines, {}, &DrawnShape::x);
+    for (const auto& [line, number_end] : {std::pair{lines[0], 100 + 207}, {lines[1], 100 + 294}}) {
+      EXPECT_LT(line.x, number_end - 40) << number_end;
+      EXPECT_GE(line.x + line.width + 2, number_end) << number_end;  // the stretch rounds
+    }
+    EXPECT_LT(lines[0].x + lines[0].width, lines[1].x) << "one line for each number";
+  }
 }
 
 // While the pages slide, the page coming in is drawn in a layer of its own that shows only the

@@ -20,6 +20,11 @@ int TextureSlotOf(const gameSystem& game, const engine::MaterialPtr& material) {
   return found == game.tex_tbl.end() ? -1 : static_cast<int>(found - game.tex_tbl.begin());
 }
 
+int RgbOf(const engine::Color& colour) {
+  const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+  return channel(colour.r) << 16 | channel(colour.g) << 8 | channel(colour.b);
+}
+
 DrawnShape ShapeOf(const gameSystem& game, int layer, int texture,
                    std::span<const engine::Vertex> corners) {
   auto [left, right] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.x; });
@@ -32,7 +37,8 @@ DrawnShape ShapeOf(const gameSystem& game, int layer, int texture,
                    top.position.y,
                    right.position.x - left.position.x,
                    bottom.position.y - top.position.y,
-                   corners[0].color.a};
+                   corners[0].color.a,
+                   RgbOf(corners[0].color)};
   if (texture >= 0) {
     shape.source_x = static_cast<int>(std::lround(corners[0].uv.x * game.tex_width[texture]));
     shape.source_y =

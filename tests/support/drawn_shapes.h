@@ -14,6 +14,7 @@ struct DrawnShape {
   float x, y;              // the top left of its corners, the draw offset included
   float width, height;
   float alpha;  // of its first corner, 0 to 1
+  int rgb;      // of its first corner, 0xRRGGBB
 };
 
 // Every shape of the layers that the last frame drew, layer by layer in drawing order.

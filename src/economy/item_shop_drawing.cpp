@@ -338,9 +338,10 @@ void soubi_para_draw(gameSystem& game, std::span<const int> para_tbl, int x, int
     const int change = para_tbl[entry];
     if (change == 0) continue;
     paint::Font(game, 16, change < 0 ? 0xFF0000 : 0x00FFFF);
-    paint::TextCentred(
-        game, StringUtils::Format(change < 0 ? u"{0}{1}" : u"{0}+{1}", kLabels[entry], change),
-        x + 44 + shown % 2 * 82, y + 7 + shown / 2 * 20);
+    drawString_sub(game,
+                   StringUtils::Format(change < 0 ? u"{0}{1}" : u"{0}+{1}", kLabels[entry], change),
+                   x + 44 + shown % 2 * 82, y + 7 + shown / 2 * 20,
+                   text_style::kCentred | text_style::kOutline);
     ++shown;
   }
 }

@@ -147,6 +147,31 @@ TEST_F(ShopTabs, AGridCellFramesItsIconAndRulesItsNumbers) {
   }
 }
 
+// The changes of a piece of equipment are outlined: rises in cyan, falls in red, and of the
+// attributes only those of its kind.
+TEST_F(ShopTabs, EquipmentChangesAreOutlinedInTheirColours) {
+  constexpr std::array<int, 8> kChanges = {0, 0, 5, -3, 9, 9, 0, 0};
+  BeginDrawPass(game);
+  soubi_para_draw(game, kChanges, 100, 100, true);
+  struct Case {
+    char16_t first;
+    int colour;
+  };
+  for (const auto& [first, colour] : {Case{u'A', 0x00FFFF}, Case{u'D', 0xFF0000}, Case{u'V', 0}}) {
+    int bodies = 0;
+    int outlines = 0;
+    for (const int i : game.font_str_req_dict) {
+      const FontStrReqPos& glyph = game.str_req[i];
+      if (glyph.c != first) continue;
+      ++(ColorChgHexadecimal(glyph.col) == colour ? bodies : outlines);
+    }
+    const bool shown = colour != 0;
+    EXPECT_EQ(bodies, shown ? 1 : 0) << static_cast<char>(first);
+    EXPECT_EQ(outlines, shown ? 8 : 0) << static_cast<char>(first);
+  }
+  EndDrawPass(game);
+}
+
 // While the pages slide, the page coming in is drawn in a layer of its own that shows only the
 // grid's window.
 TEST_F(ShopTabs, TheIncomingPageShowsOnlyInsideTheGrid) {

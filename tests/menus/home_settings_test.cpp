@@ -327,6 +327,20 @@ TEST_F(HomeSettings, TheMessageWindowGoesForTheKeysAfterTheFirst) {
   }
 }
 
+// The select key presses the button under the cursor; the button answers in the next frame, when
+// the press comes back as a release, as a tap's does.
+TEST_F(HomeSettings, TheSelectKeyPressesTheButtonUnderTheCursor) {
+  app().mnuFlg = layer::kHomeMenu;
+  driver_.Step(2);
+  app().hard_key_now = 1;  // the shop
+  app().joyTrg = _KEY_DIR_SELECT;
+  KyotenMenuCtrl(game());
+  EXPECT_EQ(app().kakin_shop_flg, 0) << "nothing is chosen in the frame of the press";
+  EXPECT_NE(app().joyTrg & KeyBit(KEY_DIR_1), 0);
+  driver_.Step();
+  EXPECT_NE(app().kakin_shop_flg, 0);
+}
+
 // Inside the home menu the settings screen is drawn by the menu and by the stack, each time over
 // a backdrop dimmed by half.
 TEST_F(HomeSettings, TheSettingsScreenIsDrawnOverTwoDimmedBackdrops) {

@@ -159,13 +159,12 @@ void ChooseGate(gameSystem& game) {
 }
 
 int ChosenHomeKey(gameSystem& game) {
-  auto& app = game.gameLibWork;
   for (const int key : {kBaseKey, kTownKey, kShopKey, kCollectionKey, kGateKey, kAchievementKey,
                         kQuestKey, kSettingsKey, kPortraitKey}) {
     if (OnTap(game, KeyBit(key))) return key;
   }
   if (IsButtonDownSoftKey(game, kSettingsScreenButton, true)) return kSettingsKey;
-  return app.joyTrg & _KEY_DIR_SELECT ? kBaseKey + app.hard_key_now : kNoKey;
+  return kNoKey;
 }
 
 // The stacked layer is asked for only by the screens that open, so that a refused move of the town
@@ -319,6 +318,9 @@ void KyotenMenuCtrl(gameSystem& game) {
   if (app.isKyotenWarp) return StepBaseMove(game);
   if (app.efe_wait_pha != warp_transition::kIdle || !MenuActTimeEndChk(game)) return;
   if (app.joyCnt & DEF_KEY_MOVE) return hard_key_ctrl(game, true);
+  // The select key presses the button under the cursor, which then answers next frame's release
+  // like a tap.
+  if (app.joyTrg & _KEY_DIR_SELECT) app.joyTrg |= KeyBit(kBaseKey + app.hard_key_now);
   if (const int key = ChosenHomeKey(game); key != kNoKey) PressHomeKey(game, key);
 }
 

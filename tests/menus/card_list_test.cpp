@@ -7,9 +7,13 @@
 #include "economy/gacha/boxes.h"
 #include "menus/collections/cards.h"
 #include "pictures/collections.h"
+#include "pictures/windows.h"
 #include "shell/game_system.h"
 #include "shell/party/new_game.h"
+#include "support/drawn_shapes.h"
 #include "support/game_fixture.h"
+#include "support/widget_fixture.h"
+#include "ui/layout/layout_data.h"
 
 namespace cathedrion {
 namespace {
@@ -110,6 +114,36 @@ TEST_F(CardList, ABorrowedListIgnoresTheSortAndShowKeys) {
   EXPECT_EQ(game.listData.shop_item_list[0], 2);
   EXPECT_EQ(game.cardSortID, card_sort::kByNumber);
   EXPECT_FALSE(game.cardShowFlag);
+}
+
+// In the encyclopedia the card's face, its description and the buttons under the list stand
+// apart, with a gap between each.
+TEST_F(WidgetTest, TheCardsDescriptionStandsClearOfItsFaceAndTheButtons) {
+  constexpr int kGap = 4;
+  constexpr int kFaceHeight = 280;
+  SetCardFlag(game, 0, true);
+  menu_card_collection_init(game);
+  screen = [&] { menu_card_collection_draw(game); };
+  Frames(2);
+
+  const auto& layout = LayoutData::Get().cardMenuData;
+  const auto on_right = [](const std::vector<DrawnShape>& shapes) {
+    std::vector<DrawnShape> found;
+    for (const DrawnShape& shape : shapes)
+      if (shape.x > 660) found.push_back(shape);
+    return found;
+  };
+  const auto tops = on_right(ShapesOfPattern(game, ptn::kWindowTopRight));
+  const auto bottoms = on_right(ShapesOfPattern(game, ptn::kWindowBottomRight));
+  ASSERT_EQ(tops.size(), 1u);
+  ASSERT_EQ(bottoms.size(), 1u);
+  EXPECT_GE(tops[0].y, layout.card_pos.y + kFaceHeight * layout.card_scale / 100 + kGap);
+
+  // The sort and the show button, and their shadows.
+  const auto buttons = on_right(ShapesOfPattern(game, ptn::kDimPanelTopLeft));
+  ASSERT_GE(buttons.size(), 3u);
+  for (const DrawnShape& button : buttons)
+    EXPECT_LE(bottoms[0].y + bottoms[0].height + kGap, button.y) << button.x << ", " << button.y;
 }
 
 }  // namespace

@@ -390,6 +390,17 @@ TEST(EventScripts, SomeEventsNarrateOnlyTheirQuestion) {
   }
 }
 
+// Where an event puts its labels on a page of their own, the page before them is two portrait
+// lines with nothing to read.
+TEST(EventScripts, TheButterfliesLeadToTheLabelsByTwoPortraitLines) {
+  const auto& lines = DEVE::eventSclipt[2 * 35];
+  const auto labels = std::ranges::find_if(
+      lines, [](std::u16string_view line) { return line.starts_with(u"%N999%"); });
+  ASSERT_GE(labels - lines.begin(), 3);
+  EXPECT_EQ(*(labels - 2), u"%BUPHC031515%\\K");
+  EXPECT_EQ(*(labels - 1), u"%BUPHR041515%\\K");
+}
+
 // Every line of an event's words and hints names the labyrinth coin in full; only a choice label
 // may say the short word.
 TEST(EventScripts, TheLabyrinthCoinIsCalledByItsFullName) {

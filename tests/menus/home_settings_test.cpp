@@ -16,6 +16,7 @@
 #include "draw2d/materials.h"
 #include "draw2d/patterns.h"
 #include "economy/gacha/screens.h"
+#include "effects/transitions.h"
 #include "labyrinth/rewards/run_deck.h"
 #include "labyrinth/services/rest.h"
 #include "menus/collections/event_items.h"
@@ -478,6 +479,44 @@ TEST_F(HomeSettings, TheOlderOptionScreenAppliesTheStoredQualityOnEveryClose) {
   driver_.Step(5);
   EXPECT_EQ(app().sys_save[sys::kQuality], (quality + 1) % 3);
   EXPECT_EQ(Stored(sys::kQuality), (quality + 1) % 3);
+}
+
+// The first form's question before the title: "キャンセル" goes back to its rows, "タイトルへ戻る"
+// fades the screen out over ten frames, deaf to the back key, and only then leaves for the title.
+TEST_F(HomeSettings, TheOlderOptionScreensTitleQuestionGoesBackToItsRowsOrToTheTitle) {
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_option_init(game());
+  driver_.Step(5);
+  const auto ask = [&] {
+    app().selGrp = older_option_step::kTitleQuestion;
+    app().selAsk = 0;
+    app().titleBackDrawFlg = true;
+    driver_.Step(2);
+    EXPECT_TRUE(driver_.Shows(u"タイトルへ戻りますか？"));
+    EXPECT_TRUE(driver_.Shows(u"タイトル画面の『つづきから』を押すと"));
+    EXPECT_FALSE(driver_.Shows(u"ＢＧＭ・ＳＥのボリューム設定を"));
+  };
+
+  ask();
+  driver_.Press(KEY_DIR_20);  // "キャンセル"
+  driver_.Step(2);
+  EXPECT_EQ(app().selGrp, older_option_step::kList);
+  EXPECT_FALSE(app().titleBackDrawFlg);
+  EXPECT_FALSE(driver_.Shows(u"タイトルへ戻りますか？"));
+  EXPECT_TRUE(driver_.Shows(u"ゲーム中に流れるＢＧＭのボリュームを調整します。"));
+  EXPECT_EQ(app().efe_draw_flg, transition::kNone);
+
+  ask();
+  driver_.Press(KEY_DIR_21);  // "タイトルへ戻る"
+  EXPECT_EQ(app().selGrp, older_option_step::kTitleFade);
+  EXPECT_EQ(app().efe_draw_flg, transition::kFadeOut);
+  const int answered = driver_.frames();
+  driver_.Hit(engine::Key::kEscape);  // the fade takes no input
+  ASSERT_TRUE(driver_.StepUntil([&] { return app().gamPha == Phase::kTitle; }));
+  EXPECT_GE(driver_.frames() - answered, 10) << "not before the fade has run";
+  EXPECT_EQ(app().selGrp, older_option_step::kList);
+  EXPECT_FALSE(app().titleBackDrawFlg);
+  EXPECT_EQ(game().delegate_idx, 0) << "the screen is gone with the game";
 }
 
 // From the title, the first form goes back as the option list does.

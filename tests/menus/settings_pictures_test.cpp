@@ -127,6 +127,11 @@ TEST_P(SettingsPictures, ThePhaseHelpAndTheOlderOptionScreen) {
   driver_.Step(10);
   EXPECT_TRUE(driver_.Shows(u"ゲーム中に流れるＢＧＭのボリュームを調整します。"));
   Shot("older_options");
+  app.selGrp = older_option_step::kTitleQuestion;
+  app.titleBackDrawFlg = true;
+  driver_.Step(5);
+  EXPECT_TRUE(driver_.Shows(u"タイトルへ戻りますか？"));
+  Shot("older_options_title_question");
 }
 
 // The help inside the settings is titled by its word alone; the help of its own shows the round

@@ -47,7 +47,6 @@ constexpr int kLeaveFade = 1;
 constexpr int kLeaveRefused = 2;
 
 constexpr int64_t kLeaveAnswerKeys = _KEY_DIR_0 | _KEY_DIR_1;
-constexpr int kTitleQuestion = 4;  // row of `menu_sel_str_tbl`
 constexpr int kCloseScreenButton = 108;
 constexpr int kMapWithoutRetiring = 4;
 
@@ -80,14 +79,13 @@ int ShownPlaySeconds(gameSystem& game) {
 void StepLeaveQuestion(gameSystem& game) {
   if (!dialog_ctrl(game, kLeaveAnswerKeys, 0, 0, true, false)) return;
   if (game.gameLibWork.selAsk == 0) return menu_config_back_ret(game);
-  efe_set(game, transition::kFadeOut, 10, 0, 0, 0);
+  StartLeavingFade(game);
   game.config.selGrp = kLeaveFade;
 }
 
 void StepLeaveFade(gameSystem& game) {
   auto& app = game.gameLibWork;
-  disp_efe_ctrl(game);
-  if (!(app.efe_draw_flg & transition::kEnded)) return;
+  if (!StepLeavingFade(game)) return;
   game.config.openFlag = false;
   if (!std::exchange(game.config.dungeonFlag, false)) return OnTitleBack(game);
   app.dungeonPha = LabyrinthStep::kRunEnd;
@@ -99,7 +97,7 @@ void DrawLeaveQuestion(gameSystem& game) {
   constexpr std::array<std::u16string_view, 2> kRetire = {u"ラビリンス探索を終了しますか？", u""};
   constexpr std::array<std::u16string_view, 2> kRetireAnswers = {u"キャンセル", u"終了する"};
   if (game.config.dungeonFlag) return sel_dialog_draw(game, kRetire, kRetireAnswers, KEY_DIR_0);
-  sel_dialog_draw(game, kTitleQuestion, KEY_DIR_0);
+  sel_dialog_draw(game, kTitleQuestionRow, KEY_DIR_0);
 }
 
 }  // namespace
@@ -220,6 +218,13 @@ void menu_config_back_draw(gameSystem& game) {
   if (game.config.selGrp == kLeaveRefused) return menu_dialog_draw(game, KEY_DIR_0, color::kWhite);
   DrawLeaveQuestion(game);
   if (game.config.selGrp == kLeaveFade) efe_draw(game);
+}
+
+void StartLeavingFade(gameSystem& game) { efe_set(game, transition::kFadeOut, 10, 0, 0, 0); }
+
+bool StepLeavingFade(gameSystem& game) {
+  disp_efe_ctrl(game);
+  return (game.gameLibWork.efe_draw_flg & transition::kEnded) != 0;
 }
 
 void menu_config_back_ret(gameSystem& game) {

@@ -25,6 +25,13 @@ void menu_config_back_init(gameSystem& game);
 void menu_config_back_ctrl(gameSystem& game);
 void menu_config_back_draw(gameSystem& game);
 
+// The question before leaving for the title, among the questions of the system texts.
+constexpr int kTitleQuestionRow = 4;
+// Starts the fade out that follows the answer to leave, for the title or the end of a run.
+void StartLeavingFade(gameSystem& game);
+// One frame of that fade; true once it has run to its end.
+bool StepLeavingFade(gameSystem& game);
+
 // Go back to the top view, with the cursor on the button of the view left.
 void menu_config_back_ret(gameSystem& game);
 void menu_config_help_ret(gameSystem& game);

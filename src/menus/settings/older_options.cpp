@@ -9,7 +9,9 @@
 #include "draw2d/requests.h"
 #include "draw2d/shapes.h"
 #include "draw2d/windows.h"
+#include "effects/transitions.h"
 #include "field/map/map_info.h"
+#include "menus/settings/configuration.h"
 #include "menus/settings/controller.h"
 #include "menus/settings/notices.h"
 #include "menus/settings/options.h"
@@ -35,9 +37,7 @@
 namespace cathedrion {
 namespace {
 
-constexpr int kOlderList = 0;
-constexpr int kOlderResetQuestion = 1;
-constexpr int kOlderMessage = 2;
+namespace step = older_option_step;
 
 constexpr int kOlderRowKeys = 6;  // rows that can be partly visible at once
 constexpr int64_t kOlderRowKeyMask = (_KEY_DIR_0 << kOlderRowKeys) - _KEY_DIR_0;
@@ -75,7 +75,7 @@ bool OnOlderLicences(const gameSystem& game) {
 }
 
 void ShowOlderMessage(gameSystem& game, std::u16string_view text) {
-  game.gameLibWork.selGrp = kOlderMessage;
+  game.gameLibWork.selGrp = step::kMessage;
   game.gameLibWork.titleBackDrawFlg = true;
   SetMessage(game, text);
 }
@@ -115,7 +115,7 @@ void ChooseOlderOption(gameSystem& game, int id) {
     return ShowOlderMessage(game, u"ラビリンス中は変更できない項目です。");
   switch (id) {
     case option::kResetVolumes:
-      app.selGrp = kOlderResetQuestion;
+      app.selGrp = step::kResetQuestion;
       app.selAsk = 0;
       app.titleBackDrawFlg = true;
       return;
@@ -181,12 +181,40 @@ void StepOlderList(gameSystem& game) {
   UpdateScrollPos(game);
 }
 
+// Both questions answer on the same two keys; true once one is decided, the answer in `selAsk`.
+bool OlderQuestionAnswered(gameSystem& game) {
+  return dialog_ctrl(game, kOlderAnswerKeys, 20, 0, true, false);
+}
+
 void StepOlderQuestion(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (!dialog_ctrl(game, kOlderAnswerKeys, 20, 0, true, false)) return;
-  app.selGrp = kOlderList;
+  if (!OlderQuestionAnswered(game)) return;
+  app.selGrp = step::kList;
   app.titleBackDrawFlg = false;
   if (std::exchange(app.selAsk, 0) != 0) ResetOptionVolumes(game);
+}
+
+void StepOlderTitleQuestion(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (!OlderQuestionAnswered(game)) return;
+  if (std::exchange(app.selAsk, 0) == 0) {
+    app.selGrp = step::kList;
+    app.titleBackDrawFlg = false;
+    return;
+  }
+  StartLeavingFade(game);
+  app.selGrp = step::kTitleFade;
+  game.menu_ret_cancel_flg = 1;  // a back key would close the screen under the fade
+}
+
+// The screen stays as it is under the fade; the title takes over once it has ended.
+void StepOlderTitleFade(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (!StepLeavingFade(game)) return;
+  game.menu_ret_cancel_flg = 0;
+  app.selGrp = step::kList;
+  app.titleBackDrawFlg = false;
+  OnTitleBack(game);
 }
 
 std::array<std::u16string_view, 3> OlderDescription(const gameSystem& game) {
@@ -243,9 +271,15 @@ void DrawOlderRow(gameSystem& game, int row, int y, bool live) {
 }
 
 void DrawOlderDialog(gameSystem& game) {
-  const int group = game.gameLibWork.selGrp;
-  if (group == kOlderResetQuestion) return sel_dialog_draw(game, kOlderResetRow, KEY_DIR_20);
-  if (group == kOlderMessage) menu_dialog_draw(game, KEY_DIR_22, color::kWhite);
+  switch (game.gameLibWork.selGrp) {
+    case step::kResetQuestion: return sel_dialog_draw(game, kOlderResetRow, KEY_DIR_20);
+    case step::kMessage: return menu_dialog_draw(game, KEY_DIR_22, color::kWhite);
+    case step::kTitleQuestion: return sel_dialog_draw(game, kTitleQuestionRow, KEY_DIR_20);
+    case step::kTitleFade:
+      sel_dialog_draw(game, kTitleQuestionRow, KEY_DIR_20);
+      return efe_draw(game);
+    default: return;
+  }
 }
 
 }  // namespace
@@ -266,7 +300,7 @@ void menu_option_init(gameSystem& game) {
   if (app.title_jump) return menu_config_option_init(game);  // phase 19 runs the option list
   game.qualitySettingValue = GetOptionItemValue(game, option::kQuality);
   app.sftKeyChg = soft_key_label::kBack;
-  app.selGrp = kOlderList;
+  app.selGrp = step::kList;
   app.selPos = 1;  // the first option, under the first heading
   app.selEula = app.selNasu = false;
   app.selEqu = 0;
@@ -285,10 +319,15 @@ void menu_option_ctrl(gameSystem& game) {
   ctrlButtonNasuFont(game);
   if (isActiveButtonNasuFont(game)) return;
   auto& app = game.gameLibWork;
-  if (app.selGrp == kOlderList) return StepOlderList(game);
-  if (app.selGrp == kOlderResetQuestion) return StepOlderQuestion(game);
+  switch (app.selGrp) {
+    case step::kList: return StepOlderList(game);
+    case step::kResetQuestion: return StepOlderQuestion(game);
+    case step::kTitleQuestion: return StepOlderTitleQuestion(game);
+    case step::kTitleFade: return StepOlderTitleFade(game);
+    default: break;
+  }
   if (!ConfirmMessage(game, KEY_DIR_22)) return;
-  app.selGrp = kOlderList;
+  app.selGrp = step::kList;
   app.titleBackDrawFlg = false;
 }
 
@@ -296,7 +335,7 @@ void menu_option_draw(gameSystem& game) {
   const auto& app = game.gameLibWork;
   const auto& layout = OlderLayout();
   const LayoutRect& main = layout.option_main;
-  const bool live = app.selGrp == kOlderList && !game.isDrawLicensesWin;
+  const bool live = app.selGrp == step::kList && !game.isDrawLicensesWin;
   draw_menu_back(game, kCurrentBackFade);
   fillRectRGB(game, -game.screen_ofx, main.y, kScreenWidth + 2 * game.screen_ofx, main.h,
               Argb(color::kBlack, kOlderBandAlpha));
@@ -338,7 +377,7 @@ void menu_option_ret(gameSystem& game) {
   vib_time_set(game, 99);
   txt_spd_chg(game);
   ApplyQualitySetting(game);
-  app.selGrp = kOlderList;
+  app.selGrp = step::kList;
   app.selEula = app.selNasu = false;
   if (!app.title_jump) return kill_menu(game);
   ReturnToTitleFromOptions(game);

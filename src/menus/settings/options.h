@@ -63,6 +63,15 @@ void ResetOptionVolumes(gameSystem& game);
 // system save.
 void CycleOptionValue(gameSystem& game, int id);
 
+// The steps of the first form of the option screen (`selGrp`).
+namespace older_option_step {
+constexpr int kList = 0;           // its rows
+constexpr int kResetQuestion = 1;  // the question before the volumes are reset
+constexpr int kMessage = 2;        // a message to confirm
+constexpr int kTitleQuestion = 3;  // the question before leaving for the title
+constexpr int kTitleFade = 4;      // the fade out that follows the answer to leave
+}  // namespace older_option_step
+
 // The first form of the option screen, which no menu opens: its own page of rows under a band
 // that holds the description. From the title it hands over to the option phase.
 void menu_option_init(gameSystem& game);

@@ -96,6 +96,25 @@ TEST_F(CountBadge, DrawsItsDigitsAtFullSizeElevenPixelsApart) {
   }
 }
 
+// The count's digits, drawn from the icon's place, end above the row's bottom rim.
+TEST_F(CountBadge, ItsDigitsEndAboveTheRowsRim) {
+  const auto& layout = LayoutData::Get().itemButton();
+  constexpr int kRim = 4;
+  int last_ink = -1;
+  for (int digit = 0; digit < 10; ++digit) {
+    const int ptn = ptn::kMiddleDigits + digit;
+    const engine::Image& sheet = game.tex_tbl[game.shared_data.all_img[app.all_idx[ptn]]]->Pixels();
+    for (int y = 0; y < app.all_ptn[4 * ptn + 3]; ++y) {
+      for (int x = 0; x < app.all_ptn[4 * ptn + 2]; ++x) {
+        const size_t at =
+            4 * ((app.all_ptn[4 * ptn + 1] + y) * sheet.width + app.all_ptn[4 * ptn] + x);
+        if (sheet.rgba[at + 3] >= 64) last_ink = std::max(last_ink, y);
+      }
+    }
+  }
+  EXPECT_LT(layout.icon_win_y() + layout.have_num_y() - 2 + last_ink, layout.win_h() - kRim);
+}
+
 // A pattern's light, row by row, halved as the renderer halves it on the design-sized display
 // (each pixel the mean of a 2 x 2 square from the cell's top left): 0 is clear or dark, 255 white.
 std::vector<std::vector<int>> HalvedLightOf(const gameSystem& game, int ptn) {

@@ -56,8 +56,6 @@ constexpr int kCellIconFrame = 58;
 // Entries of `ptn_col_tbl` for the count badge of a grid cell.
 constexpr int kBadge = 0;
 constexpr int kGreyedBadge = 5;
-constexpr int kSettleRim = 0xF3E9CF;
-constexpr int kOpaqueRim = 255;
 
 // The icon of a grid cell at 70 % in its frame, and under the frame's corner the count owned on a
 // badge, which turns dark on a row that cannot be chosen.
@@ -217,12 +215,8 @@ void shop_buy_button_draw(gameSystem& game, std::u16string_view text, int x, int
   paint::FontSize(game, 24);
   const int press = button_draw(game, width, height, window_style::kDimTab,
                                 {x, y, false, keyID, rgb}, color::kBlack);
-  // The button's face is dark: a pale rim keeps the black letters legible on it. The grey of a
-  // refused button needs none.
-  const bool rimmed = rgb != kGreyedOut;
-  if (rimmed) setHutiColor(game, kSettleRim, kOpaqueRim);
   drawString_sub(game, text, x + press + width / 2, paint::TextTop(game, y + press + height / 2),
-                 text_style::kCentred | (rimmed ? text_style::kOutline : 0));
+                 text_style::kCentred);
 }
 
 void shop_count_dialog_draw(gameSystem& game) {

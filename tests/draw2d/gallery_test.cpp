@@ -1,8 +1,11 @@
 // Draws every skin, digit set and gauge. The pictures are left in the folder of temporary files
 // (TEST_TMPDIR when it is set).
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "data/number_tables.h"
 #include "draw2d/draw_fixture.h"
@@ -15,6 +18,7 @@
 #include "draw2d/sprites.h"
 #include "draw2d/text.h"
 #include "draw2d/window_pieces.h"
+#include "draw2d/windows.h"
 #include "pictures/status_icons.h"
 
 namespace cathedrion {
@@ -147,6 +151,51 @@ TEST_F(GalleryTest, EveryDigitSetAndGaugeHasItsPictures) {
   app.sys_save[sys::kKeyCursor] = 1;
   sel_window_draw(game, 0, 416, kQuestion, kAnswers, 2, 0, KEY_DIR_0, 0, color::kYellow);
   Save("cathedrion-digits.png");
+}
+
+// The face of the dim tab carries black labels (the shop's settle button, 24 px, large text), the
+// grey of a refused settle button, and white labels (the achievements, the labyrinth's choices, the
+// other tabs). Every pixel inside its rim, over a black and a white screen alike, stands at 3 : 1
+// or better against black, 4.5 : 1 against white, and 1.4 : 1 against the grey, which is dim but
+// must not vanish.
+TEST_F(GalleryTest, TheDimTabFaceReadsInBlackGreyAndWhite) {
+  const auto luminance = [](int rgb) {
+    double sum = 0;
+    for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+      const double c = ((rgb >> shift) & 0xFF) / 255.0;
+      sum += weight * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  const auto contrast = [](double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  };
+  struct Label {
+    int rgb;
+    double least;
+  };
+  const Label labels[] = {{color::kBlack, 3.0}, {color::kWhite, 4.5}, {color::kDisabled, 1.4}};
+  constexpr int kX = 100, kY = 100, kW = 400, kH = 84, kRim = 8;
+  for (const int ground : {color::kBlack, color::kWhite}) {
+    StartFrame();
+    fillRectRGB(game, 0, 0, kScreenWidth, kScreenHeight, Argb(ground, 255));
+    window_draw(game, kX, kY, kW, kH, window_style::kDimTab);
+    const engine::Image screen = Show();
+    for (const Label& label : labels) {
+      const double text = luminance(label.rgb);
+      double worst = 21;
+      for (int y = kY + kRim; y < kY + kH - kRim; ++y) {
+        for (int x = kX + kRim; x < kX + kW - kRim; ++x) {
+          const double face =
+              luminance(screen.RgbAt(static_cast<int>(game.view_x + x * game.view_scale),
+                                     static_cast<int>(game.view_y + y * game.view_scale)));
+          worst = std::min(worst, contrast(face, text));
+        }
+      }
+      EXPECT_GE(worst, label.least)
+          << "label " << std::hex << label.rgb << " on the face, ground " << ground;
+    }
+  }
 }
 
 }  // namespace

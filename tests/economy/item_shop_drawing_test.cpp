@@ -91,13 +91,17 @@ TEST_F(ShopTabs, OnlyTheOtherTabsAreKeysAndOnlyWhileNoLayerHoldsThem) {
 }
 
 // The settle button is written in black, and in the grey of every refused button while there is
-// nothing to settle.
+// nothing to settle, each without an outline.
 TEST_F(ShopTabs, TheSettleButtonIsWrittenInBlack) {
   for (const auto& [brightness, colour] :
        {std::pair{kFullBrightness, color::kBlack}, std::pair{kGreyedOut, color::kDisabled}}) {
-    screen = [&, brightness] { shop_buy_button_draw(game, u"購入する", 480, 480, 0, brightness); };
-    Frames();
+    BeginDrawPass(game);
+    shop_buy_button_draw(game, u"購入する", 480, 480, 0, brightness);
     EXPECT_EQ(game.shared_data.now_col, colour) << brightness;
+    int glyphs = 0;
+    for (const int i : game.font_str_req_dict) glyphs += game.str_req[i].c == u'購';
+    EXPECT_EQ(glyphs, 1) << brightness;
+    EndDrawPass(game);
   }
 }
 

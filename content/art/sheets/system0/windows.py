@@ -105,7 +105,11 @@ bar("WideBar", 142, 144, 215, 217, studded(button(INDIGO, 22), BRASS), CHOICE_HE
 bar("LitChoiceBar", 145, 147, 218, 220, button(AZURE, 14, GOLD), CHOICE_HEIGHT)
 bar("ChoiceBar", 148, 150, 221, 223, button(INDIGO, 14), CHOICE_HEIGHT)
 bar("Tab", 154, 156, 224, 226, button(INDIGO, 12), TAB_HEIGHT)
-bar("DimTab", 151, 153, 227, 229, button(IRON, 12, IRON), TAB_HEIGHT)
+# The dim tab carries large black labels, the grey of a refused button and white labels: its face is
+# a flat tone dark enough for white at 4.5 : 1, light enough for black at 3 : 1 and apart from the
+# grey, and so it has no gloss.
+DIM_TAB_FACE = ["#5C5A6E", "#5B596D"]
+bar("DimTab", 151, 153, 227, 229, lambda w, h: [box(DIM_TAB_FACE, 12), frame(IRON, 12, 2)], TAB_HEIGHT)
 bar("LitKeyCap", 243, 245, 247, 248, button(AZURE, 8, GOLD))
 bar("KeyCap", 249, 251, 253, 254, button(INDIGO, 8))
 bar("Answer", 301, 303, 302, None, studded(button(INDIGO, 14), BRASS))

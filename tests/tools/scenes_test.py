@@ -47,8 +47,8 @@ class ScenesTest(unittest.TestCase):
             "gold": "wrong arguments",
             "chest; gold 5": "must end its line",
             "+ chest": "cannot run on",
-            "+ gold 5": "runs on into no speech",
-            "+ gold 5\nwait 3": "runs on into no speech",
+            "+ gold 5": "runs on into no speech or beat",
+            "+ gold 5\nchoice 一": "runs on into no speech or beat",
         }
         for source, reason in cases.items():
             with self.subTest(source), self.assertRaisesRegex(SceneError, f"^a.scene:2: .*{reason}"):
@@ -118,10 +118,13 @@ class ScenesTest(unittest.TestCase):
         # A screen's word ends its page whatever follows it.
         self.assertEqual(compile_event("%BTL(1)%\n\\E")[0], [r"%BTL(1)%\K", r"\E"])
 
-    def test_tags_that_run_on_share_the_name_plate_line_of_the_speech_after_them(self):
+    def test_tags_that_run_on_share_the_page_after_them(self):
         lines, _ = compile_event("monster: 一\n+ card 350; gold 5\nnarrator: 二 / [-三]")
         self.assertEqual(lines, ["%N010%%BUPALLGRY%", r"一\K", "%N999%%BUPALLGRY%%CSET(350)%%GSET(5)%",
                                  "二", r"%C2%三\E"])
+        # Before a beat they keep a line of their own, and the two lines are one beat.
+        lines, _ = compile_event("+ gold 5\nsp 2; level 1\nmonster: 一")
+        self.assertEqual(lines, ["%GSET(5)%", r"%ADDP(2)%%ADDL(1)%\K", "%N010%%BUPALLGRY%", r"一\E"])
 
     def test_the_tag_that_does_nothing_is_allowed(self):
         self.assertEqual(compile_event("%V06%")[0], [r"%V06%\E"])

@@ -50,6 +50,7 @@ PLAIN_COMMANDS = {
     "end-run": "DEND", "show-floor": "MASD", "shake": "EFE(7,{})", "fade-in": "EFE(13,40)",
 }
 MEMBER_COMMANDS = {"damage": "DSET", "heal": "HEAL", "max-hp": "ADDH", "speed": "ADDS"}
+RUNS_ON_INTO_NOTHING = "a line of tags runs on into no speech or beat"
 
 # Commands that stand for other commands, a beat to a string.
 IDIOMS = {
@@ -208,8 +209,13 @@ class Script:
         self.place = place
         word, _, rest = statement.partition(" ")
         speech = re.fullmatch(r"([\w-]+)(?: (\w+))?: (.*)", statement)
-        if self.running_on and not speech:
-            self.running_on.refuse("a line of tags runs on into no speech")
+        # Tags that run on belong to the page of the very next statement, or to none.
+        waiting = self.running_on
+        self.dispatch(statement, word, rest, speech)
+        if waiting and self.running_on is waiting:
+            waiting.refuse(RUNS_ON_INTO_NOTHING)
+
+    def dispatch(self, statement, word, rest, speech):
         if statement.startswith("+ "):
             self.run_on(statement[2:])
         elif speech:
@@ -279,7 +285,9 @@ class Script:
         self.block[-1].text += "\\K"
 
     def run_on(self, commands):
-        """Keeps tags for the name plate line of the next speech, so that they share its page."""
+        """Keeps tags for the page of the next speech or beat, so that they share it."""
+        if self.running_on:
+            self.running_on.refuse(RUNS_ON_INTO_NOTHING)
         tags = "".join(self.tags_of(command.strip()) for command in commands.split(";"))
         if opens_screen(tags):
             raise ValueError("a command that opens a screen cannot run on into a page")
@@ -289,6 +297,10 @@ class Script:
         tags = [self.tags_of(command.strip()) for command in commands.split(";")]
         if any(opens_screen(tag) for tag in tags[:-1]):
             raise ValueError("a command that opens a screen must end its line")
+        # Waiting tags keep a line of their own, which has no code and so runs on into this beat.
+        if self.running_on:
+            self.block.append(self.running_on)
+            self.running_on = None
         self.emit("".join(tags) + "\\K")
 
     def tags_of(self, command):
@@ -337,7 +349,7 @@ class Script:
     def finish(self):
         """Returns the script's lines and its hint lines."""
         if self.running_on:
-            self.running_on.refuse("a line of tags runs on into no speech")
+            self.running_on.refuse(RUNS_ON_INTO_NOTHING)
         lines = self.opening
         if not self.choices:
             if len(lines) == 1 and opens_screen(lines[0].text):

@@ -390,14 +390,15 @@ TEST(EventScripts, SomeEventsNarrateOnlyTheirQuestion) {
   }
 }
 
-// Where an event puts its labels on a page of their own, the page before them is two portrait
-// lines with nothing to read.
+// Where an event puts its labels on a page of their own, the page before them is one beat of two
+// portrait lines with nothing to read: the first runs on into the second.
 TEST(EventScripts, TheButterfliesLeadToTheLabelsByTwoPortraitLines) {
   const auto& lines = DEVE::eventSclipt[2 * 35];
   const auto labels = std::ranges::find_if(
       lines, [](std::u16string_view line) { return line.starts_with(u"%N999%"); });
   ASSERT_GE(labels - lines.begin(), 3);
-  EXPECT_EQ(*(labels - 2), u"%BUPHC031515%\\K");
+  EXPECT_TRUE((labels - 3)->ends_with(u"\\K"));
+  EXPECT_EQ(*(labels - 2), u"%BUPHC031515%");
   EXPECT_EQ(*(labels - 1), u"%BUPHR041515%\\K");
 }
 

@@ -200,7 +200,7 @@ class Script:
         self.speaker_line = False  # the next speech names its speaker on a speaker line
         self.at_question = None
         self.place = ""
-        self.running_on = None  # tags waiting for the name plate line of the next speech
+        self.running_on = None  # tags waiting for the page of the next speech or beat
 
     def emit(self, text):
         self.block.append(Line(text, self.place))

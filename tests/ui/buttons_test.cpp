@@ -1,6 +1,8 @@
 #include "ui/buttons.h"
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 #include <vector>
 
 #include "draw2d/draw_fixture.h"
@@ -8,7 +10,10 @@
 #include "draw2d/numbers.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
+#include "economy/inventory.h"
+#include "menus/items/descriptions.h"
 #include "pictures/digits.h"
+#include "pictures/widgets.h"
 #include "pictures/windows.h"
 #include "shell/game_system.h"
 #include "support/drawn_shapes.h"
@@ -76,7 +81,54 @@ TEST(ExponentValue, GrowsThroughTheLogarithm) {
   }
 }
 
-class CountBadge : public DrawTest {};
+// The first and last screen columns of a request's ink, the pattern's cell being drawn over the
+// request's area: a screen column is inked where its share of the cell's columns, each taken at its
+// most opaque pixel, averages an alpha of 64 or more.
+std::pair<int, int> InkSpanOf(const gameSystem& game, int ptn, RectInt area) {
+  const auto& app = game.gameLibWork;
+  const engine::Image& sheet = game.tex_tbl[game.shared_data.all_img[app.all_idx[ptn]]]->Pixels();
+  const int width = app.all_ptn[4 * ptn + 2], height = app.all_ptn[4 * ptn + 3];
+  std::vector<int> strongest(width, 0);
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      const size_t at =
+          4 * ((app.all_ptn[4 * ptn + 1] + y) * sheet.width + app.all_ptn[4 * ptn] + x);
+      strongest[x] = std::max<int>(strongest[x], sheet.rgba[at + 3]);
+    }
+  }
+  int first = INT_MAX, last = INT_MIN;
+  for (int column = 0; column < area.width; ++column) {
+    const int from = column * width / area.width;
+    const int to = std::max(from + 1, (column + 1) * width / area.width);
+    int sum = 0;
+    for (int x = from; x < to; ++x) sum += strongest[x];
+    if (sum / (to - from) < 64) continue;
+    first = std::min(first, area.x + column);
+    last = std::max(last, area.x + column);
+  }
+  return {first, last};
+}
+
+class CountBadge : public DrawTest {
+ protected:
+  // The gap, in clear pixels, between the times sign's ink and the ink of the count's highest
+  // digit among this frame's requests; INT_MIN when the frame shows no sign or no count.
+  int GapBeforeTheCount() const {
+    int sign_end = INT_MIN, count_start = INT_MAX, highest_x = INT_MAX;
+    for (int request = 0; request < game.req_cnt; ++request) {
+      const int ptn = PatternOf(request);
+      const RectInt area = AreaOf(request);
+      if (ptn == ptn::kTimesSign) sign_end = InkSpanOf(game, ptn, area).second;
+      const bool digit = ptn >= ptn::kMiddleDigits && ptn < ptn::kMiddleDigits + 10;
+      if (digit && area.x < highest_x) {
+        highest_x = area.x;
+        count_start = InkSpanOf(game, ptn, area).first;
+      }
+    }
+    if (sign_end == INT_MIN || count_start == INT_MAX) return INT_MIN;
+    return count_start - sign_end - 1;
+  }
+};
 
 // The count stands at full size, right-aligned 3 pixels left of the badge's point and 2 above it,
 // one digit every 11 pixels.
@@ -181,6 +233,22 @@ TEST_F(CountBadge, ItsDigitsFitTheirStepAndKeepTheirHollowsAtHalfSize) {
     int open = 0;
     for (int y = lit.front() + 1; y < lit.back(); ++y) open += StrokesAcross(half[y]) == 2;
     EXPECT_EQ(open, hollow_rows) << digit;
+  }
+}
+
+// An owned count of one or two digits, in an item row or in the shop's heading, stands apart from
+// its times sign by at least a pixel of the window behind, whatever its highest digit.
+TEST_F(CountBadge, ItsTimesSignStandsClearOfTheCountsHighestDigit) {
+  constexpr int kItem = 1;
+  for (const int amount : {1, 4, 7, 9, 10, 41, 77, 99}) {
+    StartFrame();
+    item_icon_draw(game, 0, 100, 200, 100, amount, false);
+    EXPECT_GE(GapBeforeTheCount(), 1) << "row " << amount;
+
+    StartFrame();
+    item_add(game, kItem, amount - item_get(game, kItem, false), false);
+    MenuItemSetumeiDraw(game, 40, 70, kItem, 100, true, true);
+    EXPECT_GE(GapBeforeTheCount(), 1) << "heading " << amount;
   }
 }
 

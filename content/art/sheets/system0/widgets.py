@@ -73,8 +73,13 @@ pattern(29, "kEventPointIcon", 60, 60, emblem("laurel-crown", GREEN))
 SLASH = "M14 3L4 33"
 pattern(84, "kFloorSlash", 18, 36, path(SLASH, stroke=INK, width=8), path(SLASH, stroke=WHITE, width=4))
 pattern(240, "kTimeSeparator", 28, 32, label(":", 32))
-pattern(62, "kTimesSign", 14, 16, path("M3 5l8 8m0-8l-8 8", stroke=INK, width=5),
-        path("M3 5l8 8m0-8l-8 8", stroke=WHITE, width=2))
+# The highest digit of a count starts its ink 14 pixels right of the sign's left edge in an item
+# row of one digit, 11 of two and 8 of three, and 13 in the shop's heading. So the sign's ink ends
+# in its ninth column, clear of counts below 100; a count of three digits still meets its dark edge.
+# Its arms run through the middles of two-pixel squares from the cell's left edge, so that at half
+# size they still cross four whole pixels and the sign stays a cross, not a dot.
+TIMES = "M1 5l6 6m0-6l-6 6"
+pattern(62, "kTimesSign", 14, 16, path(TIMES, stroke=INK, width=4), path(TIMES, stroke=WHITE, width=2))
 
 pattern(627, "kSoldOut", 104, 56, turned(-12, at(4, 12, 96, 32, caption("完売", CRIMSON, 20))),
         sheet="system1")

@@ -236,11 +236,11 @@ TEST_F(CountBadge, ItsDigitsFitTheirStepAndKeepTheirHollowsAtHalfSize) {
   }
 }
 
-// An owned count of one or two digits, in an item row or in the shop's heading, stands apart from
-// its times sign by at least a pixel of the window behind, whatever its highest digit.
+// An owned count of any length up to the cap, in an item row or in the shop's heading, stands
+// apart from its times sign by at least a pixel of the window behind, whatever its highest digit.
 TEST_F(CountBadge, ItsTimesSignStandsClearOfTheCountsHighestDigit) {
   constexpr int kItem = 1;
-  for (const int amount : {1, 4, 7, 9, 10, 41, 77, 99}) {
+  for (const int amount : {1, 4, 7, 9, 10, 41, 77, 99, 100, 150, 777, 999}) {
     StartFrame();
     item_icon_draw(game, 0, 100, 200, 100, amount, false);
     EXPECT_GE(GapBeforeTheCount(), 1) << "row " << amount;

@@ -15,8 +15,9 @@ def character(text, tone, widen):
 # 12-pixel one, where a glyph has at most 5 pixels across. So each is drawn to a grid of two-pixel
 # squares: strokes two pixels wide on even columns and rows of the cell, four squares across and
 # ten down, with cut corners and a dark edge of one square. Halved, every stroke lands on one
-# whole pixel and the hollows stay open. The glyph stands two pixels in from the cell's left, where
-# the number is anchored, so that it keeps clear of a picture that ends there.
+# whole pixel and the hollows stay open. The glyph stands four pixels in from the cell's left, where
+# the number is anchored (an even shift, so that halved it stays on whole pixels), so that it keeps
+# clear of a picture that ends there and of the times sign before a count of three digits.
 MIDDLE_STROKES = {
     0: "M5 11H7L9 13V27L7 29H5L3 27V13Z",
     1: "M4 14L7 11V29M5 29H9",
@@ -35,7 +36,7 @@ def middle_digit(digit, tone):
     strokes = MIDDLE_STROKES[digit]
     layers = path(strokes, stroke=INK, width=6) + path(strokes, stroke=tone, width=2)
     squared = layers.replace('stroke-linecap="round"', 'stroke-linecap="square"')
-    return lambda w, h: f'<g transform="translate(2 -2)">{squared}</g>'
+    return lambda w, h: f'<g transform="translate(4 -2)">{squared}</g>'
 
 
 def digits(first, name, width, height, tone=PALE, sheet=None, widen=1.18):
@@ -53,7 +54,7 @@ def signs(plus, name, width, height, tone=PALE):
 
 
 for digit in range(10):
-    pattern(628 + digit, None if digit else "kMiddleDigits", 13, 36, middle_digit(digit, PALE), sheet="system1")
+    pattern(628 + digit, None if digit else "kMiddleDigits", 15, 36, middle_digit(digit, PALE), sheet="system1")
 digits(732, "kNarrowDigits", 24, 32, sheet="system1")
 digits(291, "kSmallDigits", 20, 26)
 digits(64, "kLargeDigits", 30, 40)

@@ -73,9 +73,9 @@ pattern(29, "kEventPointIcon", 60, 60, emblem("laurel-crown", GREEN))
 SLASH = "M14 3L4 33"
 pattern(84, "kFloorSlash", 18, 36, path(SLASH, stroke=INK, width=8), path(SLASH, stroke=WHITE, width=4))
 pattern(240, "kTimeSeparator", 28, 32, label(":", 32))
-# The highest digit of a count starts its ink 14 pixels right of the sign's left edge in an item
-# row of one digit, 11 of two and 8 of three, and 13 in the shop's heading. So the sign's ink ends
-# in its ninth column, clear of counts below 100; a count of three digits still meets its dark edge.
+# The highest digit of a count starts its ink 16 pixels right of the sign's left edge in an item
+# row of one digit, 13 of two and 10 of three, and 14 in the shop's heading. So the sign's ink ends
+# in its ninth column, clear of every count up to 999.
 # Its arms run through the middles of two-pixel squares from the cell's left edge, so that at half
 # size they still cross four whole pixels and the sign stays a cross, not a dot.
 TIMES = "M1 5l6 6m0-6l-6 6"

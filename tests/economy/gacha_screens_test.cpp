@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/shell_menu_tables.h"
 #include "draw2d/image_tables.h"
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
@@ -80,6 +81,53 @@ TEST_F(GachaScreens, TheDrawQuestionDarkensByItsFade) {
     screen = [&] { (c.page == hub_page::kGacha ? gatya_top_draw : gatya_result_draw)(game); };
     Frames();
     EXPECT_EQ(Dims(), c.dims) << "page " << c.page << ", fade " << c.fade;
+  }
+}
+
+// A request and a move of the highlight in the same frame both happen: the question is put for the
+// button that was highlighted, or tapped, and the highlight then moves. A box tab ends the frame.
+TEST_F(GachaScreens, ARequestLetsTheHighlightMoveInTheSameFrame) {
+  struct Case {
+    int64_t tapped;
+    int64_t pressed;
+    int highlighted;
+    int step;
+    int count;
+    int highlight_after;
+  };
+  const int ten = GetGatyaCountMax(game, app.gatya_mode);
+  ASSERT_GT(ten, 1);
+  for (const Case& c : {
+           Case{0, _KEY_DIR_SELECT | _KEY_DIR_UP, 0, GatyaMenuData::GROUP_DIALOG, 1, 1},
+           Case{0, _KEY_DIR_SELECT | _KEY_DIR_DOWN, 1, GatyaMenuData::GROUP_DIALOG, ten, 0},
+           Case{_KEY_DIR_1, _KEY_DIR_DOWN, 0, GatyaMenuData::GROUP_DIALOG, ten, 0},
+           Case{_KEY_DIR_10, _KEY_DIR_SELECT | _KEY_DIR_UP, 0, GatyaMenuData::GROUP_LIST, 0, 0},
+       }) {
+    gatya_top_init(game);
+    app.selPos = c.highlighted;
+    app.gatya_count = 0;
+    app.joyOldOffTrg = c.tapped;
+    app.joyTrg = c.pressed;
+    gatya_top_ctrl(game);
+    const auto trace = testing::Message() << "tapped " << c.tapped << ", pressed " << c.pressed;
+    EXPECT_EQ(app.selGrp, c.step) << trace;
+    EXPECT_EQ(app.gatya_count, c.count) << trace;
+    EXPECT_EQ(app.selPos, c.highlight_after) << trace;
+  }
+}
+
+// The pad's next-box button does not change the box under the question that the select key puts in
+// the same frame: the question names the count and price of the box shown.
+TEST_F(GachaScreens, TheBoxStaysUnderAQuestionJustPut) {
+  app.scr_hensu[gatya_open_tbl[1].variable] = static_cast<int16_t>(gatya_open_tbl[1].minimum);
+  engine_->input().SetPadButton(engine::JoystickButton::kLeftBumper, true);
+  Step();
+  for (const bool select : {false, true}) {
+    gatya_top_init(game);
+    ASSERT_EQ(game.tabData.length, 2);
+    app.joyTrg = select ? _KEY_DIR_SELECT : 0;
+    gatya_top_ctrl(game);
+    EXPECT_EQ(app.gatya_mode, select ? 0 : 1) << select;
   }
 }
 

@@ -76,24 +76,28 @@ void ShowBox(gameSystem& game, int box) {
   if (std::exchange(game.gameLibWork.gatya_mode, box) != box) OnSoundOK(game);
 }
 
+// A box tab, the box contents and leaving end the frame; a request does not, so that the highlight
+// may still move in it. The box does not change under a question just put, which names its price.
 void StepGachaButtons(gameSystem& game) {
   auto& app = game.gameLibWork;
   int button = -1;
   int tab = -1;
-  if (get_tap_key(game, Top::LIST_KEY, 0, button)) app.selPos = button;
-  if (get_tap_key(game, Top::TAB_KEY, Top::TAB_KEY_OFFSET, tab)) {
-    ShowBox(game, tab);
+  if (get_tap_key(game, Top::LIST_KEY, 0, button)) {
+    app.selPos = button;
+  } else if (get_tap_key(game, Top::TAB_KEY, Top::TAB_KEY_OFFSET, tab)) {
+    return ShowBox(game, tab);
   } else if (!app.isGachaEvent && OnTap(game, Top::SOFT_KEY, screen_button::kListExtra)) {
     OnSoundOK(game);
-    gatya_box_init(game);
-  } else if (OnCancel(game)) {
+    return gatya_box_init(game);
+  }
+  if (OnCancel(game)) {
     OnSoundCancel(game);
-    gatya_top_ret(game);
-  } else if (OnSelect(game, button)) {
-    PutRequest(game, Top::GROUP_DIALOG, Top::GROUP_OK);
-  } else if (IsButtonDownSoftKey(game, kNextBoxScreenButton, true)) {
+    return gatya_top_ret(game);
+  }
+  if (OnSelect(game, button)) PutRequest(game, Top::GROUP_DIALOG, Top::GROUP_OK);
+  if (app.selGrp != Top::GROUP_DIALOG && IsButtonDownSoftKey(game, kNextBoxScreenButton, true))
     ShowBox(game, SafeMod(app.gatya_mode + 1, game.tabData.length));
-  } else if (app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
+  if (app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
     OnSoundCur(game);
     app.selPos = 1 - app.selPos;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "draw2d/image_tables.h"
@@ -142,6 +143,33 @@ TEST_F(SlotAndStatusDrawing, TheSlotRowsAreButtonFrames) {
     ++places;
   }
   EXPECT_GT(places, 5) << "the list has room for more than the five slots";
+}
+
+// The pictures of a used slot's row, its play time's clock, digits and separators, stand on its
+// face, clear of the white rim along its top and the gold one along its bottom.
+TEST_F(SlotAndStatusDrawing, AUsedSlotsPlayTimeStandsClearOfItsRims) {
+  constexpr int kRim = 4;  // a key cap's edge: ink, two rows of colour, ink
+  OpenLoadScreen();
+  const auto& layout = LayoutData::Get().m_saveMenuData;
+  const float left = layout.list_win.x + layout.btn_win.x;
+  const float top = layout.list_win.y + layout.btn_win.y;
+  ASSERT_EQ(ShapesAt(game, ptn::kLitKeyCapLeft, left, top).size(), 1u) << "the used slot, lit";
+  constexpr std::array kFrame = {ptn::kLitKeyCapLeft, ptn::kLitKeyCapRight, ptn::kLitKeyCapTile,
+                                 ptn::kLitKeyCapSliver, ptn::kDivider};
+  int pieces = 0;
+  for (const DrawnShape& shape : DrawnShapes(game)) {
+    const int pattern = ShownPattern(game, shape);
+    if (pattern < 0 || std::ranges::find(kFrame, pattern) != kFrame.end() || shape.x < left ||
+        shape.x >= left + layout.btn_win.w || shape.y >= top + layout.btn_win.h ||
+        shape.y + shape.height <= top)
+      continue;
+    const InkRows ink = InkRowsOf(game, shape);
+    EXPECT_GE(ink.top, top + kRim) << "pattern " << pattern << " at x " << shape.x;
+    EXPECT_LE(ink.bottom, top + layout.btn_win.h - kRim)
+        << "pattern " << pattern << " at x " << shape.x;
+    ++pieces;
+  }
+  EXPECT_EQ(pieces, 9) << "the clock, six digits and two separators";
 }
 
 void DrawYesNoBox(gameSystem& game) { MenuYesNoDraw(game, u"売却しますか？", 0, 100, KEY_DIR_20); }

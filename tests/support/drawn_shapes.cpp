@@ -91,28 +91,68 @@ int ShownPattern(const gameSystem& game, const DrawnShape& shape) {
   return -1;
 }
 
+namespace {
+
+// Whether the pixel of a shape's pattern at (column, row) has alpha `min_alpha` or more.
+class PatternInk {
+ public:
+  PatternInk(const gameSystem& game, const DrawnShape& shape, int pattern, int min_alpha)
+      : shape_(shape),
+        pixels_(game.tex_tbl[shape.texture]->Pixels()),
+        width_(game.gameLibWork.all_ptn[4 * pattern + 2]),
+        height_(game.gameLibWork.all_ptn[4 * pattern + 3]),
+        min_alpha_(min_alpha) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool operator()(int column, int row) const {
+    const size_t at = 4 * (static_cast<size_t>(shape_.source_y + row) * pixels_.width +
+                           static_cast<size_t>(shape_.source_x + column));
+    return pixels_.rgba[at + 3] >= min_alpha_;
+  }
+
+ private:
+  const DrawnShape& shape_;
+  const engine::Image& pixels_;
+  int width_, height_, min_alpha_;
+};
+
+}  // namespace
+
 InkSpan InkOf(const gameSystem& game, const DrawnShape& shape, int min_alpha) {
   const int pattern = ShownPattern(game, shape);
   if (pattern < 0) return {shape.x, shape.x};
-  const auto& app = game.gameLibWork;
-  const int width = app.all_ptn[4 * pattern + 2];
-  const int height = app.all_ptn[4 * pattern + 3];
-  const engine::Image& pixels = game.tex_tbl[shape.texture]->Pixels();
+  const PatternInk ink(game, shape, pattern, min_alpha);
   const auto inked = [&](int column) {
-    for (int row = 0; row < height; ++row) {
-      const size_t at = 4 * (static_cast<size_t>(shape.source_y + row) * pixels.width +
-                             static_cast<size_t>(shape.source_x + column));
-      if (pixels.rgba[at + 3] >= min_alpha) return true;
-    }
+    for (int row = 0; row < ink.height(); ++row)
+      if (ink(column, row)) return true;
     return false;
   };
   int first = 0;
-  while (first < width && !inked(first)) ++first;
-  if (first == width) return {shape.x, shape.x};
-  int last = width - 1;
+  while (first < ink.width() && !inked(first)) ++first;
+  if (first == ink.width()) return {shape.x, shape.x};
+  int last = ink.width() - 1;
   while (!inked(last)) --last;
-  const float scale = shape.width / static_cast<float>(width);
+  const float scale = shape.width / static_cast<float>(ink.width());
   return {shape.x + first * scale, shape.x + (last + 1) * scale};
+}
+
+InkRows InkRowsOf(const gameSystem& game, const DrawnShape& shape, int min_alpha) {
+  const int pattern = ShownPattern(game, shape);
+  if (pattern < 0) return {shape.y, shape.y + shape.height};
+  const PatternInk ink(game, shape, pattern, min_alpha);
+  const auto inked = [&](int row) {
+    for (int column = 0; column < ink.width(); ++column)
+      if (ink(column, row)) return true;
+    return false;
+  };
+  int first = 0;
+  while (first < ink.height() && !inked(first)) ++first;
+  if (first == ink.height()) return {shape.y, shape.y};
+  int last = ink.height() - 1;
+  while (!inked(last)) --last;
+  const float scale = shape.height / static_cast<float>(ink.height());
+  return {shape.y + first * scale, shape.y + (last + 1) * scale};
 }
 
 std::vector<DrawnShape> ShapesOfPattern(const gameSystem& game, int pattern) {

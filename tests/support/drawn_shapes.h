@@ -34,4 +34,13 @@ struct InkSpan {
 // A shape's columns with a pixel of alpha `min_alpha` or more; {x, x} when it has none.
 InkSpan InkOf(const gameSystem& game, const DrawnShape& shape, int min_alpha = 128);
 
+// The screen rows that a shape's ink covers, top edge of the first to bottom edge of the last.
+struct InkRows {
+  float top, bottom;
+};
+
+// A pattern's rows with a pixel of alpha `min_alpha` or more ({y, y} when it has none); the whole
+// height of any other shape, such as a glyph.
+InkRows InkRowsOf(const gameSystem& game, const DrawnShape& shape, int min_alpha = 128);
+
 }  // namespace cathedrion

@@ -1,5 +1,11 @@
+#include <zip.h>
+
+#include <filesystem>
+
+#include "engine/assets/resources.h"
 #include "engine/scene/audio.h"
 #include "engine/scene/template.h"
+#include "platform/files/bundles.h"
 #include "platform/sound/sound_driver.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/globals.h"
@@ -59,6 +65,25 @@ TEST_F(SoundTest, EarlyMusicIsLostThenDeferredThenPlayed) {
   EXPECT_EQ(game.snd_drv.req_now_bgm, 94);
   bgm_req(game, music::kWorld);
   EXPECT_FALSE(game.snd_drv.audio_data[music::kHome]);
+}
+
+// Whatever its kind, a sound started as music comes from the music bundle when there is one: here
+// a bundle whose jingle is a piece of music of another length.
+TEST_F(SoundTest, ASoundStartedAsMusicComesFromTheBundle) {
+  Tick(15);
+  const engine::AudioClipPtr stand_in = engine::LoadAudioClip("bgm_06");
+  ASSERT_NE(stand_in->length(), game.snd_drv.audio_data[sound::kItemJingle]->length());
+  const std::string path = get_bgm_bundle_name(game, sound::kItemJingle);
+  zip_t* bundle = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  const engine::Bytes& encoded = stand_in->encoded();
+  zip_file_add(bundle, (GTbl::sample_table[sound::kItemJingle].name + ".ogg").c_str(),
+               zip_source_buffer(bundle, encoded.data(), encoded.size(), 0), 0);
+  ASSERT_EQ(zip_close(bundle), 0);
+
+  bgm_req(game, sound::kItemJingle);
+  EXPECT_FLOAT_EQ(Wk.mcamAudioSource->clip->length(), stand_in->length());
+  EXPECT_TRUE(Wk.mcamAudioSource->IsPlaying());
+  std::filesystem::remove(path);
 }
 
 TEST_F(SoundTest, AJingleSilencesTheMusicWhichThenFadesBack) {

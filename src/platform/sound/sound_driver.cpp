@@ -162,7 +162,8 @@ void bgm_req(gameSystem& game, int no) {
   driver.last_snd_no = driver.play_snd_no[channel::kMusic] = driver.old_bgm_no =
       driver.req_now_bgm = no;
   if (driver.audio_data[no]) game.res_unload_req_flg = true;
-  LoadClip(game, no, driver.audio_name[no].flg != AudioTable::AFLG_SE);
+  // Whatever its kind, a clip started as music comes from the music bundle when there is one.
+  LoadClip(game, no, true);
   source->clip = driver.audio_data[no];
   source->loop = true;
   source->SetVolume(driver.bgm_vol);

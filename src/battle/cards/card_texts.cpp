@@ -54,6 +54,7 @@ std::u16string GetBtlCardSetumei_sub(gameSystem& game, int card, int line, int l
 
 std::u16string FillCardValues(std::u16string_view line, int power, int hits) {
   std::u16string text;
+  if (line.ends_with(u'%')) return text;
   while (!line.empty()) {
     if (line.starts_with(u"%D")) {
       text += get_str_large_num(power, 1);

@@ -66,8 +66,8 @@ TEST_F(CardModelTest, DescriptionsTakeTheirNumbersFromTheLevelAndTheChanges) {
   EXPECT_EQ(GetCardCostText(GetZukanCardData(game, card_id::kFirstSheep, false)), u"");
 }
 
-// A "%" that starts no value code is copied alone, so a second "%" after it can still start one,
-// and a "%" that ends the line is copied too.
+// A "%" that starts no value code is copied alone, so a second "%" after it can still start one;
+// a line that ends in "%" is empty.
 TEST(CardTexts, OnlyTheValueCodesAreFilledIn) {
   const struct {
     std::u16string_view line, shown;
@@ -76,8 +76,10 @@ TEST(CardTexts, OnlyTheValueCodesAreFilledIn) {
       {u"(変動しない)%0除外%2保持", u"(変動しない)%0除外%2保持"},
       {u"%%D%%N", u"%－１２%３"},
       {u"１０％", u"１０％"},
-      {u"威力%", u"威力%"},
-      {u"%D%", u"－１２%"},
+      {u"威力%", u""},
+      {u"%D%", u""},
+      {u"%", u""},
+      {u"%%", u""},
   };
   for (const auto& [line, shown] : cases) EXPECT_EQ(FillCardValues(line, -12, 3), shown);
 }

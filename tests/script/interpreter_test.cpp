@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 
+#include "data/shell_script_tables.h"
 #include "economy/currencies.h"
 #include "effects/transitions.h"
 #include "field/characters/character_bits.h"
@@ -11,6 +12,7 @@
 #include "field/player/player_state.h"
 #include "script/field/made_objects.h"
 #include "script/field/triggers.h"
+#include "script/field/vehicle_marks.h"
 #include "script/interpreter/conditions.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "script/interpreter/script_store.h"
@@ -326,6 +328,34 @@ TEST_F(InterpreterTest, AWarpTakesItsTargetWhateverTheLeadersStrength) {
     EXPECT_EQ(app.worpMap, 13) << hp;
     EXPECT_EQ(app.scr_hensu[var::kEventEndCode], event_end::kWarp) << hp;
   }
+}
+
+// A table entry of -1 names no element, and neither does an entry beyond the table: a vehicle
+// there reads 0 and stores nothing.
+TEST_F(InterpreterTest, AVehicleWithoutAnElementReadsNothingAndStoresNothing) {
+  constexpr std::array<int16_t, 3> kTable = {138, -1, 58};
+  for (const auto& [entry, element] :
+       {std::pair{0, 138}, {1, kNoElement}, {2, 58}, {3, kNoElement}, {-1, kNoElement}}) {
+    EXPECT_EQ(NamedElement(kTable, entry), element) << entry;
+  }
+
+  app.scr_hensu[var::kMap] = 0;
+  const auto flags = app.scr_flg;
+  const auto variables = app.scr_hensu;
+  for (const int mode : {-1, 4}) {
+    world_flg_ride_map_set(game, mode, 1);
+    EXPECT_EQ(world_flg_ride_map_get(game, mode), 0) << mode;
+  }
+  for (const auto& [mode, pos_mode] : {std::pair{2, 5}, {3, vehicle_mark::kX}, {-1, 0}}) {
+    world_ride_pos_set(game, mode, pos_mode, 7);
+    EXPECT_EQ(world_ride_pos_get(game, mode, pos_mode), 0) << mode << " " << pos_mode;
+  }
+  EXPECT_EQ(app.scr_flg, flags);
+  EXPECT_EQ(app.scr_hensu, variables);
+
+  world_flg_ride_map_set(game, ride::kShip, 1);
+  EXPECT_EQ(world_flg_ride_map_get(game, ride::kShip), 1);
+  EXPECT_EQ(app.scr_flg[world_ride_map_flg_idx_tbl[ride::kShip]], 1);
 }
 
 TEST_F(InterpreterTest, GuardedWritesActOnTheWorldAndThePartyWork) {

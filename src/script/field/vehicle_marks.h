@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -10,6 +13,12 @@ constexpr int kX = 0;
 constexpr int kY = 1;
 constexpr int kFacing = 2;
 }  // namespace vehicle_mark
+
+// A table of save elements names none with -1.
+constexpr int kNoElement = -1;
+
+// The save element that entry `entry` of such a table names; -1 for an entry beyond it.
+int NamedElement(std::span<const int16_t> table, int entry);
 
 // Vehicles stay behind in the main world: in another one, these store nothing and read 0.
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -67,6 +69,29 @@ TEST_F(OutcomeTest, RowsRotateBothWays) {
   EXPECT_EQ(Rows(), (std::vector{0}));
   Rotate(row_rotation::kFrontToBack);
   EXPECT_EQ(Rows(), (std::vector{2}));
+}
+
+// Once the rows come full circle the relic strikes the enemy for its whole value, even one whose
+// negative defence takes 1 from a hit.
+TEST_F(OutcomeTest, AFullRotationStrikesForTheRelicsWholeValue) {
+  const int damage = GiveRelicWith(relic::kDamageOnFullRotation);
+  ASSERT_GT(damage, 1);
+  const auto queued = [&] {
+    std::vector<int64_t> amounts;
+    for (int row = 0; row < std::ssize(app.req_dam_tbl); ++row) {
+      if (app.req_dam_tbl[row].target == kFoe) amounts.push_back(app.req_dam_tbl_num[row]);
+    }
+    return amounts;
+  };
+  for (const int defence : {0, -1}) {
+    StartBattle({{}, {}, {}}, {{.hp = 200}});
+    app.btl_chr_def[kFoe] = defence;
+    Rotate(row_rotation::kFrontToBack);
+    Rotate(row_rotation::kFrontToBack);
+    EXPECT_THAT(queued(), testing::IsEmpty()) << defence;
+    Rotate(row_rotation::kFrontToBack);
+    EXPECT_THAT(queued(), testing::ElementsAre(-damage)) << defence;
+  }
 }
 
 TEST_F(OutcomeTest, AFallenMemberRotatedToTheFrontChangesPlaces) {

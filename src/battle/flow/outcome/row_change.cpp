@@ -141,7 +141,8 @@ class ChangeEffects {
     constexpr int kStrikingCard = 11;
     for (int cards = TefudaCardChangeDam(game_, effect::kStrikesOnChange); cards > 0; --cards) {
       const int picked = app_.btl_ply_max + SafeMod(srnd(game_), std::ssize(EnemyBattlers(game_)));
-      Strike(BtlChangeDeathTarget(game_, picked, retarget::kRandom), RowOf(kStrikingCard).param1);
+      const int target = BtlChangeDeathTarget(game_, picked, retarget::kRandom);
+      Strike(target, BtlIsNotSkillDamageGet(game_, target, RowOf(kStrikingCard).param1));
       app_.isNonSkillDamageSet = true;
     }
   }
@@ -187,9 +188,9 @@ class ChangeEffects {
     const bool full_circle = std::ranges::all_of(Fighters(game_), [&](int battler) {
       return app_.btl_chr_pos[battler] == app_.btl_chr_pos_keep[battler];
     });
-    if (const int damage = Relic(relic::kDamageOnFullRotation); damage != 0 && full_circle) {
+    // The relic's damage is not cut down against a negative defence, as the held cards' is.
+    if (const int damage = Relic(relic::kDamageOnFullRotation); damage != 0 && full_circle)
       Strike(BtlRandomTargetGet(game_, battle_side::kEnemies, retarget::kRandom), damage);
-    }
     if (const int damage = Relic(relic::kChangeHurtsFront); damage != 0) {
       QueueDamage(game_, MemberInRow(game_, battle_row::kFront), damage, damage_kind::kCounter,
                   wait_);
@@ -206,9 +207,8 @@ class ChangeEffects {
   }
 
   void Strike(int battler, int damage) {
-    QueueDamage(game_, battler,
-                AbsorbByShield(game_, battler, BtlIsNotSkillDamageGet(game_, battler, damage)),
-                damage_kind::kCounter, NextWait());
+    QueueDamage(game_, battler, AbsorbByShield(game_, battler, damage), damage_kind::kCounter,
+                NextWait());
   }
 
   void HastenByCard(int battler, int card) {

@@ -10,10 +10,12 @@
 #include "labyrinth/services/theme_choice.h"
 #include "menus/collections/cards.h"
 #include "menus/collections/monsters.h"
+#include "menus/items/drag_list.h"
 #include "menus/items/item_list.h"
 #include "menus/menu_layers.h"
 #include "shell/game_system.h"
 #include "support/game_fixture.h"
+#include "ui/drag_flick.h"
 #include "ui/menu_stack.h"
 
 namespace cathedrion {
@@ -69,6 +71,43 @@ TEST_F(ItemKit, TheClippedListKeysItsItemsUnlessAnItemIsInUse) {
   item_list_draw(game, 100, 100, 300, 60, 300, 64, items_, names_, start, 4, 3, 1, 0, 0,
                  list_draw::kItems, -1);
   EXPECT_FALSE(Registered(0)) << "a negative first key means no keys";
+}
+
+// While drag list 0 moves, the list is drawn from the item that the drag has brought first, and
+// the caller is given that item.
+TEST_F(ItemKit, TheClippedListTakesItsFirstItemFromAMovingDrag) {
+  drag_button_init(game, 0, 1, 300, 64, 4, 2, 1, 0);
+  game.drag_set_flg[0] = 1;
+  game.drag_btn_stat[0] = gesture::kDragging;
+  game.drag_btn_idx[0] = 1;
+  game.drag_btn_add_idx[0] = 1;
+  int start = 0;
+  EXPECT_EQ(item_list_draw(game, 100, 100, 300, 60, 300, 64, items_, names_, start, 2, 4, 1, 0, 0,
+                           list_draw::kItems, KEY_DIR_14),
+            2);
+  EXPECT_EQ(start, 2);
+
+  game.drag_btn_stat[0] = gesture::kNone;
+  start = 0;
+  EXPECT_EQ(item_list_draw(game, 100, 100, 300, 60, 300, 64, items_, names_, start, 2, 4, 1, 0, 0,
+                           list_draw::kItems, KEY_DIR_14),
+            0);
+}
+
+// A screen key on another row moves the cursor there; on the chosen row it chooses, and the answer
+// stays the list's own cursor.
+TEST_F(ItemKit, AScreenKeyMovesToItsRowOrChoosesIt) {
+  struct Case {
+    int key, answer;
+    bool chosen;
+  };
+  for (const Case& c : {Case{KEY_DIR_2, 3, false}, Case{KEY_DIR_1, 7, true}}) {
+    app.itemIdx = 7;
+    app.joy = 0;
+    app.joyTrg = KeyBit(c.key);
+    EXPECT_EQ(item_list_ctrl(game, 2, 1, 0, 4, false), c.answer) << c.key;
+    EXPECT_EQ((app.joyTrg & _KEY_DIR_SELECT) != 0, c.chosen) << c.key;
+  }
 }
 
 TEST_F(ItemKit, ThePagedGridTakesNoTapsWhileItSlidesOrASystemDialogIsOpen) {

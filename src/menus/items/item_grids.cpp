@@ -107,8 +107,8 @@ int item_list_draw(gameSystem& game, int x, int y, int wh, int /*ht*/, int xwh, 
                    int stop_sel, int draw_type, int sys_key_st) {
   const auto& app = game.gameLibWork;
   const int columns = std::max(1, x_line);
-  int first = draw_idx_sta;
-  const bool moving = drag_button_draw_ctrl(game, 0, x, y, first);
+  const bool moving = drag_button_draw_ctrl(game, 0, x, y, draw_idx_sta);
+  const int first = draw_idx_sta;
   int cells = draw_dip_max;
   if (moving && first + draw_dip_max < list_max) cells += columns;
   const bool keys_on =

@@ -46,8 +46,8 @@ constexpr int kItemsKeyedInUse = 1;  // keyed even while an item is being used
 constexpr int kSystemRows = 8;       // windows alone, keyed while no system entry is chosen
 }  // namespace grid_draw
 
-// A list of `x_line` columns clipped to `draw_dip_max` cells from `draw_idx_sta`, which follows
-// drag list 0 while it moves; cells past `list_max` are dimmed. Answers `draw_idx_sta`.
+// A list of `x_line` columns clipped to `draw_dip_max` cells from `draw_idx_sta`, which drag list 0
+// moves while it moves; cells past `list_max` are dimmed. Answers `draw_idx_sta` as drawn.
 int item_list_draw(gameSystem& game, int x, int y, int wh, int ht, int xwh, int wht,
                    std::span<const int16_t> list, std::span<const std::u16string> draw_str_tbl,
                    int& draw_idx_sta, int draw_dip_max, int list_max, int x_line, int now_sel,

@@ -96,7 +96,8 @@ struct FrameState {
   int32_t final_gage_len = -1;      // largest download progress shown so far, 16.16
   bool japan = true;                // texts and pictures are taken in their Japanese form
 
-  // Scratch texts for whoever builds one within a frame; `fStr3` holds the last Shift-JIS text.
+  // Scratch texts for whoever builds one within a frame; `fStr3` holds the last Shift-JIS text,
+  // text with the party's names filled in or battle message joined there.
   std::u16string fStr = ReservedText(300);
   std::u16string fStr2 = ReservedText(300);
   std::u16string fStr3 = ReservedText(300);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/base/text.h"
 
@@ -49,6 +50,12 @@ std::string FloatText(float value) {
 std::u16string ToText(int64_t value) { return ToText(std::to_string(value)); }
 std::u16string ToText(float value) { return ToText(FloatText(value)); }
 std::u16string ToText(std::string_view utf8) { return engine::ToUtf16(utf8); }
+
+bool IsViewOf(std::u16string_view view, const std::u16string& text) {
+  const char16_t* const first = text.data();
+  return !view.empty() && std::less_equal<const char16_t*>()(first, view.data()) &&
+         std::less<const char16_t*>()(view.data(), first + text.size());
+}
 
 std::u16string ZeroFill(int self, int numberOfDigits) {
   return ToText(ZeroFillName(self, numberOfDigits));

@@ -23,6 +23,9 @@ std::u16string ToText(T value) {
   return ToText(static_cast<int64_t>(value));
 }
 
+// Whether a view looks into the characters of `text`, as one taken of a reusable builder does.
+bool IsViewOf(std::u16string_view view, const std::u16string& text);
+
 // Decimal text padded on the left with zeros.
 std::u16string ZeroFill(int self, int numberOfDigits);
 

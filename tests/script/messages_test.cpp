@@ -460,6 +460,9 @@ TEST_F(MessageTest, HeadersAreFoundByNumber) {
 TEST_F(MessageTest, NamesAreSubstitutedAndChecked) {
   app.ply_name_tbl[0] = u"アル";
   EXPECT_EQ(get_pname_chg(game, u"%P0は%C2と%P9と%"), u"アルは%C2と%と");
+  EXPECT_EQ(game.fStr3, u"アルは%C2と%と") << "made in the builder";
+  game.fStr3 = u"%P0の";
+  EXPECT_EQ(get_pname_chg(game, game.fStr3), u"アルの") << "from the builder itself";
   for (const auto* refused : {u"", u"　 ", u"a//b", u"a&"})
     EXPECT_FALSE(CheckString(game, refused));
   EXPECT_TRUE(CheckString(game, u"a/b"));

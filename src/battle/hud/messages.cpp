@@ -10,6 +10,7 @@
 #include "pictures/cursors.h"
 #include "script/messages/message_text.h"
 #include "shell/game_system.h"
+#include "shell/text_util.h"
 #include "ui/painting.h"
 
 namespace cathedrion {
@@ -41,7 +42,13 @@ void DrawMessageLine(gameSystem& game, std::u16string_view text, int y) {
 void BtlMessageReq(gameSystem& game, std::u16string_view text, std::u16string_view more, int frames,
                    bool /*is_enemy*/) {
   auto& app = game.gameLibWork;
-  PostLine(app, 0, std::u16string(text).append(more), frames);
+  std::u16string& joined = game.fStr3;
+  if (IsViewOf(text, joined) || IsViewOf(more, joined)) {
+    joined = std::u16string(text).append(more);
+  } else {
+    joined.assign(text).append(more);
+  }
+  PostLine(app, 0, joined, frames);
   app.btl_skl_msg_flg = app.isSkillNameReq = false;
 }
 

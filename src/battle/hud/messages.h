@@ -6,7 +6,7 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// Shows two texts, joined, on the first message line.
+// Shows two texts, joined in `fStr3`, on the first message line.
 void BtlMessageReq(gameSystem& game, std::u16string_view text, std::u16string_view more, int frames,
                    bool is_enemy);
 

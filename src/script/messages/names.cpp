@@ -10,13 +10,17 @@
 #include "data/shell_script_tables.h"
 #include "script/messages/message_text.h"
 #include "shell/game_system.h"
+#include "shell/text_util.h"
 #include "ui/text_entry.h"
 
 namespace cathedrion {
 
 std::u16string get_pname_chg(gameSystem& game, std::u16string_view name) {
   const auto& names = game.gameLibWork.ply_name_tbl;
-  std::u16string text;
+  const std::u16string own = IsViewOf(name, game.fStr3) ? std::u16string(name) : std::u16string();
+  if (!own.empty()) name = own;
+  std::u16string& text = game.fStr3;
+  text.clear();
   for (int at = 0; at < std::ssize(name); ++at) {
     if (name[at] == u'%' && CharacterAt(name, at + 1) == u'P') {
       at += 2;

@@ -7,7 +7,7 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// A text with the party's names in place of their codes, "%P0" to "%P7".
+// A text with the party's names in place of their codes, "%P0" to "%P7", made in `fStr3`.
 std::u16string get_pname_chg(gameSystem& game, std::u16string_view name);
 
 // The same for a quest's description.

@@ -19,6 +19,16 @@ TEST_F(BattleMessagesTest, ALineIsReplacedAndHiddenByATimeOfZero) {
   EXPECT_FALSE(Shows(u"隠れ"));
 }
 
+// The two parts are joined in the builder, which may hold one of them already.
+TEST_F(BattleMessagesTest, TheTwoPartsAreJoinedInTheBuilder) {
+  BtlMessageReq(game, u"毒", u"の霧", 20, false);
+  EXPECT_EQ(game.fStr3, u"毒の霧");
+  game.fStr3 = u"炎";
+  BtlMessageReq(game, game.fStr3, game.fStr3, 20, false);
+  EXPECT_EQ(app.btl_msg_log_tbl[0], u"炎炎");
+  EXPECT_EQ(game.fStr3, u"炎炎");
+}
+
 TEST_F(BattleMessagesTest, TheTimerEndsTheWaitForATap) {
   game.ply_speed = 2;
   BtlMessageReq(game, u"毒", u"", 21, false);

@@ -44,17 +44,13 @@ void StorePlayTime(Variables& variables, int64_t milliseconds) {
   variables[var::kPlayTimeSeconds] = static_cast<int16_t>(seconds % kSecondsInHour);
 }
 
-// Written also when no cell is remembered, so that a cell left since the last save is not restored.
+// The damage cell that the party stands on, for the map set-up after a load to take back.
 void StoreDamageFloor(GameLib& app) {
+  if (app.yuka_dam_ptn == -1) return;
   app.scr_hensu[var::kDamageFloorPattern] = static_cast<int16_t>(app.yuka_dam_ptn);
   app.scr_hensu[var::kDamageFloorX] = static_cast<int16_t>(app.yuka_dam_posx);
   app.scr_hensu[var::kDamageFloorY] = static_cast<int16_t>(app.yuka_dam_posy);
 }
-
-// The cell written into the slot is for a game loaded from it. The game that goes on keeps its cell
-// in the walking state, so the next map set up without a load must not take the saved one back
-// after the party has left it.
-void HandDamageFloorToLoadsOnly(GameLib& app) { app.scr_hensu[var::kDamageFloorPattern] = 0; }
 
 void StorePlayerPlace(GameLib& app) {
   if (app.plyIdx < 0) return;
@@ -193,7 +189,6 @@ int game_save(gameSystem& game, int64_t timew, int save_no) {
   KeepAsLastSaved(app);
 
   const int written = WriteSlot(game, save_no);
-  HandDamageFloorToLoadsOnly(app);
   if (!automatic) {
     FinishManualSave(game, save_no);
   } else if (written > 0) {

@@ -15,30 +15,32 @@ namespace {
 
 using DamageCellSaveTest = WalkingTest;
 
-// A save writes the remembered damage cell as it is now, so that a cell the party has since left
-// is not taken back by the next load.
-TEST_F(DamageCellSaveTest, ASaveAfterLeavingTheCellForgetsIt) {
+// A save writes the remembered damage cell while there is one, and otherwise leaves what the
+// variables hold; the game that goes on holds what was saved.
+TEST_F(DamageCellSaveTest, ASaveWritesTheDamageCellOnlyWhileOneIsRemembered) {
   Enter({".P."});
+  const auto saved_cell = [&] {
+    const auto saved = ReadSlot(game, kAutoSaveSlot);
+    const auto& variables = saved->variables;
+    EXPECT_EQ(variables, app.scr_hensu) << "the game that goes on matches the save";
+    return std::array<int, 3>{variables[var::kDamageFloorPattern], variables[var::kDamageFloorX],
+                              variables[var::kDamageFloorY]};
+  };
   app.yuka_dam_ptn = 9;
   app.yuka_dam_posx = 1;
   app.yuka_dam_posy = 0;
   SaveInARoom([&] { AutoSave(game); });
-  ASSERT_EQ(ReadSlot(game, kAutoSaveSlot)->variables[var::kDamageFloorPattern], 9);
+  EXPECT_EQ(saved_cell(), (std::array{9, 1, 0}));
 
   app.yuka_dam_ptn = app.yuka_dam_posx = app.yuka_dam_posy = -1;
+  app.scr_hensu[var::kDamageFloorX] = 2;
   SaveInARoom([&] { AutoSave(game); });
-  const auto saved = ReadSlot(game, kAutoSaveSlot);
-  EXPECT_LE(saved->variables[var::kDamageFloorPattern], 0);
-  EXPECT_EQ(saved->variables[var::kDamageFloorX], -1);
-
-  // Setting up the map's characters, as a load does, takes no cell back either.
-  gctrl_gchr_init(game);
-  EXPECT_EQ(app.yuka_dam_ptn, -1);
+  EXPECT_EQ(saved_cell(), (std::array{9, 2, 0}));
 }
 
-// The cell kept by a save is for a game loaded from it; a map entered later, after the party has
-// left the cell, takes none.
-TEST_F(DamageCellSaveTest, ACellSavedAndLeftIsNotTakenBackByTheNextMap) {
+// The cell is taken back by the next set-up of a map's characters, which clears the pattern, so
+// that a game loaded on the cell is not hurt there twice.
+TEST_F(DamageCellSaveTest, AGameLoadedOnItsDamageCellIsNotHurtThereTwice) {
   std::array<GDAT::DamageFloor, 7> spikes;
   spikes.fill({Part('x'), Part('x'), 0});
   tables.damage = spikes;
@@ -49,20 +51,15 @@ TEST_F(DamageCellSaveTest, ACellSavedAndLeftIsNotTakenBackByTheNextMap) {
   Wait(30);
   ASSERT_EQ(app.scr_hensu[var::kHpLow], full - share);
   SaveInARoom([&] { AutoSave(game); });
-  Hold(_KEY_DIR_RIGHT, 10);
-  Wait(30);
-  ASSERT_EQ(app.yuka_dam_ptn, -1);
 
-  gctrl_gchr_init(game);
-  EXPECT_EQ(app.yuka_dam_ptn, -1);
-  EXPECT_EQ(app.yuka_dam_posx, -1);
-
-  // A game loaded from that save stands on the cell again and is not hurt there twice.
   ASSERT_TRUE(game_load(game, kAutoSaveSlot));
   gctrl_gchr_init(game);
   EXPECT_EQ(app.yuka_dam_ptn, 7);
   EXPECT_EQ(app.yuka_dam_posx, 1);
   EXPECT_EQ(app.yuka_dam_posy, 1);
+  EXPECT_EQ(app.scr_hensu[var::kDamageFloorPattern], 0);
+  gctrl_gchr_init(game);
+  EXPECT_EQ(app.yuka_dam_ptn, -1) << "taken back once";
 }
 
 }  // namespace

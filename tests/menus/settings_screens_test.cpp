@@ -6,6 +6,7 @@
 #include "menus/menu_layers.h"
 #include "menus/settings/controller.h"
 #include "menus/settings/help.h"
+#include "platform/input/game_pads.h"
 #include "platform/input/key_ids.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -48,6 +49,10 @@ TEST_P(SettingsScreens, TheControllerScreenStoresItsChoicesAndReturnsToTheOption
   driver_.Shot(Picture("controller"));
 
   driver_.Press(KEY_DIR_0);
+  driver_.Step(2);
+  EXPECT_EQ(app.selOption, 1) << "a tap is no controller move";
+  EXPECT_EQ(app.sys_save[sys::kPadInUse], 1);
+  driver_.Hit(engine::Key::kLeft);
   driver_.Step(2);
   EXPECT_EQ(app.selOption, 0);
   EXPECT_EQ(app.sys_save[sys::kPadInUse], 0) << "the choice under the cursor is stored";
@@ -97,6 +102,26 @@ TEST_P(SettingsScreens, ThePadScreenFromTheTitleEndsAMoveOnBackBeforeItCloses) {
   driver_.Step(2);
   EXPECT_EQ(app.sub_menu_flg, 0) << "back to the option list";
   EXPECT_EQ(game.shared_data.key_disp_ofs[0].ofsX, moved_x) << "the new place is kept";
+}
+
+// Closing stores the pad where the screen left it, without pulling it into the area again.
+TEST_P(SettingsScreens, ThePadScreenStoresThePadWhereItStands) {
+  app.sys_save[sys::kKeyCursor] = 0;
+  app.title_jump = true;
+  ShowTitleLogo(game, false);
+  app.gamPha = Phase::kOptionsOpen;
+  driver_.Step(3);
+  key_pos_chg(game, 500, 300);
+  menu_setting_init(game);
+  driver_.Step(3);
+  driver_.Press(KEY_DIR_SOFT1);
+  driver_.Step(2);
+  ASSERT_EQ(app.sub_menu_flg, 0);
+  EXPECT_EQ(game.shared_data.key_disp_ofs[0].ofsX, 500);
+  EXPECT_EQ(game.shared_data.key_disp_ofs[0].ofsY, 300);
+  EXPECT_EQ(static_cast<uint8_t>(app.sys_save[sys::kPadOffsetX]) |
+                static_cast<uint8_t>(app.sys_save[sys::kPadOffsetX + 1]) << 8,
+            500);
 }
 
 // A pad dragged across its area is drawn centred on the finger, on every screen.

@@ -69,10 +69,10 @@ Pos2Int WithinPadArea(const gameSystem& game, int x, int y) {
   return {std::clamp(x, 0, end.x), std::clamp(y, -170, end.y)};
 }
 
+// The offset as the screen leaves it: a move has already kept it inside the area.
 void PlacePad(gameSystem& game, int x, int y) {
-  const Pos2Int offset = WithinPadArea(game, x, y);
-  key_pos_chg(game, offset.x, offset.y);
-  key_pos_save(game, offset.x, offset.y);
+  key_pos_chg(game, x, y);
+  key_pos_save(game, x, y);
 }
 
 void StepOpacity(gameSystem& game) {
@@ -157,8 +157,6 @@ void ControlControllerCursor(gameSystem& game) {
     icade_key_csr_set(game, option);
   } else {
     icade_opt_chk(game, icade_opt_idx_cnt, icade_opt_syssave_idx, icade_opt_typ_tbl);
-    if (int tapped = -1; get_tap_key(game, _KEY_DIR_0 | _KEY_DIR_1, 0, tapped))
-      icade_key_csr_set(game, tapped);
     option = icade_key_csr_get(game, option);
   }
   const bool moved = !first_frame && option != app.selOption;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/chart_tables.h"
+#include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
 #include "engine/base/text.h"
 #include "engine/system/files.h"
@@ -100,6 +101,9 @@ Quantity ReadQuantity(Driver& driver, Words& words) {
             }};
   if (kind == "file") return FileSizeOf(driver, words.Word());
   if (kind == "music") return {kind, [&driver] { return driver.game().snd_drv.req_now_bgm; }};
+  if (kind == "coins") return {kind, [&driver] { return cathedrion::hen_coin_get(driver.game()); }};
+  if (kind == "premium")
+    return {kind, [&driver] { return cathedrion::kakin_dat_get(driver.game()); }};
   if (kind == "phase") {
     return {kind, [&app] { return static_cast<int>(app.gamPha); },
             [&app](int value) { app.gamPha = static_cast<cathedrion::Phase>(value); }};

@@ -5,6 +5,7 @@
 #include "effects/image_effects.h"
 #include "effects/transitions.h"
 #include "field/map/map_info.h"
+#include "field/player/forced_save.h"
 #include "menus/home/top_menu.h"
 #include "menus/home/warp_menu.h"
 #include "menus/menu_layers.h"
@@ -72,6 +73,7 @@ void OpenMemberChoice(gameSystem& game) {
 
 void OpenGacha(gameSystem& game) {
   if (game.gameLibWork.scr_flg[flag::kReturnToBase] != 0) {
+    PayWaitingRunRewards(game);
     KyotenMenuInit(game, false, true);
     AutoSave(game);
   } else {

@@ -105,8 +105,12 @@ int PopUpMessageSet(gameSystem& game) {
 }
 
 void ForcedSave(gameSystem& game) {
-  if (std::exchange(game.game_housyuu_set, false)) PayRunRewards(game);
+  PayWaitingRunRewards(game);
   AutoSave(game);
+}
+
+void PayWaitingRunRewards(gameSystem& game) {
+  if (std::exchange(game.game_housyuu_set, false)) PayRunRewards(game);
 }
 
 void RecoverPendingRewards(gameSystem& game) {

@@ -12,6 +12,9 @@ int PopUpMessageSet(gameSystem& game);
 // Pays a finished run's rewards, and writes the auto-save.
 void ForcedSave(gameSystem& game);
 
+// Pays them alone, when a run has left them waiting.
+void PayWaitingRunRewards(gameSystem& game);
+
 // For a game just loaded: has the rewards paid that a finished run left in it.
 void RecoverPendingRewards(gameSystem& game);
 

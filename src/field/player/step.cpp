@@ -261,6 +261,9 @@ int FindTalkTarget(gameSystem& game) {
 bool OpenRequestedMenu(gameSystem& game, bool under_way) {
   auto& app = game.gameLibWork;
   if (app.scr_flg[flag::kReturnToBase]) {
+    // A scene on arrival from a run may ask for the top menu, which then opens here rather than
+    // below: the run's rewards are paid all the same, before the menu shows the currencies.
+    PayWaitingRunRewards(game);
     KyotenMenuInit(game, true, false);
     AutoSave(game);
   } else if (app.scr_hensu[var::kHomeBaseSuppressed]) {

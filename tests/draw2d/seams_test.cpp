@@ -26,17 +26,6 @@
 namespace cathedrion {
 namespace {
 
-// Into the first labyrinth, its floor map at rest.
-constexpr std::string_view kLabyrinth = R"(
-set var 1 90
-set var 460 5
-set var 409 1
-set var 18 -1
-set var 19 -1
-until softkey 38
-wait 40
-)";
-
 // A band of the design area, in logical pixels.
 struct Band {
   int left, top, right, bottom;
@@ -99,7 +88,8 @@ std::vector<int> EmptyColumns(const gameSystem& game, const engine::Image& pictu
 class Seams : public testing::TestWithParam<engine::Size> {
  protected:
   Seams() : driver_({.device = {.screen = GetParam()}}) {
-    playtest::RunScript(driver_, std::string(kNewStory) + std::string(kLabyrinth), "labyrinth");
+    playtest::RunScript(driver_, std::string(kNewStory) + std::string(kIntoTheFirstLabyrinth),
+                        "labyrinth");
   }
 
   gameSystem& game() { return driver_.game(); }

@@ -22,6 +22,17 @@ key decide
 until phase 12
 )";
 
+// Then straight into the first labyrinth after the cave, its floor map at rest.
+inline constexpr std::string_view kIntoTheFirstLabyrinth = R"(
+set var 1 90
+set var 460 5
+set var 409 1
+set var 18 -1
+set var 19 -1
+until softkey 38
+wait 40
+)";
+
 // Then on to the first base past the free gacha draw, with the tutorial charts seen and the top
 // menu open.
 inline constexpr std::string_view kAtTheFirstBase = R"(

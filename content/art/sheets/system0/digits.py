@@ -14,13 +14,15 @@ def character(text, tone, widen):
 # The middle digits are drawn at full size on an 11-pixel step (owned counts) and at half size on a
 # 12-pixel one, where a glyph has at most 5 pixels across. So each is drawn to a grid of two-pixel
 # squares: strokes two pixels wide on even columns and rows of the cell, four squares across and
-# ten down, with cut corners and a dark edge of one square. Halved, every stroke lands on one
-# whole pixel and the hollows stay open. The glyph stands four pixels in from the cell's left, where
-# the number is anchored (an even shift, so that halved it stays on whole pixels), so that it keeps
-# clear of a picture that ends there and of the times sign before a count of three digits.
+# ten down, with cut corners and a dark edge of one square. The 1 spans the four squares too, by
+# its flag and its foot, so that a 1 stands as close to its neighbours as any other digit. Halved,
+# every stroke lands on one whole pixel and the hollows stay open. The glyph stands four pixels in
+# from the cell's left, where the number is anchored (an even shift, so that halved it stays on
+# whole pixels), so that it keeps clear of a picture that ends there and of the times sign before a
+# count of three digits.
 MIDDLE_STROKES = {
     0: "M5 11H7L9 13V27L7 29H5L3 27V13Z",
-    1: "M4 14L7 11V29M5 29H9",
+    1: "M3 14V13L5 11H7V29M3 29H9",
     2: "M3 14V13L5 11H7L9 13V17L3 25V29H9",
     3: "M3 11H7L9 13V17L7 19H5M7 19L9 21V27L7 29H3",
     4: "M3 11V23H9M7 15V29",

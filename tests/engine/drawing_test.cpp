@@ -1,4 +1,5 @@
 #include "engine/gl/objects.h"
+#include "engine/gl/programs.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/light.h"
@@ -152,6 +153,27 @@ TEST_F(DrawingTest, ASunThatCastsShadowsDarkensWhatReceivesThemWhereACasterStand
       EXPECT_EQ(behind, lit);
     }
   }
+}
+
+// Mesa's software renderer runs both sides of a branch, so a lit program that could sample the
+// shadow map would pay for it on every pixel, even with nothing casting.
+TEST_F(DrawingTest, OnlyWhatReceivesACastShadowIsDrawnByAProgramThatSamplesTheShadowMap) {
+  Picture();  // opens the context
+  GlPrograms programs;
+  const MaterialPtr lit = MakeMaterial("Lit");
+  const auto samples = [&](bool receives, float strength) {
+    ViewUniforms view;
+    view.shadow_strength = strength;
+    programs.SetView(view);
+    programs.Use(*lit->shader, *lit, {}, receives);
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return glGetUniformLocation(static_cast<GLuint>(program), "u_shadow_map") >= 0;
+  };
+  EXPECT_FALSE(samples(false, 0.5f));
+  EXPECT_FALSE(samples(true, 0));
+  EXPECT_TRUE(samples(true, 0.5f));
+  EXPECT_FALSE(samples(false, 0.5f));
 }
 
 TEST_F(DrawingTest, AFigureDissolvesAndCanBeOutlined) {

@@ -97,16 +97,17 @@ vec2 Bounded(vec2 uv) { return uv; }
 uniform vec3 u_ambient, u_fog_color, u_light_colors[MAX_LIGHTS];
 uniform vec4 u_light_places[MAX_LIGHTS];
 uniform int u_light_count;
+in vec3 v_world;
+in float v_fog;
+
+#ifdef SHADOWED
 uniform highp sampler2DShadow u_shadow_map;
 uniform mat4 u_shadow_projection;
 uniform float u_shadow_strength;
-in vec3 v_world;
-in float v_fog;
 
 // How much of the light a caster holds off here. Four samples cover each pixel, so that a shadow's
 // edge is as smooth as a picture's. Beyond the map's edges nothing casts.
 float Shadow() {
-  if (u_shadow_strength <= 0.0) return 0.0;
   vec3 at = (u_shadow_projection * vec4(v_world, 1.0)).xyz;
   vec3 across = dFdx(at) * 0.3, down = dFdy(at) * 0.3;
   float light = 0.25 * (texture(u_shadow_map, at + across + down) + texture(u_shadow_map, at + across - down) +
@@ -114,6 +115,9 @@ float Shadow() {
   bool inside = at.x > 0.0 && at.y > 0.0 && at.x < 1.0 && at.y < 1.0;
   return inside ? u_shadow_strength * (1.0 - light) : 0.0;
 }
+#else
+float Shadow() { return 0.0; }
+#endif
 
 vec4 Lit(vec4 color) {
   vec3 light = u_ambient * (1.0 - Shadow());
@@ -138,9 +142,10 @@ std::string SourceHeader(const Shader& shader) {
   return fmt::format("{}#define {}\n#define MAX_LIGHTS {}\n", kVersionLine, kind, kMaxPointLights);
 }
 
-std::string FragmentSource(const Shader& shader) {
-  std::string source =
-      SourceHeader(shader).append(kFragmentInputs).append(kCellHashSource).append(kFragmentTools);
+std::string FragmentSource(const Shader& shader, bool shadowed) {
+  std::string source = SourceHeader(shader);
+  if (shadowed) source += "#define SHADOWED\n";
+  source.append(kFragmentInputs).append(kCellHashSource).append(kFragmentTools);
   for (const ShaderProperty& property : shader.properties) {
     source += fmt::format("uniform vec4 {};\n", property.name);
   }
@@ -175,7 +180,7 @@ void SetBlend(Blend blend) {
 }  // namespace
 
 GlPrograms::~GlPrograms() {
-  for (const auto& [shader, program] : programs_) glDeleteProgram(program.name);
+  for (const auto& [key, program] : programs_) glDeleteProgram(program.name);
 }
 
 GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string_view name) {
@@ -189,11 +194,11 @@ GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::
   return program;
 }
 
-GlPrograms::Program GlPrograms::Build(const Shader& shader) {
+GlPrograms::Program GlPrograms::Build(const Shader& shader, bool shadowed) {
   const bool is_image = shader.kind == Shader::Kind::kImage;
   Program program{
       LinkProgram(SourceHeader(shader).append(is_image ? kImageVertexSource : kMeshVertexSource),
-                  FragmentSource(shader), shader.name)};
+                  FragmentSource(shader, shadowed), shader.name)};
 
   const auto locate = [&](std::string_view uniform) {
     return glGetUniformLocation(program.name, std::string(uniform).c_str());
@@ -205,7 +210,7 @@ GlPrograms::Program GlPrograms::Build(const Shader& shader) {
     program.properties.push_back(locate(property.name));
   glUseProgram(program.name);
   if (!shader.second_texture.empty()) glUniform1i(locate(shader.second_texture), 1);
-  if (shader.kind == Shader::Kind::kSolid) glUniform1i(locate("u_shadow_map"), kShadowUnit);
+  if (shadowed) glUniform1i(locate("u_shadow_map"), kShadowUnit);
   return program;
 }
 
@@ -233,8 +238,11 @@ void GlPrograms::SendView(GLuint program) const {
 
 void GlPrograms::Use(const Shader& shader, const Material& material,
                      const std::optional<Color>& color, bool receives_shadows) {
-  auto found = programs_.find(&shader);
-  if (found == programs_.end()) found = programs_.emplace(&shader, Build(shader)).first;
+  const bool shadowed =
+      receives_shadows && view_.shadow_strength > 0 && shader.kind == Shader::Kind::kSolid;
+  auto found = programs_.find({&shader, shadowed});
+  if (found == programs_.end())
+    found = programs_.emplace(Key{&shader, shadowed}, Build(shader, shadowed)).first;
   Program& program = found->second;
   glUseProgram(program.name);
   if (std::exchange(program.view_number, view_number_) != view_number_) SendView(program.name);
@@ -246,7 +254,7 @@ void GlPrograms::Use(const Shader& shader, const Material& material,
   glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
   glUniform4f(program.tiling, material.texture_scale.x, material.texture_scale.y,
               material.texture_offset.x, material.texture_offset.y);
-  glUniform1f(program.shadow_strength, receives_shadows ? view_.shadow_strength : 0);
+  if (shadowed) glUniform1f(program.shadow_strength, view_.shadow_strength);
   for (size_t i = 0; i < shader.properties.size(); ++i) {
     const Vec4 value = material.GetVector(shader.properties[i].name);
     glUniform4f(program.properties[i], value.x, value.y, value.z, value.w);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/material.h"
@@ -48,7 +49,9 @@ struct ViewUniforms {
   float shadow_strength = 0;       // how dark a full shadow is; zero when nothing casts one
 };
 
-// Compiles each shader when it is first used.
+// Compiles each shader when it is first used, and a lit one once more when it is first used on a
+// renderer that receives shadows while something casts them: Mesa's software renderer runs both
+// sides of a branch, so a program that might sample the shadow map always would.
 class GlPrograms {
  public:
   GlPrograms() = default;
@@ -69,10 +72,18 @@ class GlPrograms {
     int view_number = -1;
   };
 
-  static Program Build(const Shader& shader);
+  // A shader, and whether its program darkens what it draws by the shadow map.
+  using Key = std::pair<const Shader*, bool>;
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<const Shader*>()(key.first) * 2 + key.second;
+    }
+  };
+
+  static Program Build(const Shader& shader, bool shadowed);
   void SendView(GLuint program) const;
 
-  std::unordered_map<const Shader*, Program> programs_;
+  std::unordered_map<Key, Program, KeyHash> programs_;
   ViewUniforms view_;
   int view_number_ = 0;
 };

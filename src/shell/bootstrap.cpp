@@ -37,17 +37,25 @@ bool SetAsideSetting(const std::string& path) {
   return SetAsideFile(path).has_value();
 }
 
-// Only the first byte is written. Whatever stands in the file's place that is not a file, such as
-// a folder, would hold the setting off for good, and is set aside as a damaged record is.
+void KeepUnwritten(const std::string& path) {
+  if (Wk.game_system) {
+    Wk.game_system->unwritten_records.push_back(path);
+  } else {
+    Wk.unwritten_settings.push_back(path);
+  }
+}
+
+// Only the first byte is written, in place. Whatever stands in the file's place that is not a
+// plain file is set aside as a damaged record is: a folder would hold the setting off for good,
+// and a link would lead the write into a file that is not the game's.
 void WriteSetting(std::string_view file, int value) {
   if (ReadSetting(file) == value) return;
   const std::string path = SettingPath(file);
-  if (engine::PathExists(path) && !engine::FileExists(path) && !SetAsideSetting(path)) {
-    if (Wk.game_system) Wk.game_system->unwritten_records.push_back(path);
-    return;
-  }
+  if (engine::PathExists(path) && !engine::IsPlainFile(path) && !SetAsideSetting(path))
+    return KeepUnwritten(path);
   if (!engine::WriteFileStart(path, engine::Bytes{static_cast<uint8_t>(value)})) {
-    engine::LogWarning("cannot write " + path + ": " + engine::LastFileError());
+    engine::LogError(path + " is not written: " + engine::LastFileError());
+    KeepUnwritten(path);
   }
 }
 

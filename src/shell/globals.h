@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/fwd.h"
 
@@ -36,6 +38,8 @@ struct GlobalWork {
   int32_t defScreenHeight = 0;
   int32_t setResolutionMode = 0;  // 1 while the reduced resolution is applied
   bool iphone_wide = false;       // nothing sets it
+  // Settings that could not be written before the game object stood, for it to tell.
+  std::vector<std::string> unwritten_settings;
 };
 
 // The one global record. The main component resets it when its scene ends.

@@ -1,5 +1,7 @@
 #include "shell/main_component.h"
 
+#include <utility>
+
 #include "battle/stage/camera.h"
 #include "battle/stage/model_slots.h"
 #include "draw2d/requests.h"
@@ -33,6 +35,7 @@ std::unique_ptr<gameSystem> CreateGame() {
   auto game = std::make_unique<gameSystem>();
   game->photon_www_time_out = engine::UptimeMilliseconds();
   Wk.game_system = game.get();
+  game->unwritten_records = std::exchange(Wk.unwritten_settings, {});
   game->camera = Wk.main_camear;
   game->scr_zoom = Wk.qualityLevel == quality_level::kSpeed;
   set_screen_size(*game);

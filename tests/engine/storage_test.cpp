@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -91,6 +92,33 @@ TEST_F(StorageTest, AWriteNeitherWaitsOnAPipeNorFollowsALink) {
   EXPECT_FALSE(std::filesystem::is_symlink(path));
   EXPECT_EQ(AsText(ReadFile(path).value_or(Bytes{})), "newer");
   EXPECT_FALSE(PathExists(draft));
+}
+
+// A write over the start of a file writes a plain file only: neither a link, which would lead it
+// elsewhere, nor a pipe, which would hold it up, nor a folder.
+TEST_F(StorageTest, AWriteInPlaceTakesOnlyAPlainFile) {
+  const std::string path = DataDirectory() + "/setting";
+  const std::string elsewhere = DataDirectory() + "/elsewhere";
+  ASSERT_TRUE(WriteFile(elsewhere, AsBytes("keep me")));
+  for (const auto& [name, make] :
+       std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"link", [&] { std::filesystem::create_symlink(elsewhere, path); }},
+           {"link to nothing",
+            [&] { std::filesystem::create_symlink(DataDirectory() + "/nothing", path); }},
+           {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+           {"folder", [&] { std::filesystem::create_directory(path); }}}) {
+    SCOPED_TRACE(name);
+    make();
+    auto written =
+        std::async(std::launch::async, [&] { return WriteFileStart(path, AsBytes("x")); });
+    ASSERT_EQ(written.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(written.get());
+    EXPECT_EQ(AsText(*ReadFile(elsewhere)), "keep me");
+    EXPECT_FALSE(PathExists(DataDirectory() + "/nothing"));
+    std::filesystem::remove(path);
+  }
+  EXPECT_TRUE(WriteFileStart(path, AsBytes("x")));
+  EXPECT_TRUE(IsPlainFile(path));
 }
 
 TEST_F(StorageTest, BundlesAreCheckedAndMissingAssetsCounted) {

@@ -2,12 +2,14 @@
 #include <unistd.h>
 #include <chrono>
 
+#include <filesystem>
 #include <map>
 
 #include "economy/daily_bonus.h"
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
 #include "platform/device/services.h"
+#include "platform/files/bundles.h"
 #include "platform/files/download.h"
 #include "platform/files/version_file.h"
 #include "platform/game_time.h"
@@ -123,6 +125,25 @@ TEST_F(NetworkTest, ADigestAnswerWithMoreAfterTheDigestDownloads) {
   EXPECT_EQ(File("data07.bin"), "new");
   EXPECT_EQ(File("data07_hs.bin"), DigestOf("new") + "\n");
   EXPECT_TRUE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
+}
+
+// A reply with no length that goes on and on is given up once it is longer than a bundle can be, or
+// than a digest's answer, rather than held in memory to its end.
+TEST_F(NetworkTest, AnEndlessReplyIsGivenUpPastWhatABundleCanBe) {
+  const std::string endless =
+      "HTTP/1.1 200 OK\r\n\r\n" + std::string(kLargestBundleBytes + (8 << 20), 'x');
+  for (const char* file : {"data07_hs.bin", "data07.bin"}) {
+    SCOPED_TRACE(file);
+    OfferWithDigest("data07", "new");
+    Offer(file, endless);
+    const int64_t started = engine::FrameCount();
+    EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kNetworkFailure);
+    EXPECT_LT(engine::FrameCount() - started, 60);  // before any time limit
+    EXPECT_LE(game.www_load_size, kLargestBundleBytes);
+    EXPECT_EQ(File("data07.bin"), "old");
+  }
+  for (const auto& bundle : std::filesystem::directory_iterator(CATHEDRION_DATA_DIR "/bundles"))
+    EXPECT_LE(bundle.file_size(), kLargestBundleBytes) << bundle.path();
 }
 
 TEST_F(NetworkTest, ARefreshTakesOnlyAWholeDigestAndMendsACutOne) {

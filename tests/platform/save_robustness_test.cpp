@@ -22,8 +22,11 @@
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
 #include "playtest/prepared_run.h"
+#include "shell/bootstrap.h"
+#include "shell/globals.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
+#include "shell/vocabulary/save_values.h"
 #include "support/game_fixture.h"
 #include "ui/banners.h"
 
@@ -268,6 +271,47 @@ TEST_F(SaveRobustnessTest, ARecordThatCannotBeMovedAsideIsShownUnwritten) {
     const bool shown = told(u"システムデータ") == 1 && told(u"邪光石のデータ") == 1;
     notify_ctrl_init(game);
     return shown ? "" : "the player is not told of each";
+  });
+  if (outcome == "skip") GTEST_SKIP() << "mounting a file system is not allowed here";
+  EXPECT_EQ(outcome, "");
+}
+
+// A setting that cannot be written, on a full disk or a read-only one, is named on the title as a
+// record is, and the setting before it stays.
+TEST_F(SaveRobustnessTest, ASettingThatCannotBeWrittenIsShown) {
+  const std::string folder = engine::DataDirectory();
+  const std::string outcome = InSmallFileSystem(folder, [&]() -> std::string {
+    game.mem_path = folder + "/";
+    Wk.game_system = &game;
+    const auto told = [&](std::u16string_view name) {
+      app.gamPha = Phase::kTitleSetUp;
+      TellOfRecordTrouble(game);
+      const bool waited = game.notify_req_cnt == 0;
+      app.gamPha = Phase::kTitle;
+      TellOfRecordTrouble(game);
+      const auto shown = std::ranges::count(
+          game.notify_mes,
+          u"「" + std::u16string(name) + u"」を書き込めません。前のデータは残っています。");
+      notify_ctrl_init(game);
+      return waited && shown == 1;
+    };
+    CHK_GSYS::setLanguage(1, 0);
+    if (CHK_GSYS::getLanguage() != 1) return "the language is not written";
+    {
+      const int filler = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+      const std::vector<char> block(4096, 'x');
+      while (write(filler, block.data(), block.size()) > 0) {
+      }
+      close(filler);
+    }
+    CHK_GSYS::setQuality(quality::kHigh);
+    if (!told(u"クオリティ設定")) return "full: the player is not told on the title";
+    if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      return "cannot make it read-only";
+    CHK_GSYS::setLanguage(0, 0);
+    if (!told(u"言語設定")) return "read-only: the player is not told on the title";
+    if (CHK_GSYS::getLanguage() != 1) return "read-only: the language before is lost";
+    return "";
   });
   if (outcome == "skip") GTEST_SKIP() << "mounting a file system is not allowed here";
   EXPECT_EQ(outcome, "");

@@ -285,6 +285,38 @@ TEST_F(SavesTest, ASetAsideSaveIsToldAtTheNextStartUntilItHasBeenShown) {
   EXPECT_EQ(File("savedata5.damaged"), engine::Bytes(100, 1));
 }
 
+// Only a file is a marker. A folder at a marker's name, left there or met when the record is set
+// aside, is not the game's: it is left alone, and the record is told once.
+TEST_F(SavesTest, AFolderAtAMarkersNameBringsNoBannerBack) {
+  const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
+  const auto next_start = [&] {
+    game.set_aside_records.clear();
+    _initRecordStore(game);
+  };
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "empty folder" : "folder with a file");
+    for (const auto& entry : std::filesystem::directory_iterator(game.mem_path)) {
+      if (entry.path().filename().string().starts_with("savedata5")) remove_all(entry.path());
+    }
+    const std::string folder = game.mem_path + "savedata5.damaged.untold";
+    engine::MakeDirectories(empty ? folder : folder + "/inside");
+    Put("savedata5", engine::Bytes(100, 1));
+    save_item_make(game);
+    EXPECT_EQ(Told(), std::vector{told});
+    for (int start = 0; start < 2; ++start) {
+      next_start();
+      EXPECT_EQ(Told(), std::vector<std::u16string>{});
+    }
+    EXPECT_EQ(File("savedata5.damaged2"), engine::Bytes(100, 1));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    // One left beside a record set aside before.
+    Put("savedata5.damaged", engine::Bytes(100, 2));
+    next_start();
+    EXPECT_EQ(Told(), std::vector<std::u16string>{});
+  }
+}
+
 // Ten later banners can push a waiting one out of the queue before the player has seen it: it is
 // then asked for again, and until it is shown the next start tells it too.
 TEST_F(SavesTest, ASetAsideSavePushedOutOfTheQueueUnseenIsStillTold) {
@@ -357,10 +389,9 @@ TEST_F(SavesTest, ASaveIsReadOneBytePastItsLength) {
   EXPECT_EQ((read + kReads / 2) / kReads, kSaveSlotSize + 1);
 }
 
-// The premium record is 40 bytes; one of any other length is not read in part.
-// A premium record of another length gives the elements it holds, too short a one no amount;
-// either way it stays where it is, and nobody is told.
-TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsReadAsFarAsItGoes) {
+// A premium record of another length gives the elements it holds, too short a one no amount. It is
+// set aside as it is read, the title names it, and what it gave is written whole in its place.
+TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsReadAsFarAsItGoesAndSetAside) {
   struct Case {
     int length;
     int16_t first;
@@ -374,8 +405,16 @@ TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsReadAsFarAsItGoes) {
     kakin_dat_read(game);
     EXPECT_EQ(app.kakin_hensu[0], first) << length;
     EXPECT_EQ(app.kakin_hensu[19], length >= 40 ? 0 : 7) << length;
-    EXPECT_EQ(File("savedata6"), bytes);
+    EXPECT_EQ(File("savedata6.damaged"), bytes);
+    engine::Bytes whole(40, 0);
+    whole[0] = static_cast<uint8_t>(first);
+    whole[38] = length >= 40 ? 0 : 7;
+    EXPECT_EQ(File("savedata6"), whole);
+    EXPECT_EQ(Told(), std::vector<std::u16string>{
+                          u"「邪光石のデータ」は読めないため、別の名前で保管しました。"});
+    kakin_dat_read(game);
     EXPECT_TRUE(Told().empty());
+    engine::RemoveFile(game.mem_path + "savedata6.damaged");
   }
 }
 

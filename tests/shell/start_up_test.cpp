@@ -234,29 +234,50 @@ TEST_F(StartUpTest, ASetAsideRecordIsToldThoughTheGameWasEndedFirst) {
   EXPECT_FALSE(UntilText(told, 300));
 }
 
-// Only a file can hold a setting. A folder in its place is set aside, as a record would be, the
-// setting is written, and the player is told.
-TEST_F(StartUpTest, AFolderWhereASettingBelongsIsSetAsideAndTold) {
-  playtest::TemporaryFolder folder;
-  std::filesystem::copy(CATHEDRION_DATA_DIR "/bundles", folder.path());
-  for (const char* setting : {"/Quality", "/language"})
-    ASSERT_TRUE(engine::MakeDirectories(folder.path() + setting + "/inside"));
-  driver_.emplace(
-      playtest::DriverOptions{.data_directory = folder.path(), .expect_damaged_saves = true});
-  ASSERT_TRUE(UntilPhase(Phase::kTitle));
-  ASSERT_TRUE(UntilText(u"は読めないため"));
-  driver_->Step(20);
-  Picture("setting_set_aside");
+// Only a plain file can hold a setting. A folder in its place, or a link that would lead the write
+// into a file that is not the game's, is set aside as a record would be, the setting is written,
+// and the player is told.
+TEST_F(StartUpTest, WhatStandsWhereASettingBelongsIsSetAsideAndTold) {
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "links" : "folders");
+    playtest::TemporaryFolder folder;
+    playtest::TemporaryFolder elsewhere;
+    std::filesystem::copy(CATHEDRION_DATA_DIR "/bundles", folder.path());
+    const std::string kept = elsewhere.path() + "/keep";
+    ASSERT_TRUE(engine::WriteFile(kept, engine::Bytes{'k', 'e', 'e', 'p'}));
+    // The language is written only where none is read, as through a link that leads nowhere.
+    const std::string absent = elsewhere.path() + "/absent";
+    for (const char* setting : {"/Quality", "/language"}) {
+      if (link) {
+        std::filesystem::create_symlink(setting == std::string("/Quality") ? kept : absent,
+                                        folder.path() + setting);
+      } else {
+        ASSERT_TRUE(engine::MakeDirectories(folder.path() + setting + "/inside"));
+      }
+    }
+    driver_.emplace(
+        playtest::DriverOptions{.data_directory = folder.path(), .expect_damaged_saves = true});
+    ASSERT_TRUE(UntilPhase(Phase::kTitle));
+    ASSERT_TRUE(UntilText(u"は読めないため"));
+    driver_->Step(20);
+    if (!link) Picture("setting_set_aside");
 
-  for (const char* setting : {"/Quality", "/language"}) {
-    SCOPED_TRACE(setting);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + setting + ".damaged/inside"));
-    EXPECT_EQ(engine::FileSize(folder.path() + setting), 1);
-  }
-  EXPECT_EQ(CHK_GSYS::getLanguage(), 0);
-  for (const std::u16string name : {u"クオリティ設定", u"言語設定"}) {
-    EXPECT_THAT(game().notify_mes,
-                Contains(u"「" + name + u"」は読めないため、別の名前で保管しました。"));
+    for (const char* setting : {"/Quality", "/language"}) {
+      SCOPED_TRACE(setting);
+      const std::string aside = folder.path() + setting + ".damaged";
+      EXPECT_TRUE(link ? is_symlink(std::filesystem::symlink_status(aside))
+                       : std::filesystem::is_directory(aside + "/inside"));
+      EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(folder.path() + setting)));
+      EXPECT_EQ(engine::FileSize(folder.path() + setting), 1);
+    }
+    EXPECT_EQ(engine::ReadFile(kept), (engine::Bytes{'k', 'e', 'e', 'p'}));
+    EXPECT_FALSE(engine::PathExists(absent));
+    EXPECT_EQ(CHK_GSYS::getLanguage(), 0);
+    for (const std::u16string name : {u"クオリティ設定", u"言語設定"}) {
+      EXPECT_THAT(game().notify_mes,
+                  Contains(u"「" + name + u"」は読めないため、別の名前で保管しました。"));
+    }
+    driver_.reset();
   }
 }
 

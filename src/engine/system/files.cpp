@@ -1,6 +1,7 @@
 #include "engine/system/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,6 +86,11 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, error);
 }
 
+bool IsPlainFile(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
 bool PathExists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
@@ -124,8 +130,13 @@ bool WriteFile(const std::string& path, ByteView data) {
 
 bool WriteFileStart(const std::string& path, ByteView data) {
   const bool is_new = !PathExists(path);
-  const Descriptor file(path, O_WRONLY | O_CREAT);
+  // A pipe opens at once, and then fails as anything but a plain file does.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
   if (!file.is_open()) return FailOn(path);
+  struct stat facts {};
+  if (fstat(file.number(), &facts) != 0) return FailOn(path);
+  if (!S_ISREG(facts.st_mode))
+    return FailOn(path, std::make_error_code(std::errc::invalid_argument));
   for (off_t offset = 0; !data.empty();) {
     const ssize_t written = pwrite(file.number(), data.data(), data.size(), offset);
     if (written < 0 && errno == EINTR) continue;

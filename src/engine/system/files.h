@@ -15,6 +15,8 @@ const std::string& DataDirectory();
 
 // Whether `path` is a regular file.
 bool FileExists(const std::string& path);
+// The same, but a link to a regular file is not one.
+bool IsPlainFile(const std::string& path);
 // Whether anything stands at `path`: a file, a folder, a link or any other entry.
 bool PathExists(const std::string& path);
 std::optional<int64_t> FileSize(const std::string& path);
@@ -27,7 +29,7 @@ bool WriteFile(const std::string& path, ByteView data);
 
 // Writes `data` over the start of the file, which is created when missing; the rest of it stays
 // as it was. It is written in place, so unlike WriteFile a crash may leave part of `data`
-// unwritten.
+// unwritten. Only a plain file is written: a link, a pipe or a folder at `path` fails the write.
 bool WriteFileStart(const std::string& path, ByteView data);
 
 // A file built piece by piece beside `path`, which takes its place only when it is kept: the same

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,10 @@
 namespace cathedrion {
 
 struct gameSystem;
+
+// Larger than any bundle that the build packs, as a test checks: a download's reply that goes on
+// past it is refused as it comes.
+constexpr int64_t kLargestBundleBytes = 16 << 20;
 
 // "data07.bin" and "data07_hs.bin".
 std::string BundleFileName(int bundle, std::string_view stem = "data");

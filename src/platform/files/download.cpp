@@ -10,6 +10,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
 #include "engine/system/http.h"
+#include "platform/files/bundles.h"
 #include "platform/files/records.h"
 #include "shell/game_system.h"
 
@@ -24,6 +25,10 @@ constexpr int kLargestScript = 10 << 20;
 // A refreshed digest is a digest exactly; anything longer is refused as it comes.
 constexpr engine::HttpLimits kDigestLimits = {.timeout_milliseconds = 60'000,
                                               .max_bytes = sizeof(engine::Md5Digest)};
+// A download's digest is kept as it comes, and may have more after it, but not without end; nor
+// may a bundle go on past what any bundle can be. Their own clocks limit the time.
+constexpr engine::HttpLimits kDigestAnswerLimits = {.max_bytes = 4096};
+constexpr engine::HttpLimits kBundleLimits = {.max_bytes = kLargestBundleBytes};
 
 using Reply = std::optional<engine::Bytes>;
 
@@ -56,10 +61,9 @@ bool ShowProgress(gameSystem& game, const engine::HttpRequest& request) {
   return true;
 }
 
-// The answer is taken as it comes, whatever its length.
 engine::Task FetchDigest(gameSystem& game, std::string name, Reply& reply) {
   StartDownloadClock(game);
-  engine::HttpRequest request(DownloadAddress(name));
+  engine::HttpRequest request(DownloadAddress(name), kDigestAnswerLimits);
   while (!request.Poll()) {
     if (IsDownloadOverdue(game)) co_return;
     co_await engine::NextFrame{};
@@ -69,7 +73,7 @@ engine::Task FetchDigest(gameSystem& game, std::string name, Reply& reply) {
 
 engine::Task FetchData(gameSystem& game, std::string name, Reply& reply) {
   StartDownloadClock(game);
-  engine::HttpRequest request(DownloadAddress(name));
+  engine::HttpRequest request(DownloadAddress(name), kBundleLimits);
   while (!request.Poll()) {
     ShowProgress(game, request);
     if (const int64_t size = std::ssize(request.body());

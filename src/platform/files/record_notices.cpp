@@ -96,14 +96,17 @@ bool TellOfSetAside(gameSystem& game, UntoldRecord& record) {
 
 }  // namespace
 
+// A setting that the start-up could not write waits for the title, as a record set aside does.
 void TellOfRecordTrouble(gameSystem& game) {
-  for (const std::string& path : game.unwritten_records) {
+  const bool starting_up = IsStartingUp(game.gameLibWork.gamPha);
+  std::erase_if(game.unwritten_records, [&](const std::string& path) {
+    if (starting_up && IsSetting(game, path)) return false;
     Tell(game, u"セーブできませんでした",
          u"「" + NameOfRecord(game, path) + u"」を書き込めません。前のデータは残っています。");
-  }
-  game.unwritten_records.clear();
+    return true;
+  });
 
-  if (IsStartingUp(game.gameLibWork.gamPha)) return;
+  if (starting_up) return;
   auto& untold = game.set_aside_records;
   for (auto record = untold.begin(); record != untold.end();)
     record = TellOfSetAside(game, *record) ? untold.erase(record) : record + 1;

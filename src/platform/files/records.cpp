@@ -75,11 +75,21 @@ bool IsWholeRecord(const std::string& path, int len) {
 }
 
 // The marker is written before the file is moved, so that no moment lets a kill lose the telling.
+// A name is taken only where its marker can be too: anything but a file at a marker's name is
+// not the game's to remove, and a folder there would tell its record forever.
 std::optional<std::string> SetAsideFile(const std::string& path) {
   const std::string first_aside = path + std::string(kSetAsideSuffix);
+  const auto marker_of = [](const std::string& aside) {
+    return aside + std::string(kUntoldSuffix);
+  };
+  const auto is_free = [&](const std::string& aside) {
+    const std::string marker = marker_of(aside);
+    return !engine::PathExists(aside) &&
+           (!engine::PathExists(marker) || engine::IsPlainFile(marker));
+  };
   std::string aside = first_aside;
-  for (int copy = 2; engine::PathExists(aside); ++copy) aside = first_aside + std::to_string(copy);
-  const std::string marker = aside + std::string(kUntoldSuffix);
+  for (int copy = 2; !is_free(aside); ++copy) aside = first_aside + std::to_string(copy);
+  const std::string marker = marker_of(aside);
   engine::WriteFile(marker, {});
   // A folder that fails to keep the new name has still lost the old one.
   const bool moved = engine::RenameFile(path, aside) || !engine::PathExists(path);
@@ -99,8 +109,10 @@ bool SetAsideDamagedFile(gameSystem& game, const std::string& path) {
 
 void TakeUntoldRecords(gameSystem& game) {
   std::vector<std::string> markers;
+  // Only a file is a marker; anything else of that name is left alone.
   for (const std::string& name : engine::FileNames(game.mem_path)) {
-    if (name.ends_with(kUntoldSuffix)) markers.push_back(game.mem_path + name);
+    if (name.ends_with(kUntoldSuffix) && engine::FileExists(game.mem_path + name))
+      markers.push_back(game.mem_path + name);
   }
   std::ranges::sort(markers);
   for (const std::string& marker : markers) {

@@ -52,13 +52,21 @@ std::array<int, 6> TrustedTimeFields(gameSystem& game) {
 
 }  // namespace
 
-// The title set-up waits for the answer, so that the reset and its random steps come before
-// anything else the title does.
 void reward_daily_bonus_chk(gameSystem& game) {
   game.keepUtcTime = game.keepUtcLocalTime = engine::UnixMilliseconds();
   game.reward_daily_bonus_err = false;
-  ApplyDailyBonusDate(game, RequestServiceDate(game));
+  AskServiceDate(game, game.daily_date_question);
 }
+
+bool StepDailyBonusCheck(gameSystem& game) {
+  if (!IsDailyBonusCheckOpen(game)) return true;
+  std::optional<int64_t> answer;
+  if (!TakeServiceDate(game.daily_date_question, answer)) return false;
+  ApplyDailyBonusDate(game, answer);
+  return true;
+}
+
+bool IsDailyBonusCheckOpen(const gameSystem& game) { return game.daily_date_question.open; }
 
 void ApplyDailyBonusDate(gameSystem& game, std::optional<int64_t> answer) {
   game.reward_daily_bonus_err = !answer;

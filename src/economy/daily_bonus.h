@@ -7,8 +7,13 @@ namespace cathedrion {
 
 struct gameSystem;
 
-// Asks for the date and waits for the answer, then resets the daily counters on a new day.
+// Asks for the date; once it is answered, a new day resets the daily counters.
 void reward_daily_bonus_chk(gameSystem& game);
+// Moves the check on without waiting for the network: true once it has ended, or when none is
+// under way.
+bool StepDailyBonusCheck(gameSystem& game);
+// Whether a check waits for its answer.
+bool IsDailyBonusCheckOpen(const gameSystem& game);
 // What the date service answered to that, if anything.
 void ApplyDailyBonusDate(gameSystem& game, std::optional<int64_t> answer);
 

@@ -1,6 +1,7 @@
 #include "platform/game_time.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/base/text.h"
@@ -13,9 +14,12 @@
 namespace cathedrion {
 namespace {
 
-// What follows the date in a reply is not read, however long it is.
+// A question is given up after three seconds of the game's clock; the request's own limit only
+// ends a transfer that nobody asks after any more. What follows the date in a reply is not read,
+// however long it is.
+constexpr int64_t kDateMilliseconds = 3000;
 constexpr engine::HttpLimits kDateLimits = {
-    .timeout_milliseconds = 3000, .max_bytes = 4096, .keep_head = true};
+    .timeout_milliseconds = kDateMilliseconds, .max_bytes = 4096, .keep_head = true};
 constexpr size_t kDateReplyLength = 16;
 
 std::string DateAddress(gameSystem& game) {
@@ -49,19 +53,41 @@ void suspendTimeSave(gameSystem& game) {
 
 void keepUtcTimeReset(gameSystem& game) {
   game.keepUtcLocalTime = engine::UnixMilliseconds();
-  if (const auto answer = RequestServiceDate(game)) {
-    game.keepUtcTime = *answer;
-    game.keepSuspendUtcTimeSaveFlg = false;
-    return;
-  }
-  game.keepUtcTime = game.keepSuspendUtcTime + GetSystemColckTime() - game.keepDriveTime;
+  AskServiceDate(game, game.resume_date_question);
+  StepUtcTimeReset(game);
 }
 
-std::optional<int64_t> RequestServiceDate(gameSystem& game) {
-  if (NetworkChecker() == Reachability::kNone) return std::nullopt;
-  engine::HttpRequest request(DateAddress(game), kDateLimits);
-  if (!request.Wait()) return std::nullopt;
-  return ParseDateReply(engine::AsText(request.body()));
+bool StepUtcTimeReset(gameSystem& game) {
+  if (!game.resume_date_question.open) return true;
+  std::optional<int64_t> answer;
+  if (!TakeServiceDate(game.resume_date_question, answer)) return false;
+  if (answer) {
+    game.keepUtcTime = *answer;
+    game.keepSuspendUtcTimeSaveFlg = false;
+  } else {
+    game.keepUtcTime = game.keepSuspendUtcTime + GetSystemColckTime() - game.keepDriveTime;
+  }
+  return true;
+}
+
+void AskServiceDate(gameSystem& game, DateQuestion& question) {
+  question.request.reset();
+  if (NetworkChecker() != Reachability::kNone)
+    question.request = std::make_shared<engine::HttpRequest>(DateAddress(game), kDateLimits);
+  question.deadline = engine::UptimeMilliseconds() + kDateMilliseconds;
+  question.open = true;
+}
+
+bool TakeServiceDate(DateQuestion& question, std::optional<int64_t>& answer) {
+  answer.reset();
+  if (!question.open) return true;
+  const auto request = question.request;
+  const bool ended = !request || request->Poll();
+  if (!ended && engine::UptimeMilliseconds() < question.deadline) return false;
+  if (ended && request && !request->failed())
+    answer = ParseDateReply(engine::AsText(request->body()));
+  question = {};
+  return true;
 }
 
 std::optional<int64_t> ParseDateReply(std::string_view reply) {

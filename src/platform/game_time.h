@@ -8,6 +8,7 @@
 namespace cathedrion {
 
 struct gameSystem;
+struct DateQuestion;
 
 constexpr int64_t kMaxPlayTime = 3'599'999'000;  // 999:59:59
 
@@ -21,12 +22,17 @@ int64_t GetSystemColckTime();
 
 // Notes the time of a suspension, unless an earlier one is still unaccounted for.
 void suspendTimeSave(gameSystem& game);
-// Sets the trusted time from the date service, waiting for it, or, failing that, from the
-// suspension and the up-time since.
+// Begins to set the trusted time anew after a resume, by asking the date service.
 void keepUtcTimeReset(gameSystem& game);
-// Asks the date service and waits for its answer, at most its time limit: the trusted time, or
-// nothing on any failure.
-std::optional<int64_t> RequestServiceDate(gameSystem& game);
+// Moves that on without waiting for the network; true once the trusted time is set: from the
+// answer, or, failing that, from the suspension and the up-time since. True too when nothing is
+// under way.
+bool StepUtcTimeReset(gameSystem& game);
+// Asks the date service, forgetting what `question` asked before.
+void AskServiceDate(gameSystem& game, DateQuestion& question);
+// Moves `question` on without waiting for the network. Once it has been answered, has failed or
+// has run out of time, closes it and answers true, with the trusted time in `answer`, or nothing.
+bool TakeServiceDate(DateQuestion& question, std::optional<int64_t>& answer);
 // The same from a reply, which begins "YYYY/MM/DD hh:mm" in Japan time.
 std::optional<int64_t> ParseDateReply(std::string_view reply);
 

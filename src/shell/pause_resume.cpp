@@ -153,7 +153,12 @@ bool Suspension::TakeFrame(gameSystem& game) {
   }
   if (std::exchange(next_bgm_fukki, false) && back_bgm != -1)
     SndDrv::snd_resume(game, back_bgm, kMusicResumeTicks);
-  if (game.map_img_set_flg == map_images::kLoaded) return false;
+  // The game goes on once the trusted time is set again; until then the screen stays dark.
+  if (game.map_img_set_flg == map_images::kLoaded) {
+    if (StepUtcTimeReset(game)) return false;
+    DrawPausedFrame(game);
+    return true;
+  }
   StepRebuild(game);
   return true;
 }

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 #include <chrono>
-
 #include <filesystem>
+
+#include <functional>
 #include <map>
 
 #include "economy/daily_bonus.h"
@@ -62,6 +63,23 @@ class NetworkTest : public testing::Test {
       engine_.Step();
     }
     return game.data_download_end_flg;
+  }
+
+  // Runs frames until `ended` holds, at most `most` of them: answers how many ran, or -1.
+  int FramesUntil(const std::function<bool()>& ended, int most = 600) {
+    for (int frame = 0; frame <= most; ++frame) {
+      if (ended()) return frame;
+      engine_.Step();
+    }
+    return -1;
+  }
+  void ResetTrustedTime() {
+    keepUtcTimeReset(game);
+    EXPECT_GE(FramesUntil([&] { return StepUtcTimeReset(game); }), 0);
+  }
+  void CheckDailyBonus() {
+    reward_daily_bonus_chk(game);
+    EXPECT_GE(FramesUntil([&] { return StepDailyBonusCheck(game); }), 0);
   }
 
   std::string File(const std::string& name) {
@@ -266,12 +284,12 @@ TEST_F(NetworkTest, TheTrustedTimeIsTheServicesOrElseCarriedByTheUpTime) {
     suspendTimeSave(game);
     engine::Sleep(5000);
     Offer("get_date.php", LoopbackServer::Ok(reply));
-    keepUtcTimeReset(game);
+    ResetTrustedTime();
     EXPECT_EQ(game.keepSuspendUtcTime, suspended_at);
-    EXPECT_EQ(game.keepUtcTime, engine::UnixMilliseconds());
+    EXPECT_NEAR(game.keepUtcTime, engine::UnixMilliseconds(), 1);
   }
   Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30:59"));
-  keepUtcTimeReset(game);
+  ResetTrustedTime();
   EXPECT_EQ(engine::ToDateTime(game.keepUtcTime), (engine::DateTime{2023, 12, 31, 23, 30}));
   EXPECT_FALSE(game.keepSuspendUtcTimeSaveFlg);
   EXPECT_EQ(server_.requests().back(),
@@ -287,47 +305,93 @@ TEST_F(NetworkTest, TheDailyResetTakesTheServicesDateOnly) {
   for (const char* reply : {"", "2020-01-02 00:0", "2020-01-01 23:59"}) {
     save[sys::kRouletteSpins] = 0;
     Offer("get_date.php", LoopbackServer::Ok(reply));
-    reward_daily_bonus_chk(game);
+    CheckDailyBonus();
     EXPECT_EQ(game.reward_daily_bonus_err, std::string_view(reply).size() < 16) << reply;
     EXPECT_EQ(save[sys::kRouletteSpins], 0) << reply;
     EXPECT_EQ(save[sys::kDailyResetDate + 4], 1) << reply;
   }
   Offer("get_date.php", LoopbackServer::Ok("2020-01-02 00:05 and more" + std::string(5000, '.')));
-  reward_daily_bonus_chk(game);
+  CheckDailyBonus();
   EXPECT_FALSE(game.reward_daily_bonus_err);
   EXPECT_EQ(save[sys::kRouletteSpins], 3);
   EXPECT_EQ(save[sys::kDailyResetDate + 4], 2);
   EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).day, 1);  // 15:05 in UTC
 }
 
-// Both the title's daily check and a resume wait in their frame for the date service, and no
-// longer than its time limit.
-TEST_F(NetworkTest, TheDateServiceIsAwaitedWithinItsTimeLimit) {
+// Neither the title's daily check nor a resume waits in a frame for the date service: each asks,
+// and takes the answer in a later frame, or gives up after 3 s (180 frames) of the game's clock.
+// A host that never answers, sends its head and stops, drips its bytes or answers too late changes
+// nothing but the failure mark, and the trusted time falls back on the up-time.
+TEST(DateService, IsAnsweredAcrossFramesWithinItsTimeLimit) {
+  using Clock = std::chrono::steady_clock;
+  const struct {
+    const char* name;
+    std::string reply;
+    LoopbackServer::Pace pace;
+  } hosts[] = {
+      {"never answers", "", {}},
+      {"sends its head and stops", "HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n", {}},
+      {"drips a byte a second", LoopbackServer::Ok("2024-01-01 08:30"), {0, 1000}},
+      {"answers after 8 s", LoopbackServer::Ok("2024-01-01 08:30"), {8000, 0}},
+  };
+  for (const auto& host : hosts) {
+    SCOPED_TRACE(host.name);
+    LoopbackServer server([&](const std::string&) { return host.reply; }, host.pace);
+    TestEngine engine({}, {.date_host = server.host()});
+    const auto owned_game = std::make_unique<gameSystem>();
+    gameSystem& game = *owned_game;
+    auto& save = game.gameLibWork.sys_save;
+    Clock::duration longest{};
+    // Each call is one frame's work, timed; the frames between them take none.
+    const auto frame = [&](const std::function<bool()>& work) {
+      const auto started = Clock::now();
+      const bool ended = work();
+      longest = std::max(longest, Clock::now() - started);
+      if (!ended) engine.Step();
+      return ended;
+    };
+    const auto frames_until = [&](const std::function<bool()>& step) {
+      int frames = 0;
+      while (frames < 600 && !frame(step)) ++frames;
+      return frames;
+    };
+
+    frame([&] { return reward_daily_bonus_chk(game), false; });
+    const int checking = frames_until([&] { return StepDailyBonusCheck(game); });
+    EXPECT_GE(checking, 179);
+    EXPECT_LE(checking, 181);
+    EXPECT_TRUE(game.reward_daily_bonus_err);
+    EXPECT_EQ(save[sys::kRouletteSpins], 0);
+
+    suspendTimeSave(game);
+    const int64_t suspended_at = game.keepSuspendUtcTime;
+    engine::Sleep(5000);
+    frame([&] { return keepUtcTimeReset(game), false; });
+    const int resuming = frames_until([&] { return StepUtcTimeReset(game); });
+    EXPECT_GE(resuming, 179);
+    EXPECT_LE(resuming, 181);
+    EXPECT_TRUE(game.keepSuspendUtcTimeSaveFlg);
+    EXPECT_EQ(game.keepSuspendUtcTime, suspended_at);
+    EXPECT_NEAR(game.keepUtcTime, engine::UnixMilliseconds(), 1);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+  }
+}
+
+// An answer that comes in a later frame is taken there, by each that asked.
+TEST_F(NetworkTest, ADateAnsweredInALaterFrameIsTaken) {
   auto& save = game.gameLibWork.sys_save;
-  game.reward_daily_bonus_err = true;
   Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30"));
-  reward_daily_bonus_chk(game);
+  game.reward_daily_bonus_err = true;
+  CheckDailyBonus();
   EXPECT_FALSE(game.reward_daily_bonus_err);
   EXPECT_EQ(save[sys::kRouletteSpins], 3);
   EXPECT_EQ(engine::ToDateTime(getUtcTime(game)).hour, 23);
 
   suspendTimeSave(game);
-  keepUtcTimeReset(game);
+  ResetTrustedTime();
   EXPECT_EQ(engine::ToDateTime(game.keepUtcTime), (engine::DateTime{2023, 12, 31, 23, 30}));
   EXPECT_FALSE(game.keepSuspendUtcTimeSaveFlg);
-
-  Offer("get_date.php", "");
-  suspendTimeSave(game);
-  const int64_t suspended_at = game.keepSuspendUtcTime;
-  const auto started = std::chrono::steady_clock::now();
-  keepUtcTimeReset(game);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(4000));
-  EXPECT_TRUE(game.keepSuspendUtcTimeSaveFlg);
-  EXPECT_EQ(game.keepUtcTime, suspended_at);
-
-  reward_daily_bonus_chk(game);
-  EXPECT_TRUE(game.reward_daily_bonus_err);
-  EXPECT_EQ(server_.requests().size(), 4u);
+  EXPECT_EQ(server_.requests().size(), 2u);
 }
 
 TEST_F(NetworkTest, TheDevelopersTransferWritesWhatArrives) {

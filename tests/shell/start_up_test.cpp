@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -196,6 +197,63 @@ TEST_F(StartUpTest, AFailingHostHoldsUpNoFrameAndEndsInTheErrorDialog) {
     EXPECT_GE(driver_->frames() - started, host.least_frames);
     EXPECT_LT(longest_frame, 0.1f);
     EXPECT_EQ(game().data_download_retry_cnt, 4);
+    driver_.reset();
+  }
+}
+
+// A date host that never answers, or drips its reply, holds up no frame: the title's set-up waits
+// for it over 3 s (180 frames) of black and then comes up with no daily reset, and a resume stays
+// dark as long and then takes the trusted time from the up-time.
+TEST_F(StartUpTest, ASilentDateHostHoldsUpNoFrameAtTheTitleOrAResume) {
+  using Clock = std::chrono::steady_clock;
+  const struct {
+    const char* name;
+    std::string reply;
+    LoopbackServer::Pace pace;
+  } hosts[] = {
+      {"never answers", "", {}},
+      {"drips a byte a second", LoopbackServer::Ok("2024-01-01 08:30"), {0, 1000}},
+  };
+  for (const auto& host : hosts) {
+    SCOPED_TRACE(host.name);
+    LoopbackServer server([&](const std::string&) { return host.reply; }, host.pace);
+    driver_.emplace(playtest::DriverOptions{.date_host = server.host()});
+    // The frames that set the title up, from the version's check, which begins it, and those of
+    // the resume.
+    Clock::duration longest{};
+    auto last = Clock::now();
+    int setting_up = 0;
+    Phase before = Phase::kRecordStartUp;
+    driver_->Watch([&] {
+      using enum Phase;
+      if (before == kVersion || before == kStartCount || before == kTitleSetUp)
+        longest = std::max(longest, Clock::now() - last);
+      last = Clock::now();
+      before = app().gamPha;
+      setting_up += before == kTitleSetUp;
+    });
+    ASSERT_TRUE(UntilPhase(Phase::kTitle));
+    EXPECT_GE(setting_up, 180);
+    EXPECT_LE(setting_up, 182);
+    EXPECT_TRUE(game().reward_daily_bonus_err);
+    OpenTitleMenu();
+    driver_->Step(30);
+    const std::u16string shown = driver_->engine().drawn_text();
+    ASSERT_NE(shown, u"");
+
+    driver_->Suspend(60);
+    const int64_t suspended_at = game().keepSuspendUtcTime;
+    int dark = 0;
+    do {
+      const auto started = Clock::now();
+      driver_->Step();
+      longest = std::max(longest, Clock::now() - started);
+    } while (driver_->engine().drawn_text() != shown && ++dark < 600);
+    EXPECT_GE(dark, 180);
+    EXPECT_LE(dark, 200);
+    EXPECT_TRUE(game().keepSuspendUtcTimeSaveFlg);
+    EXPECT_NEAR(game().keepUtcTime - suspended_at, 60'000 + dark * 1000 / 60, 1000);
+    EXPECT_LT(longest, std::chrono::milliseconds(250));
     driver_.reset();
   }
 }

@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 namespace cathedrion {
 
-LoopbackServer::LoopbackServer(Handler handler)
-    : handler_(std::move(handler)), listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer(Handler handler, Pace pace)
+    : handler_(std::move(handler)), pace_(pace), listener_(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -28,6 +29,7 @@ LoopbackServer::LoopbackServer(Handler handler)
 }
 
 LoopbackServer::~LoopbackServer() {
+  closing_ = true;
   shutdown(listener_, SHUT_RDWR);
   thread_.join();
   close(listener_);
@@ -53,9 +55,27 @@ void LoopbackServer::Serve(int client) {
       const std::lock_guard lock(mutex_);
       requests_.push_back(path);
     }
-    const std::string reply = handler_(path);
-    send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    Send(client, handler_(path));
   }
+}
+
+void LoopbackServer::Send(int client, const std::string& reply) {
+  if (pace_.first_byte_milliseconds == 0 && pace_.between_bytes_milliseconds == 0) {
+    send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    return;
+  }
+  if (!Pause(pace_.first_byte_milliseconds)) return;
+  for (size_t sent = 0; sent < reply.size(); ++sent) {
+    if (sent > 0 && !Pause(pace_.between_bytes_milliseconds)) return;
+    if (send(client, reply.data() + sent, 1, MSG_NOSIGNAL) != 1) return;
+  }
+}
+
+bool LoopbackServer::Pause(int milliseconds) {
+  constexpr int kSlice = 10;
+  for (int waited = 0; waited < milliseconds && !closing_; waited += kSlice)
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSlice));
+  return !closing_;
 }
 
 }  // namespace cathedrion

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace cathedrion {
@@ -14,7 +16,15 @@ class LoopbackServer {
   // Makes the bytes to send for a path. The line then stays open, so too few of them is a stall.
   using Handler = std::function<std::string(const std::string& path)>;
 
-  explicit LoopbackServer(Handler handler);
+  // How slowly the bytes go out: the first after `first_byte_milliseconds`, and each of the others
+  // `between_bytes_milliseconds` after the one before. All at once by default.
+  struct Pace {
+    int first_byte_milliseconds = 0;
+    int between_bytes_milliseconds = 0;
+  };
+
+  explicit LoopbackServer(Handler handler) : LoopbackServer(std::move(handler), Pace{}) {}
+  LoopbackServer(Handler handler, Pace pace);
   ~LoopbackServer();
 
   // A whole, successful reply.
@@ -26,8 +36,13 @@ class LoopbackServer {
 
  private:
   void Serve(int client);
+  void Send(int client, const std::string& reply);
+  // Answers false, at once, when the server is being closed.
+  bool Pause(int milliseconds);
 
   Handler handler_;
+  Pace pace_;
+  std::atomic<bool> closing_ = false;
   int listener_;
   std::string host_;
   mutable std::mutex mutex_;

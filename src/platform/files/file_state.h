@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class HttpRequest;
+}  // namespace engine
 
 namespace cathedrion {
 
@@ -80,6 +85,13 @@ struct DownloadState {
   std::array<VersionData, 30> ver_data{};  // the lines of the version file
 };
 
+// A question to the date service, which is answered in a later frame: no frame waits for it.
+struct DateQuestion {
+  std::shared_ptr<engine::HttpRequest> request;  // none where there is no network
+  int64_t deadline = 0;                          // the up-time by which it must be answered
+  bool open = false;                             // asked, and the answer not yet taken
+};
+
 // The date that the game believes in, whatever the device's clock is set to. Times are
 // milliseconds since 1970 in UTC.
 struct TrustedTimeState {
@@ -90,6 +102,8 @@ struct TrustedTimeState {
   bool keepSuspendUtcTimeSaveFlg = false;  // the date service has not answered since
   bool network_act = false;                // the last answer of the network check
   std::string model_name;                  // as told to the date service
+  DateQuestion daily_date_question;        // the title's daily check
+  DateQuestion resume_date_question;       // the trusted time after a suspension
 };
 
 // A damaged record that was set aside, and has still to be shown to the player. A marker file

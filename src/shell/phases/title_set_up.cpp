@@ -19,6 +19,7 @@
 #include "platform/sound/sound_ids.h"
 #include "platform/sound/sound_requests.h"
 #include "shell/bootstrap.h"
+#include "shell/frame_overlays.h"
 #include "shell/game_system.h"
 #include "shell/globals.h"
 #include "shell/main_component.h"
@@ -185,9 +186,7 @@ void OpenTitleMenu(gameSystem& game) {
   SelectTitleChoice(game, app.ttlDsp ? title_choice::kLoad : title_choice::kNewGame);
 }
 
-}  // namespace
-
-void StepTitleSetUp(gameSystem& game) {
+void BeginTitleSetUp(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.sys_save[sys::kAgreement] = 1;
   CHK_GSYS::setQuality(app.sys_save[sys::kQuality]);
@@ -200,6 +199,20 @@ void StepTitleSetUp(gameSystem& game) {
   game.isCamChkStart = true;
   game.shared_data.sys_window_flg = sys_window::kTitleSetUp;
   reward_daily_bonus_chk(game);
+}
+
+}  // namespace
+
+// The set-up waits for the date service's answer, frame by frame, so that the daily reset and its
+// random steps come before anything else that the title does; meanwhile the screen stays black,
+// and the back key, whose dialog draws random numbers too, waits with it.
+void StepTitleSetUp(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (!IsDailyBonusCheckOpen(game)) BeginTitleSetUp(game);
+  if (!StepDailyBonusCheck(game)) {
+    game.back_enable_flg = 0;
+    return FillScreenBlack(game);
+  }
 
   LeaveLabyrinth(game);
   engine::SetQualityLevel(app.sys_save[sys::kQuality]);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
+#include <vector>
 
 #include "data/system_texts.h"
+#include "draw2d/materials.h"
 #include "menus/settings/notices.h"
 #include "pictures/windows.h"
 #include "platform/input/key_ids.h"
@@ -103,6 +108,48 @@ TEST_F(Licences, TheWindowsDragAreaSpansTheWholeDisplay) {
   drawButtonNasuFont(game, false);
   EXPECT_EQ(game.drag_area_x[1], 0);
   EXPECT_EQ(game.drag_area_wh[1], 1136 + 2 * 72);
+}
+
+// The first and the last line shown stand clear of the ornaments in the window's corners, on the
+// design screen, where the window's corners are those of the screen.
+TEST_F(Licences, TheLinesStandClearOfTheWindowsCorners) {
+  constexpr std::array kCorners = {ptn::kWindowTopLeft, ptn::kWindowTopRight,
+                                   ptn::kWindowBottomLeft, ptn::kWindowBottomRight};
+  constexpr float kGap = 3;   // pixels between a glyph's ink and a corner's
+  constexpr int kFaint = 96;  // the least alpha that shows as ink, above the inner rule
+  Open();
+  screen = [&] { drawButtonNasuFont(game, false); };
+  for (const int offset : {0, End()}) {
+    app.help_idx_sta = static_cast<int16_t>(offset);
+    Frames();
+    std::vector<DrawnShape> corners;
+    for (const int corner : kCorners)
+      std::ranges::copy(ShapesOfPattern(game, corner), std::back_inserter(corners));
+    ASSERT_EQ(corners.size(), 4u);
+    int near = 0;
+    for (const DrawnShape& glyph : DrawnShapes(game)) {
+      if (glyph.texture != texture_slot::kFontAtlas) continue;
+      for (const DrawnShape& corner : corners) {
+        const float left = std::max(glyph.x, corner.x) - kGap;
+        const float right = std::min(glyph.x + glyph.width, corner.x + corner.width) + kGap;
+        const float top = std::max(glyph.y, corner.y) - kGap;
+        const float bottom = std::min(glyph.y + glyph.height, corner.y + corner.height) + kGap;
+        if (left >= right || top >= bottom) continue;
+        ++near;
+        // No pixel of the corner's ink within kGap of a pixel of the glyph's.
+        for (float y = top; y < bottom; ++y) {
+          for (float x = left; x < right; ++x) {
+            if (!HasInkIn(game, glyph, x, y, x + 1, y + 1, kFaint)) continue;
+            EXPECT_FALSE(
+                HasInkIn(game, corner, x - kGap, y - kGap, x + 1 + kGap, y + 1 + kGap, kFaint))
+                << "offset " << offset << ": the glyph at (" << glyph.x << ", " << glyph.y
+                << ") touches the corner at (" << x << ", " << y << ")";
+          }
+        }
+      }
+    }
+    EXPECT_GT(near, 0) << "offset " << offset << ": lines reach into the corners' pieces";
+  }
 }
 
 // The licence button is a panel, lit while the pad's cursor is on it, and takes no key while

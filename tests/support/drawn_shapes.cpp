@@ -43,6 +43,14 @@ DrawnShape ShapeOf(const gameSystem& game, int layer, int texture,
     shape.source_x = static_cast<int>(std::lround(corners[0].uv.x * game.tex_width[texture]));
     shape.source_y =
         static_cast<int>(std::lround((1 - corners[0].uv.y) * game.tex_height[texture]));
+    const auto [low_u, high_u] =
+        std::ranges::minmax(corners, {}, [](const auto& v) { return v.uv.x; });
+    const auto [low_v, high_v] =
+        std::ranges::minmax(corners, {}, [](const auto& v) { return v.uv.y; });
+    shape.source_width =
+        static_cast<int>(std::lround((high_u.uv.x - low_u.uv.x) * game.tex_width[texture]));
+    shape.source_height =
+        static_cast<int>(std::lround((high_v.uv.y - low_v.uv.y) * game.tex_height[texture]));
   }
   return shape;
 }
@@ -97,10 +105,13 @@ namespace {
 class PatternInk {
  public:
   PatternInk(const gameSystem& game, const DrawnShape& shape, int pattern, int min_alpha)
+      : PatternInk(game, shape, game.gameLibWork.all_ptn[4 * pattern + 2],
+                   game.gameLibWork.all_ptn[4 * pattern + 3], min_alpha) {}
+  PatternInk(const gameSystem& game, const DrawnShape& shape, int width, int height, int min_alpha)
       : shape_(shape),
         pixels_(game.tex_tbl[shape.texture]->Pixels()),
-        width_(game.gameLibWork.all_ptn[4 * pattern + 2]),
-        height_(game.gameLibWork.all_ptn[4 * pattern + 3]),
+        width_(width),
+        height_(height),
         min_alpha_(min_alpha) {}
 
   int width() const { return width_; }
@@ -153,6 +164,24 @@ InkRows InkRowsOf(const gameSystem& game, const DrawnShape& shape, int min_alpha
   while (!inked(last)) --last;
   const float scale = shape.height / static_cast<float>(ink.height());
   return {shape.y + first * scale, shape.y + (last + 1) * scale};
+}
+
+bool HasInkIn(const gameSystem& game, const DrawnShape& shape, float left, float top, float right,
+              float bottom, int min_alpha) {
+  if (shape.texture < 0 || shape.source_width <= 0 || shape.source_height <= 0) return false;
+  const PatternInk ink(game, shape, shape.source_width, shape.source_height, min_alpha);
+  const float across = ink.width() / shape.width;
+  const float down = ink.height() / shape.height;
+  const int first_column = std::max(0, static_cast<int>(std::floor((left - shape.x) * across)));
+  const int end_column =
+      std::min(ink.width(), static_cast<int>(std::ceil((right - shape.x) * across)));
+  const int first_row = std::max(0, static_cast<int>(std::floor((top - shape.y) * down)));
+  const int end_row =
+      std::min(ink.height(), static_cast<int>(std::ceil((bottom - shape.y) * down)));
+  for (int row = first_row; row < end_row; ++row)
+    for (int column = first_column; column < end_column; ++column)
+      if (ink(column, row)) return true;
+  return false;
 }
 
 std::vector<DrawnShape> ShapesOfPattern(const gameSystem& game, int pattern) {

@@ -13,8 +13,9 @@ struct DrawnShape {
   int source_x, source_y;  // its first corner in the texture, in pixels
   float x, y;              // the top left of its corners, the draw offset included
   float width, height;
-  float alpha;  // of its first corner, 0 to 1
-  int rgb;      // of its first corner, 0xRRGGBB
+  float alpha;                              // of its first corner, 0 to 1
+  int rgb;                                  // of its first corner, 0xRRGGBB
+  int source_width = 0, source_height = 0;  // the part of the texture that it shows, in pixels
 };
 
 // Every shape of the layers that the last frame drew, layer by layer in drawing order.
@@ -42,5 +43,10 @@ struct InkRows {
 // A pattern's rows with a pixel of alpha `min_alpha` or more ({y, y} when it has none); the whole
 // height of any other shape, such as a glyph.
 InkRows InkRowsOf(const gameSystem& game, const DrawnShape& shape, int min_alpha = 128);
+
+// Whether a textured shape, a pattern or a glyph, shows a pixel of alpha `min_alpha` or more inside
+// the screen rectangle from (left, top) to (right, bottom); false for a shape without a texture.
+bool HasInkIn(const gameSystem& game, const DrawnShape& shape, float left, float top, float right,
+              float bottom, int min_alpha = 128);
 
 }  // namespace cathedrion

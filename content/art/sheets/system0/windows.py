@@ -55,8 +55,10 @@ def studded(drawing, tone):
     return lambda w, h: [drawing, at(7, h / 2 - 4, 6, 8, gem(tone)), at(w - 13, h / 2 - 4, 6, 8, gem(tone))]
 
 
-FLOURISH = [path("M2 30V8Q2 2 8 2H30Q24 8 15 7Q17 13 12 12Q13 17 7 15Q8 24 2 30Z", BRASS.mid, INK, 1),
-            path("M3 24V8Q3 3 8 3H24", stroke=BRASS.light, width=1), at(3, 3, 10, 10, gem(AZURE))]
+# The flourish keeps to the outer 6 pixels of the top edge and the outer 10 of the side, so that
+# text 16 pixels in and 10 down, as in the licence window, stands clear of it.
+FLOURISH = [path("M2 30V8Q2 2 8 2H28Q22 6 14 6Q11 7 10 10Q9 16 9 22Q8 27 2 30Z", BRASS.mid, INK, 1),
+            path("M3 24V8Q3 3 8 3H22", stroke=BRASS.light, width=1), at(3, 3, 8, 8, gem(AZURE))]
 nine_slice("Window", round_ground(112), 35, 10,
            [inset(7, box(radius=3, stroke=BRASS.mid + "48", width=1)), rim(BRASS, 7, 3), in_corners(FLOURISH)])
 pattern(116, "kWindowGround", 10, 10, box(["#221c48f0", "#100d22f0"]), stretch=True)

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/gl/objects.h"
 #include "engine/gl/programs.h"
+#include "engine/gl/scene_painter.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/light.h"
@@ -16,6 +19,12 @@ namespace {
 constexpr Size kSmallScreen{160, 90};
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
+// A square floats over a lit ground, seen from straight above, and a sun shines slantwise past it.
+struct ShadowedSquare {
+  MeshRenderer &ground, &square;
+  Light& sun;
+};
+
 // A perspective camera at the origin, looking along z.
 class DrawingTest : public testing::Test {
  protected:
@@ -27,6 +36,24 @@ class DrawingTest : public testing::Test {
     renderer.SetMaterial(MakeMaterial(shader));
     renderer.color = color;
     return renderer;
+  }
+
+  ShadowedSquare AddShadowedSquare() {
+    SetQualityLevel(kFinestQuality);
+    camera_.transform().local_position = {0, 10, 8};
+    camera_.transform().SetLocalEuler({90, 0, 0});
+    SceneAtmosphere().ambient = {0.6f, 0.6f, 0.6f, 1};
+    MeshRenderer& ground = AddSquare({0, -1, 8}, kWhite, "Lit");
+    ground.transform().SetLocalEuler({90, 0, 0});
+    ground.transform().local_scale = {10, 10, 1};
+    ground.receives_shadows = true;
+    MeshRenderer& square = AddSquare({0, 0, 8}, kWhite, "Lit");
+    square.transform().SetLocalEuler({90, 0, 0});
+    square.casts_shadows = true;
+    Light& sun = *CreateObject("sun")->Add<Light>();
+    sun.transform().SetLocalEuler({45, 0, 0});
+    sun.casts_shadows = true;
+    return {ground, square, sun};
   }
 
   Image Picture() {
@@ -101,19 +128,8 @@ TEST_F(DrawingTest, LightsAndFogActOnLitMaterials) {
   EXPECT_EQ(Middle(), 0x0000FF);
 }
 
-// A square floats over a lit ground, seen from straight above, and a sun shines slantwise past it.
 TEST_F(DrawingTest, ASunThatCastsShadowsDarkensWhatReceivesThemWhereACasterStands) {
-  camera_.transform().local_position = {0, 10, 8};
-  camera_.transform().SetLocalEuler({90, 0, 0});
-  SceneAtmosphere().ambient = {0.6f, 0.6f, 0.6f, 1};
-  MeshRenderer& ground = AddSquare({0, -1, 8}, kWhite, "Lit");
-  ground.transform().SetLocalEuler({90, 0, 0});
-  ground.transform().local_scale = {10, 10, 1};
-  MeshRenderer& square = AddSquare({0, 0, 8}, kWhite, "Lit");
-  square.transform().SetLocalEuler({90, 0, 0});
-  Light& sun = *CreateObject("sun")->Add<Light>();
-  sun.transform().SetLocalEuler({45, 0, 0});
-
+  const auto [ground, square, sun] = AddShadowedSquare();
   const auto shading = [&] {
     const Image picture = Picture();
     const auto at = [&](Vec3 point) {
@@ -153,6 +169,53 @@ TEST_F(DrawingTest, ASunThatCastsShadowsDarkensWhatReceivesThemWhereACasterStand
       EXPECT_EQ(behind, lit);
     }
   }
+}
+
+// The map is drawn again only when what it shows has changed, and then shows the change.
+TEST_F(DrawingTest, TheShadowMapIsDrawnAgainOnlyWhenWhatCastsOrTheSunHasChanged) {
+  const auto [ground, square, sun] = AddShadowedSquare();
+  Picture();  // opens the context
+  ScenePainter painter;
+  painter.Resize(kSmallScreen);
+  // How much darker than the lit ground the ground is at those points.
+  const auto darkening = [&](std::initializer_list<Vec3> points) {
+    painter.Paint();
+    const Image picture = painter.ReadPicture();
+    const auto blue_at = [&](Vec3 point) {
+      const Vec3 screen = camera_.WorldToScreen(point);
+      return picture.RgbAt(static_cast<int>(screen.x),
+                           picture.height - 1 - static_cast<int>(screen.y)) &
+             0xFF;
+    };
+    std::vector<int> darker;
+    for (const Vec3 point : points) darker.push_back(blue_at({-4, -1, 12}) - blue_at(point));
+    return darker;
+  };
+  const Vec3 behind{0, -1, 9.6f}, further{0, -1, 10.8f}, aside{3, -1, 9.6f};
+  const auto shadowed = testing::Gt(40);
+
+  EXPECT_THAT(darkening({behind, further, aside}), testing::ElementsAre(shadowed, 0, 0));
+  EXPECT_THAT(darkening({behind, further, aside}), testing::ElementsAre(shadowed, 0, 0));
+  EXPECT_EQ(painter.shadow_map_draws(), 1);
+
+  square.transform().local_position.x = 3;
+  EXPECT_THAT(darkening({behind, aside}), testing::ElementsAre(0, shadowed));
+  EXPECT_EQ(painter.shadow_map_draws(), 2);
+
+  square.transform().local_position.x = 0;
+  sun.transform().SetLocalEuler({25, 0, 0});
+  EXPECT_THAT(darkening({behind, further}), testing::ElementsAre(shadowed, shadowed));
+  EXPECT_EQ(painter.shadow_map_draws(), 3);
+
+  const int whole = darkening({further})[0];
+  square.color = Color{1, 1, 1, 0.5f};
+  EXPECT_THAT(darkening({further}), testing::ElementsAre(testing::Lt(whole)));
+  EXPECT_EQ(painter.shadow_map_draws(), 4);
+
+  ground.transform().local_position.x += 0.5f;
+  darkening({});
+  darkening({});
+  EXPECT_EQ(painter.shadow_map_draws(), 4);
 }
 
 // Mesa's software renderer runs both sides of a branch, so a lit program that could sample the

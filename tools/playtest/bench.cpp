@@ -43,6 +43,44 @@ until phase 13
 until text "魔界。"
 )";
 
+// From the title's options, two steps up from the standard quality to the highest, at which a
+// battle's sun casts the figures' shadows.
+const std::string kToFinestQuality = [] {
+  const std::string step = R"(until phase 7
+wait 160
+tap 568 320
+until text "オプション"
+wait 5
+press 17
+until text "ＢＧＭボリューム"
+wait 10
+key down
+wait 5
+key down
+wait 2
+key down
+wait 2
+key down
+wait 5
+key decide
+wait 5
+key back
+until phase 7
+wait 10
+)";
+  return step + step;
+}();
+
+const std::string kToBattle = R"(prepare 1
+set var 18 -1
+set var 19 -1
+set var 3736 0
+)";
+
+const std::string kBattle = R"(auto until labyrinth-step 10
+auto until not labyrinth-step 10
+)";
+
 // The party of three after the story's start, in the castle town.
 const std::string kPartyOfThree = R"(set var 1 200
 set var 431 1
@@ -100,14 +138,9 @@ drag 568 200 568 400 30
 wait {wait}
 )"},
       // From the floor map into a battle, played by the bot to its end.
-      {"battle", R"(prepare 1
-set var 18 -1
-set var 19 -1
-set var 3736 0
-)",
-       R"(auto until labyrinth-step 10
-auto until not labyrinth-step 10
-)"},
+      {"battle", kToBattle, kBattle},
+      // The same at the highest quality, with the figures' shadows.
+      {"battle, finest", kToFinestQuality + kToBattle, kBattle + "expect sys 145 2\n"},
       {"card collection", kToStory + kPartyOfThree + R"(set var 460 1
 set var 257 2
 until phase 12

@@ -103,16 +103,18 @@ in float v_fog;
 #ifdef SHADOWED
 uniform highp sampler2DShadow u_shadow_map;
 uniform mat4 u_shadow_projection;
+uniform vec2 u_shadow_bounds;
 uniform float u_shadow_strength;
 
 // How much of the light a caster holds off here. Four samples cover each pixel, so that a shadow's
-// edge is as smooth as a picture's. Beyond the map's edges nothing casts.
+// edge is as smooth as a picture's: the low sun stretches the map's texels along the ground. Beyond
+// the map's edges nothing casts.
 float Shadow() {
   vec3 at = (u_shadow_projection * vec4(v_world, 1.0)).xyz;
   vec3 across = dFdx(at) * 0.3, down = dFdy(at) * 0.3;
   float light = 0.25 * (texture(u_shadow_map, at + across + down) + texture(u_shadow_map, at + across - down) +
                         texture(u_shadow_map, at - across + down) + texture(u_shadow_map, at - across - down));
-  bool inside = at.x > 0.0 && at.y > 0.0 && at.x < 1.0 && at.y < 1.0;
+  bool inside = at.x > 0.0 && at.y > 0.0 && at.x < u_shadow_bounds.x && at.y < u_shadow_bounds.y;
   return inside ? u_shadow_strength * (1.0 - light) : 0.0;
 }
 #else
@@ -234,6 +236,7 @@ void GlPrograms::SendView(GLuint program) const {
   glUniform1f(at("u_pixel_scale"), view_.pixel_scale);
   glUniformMatrix4fv(at("u_shadow_projection"), 1, GL_FALSE,
                      glm::value_ptr(view_.shadow_projection));
+  glUniform2fv(at("u_shadow_bounds"), 1, glm::value_ptr(view_.shadow_bounds));
 }
 
 void GlPrograms::Use(const Shader& shader, const Material& material,

@@ -46,6 +46,7 @@ struct ViewUniforms {
   float time = 0;
   float pixel_scale = 1;           // target pixels to a logical one
   glm::mat4 shadow_projection{1};  // world space to the shadow map's texture space and depth
+  glm::vec2 shadow_bounds{1};      // where in texture space the map in use ends
   float shadow_strength = 0;       // how dark a full shadow is; zero when nothing casts one
 };
 

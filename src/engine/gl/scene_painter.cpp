@@ -24,6 +24,9 @@ constexpr float kShadowStrength = 0.5f;
 // The map is fitted round its casters, with room for the sampling at its edges; its bounds move
 // in steps so that its texels stay put while the casters move a little.
 constexpr float kShadowMargin = 0.25f, kShadowStep = 0.5f;
+// The map has at least as many texels to a unit as the picture has pixels where the casters stand
+// nearest the camera, as far as it reaches, in a power of two so that its texels stay put too.
+constexpr float kLeastShadowTexelsPerUnit = 2;
 // Keeps a receiver from being shadowed by the caster that it is.
 constexpr float kShadowBias = 0.01f;
 
@@ -91,20 +94,69 @@ glm::mat4 LightView(const Light& light) {
   return glm::mat4_cast(glm::quat(turn.w, turn.x, turn.y, turn.z));
 }
 
-// From the light's own space, with its bounds, to the clip space of the map.
-glm::mat4 FittedProjection(glm::vec3 low, glm::vec3 high) {
-  const auto step_down = [](float value) { return std::floor(value / kShadowStep) * kShadowStep; };
-  const auto step_up = [](float value) { return std::ceil(value / kShadowStep) * kShadowStep; };
-  return glm::orthoLH_NO(step_down(low.x - kShadowMargin), step_up(high.x + kShadowMargin),
-                         step_down(low.y - kShadowMargin), step_up(high.y + kShadowMargin),
-                         step_down(low.z) - kShadowStep, step_up(high.z) + kShadowStep);
+// The box round the casters in the light's own space, widened for the sampling at its edges and
+// moved out to whole steps.
+struct ShadowBox {
+  glm::vec3 low, high;
+
+  ShadowBox(glm::vec3 least, glm::vec3 most) {
+    const auto step_down = [](float value) {
+      return std::floor(value / kShadowStep) * kShadowStep;
+    };
+    const auto step_up = [](float value) { return std::ceil(value / kShadowStep) * kShadowStep; };
+    low = {step_down(least.x - kShadowMargin), step_down(least.y - kShadowMargin),
+           step_down(least.z) - kShadowStep};
+    high = {step_up(most.x + kShadowMargin), step_up(most.y + kShadowMargin),
+            step_up(most.z) + kShadowStep};
+  }
+
+  // From the light's own space to the clip space of the map.
+  glm::mat4 Projection() const {
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z);
+  }
+};
+
+// The texels of the map in use: as many to a unit as `wanted` (a power of two) allows within it.
+ShadowMap::Area TexelsOf(const ShadowBox& box, float wanted) {
+  const glm::vec3 size = box.high - box.low;
+  float per_unit = wanted;
+  while (per_unit > kLeastShadowTexelsPerUnit &&
+         std::max(size.x, size.y) * per_unit > ShadowMap::kSide)
+    per_unit /= 2;
+  const auto texels = [per_unit](float length) {
+    return std::clamp(static_cast<int>(std::lround(length * per_unit)), 1, ShadowMap::kSide);
+  };
+  return {texels(size.x), texels(size.y)};
 }
 
-// The light's space to texture space, with the depth brought nearer the light by the bias.
-glm::mat4 ToShadowTexture(const glm::mat4& fitted) {
+// The light's space to texture space, into the corner of the map in use, with the depth brought
+// nearer the light by the bias.
+glm::mat4 ToShadowTexture(const glm::mat4& fitted, ShadowMap::Area used) {
   const float depth_bias = kShadowBias * fitted[2][2] * 0.5f;
-  return glm::translate(glm::mat4(1), glm::vec3(0.5f, 0.5f, 0.5f - depth_bias)) *
+  const glm::vec2 share = glm::vec2(used.width, used.height) / float(ShadowMap::kSide);
+  return glm::scale(glm::mat4(1), glm::vec3(share, 1)) *
+         glm::translate(glm::mat4(1), glm::vec3(0.5f, 0.5f, 0.5f - depth_bias)) *
          glm::scale(glm::mat4(1), glm::vec3(0.5f)) * fitted;
+}
+
+// Pixels of the picture to a unit of the world at `distance` in front of `camera`, whose viewport
+// is `pixel_height` high.
+float PixelsPerUnit(const Camera& camera, float distance, float pixel_height) {
+  const float half_height = camera.HalfView(std::max(distance, camera.near_plane)).y;
+  return half_height > 0 ? pixel_height / (2 * half_height) : 0;
+}
+
+float PowerOfTwoAtLeast(float value) {
+  float power = kLeastShadowTexelsPerUnit;
+  while (power < value && power < ShadowMap::kSide) power *= 2;
+  return power;
+}
+
+bool SameVertices(const Mesh& a, const Mesh& b) {
+  return a.vertices.size() == b.vertices.size() &&
+         std::ranges::equal(a.vertices, b.vertices, [](const Vertex& one, const Vertex& other) {
+           return one.position == other.position && one.uv == other.uv && one.color == other.color;
+         });
 }
 
 int SortingLayerNumber(const std::string& name) {
@@ -125,25 +177,46 @@ void ClearTo(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// Edges are rounded one by one, so that neighbouring viewports meet. False when nothing is left.
-bool SetViewport(const Camera& camera, Size target) {
+// Edges are rounded one by one, so that neighbouring viewports meet. Empty when nothing is left.
+PixelBox SetViewport(const Camera& camera, Size target) {
   const Rect& view = camera.viewport;
   const auto pixel = [](float fraction, int size) {
     return static_cast<int>(std::lround(fraction * size));
   };
   const int left = pixel(view.x, target.width), bottom = pixel(view.y, target.height);
-  const int width = pixel(view.x + view.width, target.width) - left;
-  const int height = pixel(view.y + view.height, target.height) - bottom;
-  if (width <= 0 || height <= 0) return false;
+  const PixelBox box{left, bottom, pixel(view.x + view.width, target.width),
+                     pixel(view.y + view.height, target.height)};
+  if (box.Empty()) return box;
 
-  glViewport(left, bottom, width, height);
+  glViewport(box.left, box.bottom, box.Width(), box.Height());
   if (camera.clear_mode == ClearMode::kSolidColor) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, width, height);
+    glScissor(box.left, box.bottom, box.Width(), box.Height());
     ClearTo(camera.background);
     glDisable(GL_SCISSOR_TEST);
   }
-  return true;
+  return box;
+}
+
+// Keeps what of `polygon` lies on the side of `axis` (0 or 1 across the light) towards `sign`
+// from `limit`.
+template <class Point>
+void ClipAcross(std::vector<Point>& polygon, std::vector<Point>& kept, int axis, float sign,
+                float limit) {
+  kept.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Point& from = polygon[i];
+    const Point& to = polygon[(i + 1) % polygon.size()];
+    const float from_side = sign * (from.across[axis] - limit);
+    const float to_side = sign * (to.across[axis] - limit);
+    if (from_side >= 0) kept.push_back(from);
+    if ((from_side >= 0) != (to_side >= 0)) {
+      const float share = from_side / (from_side - to_side);
+      kept.push_back(
+          {glm::mix(from.world, to.world, share), glm::mix(from.across, to.across, share)});
+    }
+  }
+  std::swap(polygon, kept);
 }
 
 void DescribeAttribute(GLuint location, GLint floats, size_t offset) {
@@ -192,17 +265,20 @@ void ScenePainter::PaintPass(const CameraPass& pass) {
   const Size size = pipeline_.picture()->size;
   ViewUniforms view = ViewOf(pass, size);
   glBindVertexArray(mesh_layout_);
-  PaintShadows(camera, view);
+  PaintShadows(camera, size.height * camera.viewport.height, view);
 
   pipeline_.picture()->Activate();
-  const bool shown = SetViewport(camera, size);
-  if (shown) {
+  const PixelBox shown = SetViewport(camera, size);
+  if (!shown.Empty()) {
     programs_.SetView(view);
+    reach_.casting = view.shadow_strength > 0;
+    reach_.view_projection = view.view_projection;
+    reach_.viewport = shown;
     Gather(camera);
     for (const Item& item : items_) Draw(*item.renderer, camera);
   }
   glBindVertexArray(0);
-  if (!shown) return;
+  if (shown.Empty()) return;
   for (const ImagePasses::Pass& image_pass : pass.image_passes.passes()) pipeline_.Run(image_pass);
 }
 
@@ -216,12 +292,38 @@ void ScenePainter::GatherCasters(const Light& sun, const Camera& camera) {
     const Mesh* mesh = renderer->WorldMesh(camera, scratch_);
     if (!mesh || mesh->indices.empty()) continue;
     if (caster_count_ == casters_.size()) casters_.emplace_back();
-    casters_[caster_count_].renderer = renderer;
-    casters_[caster_count_++].mesh = *mesh;
+    Caster& caster = casters_[caster_count_++];
+    caster.renderer = renderer;
+    caster.mesh = *mesh;
+    caster.parts.clear();
+    for (size_t part = 0; part < std::min(mesh->sub_meshes.size(), renderer->materials.size());
+         ++part) {
+      const Material* material = renderer->materials[part].get();
+      if (!material || !material->shader || material->shader->kind != Shader::Kind::kSolid)
+        continue;
+      caster.parts.push_back({part, material->main_texture.get(), material->texture_scale,
+                              material->texture_offset,
+                              renderer->color.value_or(material->GetColor())});
+    }
   }
 }
 
-void ScenePainter::PaintShadows(const Camera& camera, ViewUniforms& view) {
+bool ScenePainter::Caster::operator==(const Caster& other) const {
+  return renderer == other.renderer && SameVertices(mesh, other.mesh) &&
+         mesh.indices == other.mesh.indices && parts == other.parts &&
+         std::ranges::equal(
+             mesh.sub_meshes, other.mesh.sub_meshes, [](const SubMesh& one, const SubMesh& two) {
+               return one.first_index == two.first_index && one.index_count == two.index_count;
+             });
+}
+
+bool ScenePainter::ShadowMapHolds(const glm::mat4& light_projection, ShadowMap::Area used) const {
+  return drawn_.valid && drawn_.light_projection == light_projection && drawn_.used == used &&
+         drawn_.casters.size() == caster_count_ &&
+         std::equal(drawn_.casters.begin(), drawn_.casters.end(), casters_.begin());
+}
+
+void ScenePainter::PaintShadows(const Camera& camera, float pixel_height, ViewUniforms& view) {
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   shadows_.Bind();
   glActiveTexture(GL_TEXTURE0);
@@ -231,34 +333,46 @@ void ScenePainter::PaintShadows(const Camera& camera, ViewUniforms& view) {
   if (caster_count_ == 0) return;
 
   const glm::mat4 light_view = LightView(*sun);
+  const Vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
   glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  float nearest = std::numeric_limits<float>::max();
   for (size_t i = 0; i < caster_count_; ++i) {
     for (const Vertex& vertex : casters_[i].mesh.vertices) {
       const glm::vec3 seen(light_view * glm::vec4(AsGlm(vertex.position), 1));
       low = glm::min(low, seen);
       high = glm::max(high, seen);
+      nearest = std::min(nearest, Dot(forward, vertex.position - eye));
     }
   }
-  const glm::mat4 fitted = FittedProjection(low, high);
+  const ShadowBox box(low, high);
+  const ShadowMap::Area used =
+      TexelsOf(box, PowerOfTwoAtLeast(PixelsPerUnit(camera, nearest, pixel_height)));
+  const glm::mat4 fitted = box.Projection();
   const glm::mat4 light_projection = fitted * light_view;
+  view.shadow_projection = ToShadowTexture(fitted, used) * light_view;
+  view.shadow_bounds = glm::vec2(used.width, used.height) / float(ShadowMap::kSide);
+  view.shadow_strength = kShadowStrength;
+  reach_.light_view = light_view;
+  reach_.low = box.low;
+  reach_.high = box.high;
+  if (ShadowMapHolds(light_projection, used)) return;
 
-  shadows_.Begin(light_projection);
+  shadows_.Begin(light_projection, used);
   for (size_t i = 0; i < caster_count_; ++i) {
-    const auto& [renderer, mesh] = casters_[i];
-    Upload(mesh);
-    for (size_t part = 0; part < std::min(mesh.sub_meshes.size(), renderer->materials.size());
-         ++part) {
-      const Material* material = renderer->materials[part].get();
-      if (!material || !material->shader || material->shader->kind != Shader::Kind::kSolid)
-        continue;
-      textures_.BindMain(material->main_texture.get(), /*mip_maps=*/true);
-      shadows_.SetCaster(*material, renderer->color.value_or(material->GetColor()));
-      DrawSubMesh(mesh.sub_meshes[part]);
+    const Caster& caster = casters_[i];
+    Upload(caster.mesh);
+    for (const CasterPart& part : caster.parts) {
+      textures_.BindMain(part.texture, /*mip_maps=*/true);
+      shadows_.SetCaster(part.tint, part.tiling, part.offset);
+      DrawSubMesh(caster.mesh.sub_meshes[part.sub_mesh]);
     }
   }
   shadows_.End();
-  view.shadow_projection = ToShadowTexture(fitted) * light_view;
-  view.shadow_strength = kShadowStrength;
+  ++shadow_map_draws_;
+  drawn_.valid = true;
+  drawn_.light_projection = light_projection;
+  drawn_.used = used;
+  drawn_.casters.assign(casters_.begin(), casters_.begin() + static_cast<ptrdiff_t>(caster_count_));
 }
 
 void ScenePainter::Gather(const Camera& camera) {
@@ -320,9 +434,69 @@ void ScenePainter::Draw(const Renderer& renderer, const Camera& camera) {
       programs_.Use(*shader.outline, *material, renderer.color);
       DrawSubMesh(mesh->sub_meshes[i]);
     }
-    programs_.Use(shader, *material, renderer.color, renderer.receives_shadows);
-    DrawSubMesh(mesh->sub_meshes[i]);
+    if (renderer.receives_shadows && reach_.casting) {
+      DrawReceiving(*mesh, mesh->sub_meshes[i], *material, renderer.color);
+    } else {
+      programs_.Use(shader, *material, renderer.color);
+      DrawSubMesh(mesh->sub_meshes[i]);
+    }
   }
+}
+
+PixelBox ScenePainter::ShadowedPixels(const Mesh& mesh, const SubMesh& part) {
+  const PixelBox& view = reach_.viewport;
+  glm::vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+  const auto last = static_cast<size_t>(part.first_index + part.index_count);
+  for (size_t corner = static_cast<size_t>(part.first_index); corner + 3 <= last; corner += 3) {
+    polygon_.clear();
+    for (size_t k = 0; k < 3; ++k) {
+      const glm::vec3 world = AsGlm(mesh.vertices[mesh.indices[corner + k]].position);
+      polygon_.push_back({world, glm::vec2(reach_.light_view * glm::vec4(world, 1))});
+    }
+    ClipAcross(polygon_, clipped_, 0, 1, reach_.low.x);
+    ClipAcross(polygon_, clipped_, 0, -1, reach_.high.x);
+    ClipAcross(polygon_, clipped_, 1, 1, reach_.low.y);
+    ClipAcross(polygon_, clipped_, 1, -1, reach_.high.y);
+    for (const ReceiverPoint& point : polygon_) {
+      const glm::vec4 clip = reach_.view_projection * glm::vec4(point.world, 1);
+      if (clip.w <= 1e-4f) return view;  // behind the eye: the whole view may be in shadow
+      const glm::vec2 seen =
+          (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(view.Width(), view.Height());
+      least = glm::min(least, seen);
+      most = glm::max(most, seen);
+    }
+  }
+  if (least.x > most.x) return {};
+  // A pixel more on each side for the samples that reach across a pixel's edge.
+  return view.Within({view.left + static_cast<int>(std::floor(least.x)) - 1,
+                      view.bottom + static_cast<int>(std::floor(least.y)) - 1,
+                      view.left + static_cast<int>(std::ceil(most.x)) + 1,
+                      view.bottom + static_cast<int>(std::ceil(most.y)) + 1});
+}
+
+void ScenePainter::DrawReceiving(const Mesh& mesh, const SubMesh& part, const Material& material,
+                                 const std::optional<Color>& color) {
+  const Shader& shader = *material.shader;
+  const PixelBox& view = reach_.viewport;
+  const PixelBox shadowed = ShadowedPixels(mesh, part);
+  if (shadowed.Empty()) {
+    programs_.Use(shader, material, color);
+    return DrawSubMesh(part);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  const auto draw_within = [&](const PixelBox& box) {
+    if (box.Empty()) return;
+    glScissor(box.left, box.bottom, box.Width(), box.Height());
+    DrawSubMesh(part);
+  };
+  programs_.Use(shader, material, color, /*receives_shadows=*/true);
+  draw_within(shadowed);
+  programs_.Use(shader, material, color);
+  draw_within({view.left, view.bottom, view.right, shadowed.bottom});
+  draw_within({view.left, shadowed.top, view.right, view.top});
+  draw_within({view.left, shadowed.bottom, shadowed.left, shadowed.top});
+  draw_within({shadowed.right, shadowed.bottom, view.right, shadowed.top});
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePainter::Present(int x, int y, Size area) const {

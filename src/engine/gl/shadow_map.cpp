@@ -1,5 +1,6 @@
 #include "engine/gl/shadow_map.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -78,12 +79,16 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::Begin(const glm::mat4& light_projection) {
+void ShadowMap::Begin(const glm::mat4& light_projection, Area used) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kSide, kSide);
   glDepthMask(GL_TRUE);
   glClearDepthf(1);
+  // The rim keeps the filtering at the edges of the corner from reading what an earlier map left.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, std::min(used.width + 1, kSide), std::min(used.height + 1, kSide));
   glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, used.width, used.height);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -93,10 +98,9 @@ void ShadowMap::Begin(const glm::mat4& light_projection) {
   glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(light_projection));
 }
 
-void ShadowMap::SetCaster(const Material& material, Color tint) {
+void ShadowMap::SetCaster(Color tint, Vec2 tiling, Vec2 offset) {
   glUniform4f(tint_, tint.r, tint.g, tint.b, tint.a);
-  glUniform4f(tiling_, material.texture_scale.x, material.texture_scale.y,
-              material.texture_offset.x, material.texture_offset.y);
+  glUniform4f(tiling_, tiling.x, tiling.y, offset.x, offset.y);
 }
 
 void ShadowMap::End() {

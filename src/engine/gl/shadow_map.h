@@ -14,15 +14,23 @@ class ShadowMap {
  public:
   static constexpr int kSide = 2048;  // texels along each edge
 
+  // The corner of the map that is drawn and read, from its bottom left.
+  struct Area {
+    int width = kSide, height = kSide;
+    bool operator==(const Area&) const = default;
+  };
+
   ShadowMap();
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
   ~ShadowMap();
 
-  // Makes the map what is drawn into, cleared, with casters seen through `light_projection`.
-  void Begin(const glm::mat4& light_projection);
-  // Sets what the caster drawn next lets through: its texture must be bound to unit 0.
-  void SetCaster(const Material& material, Color tint);
+  // Makes `used` of the map what is drawn into, cleared with a rim of a texel, with casters seen
+  // through `light_projection`.
+  void Begin(const glm::mat4& light_projection, Area used);
+  // Sets what the caster drawn next lets through: its texture, with that tiling and offset, must
+  // be bound to unit 0.
+  void SetCaster(Color tint, Vec2 tiling, Vec2 offset);
   // Leaves the state as the scene's passes expect it.
   void End();
   // Binds the depth texture to the active unit.

@@ -24,7 +24,7 @@ constexpr float kShadowStrength = 0.5f;
 // The map is fitted round its casters, with room for the sampling at its edges; its bounds move
 // in steps so that its texels stay put while the casters move a little.
 constexpr float kShadowMargin = 0.25f, kShadowStep = 0.5f;
-// The map has at least as many texels to a unit as the picture has pixels where the casters stand
+// The map has about as many texels to a unit as the picture has pixels where the casters stand
 // nearest the camera, as far as it reaches, in a power of two so that its texels stay put too.
 constexpr float kLeastShadowTexelsPerUnit = 2;
 // Keeps a receiver from being shadowed by the caster that it is.
@@ -146,9 +146,9 @@ float PixelsPerUnit(const Camera& camera, float distance, float pixel_height) {
   return half_height > 0 ? pixel_height / (2 * half_height) : 0;
 }
 
-float PowerOfTwoAtLeast(float value) {
+float NearestPowerOfTwo(float value) {
   float power = kLeastShadowTexelsPerUnit;
-  while (power < value && power < ShadowMap::kSide) power *= 2;
+  while (power * 1.5f < value && power < ShadowMap::kSide) power *= 2;
   return power;
 }
 
@@ -346,7 +346,7 @@ void ScenePainter::PaintShadows(const Camera& camera, float pixel_height, ViewUn
   }
   const ShadowBox box(low, high);
   const ShadowMap::Area used =
-      TexelsOf(box, PowerOfTwoAtLeast(PixelsPerUnit(camera, nearest, pixel_height)));
+      TexelsOf(box, NearestPowerOfTwo(PixelsPerUnit(camera, nearest, pixel_height)));
   const glm::mat4 fitted = box.Projection();
   const glm::mat4 light_projection = fitted * light_view;
   view.shadow_projection = ToShadowTexture(fitted, used) * light_view;

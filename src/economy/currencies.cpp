@@ -4,7 +4,6 @@
 #include <array>
 
 #include "economy/achievements.h"
-#include "engine/system/files.h"
 #include "menus/home/shop_hub.h"
 #include "platform/files/records.h"
 #include "shell/game_system.h"
@@ -75,17 +74,16 @@ int kakin_dat_cmp(gameSystem& game, int chk) { return kakin_dat_get(game) - chk;
 
 void kakin_dat_init(gameSystem& game) { game.gameLibWork.kakin_hensu.fill(0); }
 
-// A record of another length gives the elements it holds; one too short to hold the amount gives
-// none. It is then set aside, and the player told, and what it gave is written whole in its place,
-// so that the balance outlives it. A record that cannot be read at all leaves the one in memory as
-// it stands.
+// A record of another length gives the elements it holds, and is played on as it stands; one of
+// 2 to 5 bytes, which ends before the mark that it was made, gives an amount of 0, and one that
+// gives no element or cannot be read leaves the record in memory as it stands. The game's next
+// write of it sets it aside, tells the player, and writes it whole.
 void kakin_dat_read(gameSystem& game) {
   auto& record = game.gameLibWork.kakin_hensu;
-  const int length = 2 * static_cast<int>(record.size());
-  const int count = data_idx_load_short(game, record, record::kPremium, length);
+  const int count =
+      data_idx_load_short(game, record, record::kPremium, 2 * static_cast<int>(record.size()));
   if (count == 0) return;
   if (2 * count < kPremiumAmountEnd) sint_set(record, kPremiumAmount, 0);
-  if (engine::FileSize(RecordPath(game, record::kPremium)) != length) WritePremiumRecord(game);
 }
 
 void WritePremiumRecord(gameSystem& game) {

@@ -389,22 +389,32 @@ TEST_F(SavesTest, ASaveIsReadOneBytePastItsLength) {
   EXPECT_EQ((read + kReads / 2) / kReads, kSaveSlotSize + 1);
 }
 
-// A premium record of another length gives the elements it holds, too short a one no amount. It is
-// set aside as it is read, the title names it, and what it gave is written whole in its place.
-TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsReadAsFarAsItGoesAndSetAside) {
+// A premium record of another length gives the elements it holds, one of 2 to 5 bytes no amount,
+// and is played on as it stands: reading it, at every title, neither moves nor writes it. The
+// game's next write of it, as a save to a slot makes, sets it aside, names it, and writes it whole
+// with the values read.
+TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsReadAsFarAsItGoesAndSetAsideWhenWritten) {
   struct Case {
     int length;
     int16_t first;
   };
-  for (const auto [length, first] : {Case{39, 5}, Case{41, 5}, Case{3, 0}}) {
+  for (const auto [length, first] : {Case{39, 5}, Case{41, 5}, Case{5, 0}, Case{3, 0}}) {
+    SCOPED_TRACE(testing::Message() << length << " bytes");
     app.kakin_hensu.fill(0);
     app.kakin_hensu[19] = 7;
     engine::Bytes bytes(length, 0);
     bytes[0] = 5;
     Put("savedata6", bytes);
-    kakin_dat_read(game);
-    EXPECT_EQ(app.kakin_hensu[0], first) << length;
-    EXPECT_EQ(app.kakin_hensu[19], length >= 40 ? 0 : 7) << length;
+    for (int title = 0; title < 2; ++title) {
+      kakin_dat_read(game);
+      EXPECT_EQ(app.kakin_hensu[0], first);
+      EXPECT_EQ(app.kakin_hensu[19], length >= 40 ? 0 : 7);
+      EXPECT_EQ(File("savedata6"), bytes);
+      EXPECT_FALSE(engine::PathExists(game.mem_path + "savedata6.damaged"));
+      EXPECT_TRUE(Told().empty());
+    }
+
+    WritePremiumRecord(game);
     EXPECT_EQ(File("savedata6.damaged"), bytes);
     engine::Bytes whole(40, 0);
     whole[0] = static_cast<uint8_t>(first);
@@ -413,6 +423,8 @@ TEST_F(SavesTest, APremiumRecordOfAnotherLengthIsReadAsFarAsItGoesAndSetAside) {
     EXPECT_EQ(Told(), std::vector<std::u16string>{
                           u"「邪光石のデータ」は読めないため、別の名前で保管しました。"});
     kakin_dat_read(game);
+    WritePremiumRecord(game);
+    EXPECT_EQ(File("savedata6"), whole);
     EXPECT_TRUE(Told().empty());
     engine::RemoveFile(game.mem_path + "savedata6.damaged");
   }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "economy/currencies.h"
 #include "engine/system/files.h"
@@ -285,21 +286,36 @@ TEST_F(SavesTest, ASetAsideSaveIsToldAtTheNextStartUntilItHasBeenShown) {
   EXPECT_EQ(File("savedata5.damaged"), engine::Bytes(100, 1));
 }
 
-// Only a file is a marker. A folder at a marker's name, left there or met when the record is set
-// aside, is not the game's: it is left alone, and the record is told once.
-TEST_F(SavesTest, AFolderAtAMarkersNameBringsNoBannerBack) {
+// Only a plain file is a marker. A folder at a marker's name, or a link even to a file, left there
+// or met when the record is set aside, is not the game's: it is left alone, and the record is told
+// once.
+TEST_F(SavesTest, WhatIsNotAFileAtAMarkersNameBringsNoBannerBack) {
   const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
   const auto next_start = [&] {
     game.set_aside_records.clear();
     _initRecordStore(game);
   };
-  for (const bool empty : {true, false}) {
-    SCOPED_TRACE(empty ? "empty folder" : "folder with a file");
+  const std::string marker = game.mem_path + "savedata5.damaged.untold";
+  Put("elsewhere", engine::Bytes{1});
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    std::filesystem::file_type type;
+  } kinds[] = {
+      {"empty folder", [&] { engine::MakeDirectories(marker); },
+       std::filesystem::file_type::directory},
+      {"folder with a file", [&] { engine::MakeDirectories(marker + "/inside"); },
+       std::filesystem::file_type::directory},
+      {"link to a file",
+       [&] { std::filesystem::create_symlink(game.mem_path + "elsewhere", marker); },
+       std::filesystem::file_type::symlink},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
     for (const auto& entry : std::filesystem::directory_iterator(game.mem_path)) {
       if (entry.path().filename().string().starts_with("savedata5")) remove_all(entry.path());
     }
-    const std::string folder = game.mem_path + "savedata5.damaged.untold";
-    engine::MakeDirectories(empty ? folder : folder + "/inside");
+    kind.make();
     Put("savedata5", engine::Bytes(100, 1));
     save_item_make(game);
     EXPECT_EQ(Told(), std::vector{told});
@@ -308,13 +324,15 @@ TEST_F(SavesTest, AFolderAtAMarkersNameBringsNoBannerBack) {
       EXPECT_EQ(Told(), std::vector<std::u16string>{});
     }
     EXPECT_EQ(File("savedata5.damaged2"), engine::Bytes(100, 1));
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(std::filesystem::symlink_status(marker).type(), kind.type);
 
     // One left beside a record set aside before.
     Put("savedata5.damaged", engine::Bytes(100, 2));
     next_start();
     EXPECT_EQ(Told(), std::vector<std::u16string>{});
+    EXPECT_EQ(std::filesystem::symlink_status(marker).type(), kind.type);
   }
+  EXPECT_EQ(File("elsewhere"), engine::Bytes{1});
 }
 
 // Ten later banners can push a waiting one out of the queue before the player has seen it: it is

@@ -16,6 +16,10 @@ constexpr int kRecordAttempts = 5;
 constexpr std::string_view kSetAsideSuffix = ".damaged";
 constexpr std::string_view kUntoldSuffix = ".untold";
 
+// Only a plain file is a marker: anything else at a marker's name (a folder, a link, even one to
+// a file) is not the game's to remove, and would tell its record forever.
+bool IsMarker(const std::string& path) { return engine::IsPlainFile(path); }
+
 // A record set aside again before the player was told of it is told once, as the newest.
 void KeepUntold(gameSystem& game, UntoldRecord record) {
   std::erase_if(game.set_aside_records,
@@ -75,8 +79,7 @@ bool IsWholeRecord(const std::string& path, int len) {
 }
 
 // The marker is written before the file is moved, so that no moment lets a kill lose the telling.
-// A name is taken only where its marker can be too: anything but a file at a marker's name is
-// not the game's to remove, and a folder there would tell its record forever.
+// A name is taken only where its marker can be too.
 std::optional<std::string> SetAsideFile(const std::string& path) {
   const std::string first_aside = path + std::string(kSetAsideSuffix);
   const auto marker_of = [](const std::string& aside) {
@@ -84,8 +87,7 @@ std::optional<std::string> SetAsideFile(const std::string& path) {
   };
   const auto is_free = [&](const std::string& aside) {
     const std::string marker = marker_of(aside);
-    return !engine::PathExists(aside) &&
-           (!engine::PathExists(marker) || engine::IsPlainFile(marker));
+    return !engine::PathExists(aside) && (!engine::PathExists(marker) || IsMarker(marker));
   };
   std::string aside = first_aside;
   for (int copy = 2; !is_free(aside); ++copy) aside = first_aside + std::to_string(copy);
@@ -109,9 +111,8 @@ bool SetAsideDamagedFile(gameSystem& game, const std::string& path) {
 
 void TakeUntoldRecords(gameSystem& game) {
   std::vector<std::string> markers;
-  // Only a file is a marker; anything else of that name is left alone.
   for (const std::string& name : engine::FileNames(game.mem_path)) {
-    if (name.ends_with(kUntoldSuffix) && engine::FileExists(game.mem_path + name))
+    if (name.ends_with(kUntoldSuffix) && IsMarker(game.mem_path + name))
       markers.push_back(game.mem_path + name);
   }
   std::ranges::sort(markers);

@@ -51,6 +51,7 @@ struct EconomyState {
 
   int32_t gatya_count = 0;          // copies that the gacha request asks for
   int32_t gatya_point = 0;          // its price
+  bool gatya_ten = false;           // that request was made with the ten-draw button
   int32_t keep_kakin_point = 0;     // the premium balance on entering the exchange
   int32_t jissekiClearCount = 0;    // achievements claimed
   std::u16string gouseiDelEfeName;  // template name of the reward effect that is playing

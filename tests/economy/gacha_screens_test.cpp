@@ -116,6 +116,46 @@ TEST_F(GachaScreens, ARequestLetsTheHighlightMoveInTheSameFrame) {
   }
 }
 
+// Another draw offered on leaving the result list repeats the kind of the request just drawn, even
+// when the highlight moved in the frame of that request.
+TEST_F(GachaScreens, TheDrawAgainOfferRepeatsTheRequestJustDrawn) {
+  struct Case {
+    int64_t tapped;
+    int64_t pressed;
+    int highlighted;
+    bool ten;
+  };
+  for (const Case& c : {
+           Case{0, _KEY_DIR_SELECT | _KEY_DIR_DOWN, 0, false},
+           Case{0, _KEY_DIR_SELECT | _KEY_DIR_UP, 1, true},
+           Case{_KEY_DIR_0, _KEY_DIR_DOWN, 1, false},
+           Case{_KEY_DIR_1, _KEY_DIR_DOWN, 0, true},
+           Case{0, _KEY_DIR_SELECT, 0, false},
+           Case{0, _KEY_DIR_SELECT, 1, true},
+       }) {
+    const auto trace = testing::Message() << "tapped " << c.tapped << ", pressed " << c.pressed
+                                          << " on button " << c.highlighted;
+    gatya_top_init(game);
+    app.selPos = c.highlighted;
+    app.joyOldOffTrg = c.tapped;
+    app.joyTrg = c.pressed;
+    gatya_top_ctrl(game);
+    ASSERT_EQ(app.selGrp, GatyaMenuData::GROUP_DIALOG) << trace;
+    app.joyOldOffTrg = app.joyTrg = 0;
+    gatya_result_init(game);
+    ASSERT_EQ(app.selKakin, hub_page::kGachaResult) << trace;
+    const int offered = c.ten ? GetGatyaCountMax(game, app.gatya_mode) : 1;
+    ASSERT_GT(GetGatyaCountMax(game, app.gatya_mode), 1) << trace;
+    app.selGrp = GatyaResultMenuData::GROUP_LIST;
+    app.joyOldOffTrg = _KEY_DIR_SOFT1;  // leaves the list
+    gatya_result_ctrl(game);
+    EXPECT_EQ(app.selGrp, GatyaResultMenuData::GROUP_DIALOG) << trace;
+    EXPECT_EQ(app.gatya_count, offered) << trace;
+    EXPECT_EQ(app.gatya_point, GetGatyaPoint(game, offered)) << trace;
+    gatya_result_ret(game);
+  }
+}
+
 // The pad's next-box button does not change the box under the question that the select key puts in
 // the same frame: the question names the count and price of the box shown.
 TEST_F(GachaScreens, TheBoxStaysUnderAQuestionJustPut) {

@@ -56,11 +56,13 @@ constexpr int kIconSheet = 1;
 constexpr int kHubSheet = 2;
 constexpr int kBoxSheet = 7;
 
-// Goes on to the question, or to the message that says why not.
-void PutRequest(gameSystem& game, int question_step, int message_step) {
+// Goes on to the question, or to the message that says why not. `ten` asks for as many copies as
+// the ten-draw button offers, else for one.
+void PutRequest(gameSystem& game, bool ten, int question_step, int message_step) {
   auto& app = game.gameLibWork;
   OnSoundOK(game);
-  app.gatya_count = app.selPos != 0 ? GetGatyaCountMax(game, app.gatya_mode) : 1;
+  app.gatya_ten = ten;
+  app.gatya_count = ten ? GetGatyaCountMax(game, app.gatya_mode) : 1;
   app.gatya_point = GetGatyaPoint(game, app.gatya_count);
   app.selAsk = 0;
   menu_dialog_reset(game);
@@ -94,7 +96,7 @@ void StepGachaButtons(gameSystem& game) {
     OnSoundCancel(game);
     return gatya_top_ret(game);
   }
-  if (OnSelect(game, button)) PutRequest(game, Top::GROUP_DIALOG, Top::GROUP_OK);
+  if (OnSelect(game, button)) PutRequest(game, app.selPos != 0, Top::GROUP_DIALOG, Top::GROUP_OK);
   if (app.selGrp != Top::GROUP_DIALOG && IsButtonDownSoftKey(game, kNextBoxScreenButton, true))
     ShowBox(game, SafeMod(app.gatya_mode + 1, game.tabData.length));
   if (app.joyTrg & (_KEY_DIR_UP | _KEY_DIR_DOWN)) {
@@ -137,7 +139,8 @@ void StepResultList(gameSystem& game) {
   if (result != ListData::RESULT_ON_CANCEL) return;
   if (app.isGachaEvent) return EndGachaTutorial(game);
   app.sftKeyChg = soft_key_label::kBack;
-  PutRequest(game, Results::GROUP_DIALOG, Results::GROUP_OK);
+  // The offer repeats the request just drawn; the highlight may have moved since it was put.
+  PutRequest(game, app.gatya_ten, Results::GROUP_DIALOG, Results::GROUP_OK);
   app.diaSubStr.clear();
 }
 

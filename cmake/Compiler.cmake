@@ -26,6 +26,11 @@ if(CATHEDRION_SANITIZE)
   target_link_options(house_rules INTERFACE ${sanitizers})
 endif()
 
+if(CATHEDRION_COVERAGE)
+  target_compile_options(house_rules INTERFACE --coverage)
+  target_link_options(house_rules INTERFACE --coverage)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

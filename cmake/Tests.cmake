@@ -75,11 +75,20 @@ foreach(start IN LISTS monkey_starts)
 endforeach()
 set_tests_properties(${monkey_tests} PROPERTIES LABELS play TIMEOUT 900)
 
+# The story plays several times slower with coverage counters.
+if(CATHEDRION_COVERAGE)
+  set(story_timeout 7200)
+else()
+  set(story_timeout 1800)
+endif()
+
 # The whole story, from a new game through the ending to the last request, played by keys and
-# touches alone. Only the optimised build plays it fast enough to wait for.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
+# touches alone. Only the optimised build plays it fast enough to wait for, and the coverage build
+# plays it too, since it reaches the most of the game.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" OR CATHEDRION_COVERAGE)
   add_test(NAME play.story-command COMMAND cathedrion-playtest story --seed 1)
-  set_tests_properties(play.story-command PROPERTIES LABELS play TIMEOUT 1800 COST 10000)
+  set_tests_properties(play.story-command PROPERTIES LABELS play TIMEOUT ${story_timeout}
+    COST 10000)
 endif()
 
 # The same, ending the game after every scene, and losing or giving up the first run of each
@@ -92,7 +101,8 @@ endif()
 foreach(mode IN ITEMS restarts setbacks)
   add_test(NAME play.story-${mode}
     COMMAND cathedrion-playtest story --seed 1 --${mode} ${story_end})
-  set_tests_properties(play.story-${mode} PROPERTIES LABELS play TIMEOUT 1800 COST 10000)
+  set_tests_properties(play.story-${mode} PROPERTIES LABELS play TIMEOUT ${story_timeout}
+    COST 10000)
 endforeach()
 
 # The benchmark's short form only proves that it plays every scene and reads its figures.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing: those to build and play, and with --tests those
-# that the tests need as well.
+# Installs the Debian packages that are missing: those to build and play, with --tests those that
+# the tests need as well, and with --coverage the coverage report's tool.
 set -euo pipefail
 
 packages=(
@@ -12,7 +12,13 @@ packages=(
   fonts-vlgothic librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox
 )
 command -v npm >/dev/null || packages+=(npm)
-[[ ${1:-} == --tests ]] && packages+=(clang-format xvfb xauth xdotool)
+for option in "$@"; do
+  case $option in
+    --tests) packages+=(clang-format xvfb xauth xdotool) ;;
+    --coverage) packages+=(gcovr) ;;
+    *) echo "Unknown option: $option" >&2 && exit 2 ;;
+  esac
+done
 
 if ! command -v dpkg-query >/dev/null; then
   echo "This is not Debian. Make sure that you have the likes of: ${packages[*]}" >&2

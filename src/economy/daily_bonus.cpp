@@ -58,10 +58,14 @@ void reward_daily_bonus_chk(gameSystem& game) {
   AskServiceDate(game, game.daily_date_question);
 }
 
+// The answer is the server's time when it was asked, so it is paired with the device's time of
+// then: a resume while it was awaited has set the device's time anew.
 bool StepDailyBonusCheck(gameSystem& game) {
   if (!IsDailyBonusCheckOpen(game)) return true;
+  const int64_t asked_at = game.daily_date_question.asked_at;
   std::optional<int64_t> answer;
   if (!TakeServiceDate(game.daily_date_question, answer)) return false;
+  if (answer) game.keepUtcLocalTime = asked_at;
   ApplyDailyBonusDate(game, answer);
   return true;
 }

@@ -57,15 +57,20 @@ void keepUtcTimeReset(gameSystem& game) {
   StepUtcTimeReset(game);
 }
 
+// Each trusted time is paired with the device's time of the moment that it stands for: an answer
+// with the moment of asking, the estimate from the up-time with the moment it is made.
 bool StepUtcTimeReset(gameSystem& game) {
   if (!game.resume_date_question.open) return true;
+  const int64_t asked_at = game.resume_date_question.asked_at;
   std::optional<int64_t> answer;
   if (!TakeServiceDate(game.resume_date_question, answer)) return false;
   if (answer) {
     game.keepUtcTime = *answer;
+    game.keepUtcLocalTime = asked_at;
     game.keepSuspendUtcTimeSaveFlg = false;
   } else {
     game.keepUtcTime = game.keepSuspendUtcTime + GetSystemColckTime() - game.keepDriveTime;
+    game.keepUtcLocalTime = engine::UnixMilliseconds();
   }
   return true;
 }
@@ -74,6 +79,7 @@ void AskServiceDate(gameSystem& game, DateQuestion& question) {
   question.request.reset();
   if (NetworkChecker() != Reachability::kNone)
     question.request = std::make_shared<engine::HttpRequest>(DateAddress(game), kDateLimits);
+  question.asked_at = engine::UnixMilliseconds();
   question.deadline = engine::UptimeMilliseconds() + kDateMilliseconds;
   question.open = true;
 }

@@ -9,6 +9,7 @@
 #include "economy/daily_bonus.h"
 #include "engine/system/clock.h"
 #include "engine/system/files.h"
+#include "engine/system/http.h"
 #include "platform/device/services.h"
 #include "platform/files/bundles.h"
 #include "platform/files/download.h"
@@ -373,8 +374,34 @@ TEST(DateService, IsAnsweredAcrossFramesWithinItsTimeLimit) {
     EXPECT_TRUE(game.keepSuspendUtcTimeSaveFlg);
     EXPECT_EQ(game.keepSuspendUtcTime, suspended_at);
     EXPECT_NEAR(game.keepUtcTime, engine::UnixMilliseconds(), 1);
+    EXPECT_NEAR(getUtcTime(game), engine::UnixMilliseconds(), 1);
     EXPECT_LT(longest, std::chrono::milliseconds(100));
   }
+}
+
+// An answer that came before a suspension is taken after the resume, paired with the moment that
+// it was asked: the trusted time is the host's of then, and all the time since, the suspension's
+// hour too.
+TEST_F(NetworkTest, ADateAwaitedAcrossASuspensionKeepsTheMomentOfAsking) {
+  constexpr int kHour = 3'600'000;
+  const int64_t host_time = engine::ToUnixMilliseconds({2023, 12, 31, 23, 30});
+  Offer("get_date.php", LoopbackServer::Ok("2024-01-01 08:30"));
+  const int64_t asked_at = engine::UnixMilliseconds();
+  reward_daily_bonus_chk(game);
+  engine_.Step();
+  // It arrives while the game is paused; the resume's own question then hears nothing.
+  ASSERT_TRUE(game.daily_date_question.request->Wait());
+  suspendTimeSave(game);
+  engine::Sleep(kHour);
+  Offer("get_date.php", "");
+  ResetTrustedTime();
+  EXPECT_TRUE(game.keepSuspendUtcTimeSaveFlg);
+
+  EXPECT_EQ(FramesUntil([&] { return StepDailyBonusCheck(game); }), 0);
+  EXPECT_FALSE(game.reward_daily_bonus_err);
+  EXPECT_EQ(game.gameLibWork.sys_save[sys::kRouletteSpins], 3);
+  EXPECT_EQ(getUtcTime(game), host_time + engine::UnixMilliseconds() - asked_at);
+  EXPECT_GT(engine::UnixMilliseconds() - asked_at, kHour);
 }
 
 // An answer that comes in a later frame is taken there, by each that asked.

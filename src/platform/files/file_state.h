@@ -88,6 +88,7 @@ struct DownloadState {
 // A question to the date service, which is answered in a later frame: no frame waits for it.
 struct DateQuestion {
   std::shared_ptr<engine::HttpRequest> request;  // none where there is no network
+  int64_t asked_at = 0;                          // the device's UTC time when it was asked
   int64_t deadline = 0;                          // the up-time by which it must be answered
   bool open = false;                             // asked, and the answer not yet taken
 };

@@ -9,6 +9,7 @@
 
 #include "data/option_tables.h"
 #include "draw2d/fills.h"
+#include "economy/daily_bonus.h"
 #include "engine/backend/sdl_input.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
@@ -256,6 +257,31 @@ TEST_F(StartUpTest, ASilentDateHostHoldsUpNoFrameAtTheTitleOrAResume) {
     EXPECT_LT(longest, std::chrono::milliseconds(250));
     driver_.reset();
   }
+}
+
+// A return to the title waits for the date service on a black screen, deaf to the back key from
+// its first frame, whose keys are read before the set-up asks: no quit dialog opens over the wait,
+// whose random draws would come before the daily reset's, and the title then hears the key again.
+TEST_F(StartUpTest, TheBackKeyIsDeafWhileTheTitleWaitsForTheDate) {
+  LoopbackServer server([](const std::string&) { return std::string(); });
+  driver_.emplace(playtest::DriverOptions{.date_host = server.host()});
+  ASSERT_TRUE(UntilPhase(Phase::kTitle));
+  driver_->Step(30);
+  ASSERT_EQ(game().back_enable_flg, 1);
+  app().gamPha = Phase::kTitleSetUp;  // as a return to the title stores it
+  int dialog_frames = 0;
+  driver_->Watch([&] { dialog_frames += app().game_end_flg != QuitDialog::kClosed; });
+  driver_->Hit(engine::Key::kEscape);  // the asking frame sees it
+  EXPECT_TRUE(IsDailyBonusCheckOpen(game()));
+  driver_->Step(60);
+  driver_->Hit(engine::Key::kEscape);
+  ASSERT_TRUE(UntilPhase(Phase::kTitle));
+  EXPECT_EQ(dialog_frames, 0);
+  EXPECT_TRUE(game().reward_daily_bonus_err);
+
+  driver_->Step(30);
+  driver_->Hit(engine::Key::kEscape);
+  EXPECT_GT(dialog_frames, 0);
 }
 
 TEST_F(StartUpTest, DamagedSystemRecordIsSetAside) {

@@ -205,14 +205,11 @@ void BeginTitleSetUp(gameSystem& game) {
 
 // The set-up waits for the date service's answer, frame by frame, so that the daily reset and its
 // random steps come before anything else that the title does; meanwhile the screen stays black,
-// and the back key, whose dialog draws random numbers too, waits with it.
+// and the back key, whose dialog draws random numbers too, is deaf (the key step knows the phase).
 void StepTitleSetUp(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (!IsDailyBonusCheckOpen(game)) BeginTitleSetUp(game);
-  if (!StepDailyBonusCheck(game)) {
-    game.back_enable_flg = 0;
-    return FillScreenBlack(game);
-  }
+  if (!StepDailyBonusCheck(game)) return FillScreenBlack(game);
 
   LeaveLabyrinth(game);
   engine::SetQualityLevel(app.sys_save[sys::kQuality]);

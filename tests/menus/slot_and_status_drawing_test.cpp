@@ -145,9 +145,9 @@ TEST_F(SlotAndStatusDrawing, TheSlotRowsAreButtonFrames) {
   EXPECT_GT(places, 5) << "the list has room for more than the five slots";
 }
 
-// The pictures of a used slot's row, its play time's clock, digits and separators, stand on its
-// face, clear of the white rim along its top and the gold one along its bottom.
-TEST_F(SlotAndStatusDrawing, AUsedSlotsPlayTimeStandsClearOfItsRims) {
+// The pieces of a used slot's row, its play time's clock, digits and separators and its texts,
+// stand on its face, clear of the white rim along its top and the gold one along its bottom.
+TEST_F(SlotAndStatusDrawing, AUsedSlotsPiecesStandClearOfItsRims) {
   constexpr int kRim = 4;  // a key cap's edge: ink, two rows of colour, ink
   OpenLoadScreen();
   const auto& layout = LayoutData::Get().m_saveMenuData;
@@ -170,6 +170,23 @@ TEST_F(SlotAndStatusDrawing, AUsedSlotsPlayTimeStandsClearOfItsRims) {
     ++pieces;
   }
   EXPECT_EQ(pieces, 9) << "the clock, six digits and two separators";
+
+  // Its texts, the slot's name, the scenario and the map's name, keep a row of the face between
+  // their ink and each rim's.
+  const float right = left + layout.btn_win.w;
+  const float bottom = top + layout.btn_win.h;
+  int glyphs = 0;
+  for (const DrawnShape& shape : DrawnShapes(game)) {
+    if (shape.texture < 0 || ShownPattern(game, shape) >= 0 || shape.x < left || shape.x >= right ||
+        shape.y >= bottom || shape.y + shape.height <= top)
+      continue;
+    EXPECT_FALSE(HasInkIn(game, shape, left, top, right, top + kRim + 1))
+        << "the glyph at (" << shape.x << ", " << shape.y << ") meets the top rim";
+    EXPECT_FALSE(HasInkIn(game, shape, left, bottom - kRim - 1, right, bottom))
+        << "the glyph at (" << shape.x << ", " << shape.y << ") meets the bottom rim";
+    ++glyphs;
+  }
+  EXPECT_GT(glyphs, 10) << "the slot's name, its scenario and its map's name";
 }
 
 void DrawYesNoBox(gameSystem& game) { MenuYesNoDraw(game, u"売却しますか？", 0, 100, KEY_DIR_20); }

@@ -1,9 +1,21 @@
 #include "battle/hud/menu_layer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "battle/cards/card_model.h"
+#include "battle/cards/pile_viewers.h"
 #include "battle/hud/command_panel.h"
+#include "battle/hud/draw_pass.h"
 #include "data/text_store.h"
 #include "hud_fixture.h"
+#include "pictures/battle_hud.h"
+#include "pictures/windows.h"
+#include "support/drawn_shapes.h"
 
 namespace cathedrion {
 namespace {
@@ -47,6 +59,53 @@ TEST_F(MenuLayerTest, ADefeatShowsTheDuePageOfHintsInPlaceOfTheCommands) {
   EXPECT_FALSE(Shows(ISTR::gameOverText[12]));
   EXPECT_FALSE(Offers(KEY_DIR_0));
   EXPECT_TRUE(Offers(KEY_DIR_5));
+}
+
+// The combo counter, drawn over the lists, stands above the card window of the deck and graveyard
+// lists: no pixel of its ink meets the window's frame or ground.
+TEST_F(MenuLayerTest, TheComboCounterStandsClearOfThePileListsCardWindow) {
+  const std::string records = std::exchange(game.mem_path, CATHEDRION_DATA_DIR "/bundles/");
+  for (int set = 0; set < 9; ++set) LoadSystemSheet(game, set);
+  game.mem_path = records;
+  constexpr std::array kWindow = {
+      ptn::kWindowTopLeft,    ptn::kWindowTop,    ptn::kWindowTopRight,
+      ptn::kWindowLeft,       ptn::kWindowGround, ptn::kWindowRight,
+      ptn::kWindowBottomLeft, ptn::kWindowBottom, ptn::kWindowBottomRight};
+  for (const bool graveyard : {false, true}) {
+    if (graveyard) {
+      BtlBochiInit(game);
+    } else {
+      BtlDeckInit(game, false);
+    }
+    app.deckWindowFadeInTime = 0;  // as the battle's steps leave it once the list has come in
+    app.skl_combo_draw_num = 1;
+    Draw(btl_main_draw);
+    ASSERT_EQ(app.btl_pha, graveyard ? BattleStep::kGraveyardViewer : BattleStep::kDeckViewer);
+    std::vector<DrawnShape> counter = ShapesOfPattern(game, ptn::kHitsCaption);
+    ASSERT_EQ(counter.size(), 1u) << "the caption";
+    std::vector<DrawnShape> window;
+    for (const DrawnShape& shape : DrawnShapes(game)) {
+      const int pattern = ShownPattern(game, shape);
+      if (std::ranges::find(kWindow, pattern) != kWindow.end()) {
+        window.push_back(shape);
+      } else if (pattern >= 0 && std::abs(shape.x - 1066) < 0.5f && std::abs(shape.y - 63) < 0.5f) {
+        counter.push_back(shape);
+      }
+    }
+    ASSERT_EQ(counter.size(), 2u) << "the caption and one digit";
+    ASSERT_FALSE(window.empty());
+    for (const DrawnShape& piece : counter) {
+      const InkSpan columns = InkOf(game, piece);
+      const InkRows rows = InkRowsOf(game, piece);
+      for (const DrawnShape& shape : window) {
+        EXPECT_FALSE(HasInkIn(game, shape, columns.left, rows.top, columns.right, rows.bottom))
+            << (graveyard ? "graveyard" : "deck") << ": the counter's piece at (" << piece.x << ", "
+            << piece.y << ") meets pattern " << ShownPattern(game, shape) << " at (" << shape.x
+            << ", " << shape.y << ")";
+      }
+    }
+    app.btl_pha = BattleStep::kCommand;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "pictures/digits.h"
+#include "pictures/gauges.h"
 #include "pictures/piles.h"
+#include "pictures/widgets.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shell/game_system.h"
@@ -64,6 +66,34 @@ TEST_F(HeaderIconTest, TheGraveyardCountStandsClearOfItsTombstone) {
       if (HasInkIn(game, tomb, x, top, x + 1, bottom)) inked = x + 1;
     EXPECT_GE(left - inked, 2) << "count " << count;
   }
+}
+
+// The level bar's gauge lies between "LV 1" and the "NEXT" label with the points to the next level:
+// nothing in front of the header's band inks the rows of the gauge's frame.
+TEST_F(HeaderIconTest, TheLevelGaugeStandsClearOfItsLabels) {
+  driver_.Step(2);
+  const gameSystem& game = driver_.game();
+  const auto frames = ShapesOfPattern(game, ptn::kLevelGaugeFrame);
+  ASSERT_EQ(frames.size(), 1u);
+  const DrawnShape& gauge = frames[0];
+  const InkRows rows = InkRowsOf(game, gauge);
+  const float right = gauge.x + gauge.width;
+  ASSERT_EQ(ShapesOfPattern(game, ptn::kNextLevelLabel).size(), 1u);
+  int near = 0;
+  for (const DrawnShape& shape : DrawnShapes(game)) {
+    const int pattern = ShownPattern(game, shape);
+    const bool ground = shape.x <= gauge.x && shape.x + shape.width >= right &&
+                        shape.y <= rows.top && shape.y + shape.height >= rows.bottom;
+    if (pattern == ptn::kLevelGaugeFrame || pattern == ptn::kLevelBar || ground ||
+        shape.y >= rows.bottom + 4 || shape.y + shape.height <= rows.top - 4 || shape.x >= right ||
+        shape.x + shape.width <= gauge.x)
+      continue;
+    ++near;
+    EXPECT_FALSE(HasInkIn(game, shape, gauge.x, rows.top, right, rows.bottom))
+        << "pattern " << pattern << " at " << shape.x << ", " << shape.y
+        << " over the gauge's rows " << rows.top << " to " << rows.bottom;
+  }
+  EXPECT_GE(near, 6) << "LV 1, the label and the three digits of 100 stand by the gauge";
 }
 
 }  // namespace

@@ -10,8 +10,11 @@ def filling(tone):
 pattern(202, "kGaugeFrame", 100, 12, box([INK, DUSK], stroke=BRASS.dark, width=1), stretch=True)
 pattern(203, "kHitPointBar", 10, 8, filling(GREEN), stretch=True)
 pattern(204, "kMagicBar", 10, 8, filling(AZURE), stretch=True)
-pattern(672, "kLevelGaugeFrame", 100, 8, box([INK, DUSK], stroke=IRON.dark, width=1), stretch=True, sheet="system1")
-pattern(671, "kLevelBar", 10, 8, filling(GOLD), stretch=True, sheet="system1")
+# The level gauge stands between the level above it and the points to the next level below it, one
+# clear row from each.
+pattern(672, "kLevelGaugeFrame", 100, 5, at(0, 1, 100, 4, box([INK, DUSK], stroke=IRON.dark, width=1)),
+        stretch=True, sheet="system1")
+pattern(671, "kLevelBar", 10, 5, at(0, 1, 10, 4, filling(GOLD)), stretch=True, sheet="system1")
 # The volume bar is as high as its knob, so that both stand at the same y.
 pattern(14, "kVolumeBar", 10, 28, at(0, 9, 10, 10, box(INK)), at(0, 10, 10, 8, filling(AZURE)),
         stretch=True)

@@ -94,18 +94,19 @@ TEST_F(ItemKit, TheClippedListTakesItsFirstItemFromAMovingDrag) {
             0);
 }
 
-// A screen key on another row moves the cursor there; on the chosen row it chooses, and the answer
-// stays the list's own cursor.
+// A screen key on the row of the list's cursor chooses it; a key on any other row moves the cursor
+// there, the row that the screen shows as chosen included.
 TEST_F(ItemKit, AScreenKeyMovesToItsRowOrChoosesIt) {
   struct Case {
     int key, answer;
     bool chosen;
   };
-  for (const Case& c : {Case{KEY_DIR_2, 3, false}, Case{KEY_DIR_1, 7, true}}) {
+  for (const Case& c :
+       {Case{KEY_DIR_2, 3, false}, Case{KEY_DIR_1, 2, false}, Case{KEY_DIR_6, 7, true}}) {
     app.itemIdx = 7;
     app.joy = 0;
     app.joyTrg = KeyBit(c.key);
-    EXPECT_EQ(item_list_ctrl(game, 2, 1, 0, 4, false), c.answer) << c.key;
+    EXPECT_EQ(item_list_ctrl(game, 2, 1, 0, 8, false), c.answer) << c.key;
     EXPECT_EQ((app.joyTrg & _KEY_DIR_SELECT) != 0, c.chosen) << c.key;
   }
 }

@@ -193,10 +193,9 @@ int item_list_ctrl_sub(gameSystem& game, int now_sel, int sel_sta, int chk_key_s
   if (app.joy & (DEF_KEY_MOVE | _KEY_DIR_SELECT)) return app.itemIdx;
   for (int i = 0; i < chk_key_max; ++i) {
     if (!(app.joyTrg & KeyBit(KEY_DIR_0 + chk_key_str + i))) continue;
-    // A key on the cursor's row chooses it and leaves the cursor where it is.
-    if (sel_sta + i != now_sel) return TakeListRow(game, sel_sta + i, false);
-    TakeListRow(game, sel_sta + i, true);
-    break;
+    // A key on the cursor's row chooses that row; any other key moves the cursor to its row.
+    const int row = sel_sta + i;
+    return TakeListRow(game, row, row == app.itemIdx);
   }
   return app.itemIdx;
 }

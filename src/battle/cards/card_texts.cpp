@@ -56,16 +56,20 @@ std::u16string FillCardValues(std::u16string_view line, int power, int hits) {
   std::u16string text;
   if (line.ends_with(u'%')) return text;
   while (!line.empty()) {
-    if (line.starts_with(u"%D")) {
-      text += get_str_large_num(power, 1);
-      line.remove_prefix(2);
-    } else if (line.starts_with(u"%N")) {
-      text += get_str_large_num(hits, 1);
-      line.remove_prefix(2);
-    } else {
+    if (line.front() != u'%') {
       text += line.front();
       line.remove_prefix(1);
+      continue;
     }
+    // A code is "%" and the one character after it, which the line always has.
+    if (line[1] == u'D') {
+      text += get_str_large_num(power, 1);
+    } else if (line[1] == u'N') {
+      text += get_str_large_num(hits, 1);
+    } else {
+      text += line.substr(0, 2);
+    }
+    line.remove_prefix(2);
   }
   return text;
 }

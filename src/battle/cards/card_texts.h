@@ -22,8 +22,8 @@ std::u16string GetBtlCardSetumei(gameSystem& game, int card, int line, int level
 std::u16string GetBtlCardSetumei_sub(gameSystem& game, int card, int line, int level, int character,
                                      int add_power, int slot);
 // A description line with "%D" written as the power and "%N" as the hits, in full-width digits.
-// Any other "%" is copied as it stands, for the label drawer. A line that ends in "%" is cut off
-// and shows nothing.
+// Any other "%" is copied together with the character after it, for the label drawer. A line that
+// ends in "%" is cut off and shows nothing.
 std::u16string FillCardValues(std::u16string_view line, int power, int hits);
 // The description lines, followed at once by a line of rarity, cost and power.
 std::array<std::u16string, 5> GetCardDescription(gameSystem& game, const CardData& data);

@@ -66,15 +66,16 @@ TEST_F(CardModelTest, DescriptionsTakeTheirNumbersFromTheLevelAndTheChanges) {
   EXPECT_EQ(GetCardCostText(GetZukanCardData(game, card_id::kFirstSheep, false)), u"");
 }
 
-// A "%" that starts no value code is copied alone, so a second "%" after it can still start one;
-// a line that ends in "%" is empty.
+// A "%" that starts no value code is copied with the character after it, so a "%" that follows it
+// starts nothing; a line that ends in "%" is empty.
 TEST(CardTexts, OnlyTheValueCodesAreFilledIn) {
   const struct {
     std::u16string_view line, shown;
   } cases[] = {
       {u"%Dダメージを%N回与える", u"－１２ダメージを３回与える"},
       {u"(変動しない)%0除外%2保持", u"(変動しない)%0除外%2保持"},
-      {u"%%D%%N", u"%－１２%３"},
+      {u"%%D%%N", u"%%D%%N"},
+      {u"%0%D", u"%0－１２"},
       {u"１０％", u"１０％"},
       {u"威力%", u""},
       {u"%D%", u""},

@@ -293,7 +293,8 @@ bool MeetsCondition(Q q) {
 
 bool HasBackRowTarget(Q q) {
   if (q.row.param3 == card_mark::kVariantB) return q.LivingMembers() != 1;
-  return q.app.btl_chr_hp_write[FormationBackBattler(q.game)] > 0;
+  const int back = FormationBackBattler(q.game);
+  return back != kNoBattler && q.app.btl_chr_hp_write[back] > 0;
 }
 
 bool IsOpenToUser(Q q) {

@@ -156,7 +156,8 @@ void HealFrontForKill(gameSystem& game) {
   constexpr int kHealWait = 15;
   auto& app = game.gameLibWork;
   app.btl_pha = BattleStep::kAfterAction;
-  BtlSkillHealSet(game, FormationTopBattler(game), RowOf(app.selectSkillIdx).param1, kHealWait);
+  if (const int front = FormationTopBattler(game); front != kNoBattler)
+    BtlSkillHealSet(game, front, RowOf(app.selectSkillIdx).param1, kHealWait);
 }
 
 void StrengthenAfterSmallDraw(gameSystem& game) {

@@ -15,6 +15,7 @@
 #include "battle/cards/usability.h"
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
+#include "battle/flow/battlers/formation.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/outcome/revival.h"
 #include "battle/flow/presentation.h"
@@ -33,7 +34,6 @@
 #include "effects/effect_ids.h"
 #include "effects/queues.h"
 #include "effects/requests.h"
-#include "labyrinth/services/formation.h"
 #include "menus/items/descriptions.h"
 #include "shell/game_system.h"
 #include "shell/packed_values.h"
@@ -149,7 +149,7 @@ bool TryChangeRows(gameSystem& game, int rotation) {
 }
 
 void ShieldFrontMember(gameSystem& game, int shield) {
-  const int front = GetThatPosChrIdx(game, battle_row::kFront);
+  const int front = BattlerInRow(game, battle_row::kFront);
   if (front != kNoBattler) BtlShieldAdd(game, front, shield);
 }
 

@@ -2,8 +2,10 @@
 #include <memory>
 
 #include "battle/cards/card_fixture.h"
+#include "battle/cards/usability.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/outcome/knock_out.h"
+#include "battle/flow/outcome/revival.h"
 #include "battle/flow/outcome/rewards.h"
 #include "shell/random.h"
 
@@ -109,6 +111,69 @@ TEST_F(RowAndComboCardTest, EachCardChangesWhatItsTextSays) {
     }
     EXPECT_EQ(played - measure(), difference);
   }
+}
+
+// Cards that ask who stands in the front or the back row, in parties of every size. Nobody is
+// taken for the back-row member when nobody stands there, and the second of a pair stands there.
+class RowRuleTest : public BattleTest {
+ protected:
+  static constexpr int kHeavySlash = 23;  // not from the back row
+  static constexpr int kLongShot = 15;    // 6 stronger from the back row
+
+  // A party of `members`, each in the row that the battle's set-up gives it unless `rows` moves
+  // member m to rows[m].
+  void Start(int members, const std::vector<int>& rows = {}) {
+    StartBattle(std::vector<Member>(members), {{.hp = 900}});
+    RunToCommand();
+    for (int member = 0; member < std::ssize(rows); ++member)
+      BtlPosDataSet(game, member, rows[member]);
+    Graveyard(game).Clear();
+  }
+
+  bool MayUse(int member, int card) {
+    app.btl_act_que_tbl[0] = member;
+    app.btl_ply_mana[member] = 9;
+    return IsBtlSkillUseOK(game, member, card, UseCheck::kFull, kNoSlot, app.btl_chr_area[kFoe],
+                           false);
+  }
+};
+
+TEST_F(RowRuleTest, ACardBarredFromTheBackRowBarsOnlyWhoStandsThere) {
+  const struct {
+    const char* party;
+    int members;
+    std::vector<int> rows;
+    std::vector<bool> may_use;
+  } cases[] = {
+      {"the hero alone", 1, {}, {true}},
+      {"the hero and a companion", 2, {}, {true, false}},
+      {"three with the hero in front", 3, {}, {true, true, false}},
+      {"three with the hero at the back",
+       3,
+       {battle_row::kBack, battle_row::kMiddle, battle_row::kFront},
+       {false, true, true}},
+  };
+  for (const auto& [party, members, rows, may_use] : cases) {
+    SCOPED_TRACE(party);
+    Start(members, rows);
+    for (int member = 0; member < members; ++member)
+      EXPECT_EQ(MayUse(member, kHeavySlash), may_use[member]) << "member " << member;
+  }
+}
+
+TEST_F(RowRuleTest, ALoneHeroGainsTheLongShotsBonusOnlyFromTheBackRow) {
+  Start(1);
+  SetHand({kLongShot});
+  app.btl_ply_mana[0] = 9;
+  const auto start = std::make_unique<GameLib>(app);
+  const auto loss = [&] {
+    EXPECT_TRUE(UseFirstCard(kLongShot, app.btl_chr_area[kFoe]));
+    return 900 - app.btl_chr_hp[kFoe];
+  };
+  const int from_the_front = loss();
+  app = *start;
+  BtlPosDataSet(game, 0, battle_row::kBack);
+  EXPECT_EQ(loss() - from_the_front, 6);
 }
 
 TEST_F(RowAndComboCardTest, TheWindmillCannotBeUsedOutsideTheMiddleRow) {

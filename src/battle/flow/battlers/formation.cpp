@@ -14,10 +14,10 @@
 #include "battle/flow/clear.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/hud/messages.h"
+#include "battle/stage/formation_rows.h"
 #include "data/name_texts.h"
 #include "data/system_texts.h"
 #include "data/table_types.h"
-#include "labyrinth/services/formation.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
@@ -100,15 +100,21 @@ int hen_tairetu_idx_get(gameSystem& game, int character, int fallback) {
   return PlaceOf(Formation(game).first(kMaxFighters), character, fallback);
 }
 
-// The row queries name a character, and a character's battler is its place among the fighters,
-// which differs from its number once the story has closed a gap in the party or brought a guest.
-int FormationTopBattler(gameSystem& game) {
-  return hen_tairetu_idx_get(game, GetFormationTopChr(game), 0);
+// A battler is its place among the fighters, not its character's number. The formation's row
+// queries name character 0, the hero, for an empty row too, and know nothing of the pair that
+// stands front and back, so the battle asks each fighter's row itself.
+int BattlerInRow(gameSystem& game, int row) {
+  const int fighters = std::clamp<int>(game.gameLibWork.player_max, 0, kMaxFighters);
+  for (int battler = 0; battler < fighters; ++battler) {
+    const int character = GetCharaID(game, battler);
+    if (character >= 0 && GetBtlChrPos(game, character) == row) return battler;
+  }
+  return kNoBattler;
 }
 
-int FormationBackBattler(gameSystem& game) {
-  return hen_tairetu_idx_get(game, GetFormationBackChr(game), 0);
-}
+int FormationTopBattler(gameSystem& game) { return BattlerInRow(game, battle_row::kFront); }
+
+int FormationBackBattler(gameSystem& game) { return BattlerInRow(game, battle_row::kBack); }
 
 int tairetu_idx_get(gameSystem& game, int character) {
   return PlaceOf(Formation(game), character, -1);

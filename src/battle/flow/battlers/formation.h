@@ -21,9 +21,12 @@ void narabiErrChk(gameSystem& game);
 int hen_narabi_idx_get(gameSystem& game, int character, int fallback);
 // Its place among the three fighters, which is its battler, else `fallback`.
 int hen_tairetu_idx_get(gameSystem& game, int character, int fallback);
-// The battler of the character in the front row; with nobody there, that of character 0.
+// The fighter who stands in a battle row, or kNoBattler when nobody does. In a party of fewer than
+// three, a member saved in the middle row stands in the back.
+int BattlerInRow(gameSystem& game, int row);
+// The fighter in the front row, or kNoBattler.
 int FormationTopBattler(gameSystem& game);
-// The same for the back row.
+// The fighter in the back row, or kNoBattler.
 int FormationBackBattler(gameSystem& game);
 // Its place in the whole formation, else -1.
 int tairetu_idx_get(gameSystem& game, int character);

@@ -79,7 +79,8 @@ void ApplyChangeOrHasten(gameSystem& game, Cast& cast) {
 void ApplyReverseChangeOrHaste(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   if (!TryChangeRows(game, row_rotation::kBackToFront)) {
-    ChangeSpeedByCard(game, cast, FormationTopBattler(game), cast.TakeWait(kStatusStagger));
+    if (const int front = FormationTopBattler(game); front != kNoBattler)
+      ChangeSpeedByCard(game, cast, front, cast.TakeWait(kStatusStagger));
   }
   app.attack_hit_flg = true;
 }
@@ -89,7 +90,7 @@ void ApplyChangeAndHealBack(gameSystem& game, Cast& cast) {
   const int back = FormationBackBattler(game);
   if (!IsPartyBound(game)) {
     TryChangeRows(game, row_rotation::kFrontToBack);
-  } else if (app.btl_chr_hp[back] > 0) {
+  } else if (back != kNoBattler && app.btl_chr_hp[back] > 0) {
     BtlSkillHealSet(game, back, app.keep_power, cast.TakeWait(kStatusStagger));
   }
   app.attack_hit_flg = true;
@@ -99,7 +100,7 @@ void ApplyRetreatAndCleanse(gameSystem& game, Cast& cast) {
   auto& app = game.gameLibWork;
   if (IsPartyBound(game)) {
     const int back = FormationBackBattler(game);
-    if (app.btl_chr_hp[back] < 1) return;
+    if (back == kNoBattler || app.btl_chr_hp[back] < 1) return;
     BtlAllStatIjyouReset(game, back);
     PlayEffectOn(game, fx::kCure, back, cast.wait);
   } else if (!TryChangeRows(game, row_rotation::kFrontToBack)) {

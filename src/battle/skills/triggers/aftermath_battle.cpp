@@ -17,6 +17,7 @@
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/character_queries.h"
+#include "battle/flow/battlers/formation.h"
 #include "battle/flow/presentation.h"
 #include "battle/flow/status/action_order.h"
 #include "battle/flow/status/buffs.h"
@@ -34,7 +35,6 @@
 #include "data/table_types.h"
 #include "economy/currencies.h"
 #include "effects/effect_ids.h"
-#include "labyrinth/services/formation.h"
 #include "menus/items/descriptions.h"
 #include "shell/game_system.h"
 #include "shell/maths.h"
@@ -153,13 +153,13 @@ void ApplyNextSpearTwice(gameSystem& game, Cast& cast) {
 }
 
 void ApplyShieldInFront(gameSystem& game, Cast& cast) {
-  if (cast.user != GetThatPosChrIdx(game, battle_row::kFront)) return;
+  if (cast.user != BattlerInRow(game, battle_row::kFront)) return;
   BtlShieldAdd(game, cast.user, cast.row.param1);
   ShowMessage(game, u"効果でシールドを得た");
 }
 
 void ApplyHealBack(gameSystem& game, Cast& cast) {
-  const int back = GetThatPosChrIdx(game, battle_row::kBack);
+  const int back = BattlerInRow(game, battle_row::kBack);
   if (back != kNoBattler) BtlSkillHealSet(game, back, cast.row.param1, cast.wait);
   cast.wait += kFollowUpStagger;
   cast.queued_something = true;

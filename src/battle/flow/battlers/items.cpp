@@ -130,8 +130,9 @@ void BtlItemCursorSet(gameSystem& game) {
   const int index = have_item_list_idx_get(game, app.scr_hensu[var::kBattleItemCursor]);
   if (index < 0) return;
   app.itemIdx = index;
-  app.itemIdxSta = app.itemIdxStaKeep = ItemIdxStartGet(game);
-  SetUpItemScrolling(game, app.itemIdxSta);
+  SetUpItemScrolling(game, ItemIdxStartGet(game));  // which puts the cursor on the page's first
+  app.itemIdx = index;
+  app.itemIdxStaKeep = app.itemIdxSta;
 }
 
 void BtlItemKoukaMesageSet(gameSystem& game, int /*item*/, int mode) {

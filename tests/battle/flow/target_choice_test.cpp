@@ -4,6 +4,7 @@
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/outcome/rewards.h"
+#include "economy/inventory.h"
 #include "support/battle_fixture.h"
 
 namespace cathedrion {
@@ -34,6 +35,21 @@ TEST_F(TargetChoiceTest, ADropMarksTheAreasThatItsEnemyCovers) {
     EXPECT_EQ(app.getItemEfeArea[0][0], first) << size;
     EXPECT_EQ(app.getItemEfeArea[0][1], second) << size;
   }
+}
+
+// The page of seven that holds the item last used is shown, with the cursor on that item.
+TEST_F(TargetChoiceTest, TheItemListReopensOnTheItemLastUsed) {
+  StartBattle();
+  for (int item = 0; item < 12; ++item) {
+    item_add(game, 400 + item, 1, false);
+    have_item_list_add(game, 400 + item);
+  }
+  app.scr_hensu[var::kBattleItemCursor] = 409;
+  BtlItemCursorSet(game);
+  ASSERT_EQ(app.have_item_list_max, 12);
+  EXPECT_EQ(app.itemIdx, 9);
+  EXPECT_EQ(app.itemIdxSta, 7);
+  EXPECT_EQ(app.itemIdxStaKeep, 7);
 }
 
 }  // namespace

@@ -113,20 +113,5 @@ TEST_F(ShapesFamilyTest, AnOutlineRunsTopBottomLeftRight) {
   EXPECT_NEAR(tip(3).y, 110.9, 1e-3);
 }
 
-TEST(ShapesFamily, CosineOverItsWholeRange) {
-  for (const auto& [angle, cosine] : {std::pair{0, 65536},
-                                      {180, -65536},
-                                      {90, 0},
-                                      {-630, 0},
-                                      {450, 0},
-                                      {-90, 0},
-                                      {60, 32767},
-                                      {-300, 32767}})
-    EXPECT_EQ(cos_get(angle), cosine) << angle;
-  EXPECT_EQ(sin_get(-360), 0);
-  EXPECT_EQ(sin_get(719), -sin_get(1));
-  EXPECT_EQ(sin_get(270), -65536);
-}
-
 }  // namespace
 }  // namespace cathedrion

@@ -7,9 +7,11 @@
 #include "economy/currencies.h"
 #include "economy/inventory.h"
 #include "economy/item_shop.h"
+#include "pictures/widgets.h"
 #include "shell/party/new_game.h"
 #include "shell/vocabulary/variables.h"
 #include "support/game_fixture.h"
+#include "ui/button_data.h"
 #include "ui/tabs.h"
 
 namespace cathedrion {
@@ -92,7 +94,7 @@ TEST_F(ShopOpening, EachRequestSetsItsDealAndTabs) {
   EXPECT_EQ(app.shop_type, 0);
   EXPECT_EQ(app.mnuMax, 0);
   EXPECT_EQ(app.scr_hensu[var::kShopRequest], 0);
-  EXPECT_EQ(GetShopIcon(game), 188);
+  EXPECT_EQ(GetShopIcon(game), ptn::kPremiumIcon);
   EXPECT_EQ(GetShopStr(game), u"交換");
 }
 
@@ -103,11 +105,11 @@ TEST_F(ShopOpening, AGoldRowIsGreyedAtTheLimitOrPastTheGold) {
   AddRow(4, 200);
   AddRow(5, -1);
   item_add(game, 3, 999, false);
-  EXPECT_EQ(GetShopItemColor(game, 0), 25);
+  EXPECT_EQ(GetShopItemColor(game, 0), kGreyedOut);
   EXPECT_EQ(GetShopDialogText(game, 0), u"所持数限界のため、購入できません。");
-  EXPECT_EQ(GetShopItemColor(game, 1), 25);
+  EXPECT_EQ(GetShopItemColor(game, 1), kGreyedOut);
   EXPECT_EQ(GetShopDialogText(game, 1), u"所持金が足りないため、購入できません。");
-  EXPECT_EQ(GetShopItemColor(game, 2), 25);
+  EXPECT_EQ(GetShopItemColor(game, 2), kGreyedOut);
   EXPECT_EQ(GetShopDialogText(game, 2), u"購入することができません。");
 
   item_add(game, 3, -998, false);
@@ -115,7 +117,7 @@ TEST_F(ShopOpening, AGoldRowIsGreyedAtTheLimitOrPastTheGold) {
   shop_item_num_up(game, 0);
   EXPECT_EQ(app.shop_all_price, 60);
   hen_gold_add(game, -100);
-  EXPECT_EQ(GetShopItemColor(game, 0), 100) << "a row in the basket stays choosable";
+  EXPECT_EQ(GetShopItemColor(game, 0), kFullBrightness) << "a row in the basket stays choosable";
 }
 
 TEST_F(ShopOpening, GroupsIconsAndEffectsOfItems) {

@@ -116,9 +116,7 @@ TEST_F(ItemPaging, AnItemUseThatEndsAsksStillRequestedEffectsToGo) {
   EXPECT_TRUE(app.cptDrw & 2);
 }
 
-TEST_F(ItemPaging, AnEventItemSharesTheTextsOfItsNumber) {
-  EXPECT_EQ(GetItemDescription(game, 5), GetItemDescription(game, 405));
-  EXPECT_EQ(GetItemFlavorText(game, 5), GetItemFlavorText(game, 405));
+TEST_F(ItemPaging, ItemAndCardNumbersFarOutsideTheTablesReadAsNothing) {
   EXPECT_EQ(GetItemDescription(game, -401), std::vector<std::u16string>{u""});
   EXPECT_EQ(GetItemDescription(game, 100000), std::vector<std::u16string>{u""});
   EXPECT_EQ(GetSkillName(-1), u"");

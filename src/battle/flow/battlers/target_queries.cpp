@@ -88,8 +88,11 @@ void AimAtFirstEnemy(gameSystem& game, int type) {
     area = found ? app.btl_chr_area[battler] : kFirstEnemyArea;
   }
   const int shape = BtlAtkRangeTyepGet(game);
-  if (shape == cursor_shape::kRow) area -= area % kAreasPerRow;
-  if (shape == cursor_shape::kColumn) area = kFirstEnemyArea + area % kAreasPerRow;
+  // Counted from the first enemy area, rounding toward zero, a remembered party area too.
+  const int from_enemies = area - kFirstEnemyArea;
+  if (shape == cursor_shape::kRow)
+    area = kFirstEnemyArea + from_enemies / kAreasPerRow * kAreasPerRow;
+  if (shape == cursor_shape::kColumn) area = kFirstEnemyArea + from_enemies % kAreasPerRow;
   app.btl_cash_area_idx = area;
   BtlTargetSetRange(game, area, type, false);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,9 @@ struct EconomySystemState {
   int32_t daily_bonus_flg = 0;          // the notice of the daily bonus is running
   bool reward_daily_bonus_err = false;  // the last date check failed
 
-  std::vector<int> shop_tab_list;  // the row at which each tab of the shop ends
-  bool shop_himituFlag = false;    // the shop was opened from the secret room
+  std::vector<int> shop_tab_list;        // the row at which each tab of the shop ends
+  bool shop_himituFlag = false;          // the shop was opened from the secret room
+  std::span<const int32_t> item_prices;  // the game's own prices while empty, else a test's
 
   std::vector<GatyaItemData> gatya_result_list;  // the last draw, in order
   std::vector<int> gatya_tab_tbl;                // the prize type of each tab

@@ -93,6 +93,12 @@ bool CanAffordOneMore(gameSystem& game, int row) {
          game.gameLibWork.shop_all_price + game.gameLibWork.shop_price_list[row];
 }
 
+int PriceOf(gameSystem& game, int item_no) {
+  const auto prices = game.item_prices;
+  if (prices.empty()) return GetWeaponPrice(item_no);
+  return item_no < std::ssize(prices) ? prices[item_no] : -1;
+}
+
 void SetRowCount(GameLib& app, int row, int count) {
   app.shop_all_price += (count - app.shop_buy_num_list[row]) * app.shop_price_list[row];
   app.shop_buy_num_list[row] = static_cast<int16_t>(count);
@@ -222,8 +228,8 @@ void shop_sel_list_init(gameSystem& game) {
   auto& app = game.gameLibWork;
   app.mnuMax = 0;
   for (int item_no = 0; item_no <= item::kPremium; ++item_no) {
-    if (GetWeaponPrice(item_no) >= 0 && item_get(game, item_no, false) != 0)
-      AddShopRow(app, item_no, GetWeaponPrice(item_no) / 2);
+    if (PriceOf(game, item_no) >= 0 && item_get(game, item_no, false) != 0)
+      AddShopRow(app, item_no, PriceOf(game, item_no) / 2);
   }
   game.shop_tab_list = {app.mnuMax};
   app.have_item_list_max = app.mnuMax;
@@ -306,7 +312,12 @@ void shop_buy(gameSystem& game) {
   if (app.shop_mode != shop_kind::kSale) return;
   have_item_list_reset(game);
   shop_sel_list_init(game);
+  // Showing the tab again puts the cursor on its first row, but a sale leaves it on its row, or
+  // on the last where the rows sold out.
+  const int row = app.itemIdx;
   set_show_shop_list(game, app.selTab);
+  const int first = FirstRowOfTab(game, app.selTab);
+  app.itemIdx = std::clamp(row, first, std::max(first, game.shop_tab_list[app.selTab] - 1));
 }
 
 std::u16string_view GetShopStr(gameSystem& game) {

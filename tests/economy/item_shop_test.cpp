@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
+#include "economy/inventory.h"
 #include "economy/item_shop.h"
 #include "menus/menu_layers.h"
 #include "platform/input/keys.h"
@@ -126,6 +128,36 @@ TEST_F(ItemShop, TheGoldShopHasNothingToSettle) {
   Tap(_KEY_DIR_18);
   EXPECT_EQ(app.selGrp, basket_step::kMessage);
   EXPECT_EQ(app.diaStr, u"選択されたアイテムがありません。");
+}
+
+// Four items that a shop of this test buys, at half these prices; the game's own buys none.
+constexpr std::array<int32_t, 10> kPrices = {-1, -1, 100, -1, -1, 40, -1, 60, -1, 10};
+
+TEST_F(ItemShop, ASaleLeavesTheCursorOnItsRow) {
+  game.item_prices = kPrices;
+  for (const int item : {2, 5, 9}) AddItem(game, item, 1);
+  AddItem(game, 7, 2);
+  menu_shop_init(game, shop_request::kSale);
+  ASSERT_EQ(app.mnuMax, 4);
+
+  app.itemIdx = 2;
+  shop_item_num_up(game, 2);
+  shop_buy(game);
+  EXPECT_EQ(item_get(game, 7, false), 1);
+  EXPECT_EQ(app.mnuMax, 4);
+  EXPECT_EQ(app.itemIdx, 2);
+  EXPECT_EQ(app.itemIdxSta, 0);
+
+  app.itemIdx = 3;
+  shop_item_num_up(game, 3);
+  shop_buy(game);
+  ASSERT_EQ(app.mnuMax, 3);
+  EXPECT_EQ(app.itemIdx, 2) << "the last row sold out";
+
+  for (int row = 0; row < 3; ++row) shop_item_num_up(game, row);
+  shop_buy(game);
+  EXPECT_EQ(app.mnuMax, 0);
+  EXPECT_EQ(app.itemIdx, 0);
 }
 
 // A row key moves the cursor whatever else the frame holds; of the other keys, back comes first.

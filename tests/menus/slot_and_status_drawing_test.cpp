@@ -156,6 +156,13 @@ TEST_F(SlotAndStatusDrawing, AUsedSlotsPiecesStandClearOfItsRims) {
   ASSERT_EQ(ShapesAt(game, ptn::kLitKeyCapLeft, left, top).size(), 1u) << "the used slot, lit";
   constexpr std::array kFrame = {ptn::kLitKeyCapLeft, ptn::kLitKeyCapRight, ptn::kLitKeyCapTile,
                                  ptn::kLitKeyCapSliver, ptn::kDivider};
+  std::vector<DrawnShape> rules = ShapesOfPattern(game, ptn::kDivider);
+  std::erase_if(rules, [&](const DrawnShape& s) {
+    return s.x < left || s.x >= left + layout.btn_win.w || s.y < top ||
+           s.y >= top + layout.btn_win.h;
+  });
+  ASSERT_EQ(rules.size(), 1u) << "the gold rule across the row's middle";
+  const float rule = InkRowsOf(game, rules[0]).top;
   int pieces = 0;
   for (const DrawnShape& shape : DrawnShapes(game)) {
     const int pattern = ShownPattern(game, shape);
@@ -167,6 +174,11 @@ TEST_F(SlotAndStatusDrawing, AUsedSlotsPiecesStandClearOfItsRims) {
     EXPECT_GE(ink.top, top + kRim) << "pattern " << pattern << " at x " << shape.x;
     EXPECT_LE(ink.bottom, top + layout.btn_win.h - kRim)
         << "pattern " << pattern << " at x " << shape.x;
+    // The hourglass is taller than the face above the rule and stands in front of it.
+    if (pattern != ptn::kClockIcon) {
+      EXPECT_LE(ink.bottom + 1, rule)
+          << "pattern " << pattern << " at x " << shape.x << " leaves no clear row above the rule";
+    }
     ++pieces;
   }
   EXPECT_EQ(pieces, 9) << "the clock, six digits and two separators";

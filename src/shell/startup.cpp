@@ -7,6 +7,7 @@
 #include "draw2d/image_tweens.h"
 #include "draw2d/requests.h"
 #include "draw2d/text.h"
+#include "economy/currencies.h"
 #include "effects/components/components.h"
 #include "effects/requests.h"
 #include "engine/graphics/light.h"
@@ -57,6 +58,7 @@ constexpr auto kSystemSaveDefaults = std::to_array<std::pair<int, int8_t>>({
     {sys::kSpareOption33, 1},
     {sys::kMiniMapOn, 1},
     {sys::kMiniMapOpacity, 6},
+    {sys::kTickets, kTicketOffset},  // no tickets, where a system save is read in part
 });
 constexpr int kReservedSystemElements = 7;
 

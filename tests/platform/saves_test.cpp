@@ -15,6 +15,7 @@
 #include "shell/party/belongings.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
+#include "shell/system_record.h"
 #include "support/bytes_read.h"
 #include "support/game_fixture.h"
 #include "ui/banners.h"
@@ -109,17 +110,55 @@ TEST_F(SavesTest, ANamedRecordIsReadFromWhereTheCallerSays) {
   EXPECT_EQ(data, (std::array<int8_t, 4>{9, 1, 2, 9}));
 }
 
-TEST_F(SavesTest, ADamagedSystemSaveIsSetAsideEachTime) {
-  for (const auto& [size, kept_as] : {std::pair{100, "savedata0.damaged"},
-                                      {1, "savedata0.damaged2"},
-                                      {kSystemSaveSize + 1, "savedata0.damaged3"}}) {
-    Put("savedata0", engine::Bytes(size, 1));
+// A system save of another length gives the values that it holds, as far as it goes, and the rest
+// keep their defaults: the start is not a first one, and the tickets and the levels bought in the
+// secret room are kept. The game's next write of it sets it aside, names it, and writes it whole.
+// Only an empty one, or what is not a file, makes the start a first one.
+TEST_F(SavesTest, ASystemSaveOfAnotherLengthIsReadAsFarAsItGoesAndSetAsideWhenWritten) {
+  SystemSave defaults = app.sys_save;
+  SystemSave good = defaults;
+  good[sys::kRecordWritten] = 1;
+  good[sys::kMusicVolume] = 30;
+  good[sys::kTickets] = static_cast<int8_t>(kTicketOffset + 5);
+  const std::u16string told = u"「システムデータ」は読めないため、別の名前で保管しました。";
+  struct Case {
+    int length;
+    const char* kept_as;
+    int tickets;
+  };
+  for (const auto [length, kept_as, tickets] :
+       {Case{100, "savedata0.damaged", 0}, Case{143, "savedata0.damaged2", 5},
+        Case{kSystemSaveSize + 1, "savedata0.damaged3", 5}}) {
+    SCOPED_TRACE(testing::Message() << length << " bytes");
+    engine::Bytes bytes(engine::AsBytes(good).begin(), engine::AsBytes(good).end());
+    bytes.resize(length, 9);
+    Put("savedata0", bytes);
+    app.sys_save = defaults;
     _initRecordStore(game);
-    EXPECT_EQ(app.gamIniFlg, 1);
-    EXPECT_EQ(std::ssize(File(kept_as)), size);
-    EXPECT_EQ(Told(), std::vector<std::u16string>{
-                          u"「システムデータ」は読めないため、別の名前で保管しました。"});
+    EXPECT_EQ(app.gamIniFlg, 0);
+    ReadSystemSave(game);
+    SetTicket(game);
+    EXPECT_EQ(app.sys_save[sys::kMusicVolume], 30);
+    EXPECT_EQ(GetTicket(game), tickets);
+    EXPECT_EQ(File("savedata0"), bytes);
+    EXPECT_EQ(Told(), std::vector<std::u16string>{});
+
+    WriteSystemSave(game);
+    EXPECT_EQ(File(kept_as), bytes);
+    EXPECT_EQ(std::ssize(File("savedata0")), kSystemSaveSize);
+    EXPECT_EQ(Told(), std::vector{told});
   }
+
+  Put("savedata0", {});
+  _initRecordStore(game);
+  EXPECT_EQ(app.gamIniFlg, 1);
+  std::filesystem::remove(game.mem_path + "savedata0");
+  ASSERT_TRUE(engine::MakeDirectories(game.mem_path + "savedata0/inside"));
+  _initRecordStore(game);
+  EXPECT_EQ(app.gamIniFlg, 1);
+  EXPECT_TRUE(std::filesystem::is_directory(game.mem_path + "savedata0.damaged4/inside"));
+  EXPECT_EQ(Told(), std::vector{told});
+
   setRecord(game, record::kSystem, app.sys_save, kSystemSaveSize);
   _initRecordStore(game);
   EXPECT_EQ(app.gamIniFlg, 0);

@@ -9,6 +9,7 @@
 
 #include "data/option_tables.h"
 #include "draw2d/fills.h"
+#include "economy/currencies.h"
 #include "economy/daily_bonus.h"
 #include "engine/backend/sdl_input.h"
 #include "engine/graphics/camera.h"
@@ -284,16 +285,25 @@ TEST_F(StartUpTest, TheBackKeyIsDeafWhileTheTitleWaitsForTheDate) {
   EXPECT_GT(dialog_frames, 0);
 }
 
-TEST_F(StartUpTest, DamagedSystemRecordIsSetAside) {
+// A system save cut short is read as far as it goes, so that what the player bought stays, and
+// the start's first write of it sets it aside and names it.
+TEST_F(StartUpTest, AShortSystemRecordIsReadAndSetAside) {
   StartAtTitle();
-  engine::WriteFile(Path("savedata0"), engine::Bytes(100, 1));
+  engine::Bytes record = engine::ReadFile(Path("savedata0")).value();
+  record[sys::kMusicVolume] = 30;
+  record[sys::kTickets] = kTicketOffset + 5;
+  record.resize(sys::kTickets + 1);
+  engine::WriteFile(Path("savedata0"), record);
   driver_->Restart();
   ASSERT_TRUE(UntilPhase(Phase::kTitle));
-  EXPECT_EQ(app().sys_save[sys::kMusicVolume], 50);
+  EXPECT_EQ(app().sys_save[sys::kMusicVolume], 30);
+  EXPECT_EQ(GetTicket(game()), 5);
   // The new record and the one set aside, whose marker goes once the player sees it named.
   ASSERT_TRUE(UntilText(u"「システムデータ」は読めないため"));
   driver_->Step();
   EXPECT_EQ(CountFiles("savedata0"), 2);
+  EXPECT_EQ(engine::ReadFile(Path("savedata0.damaged")), record);
+  EXPECT_EQ(engine::FileSize(Path("savedata0")), kSystemSaveSize);
 }
 
 // A record set aside at a start that is ended before the title is told at the next start that

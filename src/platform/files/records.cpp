@@ -186,16 +186,12 @@ int data_idx_load_short(gameSystem& game, std::span<int16_t> datap, int id, int 
   return count;
 }
 
+// A system save of another length is read as far as it goes, and the game's next write of it sets
+// it aside; whatever else stands in its place is set aside at once, and the start is a first one.
 int initRecordStore(gameSystem& game) {
-  getRecord(game, record::kSystem, game.gameLibWork.any_buff, kSystemSaveSize);
-  return KeepRecordIfWhole(game, record::kSystem, kSystemSaveSize);
-}
-
-bool KeepRecordIfWhole(gameSystem& game, int num, int len) {
-  const std::string path = RecordPath(game, num);
-  if (IsWholeRecord(path, len)) return true;
-  if (engine::PathExists(path)) SetAsideDamagedFile(game, path);
-  return false;
+  const std::string path = RecordPath(game, record::kSystem);
+  if (engine::PathExists(path) && !engine::FileExists(path)) SetAsideDamagedFile(game, path);
+  return getRecord(game, record::kSystem, game.gameLibWork.any_buff, kSystemSaveSize) > 0;
 }
 
 void _initRecordStore(gameSystem& game) {
@@ -204,9 +200,10 @@ void _initRecordStore(gameSystem& game) {
   app.gamIniFlg = app.gamIniFlg2 = app.gamIniFlg3 = initRecordStore(game) == 0;
 }
 
+// What a shorter record lacks keeps the value in memory.
 void ReadSystemSave(gameSystem& game) {
-  SystemSave stored{};
-  if (!ReadWholeRecord(game, record::kSystem, stored, kSystemSaveSize)) return;
+  SystemSave stored = game.gameLibWork.sys_save;
+  if (getRecord(game, record::kSystem, stored, kSystemSaveSize) <= 0) return;
   RepairSystemSave(stored, game.gameLibWork.sys_save);
   game.gameLibWork.sys_save = stored;
 }

@@ -35,9 +35,6 @@ bool SetAsideDamagedFile(gameSystem& game, const std::string& path);
 void TakeUntoldRecords(gameSystem& game);
 // Removes the marker of a record whose banner the player has seen.
 void MarkRecordTold(const UntoldRecord& record);
-// Whether record `num` is whole at `len` bytes. Anything else that stands in its place is set
-// aside.
-bool KeepRecordIfWhole(gameSystem& game, int num, int len);
 
 // Writes the first `len` bytes of `data`. Answers `len`, or -1.
 int setRecord(gameSystem& game, int num, std::span<const int8_t> data, int len);
@@ -63,11 +60,13 @@ int data_idx_save_short(gameSystem& game, std::span<const int16_t> datap, int id
 // Reads up to `size` bytes of such a record. Answers the elements stored.
 int data_idx_load_short(gameSystem& game, std::span<int16_t> datap, int id, int size);
 
-// Whether there is a whole system save. A damaged one is set aside.
+// Whether there is a system save of at least one byte. Whatever is not a file in its place is set
+// aside.
 int initRecordStore(gameSystem& game);
 // Sets the new-install flags by that.
 void _initRecordStore(gameSystem& game);
-// Reads the system save over the defaults in `sys_save`, which stay where a value is out of range.
+// Reads the system save, as far as it goes, over the defaults in `sys_save`, which stay where a
+// value is out of range or the record ends.
 void ReadSystemSave(gameSystem& game);
 
 }  // namespace cathedrion

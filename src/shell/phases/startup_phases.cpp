@@ -53,9 +53,8 @@ void PrepareFirstRun(gameSystem& game) {
 // Whether the system save has still to be marked as written. A stored mark other than 1 stays.
 bool ReadRecords(gameSystem& game) {
   auto& app = game.gameLibWork;
-  const bool whole =
-      getRecord(game, record::kSystem, app.any_buff, kSystemSaveSize) == kSystemSaveSize;
-  const bool stored = whole && !app.gamIniFlg && app.any_buff[sys::kRecordWritten] != 0;
+  const bool read = getRecord(game, record::kSystem, app.any_buff, kSystemSaveSize) > 0;
+  const bool stored = read && !app.gamIniFlg && app.any_buff[sys::kRecordWritten] != 0;
   if (stored) {
     LoadSystemRecord(game);
   } else {

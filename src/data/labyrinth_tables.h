@@ -123,6 +123,10 @@ inline constexpr std::array<int16_t, kThemeCount> cardThemeImageStart = {950, 11
 
 // Frames on the formation screen: character, + 3 under the cursor, + 6 when picked.
 extern const std::array<std::array<int16_t, 4>, 9> tairetuChgChrPtn;
+// The poses of that table: still, under the cursor, picked; and the members that it draws, who
+// alone can lead the formation.
+constexpr int kFormationPoses = 3;
+constexpr int kFormationMembers = std::tuple_size_v<decltype(tairetuChgChrPtn)> / kFormationPoses;
 
 // How the camera leaves a floor, by background: 0 down, 1 sideways, 2 far down.
 inline constexpr std::array<uint8_t, 11> dungeonSlideDirection = {1, 1, 0, 1, 1, 0, 2, 2, 0, 0, 0};

@@ -39,11 +39,12 @@ until phase 13
 wait 120
 )";
 
+// At the first squares of a run, which the game saves as it lays out the floor.
 constexpr std::string_view kIntoALabyrinth = R"(
 restart
 prepare 3 100
-until phase 12
-wait 300
+auto until labyrinth-step 4
+wait 60
 )";
 
 class DamagedSavesTest : public testing::Test {

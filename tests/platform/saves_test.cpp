@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "data/card_tables.h"
 #include "economy/currencies.h"
 #include "engine/system/files.h"
 #include "field/map/cells.h"
+#include "labyrinth/floor/squares.h"
 #include "platform/device/services.h"
 #include "platform/files/record_notices.h"
 #include "platform/files/records.h"
@@ -296,6 +298,104 @@ TEST_F(SavesTest, AnUnplayableSlotIsSetAsideAndThePlayerIsTold) {
   EXPECT_EQ(game.notify_req_cnt, 0);
   EXPECT_EQ(Told(),
             std::vector<std::u16string>{u"「データ．１」は読めないため、別の名前で保管しました。"});
+}
+
+// Values that are each admitted, but that a later screen cannot use together: a battle is fought
+// by the members in the leading places of the formation, from the first on with none missing
+// between, and only those whom the formation screen draws can stand there; a deck's count takes in
+// only cards; an event square names an event; a run under way offers a square to go on to, and
+// each square that it offers is one to enter. Such a save is set aside as damaged, and the player
+// is told.
+TEST_F(SavesTest, ValuesThatDoNotFitTogetherAreSetAside) {
+  constexpr int kDeckCards = 10;
+  for (int position = 0; position < kDeckCards; ++position) {
+    app.scr_hensu[var::kRunDeck + position] = static_cast<int16_t>(position);
+    app.scr_hensu[var::kBattleDeck + position] = static_cast<int16_t>(kDeckCards - position);
+  }
+  app.scr_hensu[var::kRunDeck + kDeckCards] = app.scr_hensu[var::kBattleDeck + kDeckCards] = -1;
+  app.scr_hensu[var::kRunDeckSize] = app.scr_hensu[var::kBattleDeckSize] = kDeckCards;
+  const std::array<int16_t, 3> party{0, 1, 2};
+  std::ranges::copy(party, app.scr_hensu.begin() + var::kFormation);
+  ASSERT_EQ(AutoSave(game), kSaveSlotSize) << game.refused_save;
+  const engine::Bytes good = File("savedata5");
+  using Values = std::vector<std::pair<int, int16_t>>;
+  const auto with = [&](const Values& values) {
+    engine::Bytes save = good;
+    for (const auto& [element, value] : values) {
+      save[kFlagCount + 2 * element] = static_cast<uint8_t>(value);
+      save[kFlagCount + 2 * element + 1] = static_cast<uint8_t>(value >> 8);
+    }
+    return save;
+  };
+  const auto formation = [&](int16_t first, int16_t second, int16_t third) {
+    return with(
+        {{var::kFormation, first}, {var::kFormation + 1, second}, {var::kFormation + 2, third}});
+  };
+  // In a run under way, lines lead from the party's row 1 into all three rows of column 3.
+  const auto in_a_run = [&](const std::array<int16_t, 3>& kinds) {
+    Values values{{var::kLabyrinthResumed, 1}, {var::kLabyrinthColumn, 3}, {var::kLabyrinthRow, 1}};
+    for (int row = 0; row < 3; ++row) {
+      values.push_back({var::kSquareLines + 3 * kLinesPerColumn + 3 + row, 1});
+      values.push_back({var::kSquareTypes + 9 + row, kinds[row]});
+    }
+    return with(values);
+  };
+  const std::u16string told = u"「自動セーブデータ」は読めないため、別の名前で保管しました。";
+
+  int row = 0;
+  for (const engine::Bytes& damaged :
+       {formation(-1, 1, 2),
+        formation(0, -1, 2),
+        formation(-1, -1, 2),
+        formation(-1, -1, -1),
+        formation(3, 1, 2),
+        formation(0, 7, 2),
+        formation(0, 1, 5),
+        with({{var::kRunDeckSize, kDeckCards + 1}}),
+        with({{var::kRunDeckSize, 15}}),
+        with({{var::kRunDeckSize, 70}}),
+        with({{var::kBattleDeck, 32767}}),
+        with({{var::kBattleDeckSize, kDeckCards + 1}}),
+        with({{var::kBattleDeckSize, 101}}),
+        with({{var::kBattleDeck + 3, -1}}),
+        with({{var::kRunDeckGlow, 100}}),
+        with({{var::kBattleDeckGlow + 2, -2}}),
+        with({{var::kSquareTypes + 4, square::kEvent}, {var::kSquareContents + 4, 300}}),
+        in_a_run({square::kTaken, square::kBattle, square::kEvent}),
+        in_a_run({square::kBattle, square::kNone, square::kEvent}),
+        in_a_run({square::kNone, square::kNone, square::kNone}),
+        with({{var::kLabyrinthResumed, 1}, {var::kLabyrinthColumn, 3}})}) {
+    SCOPED_TRACE(testing::Message() << "damaged save " << row++);
+    Put("savedata5", damaged);
+    save_item_make(game);
+    EXPECT_FALSE(quick_save_chk(game));
+    EXPECT_EQ(File("savedata5.damaged"), damaged);
+    EXPECT_EQ(Told(), std::vector{told});
+    engine::RemoveFile(game.mem_path + "savedata5.damaged");
+  }
+
+  row = 0;
+  for (const engine::Bytes& playable :
+       {good, formation(0, -1, -1), formation(2, 0, -1), formation(1, 2, 0),
+        with({{var::kRunDeckSize, 0}, {var::kBattleDeckSize, 0}}),
+        with({{var::kRunDeckSize, kDeckCards - 1}}), with({{var::kBattleDeck + kDeckCards + 5, 9}}),
+        with({{var::kRunDeck + 4, card_id::kFirstSheep}}),
+        with({{var::kRunDeck + 4, card_id::kFirstUpgraded}}), with({{var::kRunDeckGlow + 3, 3}}),
+        with({{var::kSquareTypes + 4, square::kEvent}, {var::kSquareContents + 4, 105}}),
+        with({{var::kSquareTypes + 4, square::kBattle}, {var::kSquareContents + 4, 300}}),
+        in_a_run({square::kEvent, square::kBattle, square::kRest}),
+        in_a_run({square::kEvent, square::kBattle, square::kNone}),
+        with({{var::kLabyrinthResumed, 1}, {var::kLabyrinthColumn, kFloorColumns}}),
+        with({{var::kSquareLines + 3 * kLinesPerColumn + 3, 1},
+              {var::kLabyrinthColumn, 3},
+              {var::kLabyrinthRow, 1},
+              {var::kSquareTypes + 9, square::kTaken}})}) {
+    SCOPED_TRACE(testing::Message() << "playable save " << row++);
+    Put("savedata5", playable);
+    save_item_make(game);
+    EXPECT_TRUE(quick_save_chk(game));
+    EXPECT_EQ(Told(), std::vector<std::u16string>{});
+  }
 }
 
 // What the player has still to be told of outlives the game: one that is ended between setting a

@@ -1,5 +1,8 @@
 #include "labyrinth/floor/grid.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/floor_tables.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/run/run_values.h"
@@ -14,17 +17,42 @@ bool IsRareGroup(int group) { return group >= 1 && group <= 3; }
 
 bool IsBossSquare(int kind) { return kind == square::kBoss || kind == square::kStoryBoss; }
 
+// Where a square and a line stand among the variables.
+int SquareIndex(int column, int row) { return kFloorRows * column + row; }
+int LineElement(int column, int line) {
+  return var::kSquareLines + kLinesPerColumn * column + line;
+}
+
 }  // namespace
 
 SquareRef SquareAt(gameSystem& game, int column, int row) {
   auto& vars = game.gameLibWork.scr_hensu;
-  const int at = kFloorRows * column + row;
+  const int at = SquareIndex(column, row);
   return {vars[var::kSquareTypes + at], vars[var::kSquareContents + at],
           vars[var::kSquareSubData + at]};
 }
 
 int16_t& LineInto(gameSystem& game, int column, int line) {
-  return game.gameLibWork.scr_hensu[var::kSquareLines + kLinesPerColumn * column + line];
+  return game.gameLibWork.scr_hensu[LineElement(column, line)];
+}
+
+bool OffersAWayOn(std::span<const int16_t> variables) {
+  const int column = variables[var::kLabyrinthColumn];
+  const int party_row = variables[var::kLabyrinthRow];
+  if (variables[var::kLabyrinthResumed] == 0 || column >= kFloorColumns) return true;
+  // As the square choice counts them: the squares that lines lead to, and then for each the next
+  // row that a line leads to, empty or not.
+  std::array<int, kFloorRows> led_to{};
+  int lines = 0, squares = 0;
+  for (int row = 0; row < kFloorRows; ++row) {
+    if (variables[LineElement(column, kFloorRows * party_row + row)] == 0) continue;
+    led_to[lines++] = variables[var::kSquareTypes + SquareIndex(column, row)];
+    squares += led_to[lines - 1] != square::kNone;
+  }
+  const auto offered = std::span(led_to).first(squares);
+  return squares > 0 && std::ranges::none_of(offered, [](int kind) {
+           return kind == square::kNone || kind == square::kTaken;
+         });
 }
 
 int GetPieceValue(gameSystem& game, int lineIdx, bool isLineChk) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "labyrinth/floor/squares.h"
 
@@ -19,6 +20,12 @@ struct SquareRef {
 SquareRef SquareAt(gameSystem& game, int column, int row);
 // The flag of line 3 * from + to among those that lead into a column.
 int16_t& LineInto(gameSystem& game, int column, int line);
+
+// Whether the squares that a run under way offers next, as the variables of a save hold the floor,
+// let the party go on: lines lead from the party's row into the column before it, and each square
+// that the choice offers there is one to enter, not an empty place or a square taken, whose step
+// would never come. A run ends on its last column, and between runs the floor is not looked at.
+bool OffersAWayOn(std::span<const int16_t> variables);
 
 // The number of squares of a column; with `isLineChk` only those that the party's row leads to.
 int GetPieceValue(gameSystem& game, int lineIdx, bool isLineChk);

@@ -6,6 +6,7 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/relics/relics.h"
 #include "data/event_tables.h"
+#include "data/labyrinth_scripts.h"
 #include "data/monster_tables.h"
 #include "economy/gacha/stickers.h"
 #include "labyrinth/floor/grid.h"
@@ -208,6 +209,11 @@ void DungeonFastEventChk(gameSystem& game) {
   if (event < 0) return;
   app.dungeonFastEventID = event;
   app.isDungeonFastEvent = true;
+}
+
+bool IsContentOfKind(int kind, int content) {
+  static_assert(DEVE::kEventCount <= GDAT::kLabyrinthEventCount);
+  return kind != square::kEvent || (content >= 0 && content < DEVE::kEventCount);
 }
 
 }  // namespace cathedrion

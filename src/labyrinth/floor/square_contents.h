@@ -28,6 +28,9 @@ void DungeonHiouSetValueReset(gameSystem& game);
 
 // Gives every square that has none its monster group or event.
 void FillSquareContents(gameSystem& game, int mapNo);
+// Whether a square of a kind can hold a content, as the screens that take the square look it up:
+// an event square's names an event, which has a script and a row of the event table.
+bool IsContentOfKind(int kind, int content);
 // A monster group for row `setIdx` of the column whose squares start at `henOfsY`.
 int GetDungeonPopBtl(gameSystem& game, int mapNo, int floor, int henOfsY, int setIdx);
 // An event for an event square.

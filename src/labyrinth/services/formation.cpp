@@ -55,6 +55,9 @@ constexpr int kBackRow = 2;
 constexpr int kNobodyPicked = -1;
 constexpr int kSpriteFrameTime = 20;
 constexpr int kSpriteFrames = 4;
+constexpr int kStillPose = 0;
+constexpr int kPointedPose = 1;
+constexpr int kPickedPose = 2;
 
 int CharacterInRow(gameSystem& game, int row) {
   const int place = GetThatPosChrIdx(game, row);
@@ -107,10 +110,11 @@ void DrawFormationMember(gameSystem& game, int shown, int place, int x) {
                  pointed ? CursorGlow(game) : kFullBrightness);
   if (app.tairetuChgAniTime == kFormationOpenFrames && !app.isTairetuChgClose)
     sys_key_req(game, KEY_DIR_0 + shown, x, 224, 118, 91);
-  const int pose = picked ? 6 : pointed ? 3 : 0;
-  paint::Picture(
-      game, GDAT::tairetuChgChrPtn[character + pose][app.tairetuChgChrAniTime / kSpriteFrameTime],
-      x + 8, 164);
+  const int pose = picked ? kPickedPose : pointed ? kPointedPose : kStillPose;
+  paint::Picture(game,
+                 GDAT::tairetuChgChrPtn[GDAT::kFormationMembers * pose + character]
+                                       [app.tairetuChgChrAniTime / kSpriteFrameTime],
+                 x + 8, 164);
   ChrHpDraw(game, place, x, 320, 100);
   paint::Picture(game, ptn::kSpeedLabel, x + 16, 353, 50);
   DrawDigits(game, chr_para_get(game, character, party_parameter::kSpd), x + 92, 353,

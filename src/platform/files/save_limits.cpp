@@ -4,6 +4,9 @@
 #include <span>
 
 #include "battle/cards/card_model.h"
+#include "battle/cards/piles/pile.h"
+#include "battle/cards/piles/pile_state.h"
+#include "battle/flow/battlers/formation.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/stage/battle_maps.h"
 #include "data/card_tables.h"
@@ -17,6 +20,7 @@
 #include "engine/base/text.h"
 #include "field/map/map_files.h"
 #include "field/map/map_info.h"
+#include "labyrinth/floor/grid.h"
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/floor/squares.h"
 #include "labyrinth/rewards/reward_state.h"
@@ -87,6 +91,7 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kSheepCards, SheepCardMenuData::CARD_MAX, kNoCard, card_id::kLastSheepRow},
     {var::kRunDeck, kRunDeckLimit, kNoCard, card_id::kFirstEnemySkill - 1},
     {var::kRunDeckSize, 1, 0, kRunDeckLimit},
+    {var::kBattleDeckSize, 1, 0, kPileSize},
     {var::kRunTheme, 1, 0, GDAT::kThemeCount - 1},
     {var::kRunTheme2, 1, -1, GDAT::kThemeCount - 1},
     {var::kBoostRow, 2, 0, 255},
@@ -100,6 +105,9 @@ constexpr auto kVariableLimits = std::to_array<SaveLimit>({
     {var::kSquareLines, kFloorColumns* kLinesPerColumn, 0, 1},
     {var::kBattleBackground, 1, 0, 7},
     {var::kMapModelChoice, 1, -1, kLastFloorPattern, IsMapPattern},
+    {var::kBattleDeck, kPileSize, kNoCard, card_id::kCount - 1},
+    {var::kRunDeckGlow, kPileSize, kNoRunDeckEntry, kPileSize - 1},
+    {var::kBattleDeckGlow, kPileSize, kNoRunDeckEntry, kPileSize - 1},
 });
 
 constexpr auto kFlagLimits = std::to_array<SaveLimit>({
@@ -160,12 +168,52 @@ std::optional<std::string> RefusedLabyrinthOpening(const Variables& variables) {
                         var::kLabyrinthOpen, variables[var::kLabyrinthOpen], map);
 }
 
+// A battle is fought by the members in the leading places of the formation.
+std::optional<std::string> RefusedFormation(const Variables& variables) {
+  const auto formation = std::span(variables).subspan(var::kFormation, kPartySlots);
+  const int place = FirstUnfitLeadingPlace(formation);
+  if (place < 0) return std::nullopt;
+  return engine::Format("variable {0} is {1}, which cannot stand in leading place {2}",
+                        var::kFormation + place, formation[place], place);
+}
+
+// Every entry that a deck's count takes in is a card, which its lists and its battles look up.
+std::optional<std::string> RefusedDeck(const Variables& variables, int first, int size) {
+  for (int position = 0; position < variables[size]; ++position) {
+    const int card = variables[first + position];
+    if (IsCard(card)) continue;
+    return engine::Format("variable {0} is {1}, which variable {2} counts as a card of its deck",
+                          first + position, card, size);
+  }
+  return std::nullopt;
+}
+
+// Each square holds what its kind looks up, and a run under way can go on from where it stands.
+std::optional<std::string> RefusedFloor(const Variables& variables) {
+  for (int square = 0; square < kFloorColumns * kFloorRows; ++square) {
+    const int kind = variables[var::kSquareTypes + square];
+    const int content = variables[var::kSquareContents + square];
+    if (IsContentOfKind(kind, content)) continue;
+    return engine::Format("variable {0} is {1}, which a square of kind {2} cannot hold",
+                          var::kSquareContents + square, content, kind);
+  }
+  if (OffersAWayOn(variables)) return std::nullopt;
+  return engine::Format(
+      "variables {0} and {1} are {2}, {3}, from where the floor offers no square to go on to",
+      var::kLabyrinthColumn, var::kLabyrinthRow, variables[var::kLabyrinthColumn],
+      variables[var::kLabyrinthRow]);
+}
+
 }  // namespace
 
 std::optional<std::string> FindRefusedValue(gameSystem& game, const Flags& flags,
                                             const Variables& variables) {
   if (auto refused = FirstRefused("flag", flags, kFlagLimits)) return refused;
   if (auto refused = FirstRefused("variable", variables, kVariableLimits)) return refused;
+  if (auto refused = RefusedFormation(variables)) return refused;
+  if (auto refused = RefusedDeck(variables, var::kRunDeck, var::kRunDeckSize)) return refused;
+  if (auto refused = RefusedDeck(variables, var::kBattleDeck, var::kBattleDeckSize)) return refused;
+  if (auto refused = RefusedFloor(variables)) return refused;
   if (auto refused = RefusedLabyrinthOpening(variables)) return refused;
   return RefusedPlace(game, variables);
 }

@@ -15,6 +15,7 @@
 #include "battle/flow/status/status_bits.h"
 #include "battle/hud/messages.h"
 #include "battle/stage/formation_rows.h"
+#include "data/labyrinth_tables.h"
 #include "data/name_texts.h"
 #include "data/system_texts.h"
 #include "data/table_types.h"
@@ -22,6 +23,7 @@
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 #include "shell/party/parameters.h"
+#include "shell/party/party_state.h"
 
 namespace cathedrion {
 namespace {
@@ -45,7 +47,21 @@ bool IsFilled(int place) { return place >= 0; }
 
 bool IsCharacter(int number) { return number >= 0 && number < kMemberPlaces; }
 
+// Each who can lead has level tables too.
+static_assert(GDAT::kFormationMembers <= kStartingMembers);
+
 }  // namespace
+
+bool CanLead(int member) { return member >= 0 && member < GDAT::kFormationMembers; }
+
+int FirstUnfitLeadingPlace(std::span<const int16_t> formation) {
+  for (int place = 0; place < kMaxFighters; ++place) {
+    const int member = formation[place];
+    if (member == -1 && place > 0) continue;
+    if (!CanLead(member) || (place > 0 && formation[place - 1] == -1)) return place;
+  }
+  return -1;
+}
 
 void hen_player_reset(gameSystem& game) {
   const auto order = PartyOrder(game);

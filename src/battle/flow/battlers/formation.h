@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace cathedrion {
 
 struct gameSystem;
+
+// Whether a member can stand in a leading place of the formation, and so fight: the formation
+// screen has pictures of each who can, and the battle a model and level tables.
+bool CanLead(int member);
+// The first leading place of a formation (the saved places from the first) that a battle cannot be
+// fought from, else -1. The first place holds a member; each other is empty, or holds a member
+// behind another; each member there can lead.
+int FirstUnfitLeadingPlace(std::span<const int16_t> formation);
 
 // Rebuilds the party order from the formation, and finds a new leader if it has to.
 void hen_player_reset(gameSystem& game);

@@ -58,10 +58,10 @@ BattlerValues MemberValues(gameSystem& game, int character) {
   };
 }
 
-// The character in a fighting place, or -1 when the place is empty or holds nonsense.
+// The character in a fighting place, or -1 when the place is empty or holds one who cannot lead.
 int FighterIn(gameSystem& game, int place) {
   const int character = GetCharaID(game, place);
-  if (character >= -1 && character < kMemberPlaces) return character;
+  if (character == -1 || CanLead(character)) return character;
   engine::LogError(engine::Format("*** formation place {0} holds character {1}", place, character));
   return -1;
 }

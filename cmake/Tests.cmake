@@ -35,11 +35,13 @@ foreach(area IN LISTS areas)
   endif()
   set(properties LABELS unit TIMEOUT 600)
   if(area STREQUAL "platform")
-    # Each part of the element-by-element test of the save plays some hundred games.
+    # Each part of the element-by-element test of the save, and of the test of pairs of elements,
+    # plays some hundred games.
+    set(long_tests "SaveElementsTest.*:SavePairsTest.*")
     gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60 TEST_FILTER "SaveElementsTest.*" PROPERTIES LABELS unit TIMEOUT 1800)
+      DISCOVERY_TIMEOUT 60 TEST_FILTER "${long_tests}" PROPERTIES LABELS unit TIMEOUT 1800)
     gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60 TEST_FILTER "-SaveElementsTest.*" PROPERTIES ${properties})
+      DISCOVERY_TIMEOUT 60 TEST_FILTER "-${long_tests}" PROPERTIES ${properties})
   elseif(unchecked STREQUAL "" OR NOT CATHEDRION_SANITIZE)
     gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})

@@ -1,5 +1,6 @@
 // Every named element of a save set, one at a time, to -1, 0, its largest and its smallest value,
-// and the save continued from the title of the real game.
+// and pairs of elements that depend on each other set together; each save is continued from the
+// title of the real game.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -16,10 +17,14 @@
 #include <thread>
 #include <unordered_map>
 
+#include "battle/flow/battle_steps.h"
 #include "engine/graphics/texture.h"
 #include "engine/system/files.h"
+#include "field/map/map_info.h"
+#include "labyrinth/run/labyrinth_steps.h"
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
+#include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
@@ -75,12 +80,25 @@ struct Source {
   engine::Bytes system, auto_save;
 };
 
-// One element at one value.
+// An element at a value, in the records of `source`; false when the save already holds it.
+bool SetElement(Source& source, Array array, int number, int value) {
+  const bool wide = array == Array::kVariables;
+  engine::Bytes& bytes = array == Array::kSystem ? source.system : source.auto_save;
+  const size_t byte = wide ? kFlagCount + 2 * number : number;
+  const int16_t stored = wide ? static_cast<int16_t>(bytes[byte] | bytes[byte + 1] << 8)
+                              : static_cast<int8_t>(bytes[byte]);
+  if (stored == value) return false;
+  bytes[byte] = static_cast<uint8_t>(value);
+  if (wide) bytes[byte + 1] = static_cast<uint8_t>(value >> 8);
+  return true;
+}
+
+// Some elements at some values.
 struct Case {
-  Element element;
-  int value;
+  std::string name;  // the elements and values, for the report
   Source records;
   uint32_t seed;  // of the random input
+  bool tours;     // through the screens of a run, as a labyrinth's save does
 };
 
 constexpr std::string_view kIntoTheTown = R"(
@@ -109,11 +127,21 @@ wait 120
 constexpr std::string_view kIntoALabyrinth = R"(
 restart
 prepare 3 100
-until phase 12
-wait 300
+auto until labyrinth-step 4
+wait 60
 )";
 
-enum class Place { kTown, kLabyrinth };
+// In a run, as the party comes back to the squares from its first battle.
+constexpr std::string_view kIntoARun = R"(
+restart
+prepare 3 100
+auto until battle-step 2
+auto until labyrinth-step 4
+wait 60
+)";
+
+// The castle town; a labyrinth, at the first squares of a run; a run under way.
+enum class Place { kTown, kLabyrinth, kRun };
 
 struct Shard {
   Place place;
@@ -122,7 +150,7 @@ struct Shard {
 };
 
 std::string Describe(const Shard& shard) {
-  static const char* kPlaces[] = {"Town", "Labyrinth"};
+  static const char* kPlaces[] = {"Town", "Labyrinth", "Run"};
   static const char* kArrays[] = {"Variables", "Flags", "System"};
   return std::string(kPlaces[static_cast<int>(shard.place)]) +
          kArrays[static_cast<int>(shard.array)] + std::to_string(shard.part + 1);
@@ -130,9 +158,14 @@ std::string Describe(const Shard& shard) {
 
 void PrintTo(const Shard& shard, std::ostream* out) { *out << Describe(shard); }
 
-// What a case came to; the text of a failure otherwise.
+// What a case came to; the text of a failure otherwise. A labyrinth's case is played through
+// when it came to the formation screen, a battle and the run's result.
 constexpr std::string_view kSetAside = "set aside";
 constexpr std::string_view kPlayedOn = "played on";
+constexpr std::string_view kPlayedThrough = "played through";
+
+// How long the formation screen is watched: its opening and every frame of its members' pictures.
+constexpr int kFormationFrames = 20 + 4 * 20;
 
 // The share of the screen that its most common colour covers.
 double LargestColourShare(const engine::Image& picture) {
@@ -145,9 +178,9 @@ double LargestColourShare(const engine::Image& picture) {
   return static_cast<double>(largest) / std::max(1, picture.width * picture.height);
 }
 
-class SaveElementsTest : public testing::TestWithParam<Shard> {
+class SaveCasesTest : public testing::Test {
  protected:
-  SaveElementsTest()
+  SaveCasesTest()
       : driver_({.device = {.screen = {568, 320}}, .seed = 3, .expect_damaged_saves = true}) {}
 
   gameSystem& game() { return driver_.game(); }
@@ -209,13 +242,65 @@ class SaveElementsTest : public testing::TestWithParam<Shard> {
     if (const double share = LargestColourShare(picture); share > kOneColourShare) {
       // CATHEDRION_SAVE_ELEMENT_PICTURES names a folder for the pictures of such cases.
       if (const char* folder = std::getenv("CATHEDRION_SAVE_ELEMENT_PICTURES"))
-        engine::WriteFile(fmt::format("{}/{}-{}.png", folder, played.element.number, played.value),
+        engine::WriteFile(fmt::format("{}/{}.png", folder, played.name),
                           engine::EncodePng(picture));
       return fmt::format("{:.0f}% of the screen is of one colour, in phase {}", 100 * share,
                          static_cast<int>(game().gameLibWork.gamPha));
     }
+    const bool through = played.tours && TourTheRun();
     playtest::RunMonkey(driver_, kMonkeyFrames, played.seed);
-    return std::string(kPlayedOn);
+    return std::string(through ? kPlayedThrough : kPlayedOn);
+  }
+
+  // Goes on through the screens that read what a run keeps: the formation screen, the next
+  // battle until it waits for a command, and the run's result once the party has given up there.
+  // False when the run ended on its way before it came to them all.
+  bool TourTheRun() {
+    const GameLib& app = game().gameLibWork;
+    const auto offers_squares = [&] {
+      return app.gamPha == Phase::kField && app.dungeonPha == LabyrinthStep::kSquareChoice &&
+             app.joy_wait == 0 && driver_.FindSoftKey(KEY_DIR_4);
+    };
+    // A run that ended on its way, or that was not opened again, leaves the party off the
+    // labyrinth's map.
+    const auto left = [&] {
+      return !IsDungeonMap(app.scr_hensu[var::kMap]) && WaitsForThePlayer();
+    };
+    if (playtest::PlayRun(driver_, {.stop = [&] { return offers_squares() || left(); }}).ended ||
+        left())
+      return false;
+    driver_.Press(KEY_DIR_4);
+    if (!driver_.StepUntil([&] { return app.dungeonPha == LabyrinthStep::kFormation; }))
+      throw playtest::Failure("the formation screen does not open");
+    driver_.Step(kFormationFrames);
+    driver_.Press(KEY_DIR_SOFT1);
+    const auto waits_for_a_command = [&] {
+      return app.gamPha == Phase::kBattle && app.btl_pha == BattleStep::kCommand &&
+             app.joy_wait == 0;
+    };
+    if (playtest::PlayRun(driver_, {.stop = waits_for_a_command}).ended) return false;
+    playtest::GiveUpFromBattle(driver_);
+    if (!playtest::PlayRun(driver_).ended) throw playtest::Failure("the run does not end");
+    return true;
+  }
+
+  // Plays the cases and reports each that failed; answers the outcome of each.
+  std::vector<std::string> PlayAndReport(const std::string& part, const std::vector<Case>& cases) {
+    const std::vector<std::string> outcomes = PlayAll(cases);
+    const auto count = [&](std::string_view outcome) {
+      return std::ranges::count(outcomes, outcome);
+    };
+    const auto set_aside = count(kSetAside), on = count(kPlayedOn), through = count(kPlayedThrough);
+    for (size_t each = 0; each < cases.size(); ++each) {
+      const std::string& outcome = outcomes[each];
+      if (outcome == kSetAside || outcome == kPlayedOn || outcome == kPlayedThrough) continue;
+      ADD_FAILURE() << cases[each].name << ": " << outcome;
+    }
+    std::cout << part << ": " << cases.size() << " tried, " << set_aside << " set aside, "
+              << on + through << " played on, of which " << through
+              << " through a formation screen, a battle and a run's result, "
+              << std::ssize(cases) - set_aside - on - through << " failed\n";
+    return outcomes;
   }
 
   // Plays the cases in turn in a process of its own, and begins a new one after a case that
@@ -282,6 +367,18 @@ class SaveElementsTest : public testing::TestWithParam<Shard> {
   playtest::Driver driver_;
 };
 
+// The pair test's parts, which ctest runs side by side.
+constexpr int kPairParts = 4;
+
+// The optimised build tries every pair; the others every fifth.
+int PairStride() {
+#ifdef __OPTIMIZE__
+  return 1;
+#else
+  return 5;
+#endif
+}
+
 // The optimised build tries every case; the others, slower by far, every twentieth.
 int Stride() {
   if (const char* set = std::getenv("CATHEDRION_SAVE_ELEMENT_STRIDE"))
@@ -293,12 +390,16 @@ int Stride() {
 #endif
 }
 
+class SaveElementsTest : public SaveCasesTest, public testing::WithParamInterface<Shard> {};
+
 // A save may hold anything: the game either sets it aside at the title and says so, or continues
 // it and plays on, with every asset that it asks for, a screen that shows something and no wait
-// that never ends.
+// that never ends; a labyrinth's save through the screens of its run.
 TEST_P(SaveElementsTest, AreSetAsideOrPlayOn) {
   const Shard shard = GetParam();
-  const Source source = Take(shard.place == Place::kTown ? kIntoTheTown : kIntoALabyrinth);
+  static const std::map<Place, std::string_view> kScripts{
+      {Place::kTown, kIntoTheTown}, {Place::kLabyrinth, kIntoALabyrinth}, {Place::kRun, kIntoARun}};
+  const Source source = Take(kScripts.at(shard.place));
   if (shard.place == Place::kTown) {
     ASSERT_EQ(game().gameLibWork.scr_hensu[var::kMap], 3);
   }
@@ -315,33 +416,71 @@ TEST_P(SaveElementsTest, AreSetAsideOrPlayOn) {
   for (size_t at = begin; at < end; ++at) {
     for (const int value : values) {
       if (index++ % Stride() != 0) continue;
-      Case next{all[at], value, source, static_cast<uint32_t>(index)};
-      engine::Bytes& bytes =
-          shard.array == Array::kSystem ? next.records.system : next.records.auto_save;
-      const size_t byte =
-          shard.array == Array::kVariables ? kFlagCount + 2 * all[at].number : all[at].number;
-      const int16_t stored = wide ? static_cast<int16_t>(bytes[byte] | bytes[byte + 1] << 8)
-                                  : static_cast<int8_t>(bytes[byte]);
-      if (stored == value) continue;
-      bytes[byte] = static_cast<uint8_t>(value);
-      if (wide) bytes[byte + 1] = static_cast<uint8_t>(value >> 8);
-      cases.push_back(std::move(next));
+      Case next{fmt::format("{} ({}) = {}", all[at].name, all[at].number, value), source,
+                static_cast<uint32_t>(index), shard.place != Place::kTown};
+      if (SetElement(next.records, shard.array, all[at].number, value))
+        cases.push_back(std::move(next));
     }
   }
+  PlayAndReport(Describe(shard), cases);
+}
 
-  const std::vector<std::string> outcomes = PlayAll(cases);
-  const auto count = [&](std::string_view outcome) {
-    return std::ranges::count(outcomes, outcome);
+// Elements that a screen reads together, each at values that it admits alone.
+struct Pair {
+  int first, second;  // variables
+  std::vector<int> first_values, second_values;
+};
+
+// The leading places of the formation, each with the next; a deck's count with its last cards and
+// the entry after them; the square that the party stands on, by column and row; the run's two
+// themes.
+std::vector<Pair> DependentPairs(const Variables& saved) {
+  const std::vector<int> members{-1, 0, 1, 2, 3, 7};
+  const int run_deck = saved[var::kRunDeckSize], battle_deck = saved[var::kBattleDeckSize];
+  const std::vector<int> cards{-1, 0, 359, 360, 560, 659};
+  const auto counts = [](int size) { return std::vector<int>{0, size - 1, size, size + 1, 70}; };
+  return {
+      {var::kFormation, var::kFormation + 1, members, members},
+      {var::kFormation + 1, var::kFormation + 2, members, members},
+      {var::kRunDeckSize, var::kRunDeck + run_deck - 1, counts(run_deck), cards},
+      {var::kRunDeckSize, var::kRunDeck + run_deck, counts(run_deck), cards},
+      {var::kBattleDeckSize, var::kBattleDeck + battle_deck - 1, counts(battle_deck), cards},
+      {var::kBattleDeckSize, var::kBattleDeck + battle_deck, counts(battle_deck), cards},
+      {var::kLabyrinthColumn, var::kLabyrinthRow, {0, 1, 7, 8}, {0, 1, 2}},
+      {var::kRunTheme, var::kRunTheme2, {0, 4}, {-1, 0, 4}},
   };
-  const auto set_aside = count(kSetAside), played = count(kPlayedOn);
-  for (size_t each = 0; each < cases.size(); ++each) {
-    if (outcomes[each] == kSetAside || outcomes[each] == kPlayedOn) continue;
-    const Element& element = cases[each].element;
-    ADD_FAILURE() << element.name << " (" << element.number << ") = " << cases[each].value << ": "
-                  << outcomes[each];
+}
+
+class SavePairsTest : public SaveCasesTest, public testing::WithParamInterface<int> {};
+
+// Elements that depend on each other, set together in a save of a run under way: the game either
+// sets the save aside at the title and says so, or plays it through the screens of its run.
+TEST_P(SavePairsTest, AreSetAsideOrPlayedThrough) {
+  const int part = GetParam();
+  const Source source = Take(kIntoARun);
+  Variables saved{};
+  for (int number = 0; number < kVariableCount; ++number) {
+    const size_t byte = kFlagCount + 2 * number;
+    saved[number] = static_cast<int16_t>(source.auto_save[byte] | source.auto_save[byte + 1] << 8);
   }
-  std::cout << Describe(shard) << ": " << cases.size() << " tried, " << set_aside << " set aside, "
-            << played << " played on, " << std::ssize(cases) - set_aside - played << " failed\n";
+  ASSERT_GT(saved[var::kRunDeckSize], 1);
+  ASSERT_GT(saved[var::kBattleDeckSize], 1);
+
+  std::vector<Case> cases;
+  int index = 0;
+  for (const Pair& pair : DependentPairs(saved)) {
+    for (const int first : pair.first_values) {
+      for (const int second : pair.second_values) {
+        if (index++ % kPairParts != part || index % PairStride() != 0) continue;
+        Case next{fmt::format("variables {} = {}, {} = {}", pair.first, first, pair.second, second),
+                  source, static_cast<uint32_t>(index), true};
+        const bool changed = SetElement(next.records, Array::kVariables, pair.first, first);
+        if (SetElement(next.records, Array::kVariables, pair.second, second) || changed)
+          cases.push_back(std::move(next));
+      }
+    }
+  }
+  PlayAndReport(fmt::format("Pairs{}", part + 1), cases);
 }
 
 // Parts that ctest runs side by side; the optimised build, which tries every case, has more.
@@ -352,7 +491,7 @@ std::vector<Shard> Shards() {
   constexpr int kVariableParts = 8, kOtherParts = 2;
 #endif
   std::vector<Shard> shards;
-  for (const Place place : {Place::kTown, Place::kLabyrinth}) {
+  for (const Place place : {Place::kTown, Place::kLabyrinth, Place::kRun}) {
     for (const auto& [array, parts] :
          {std::pair{Array::kVariables, kVariableParts}, std::pair{Array::kFlags, kOtherParts},
           std::pair{Array::kSystem, kOtherParts}}) {
@@ -364,6 +503,8 @@ std::vector<Shard> Shards() {
 
 INSTANTIATE_TEST_SUITE_P(, SaveElementsTest, testing::ValuesIn(Shards()),
                          [](const auto& info) { return Describe(info.param); });
+INSTANTIATE_TEST_SUITE_P(, SavePairsTest, testing::Range(0, kPairParts),
+                         [](const auto& info) { return fmt::format("Part{}", info.param + 1); });
 
 }  // namespace
 }  // namespace cathedrion

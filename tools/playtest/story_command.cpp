@@ -101,17 +101,6 @@ tap 568 320
 until phase 7
 )";
 
-// Gives up the run from the battle's status list: its button, the list's retire button and the
-// answer that confirms it.
-constexpr std::string_view kRetire = R"(wait 10
-tap 1095 25
-wait 30
-tap 42 595
-wait 30
-tap 682 358
-wait 10
-)";
-
 enum class Setback { kNone, kLose, kRetire };
 
 struct Run {
@@ -378,7 +367,7 @@ void StoryPlayer::PlayHere(int labyrinth, int karma) {
   time_.Charge(TimeAccount::kRuns);
   while (!(report = PlayRun(driver_, bot)).ended) {
     if (std::exchange(retiring, false)) {
-      Script(kRetire);
+      GiveUpFromBattle(driver_);
       retired = true;
     } else {
       scene_played = false;

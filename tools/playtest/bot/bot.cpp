@@ -11,6 +11,7 @@
 #include "playtest/bot/fighter.h"
 #include "playtest/bot/judgement.h"
 #include "playtest/bot/touches.h"
+#include "playtest/script.h"
 #include "shell/game_system.h"
 #include "ui/charts.h"
 
@@ -130,6 +131,18 @@ class Bot {
 }  // namespace
 
 RunReport PlayRun(Driver& driver, const BotOptions& options) { return Bot(driver, options).Play(); }
+
+void GiveUpFromBattle(Driver& driver) {
+  RunScript(driver, R"(wait 10
+tap 1095 25
+wait 30
+tap 42 595
+wait 30
+tap 682 358
+wait 10
+)",
+            "give up");
+}
 
 std::string DescribeScreen(const gameSystem& game) {
   const auto& app = game.gameLibWork;

@@ -35,6 +35,10 @@ struct RunReport {
 // Throws Failure, naming the phase and step, when a screen makes no progress.
 RunReport PlayRun(Driver& driver, const BotOptions& options = {});
 
+// Gives up the run from the battle's status list, when the battle waits for a command: its
+// button, the list's retire button and the answer that confirms it.
+void GiveUpFromBattle(Driver& driver);
+
 // The phase and the steps that the game is in.
 std::string DescribeScreen(const cathedrion::gameSystem& game);
 

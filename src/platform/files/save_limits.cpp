@@ -168,13 +168,20 @@ std::optional<std::string> RefusedLabyrinthOpening(const Variables& variables) {
                         var::kLabyrinthOpen, variables[var::kLabyrinthOpen], map);
 }
 
-// A battle is fought by the members in the leading places of the formation.
+// A battle is fought by the members in the leading places of the formation, and every member of
+// the party, in whatever place, is drawn on the formation screen and given a run's first relic.
 std::optional<std::string> RefusedFormation(const Variables& variables) {
   const auto formation = std::span(variables).subspan(var::kFormation, kPartySlots);
-  const int place = FirstUnfitLeadingPlace(formation);
-  if (place < 0) return std::nullopt;
-  return engine::Format("variable {0} is {1}, which cannot stand in leading place {2}",
-                        var::kFormation + place, formation[place], place);
+  if (const int place = FirstUnfitLeadingPlace(formation); place >= 0)
+    return engine::Format("variable {0} is {1}, which cannot stand in leading place {2}",
+                          var::kFormation + place, formation[place], place);
+  for (const int first : {var::kFormation, var::kPartyOrder}) {
+    const auto places = std::span(variables).subspan(first, kPartySlots);
+    if (const int place = FirstUnfitMember(places); place >= 0)
+      return engine::Format("variable {0} is {1}, a member whom the game cannot draw",
+                            first + place, places[place]);
+  }
+  return std::nullopt;
 }
 
 // Every entry that a deck's count takes in is a card, which its lists and its battles look up.

@@ -63,6 +63,12 @@ int FirstUnfitLeadingPlace(std::span<const int16_t> formation) {
   return -1;
 }
 
+int FirstUnfitMember(std::span<const int16_t> places) {
+  const auto unfit =
+      std::ranges::find_if(places, [](int member) { return member != -1 && !CanLead(member); });
+  return unfit == places.end() ? -1 : static_cast<int>(unfit - places.begin());
+}
+
 void hen_player_reset(gameSystem& game) {
   const auto order = PartyOrder(game);
   std::ranges::fill(order, -1);

@@ -15,6 +15,9 @@ bool CanLead(int member);
 // fought from, else -1. The first place holds a member; each other is empty, or holds a member
 // behind another; each member there can lead.
 int FirstUnfitLeadingPlace(std::span<const int16_t> formation);
+// The first place of the party's order or of the formation that holds a member whom the formation
+// screen, the battle and a run's first relics cannot look up, else -1. An empty place holds nobody.
+int FirstUnfitMember(std::span<const int16_t> places);
 
 // Rebuilds the party order from the formation, and finds a new leader if it has to.
 void hen_player_reset(gameSystem& game);

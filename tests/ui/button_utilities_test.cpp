@@ -5,10 +5,12 @@
 #include "draw2d/draw_fixture.h"
 #include "draw2d/text.h"
 #include "economy/inventory.h"
+#include "pictures/digits.h"
 #include "pictures/widgets.h"
 #include "platform/input/key_ids.h"
 #include "shell/game_system.h"
 #include "ui/buttons.h"
+#include "ui/layout/layout_data.h"
 
 namespace cathedrion {
 namespace {
@@ -47,6 +49,25 @@ TEST_F(ItemRows, CountsBrightnessAndMarks) {
   item_sel_draw(game, false, 10, 20, 25);
   EXPECT_EQ(PatternOf(game.req_cnt - 2), ptn::kChecked);
   EXPECT_EQ(PatternOf(game.req_cnt - 1), ptn::kUnchecked);
+}
+
+// No badge for an amount of -1 or an equipped item; an amount of 0 shows one digit 0, with the
+// times sign one digit's width left of the count's point.
+TEST_F(ItemRows, TheCountBadgeOfAnAmount) {
+  const auto& layout = LayoutData::Get().itemButton();
+  for (const auto& [amount, equipped] : {std::pair{-1, false}, {5, true}}) {
+    item_icon_draw(game, 0, 100, 200, 100, amount, equipped);
+    const auto placed = TakePatterns();
+    ASSERT_EQ(placed.size(), 1u) << amount;
+    EXPECT_EQ(placed[0].pattern, 0);
+    EXPECT_EQ(placed[0].x, 100);
+  }
+  item_icon_draw(game, 0, 100, 200, 25, 0, false);
+  const auto placed = TakePatterns();
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[1], (Placed{ptn::kTimesSign, 100 + layout.have_num_x() - 8 - 7,
+                               200 + layout.have_num_y() - 2}));
+  EXPECT_EQ(placed[2].pattern, ptn::kMiddleDigits);
 }
 
 TEST_F(ItemRows, TheConsentButtonsAreTheirLabelsAndSixty) {

@@ -42,6 +42,88 @@ points = 7 100 200, 8 -5 6
   EXPECT_EQ(layout.warpMenuData().pointData.points[1].icon_y(), 6);
 }
 
+TEST(LayoutFile, TheRootsPropertiesReadTheirFieldsAndHalveTheMainWidth) {
+  const LayoutData layout = ParseLayout(kRequired + R"(
+[LayoutData]
+main = 30 40 -101 -7
+list = 30 40 -10 -5
+description_win = 1 2 3 4
+description_pos = 11 12
+page_slot_pos = 13 14
+tab_pos = 15 16
+description_line = 50 60 -20 -30
+arrow = 17 18
+)");
+  const std::pair<int, int> cases[] = {
+      {layout.main_x(), -71},
+      {layout.main_y(), 33},
+      {layout.main_w(), -101},
+      {layout.main_h(), -7},
+      {layout.list_x(), 30},
+      {layout.list_y(), 40},
+      {layout.list_w(), -10},
+      {layout.list_h(), -5},
+      {layout.description_win_x(), 1},
+      {layout.description_win_y(), 2},
+      {layout.description_win_w(), 3},
+      {layout.description_win_h(), 4},
+      {layout.description_x(), -50},
+      {layout.description_y(), 12},
+      {layout.page_y(), 14},
+      {layout.tab_y(), 16},
+      {layout.description_line_x(), 30},
+      {layout.description_line_y(), 30},
+      {layout.description_line_w(), -20},
+      {layout.description_line_h(), -30},
+      {layout.arrow_x(), 17},
+      {layout.arrow_y(), 18},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << i;
+  EXPECT_EQ(ParseLayout(kRequired + "[LayoutData]\nmain = 0 0 101 1\n").description_x(), 50);
+
+  const std::pair<const void*, const void*> records[] = {
+      {&layout.itemMenuData(), &layout.m_itemMenuData},
+      {&layout.sakusenMenuData(), &layout.m_sakusenMenuData},
+      {&layout.warpMenuData(), &layout.m_warpMenuData},
+      {&layout.skillMenuData(), &layout.m_skillMenuData},
+      {&layout.itemButton(), &layout.m_itemButton},
+      {&layout.shopMenuData(), &layout.m_shopMenuData},
+      {&layout.saveMenuData(), &layout.m_saveMenuData},
+      {&layout.swordBurstMenuData(), &layout.m_swordBurstMenuData},
+      {&layout.himituMenuData(), &layout.m_himituMenuData},
+      {&layout.arenaMenuData(), &layout.m_arenaMenuData},
+      {&layout.helpMenuData(), &layout.m_helpMenuData},
+      {&layout.gatyaMenuData(), &layout.m_gatyaMenuData},
+      {&layout.gatyaBoxMenuData(), &layout.m_gatyaBoxMenuData},
+      {&layout.kakinMenuData(), &layout.m_kakinMenuData},
+      {&layout.jyouhouMenuData(), &layout.m_jyouhouMenuData},
+      {&layout.OptionData(), &layout.m_optionMenuData},
+      {&layout.zukanMenuData(), &layout.m_zukanMenuLayoutData},
+      {&layout.questMenuData(), &layout.m_questMenuLayoutData},
+      {&layout.narabiMenuData(), &layout.m_narabiMenuLayoutData},
+      {&layout.tansakuMenuData(), &layout.m_tansakuMenuLayoutData},
+      {&layout.petMenuData(), &layout.m_petMenuLayoutData},
+      {&layout.ItemButtonData(), &layout.itemButtonData},
+      {&layout.WeaponButtonData(), &layout.weaponButtonData},
+      {&layout.SkillTreeButtonData(), &layout.skillTreeButtonData},
+      {&layout.SkillButtonData(), &layout.skillButtonData},
+      {&layout.BattleResultData(), &layout.battleResultLayoutData},
+      {&layout.BattleResultItemLayoutData(), &layout.battleResultItemLayoutData},
+      {&layout.ArenaData(), &layout.arenaLayoutData},
+      {&layout.MayoseData(), &layout.mayoseLayoutData},
+      {&layout.WorldMapData(), &layout.worldmapLayoutData},
+      {&layout.SkillTreeData(), &layout.skillTreeLayoutData},
+      {&layout.SaveData(), &layout.saveMenuLayoutData},
+      {&layout.PanelMissionData(), &layout.panelMissionLayoutData},
+      {&layout.TairetuData(), &layout.tairetuMenuLayoutData},
+      {&layout.TacticsData(), &layout.tacticsMenuLayoutData},
+      {&layout.TuboData(), &layout.tuboMenuLayoutData},
+      {&layout.ShoukaData(), &layout.shoukaMenuLayoutData},
+  };
+  for (size_t i = 0; i < std::size(records); ++i)
+    EXPECT_EQ(records[i].first, records[i].second) << i;
+}
+
 TEST(LayoutFile, NamesThePlaceAndTheRecordOfAMistake) {
   const std::string file = kRequired + "#file shop.layout\n";
   const std::pair<std::string, std::string> cases[] = {

@@ -124,6 +124,41 @@ arrow = 17 18
     EXPECT_EQ(records[i].first, records[i].second) << i;
 }
 
+TEST(LayoutFile, TheEconomyScreensNamedPropertiesReadTheirFields) {
+  const LayoutData layout = ParseLayout(kRequired + R"(
+[m_gatyaMenuData]
+point_win = 1 2
+result_dialog = 3 4 5 6
+[m_gatyaBoxMenuData]
+rank_win = 90 91 92 93
+rank_win2 = 7 8
+rank_win3 = 9 10
+[m_shopMenuData]
+gold_icon_scale = 11
+arrow = 12 13
+)");
+  const GatyaMenuLayoutData& gacha = layout.gatyaMenuData();
+  const GatyaBoxMenuLayoutData& box = layout.gatyaBoxMenuData();
+  const ShopMenuLayoutData& shop = layout.shopMenuData();
+  const int cases[][2] = {
+      {gacha.point_x(), 1},
+      {gacha.point_y(), 2},
+      {gacha.result_dialog_win_x(), 3},
+      {gacha.result_dialog_win_y(), 4},
+      {gacha.result_dialog_win_w(), 5},
+      {gacha.result_dialog_win_h(), 6},
+      {box.rank_win_x2(), 7},
+      {box.rank_win_y2(), 8},
+      {box.rank_win_x3(), 9},
+      {box.rank_win_y3(), 10},
+      {shop.total_icon_scale(), 11},
+      {shop.gold_icon_scale, 11},
+      {shop.count_dialog_arrow_x(), 12},
+      {shop.count_dialog_arrow_y(), 13},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i][0], cases[i][1]) << i;
+}
+
 TEST(LayoutFile, NamesThePlaceAndTheRecordOfAMistake) {
   const std::string file = kRequired + "#file shop.layout\n";
   const std::pair<std::string, std::string> cases[] = {

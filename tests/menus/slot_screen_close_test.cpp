@@ -5,6 +5,7 @@
 #include "draw2d/draw_fixture.h"
 #include "draw2d/numbers.h"
 #include "menus/home/save_load.h"
+#include "platform/input/key_ids.h"
 #include "playtest/prepared_run.h"
 #include "shell/party/new_game.h"
 #include "support/game_fixture.h"
@@ -155,6 +156,24 @@ TEST_F(SlotScreenClose, ASlideOutClosesTheSaveScreenAndAsksTheDriverToFinish) {
   EXPECT_EQ(app.scut_save_flg, 1);
   EXPECT_EQ(game.menu_ret_snd_cancel_flg, 1);
   EXPECT_EQ(game.menu_ret_req_flg, 1);
+}
+
+TEST_F(SlotScreenClose, AnEmptySlotIsRefusedAndTheMessageGoesBackToTheList) {
+  app.title_jump = 0;
+  menu_load_init(game);
+  ASSERT_FALSE(GetSaveButtonData(game, app.itemIdx).exist);
+  app.joyTrg = _KEY_DIR_SELECT;
+  menu_load_ctrl(game);
+  app.joyTrg = 0;
+  EXPECT_EQ(app.selGrp, 2);
+  EXPECT_EQ(app.diaStr, u"セーブデータがありません。セーブデータ作成後選択できます。");
+  EXPECT_EQ(app.diaSubStr, u"");
+  menu_load_ctrl(game);
+  EXPECT_EQ(app.selGrp, 2) << "it waits for its key";
+  app.joyOldOffTrg = _KEY_DIR_22;
+  menu_load_ctrl(game);
+  EXPECT_EQ(app.selGrp, 0);
+  EXPECT_EQ(game.delegate_idx, 1);
 }
 
 TEST_F(SlotScreenClose, TheClearSaveQueryFollowsItsFlag) {

@@ -384,6 +384,45 @@ TEST_F(InputTest, AssigningAButtonSwapsItWithItsOldSlot) {
   EXPECT_EQ(app.sys_save[kElements[1]], 9);
 }
 
+// Stepping sideways on the controller screen does not wrap round, and stepping onto a row puts the
+// cursor on that row's setting, or on its first item for a button assignment.
+TEST_F(InputTest, TheControllerScreenCursorStopsAtARowsEndsAndEntersAtItsSetting) {
+  const std::vector<Pos2Int> corners = {{100, 100}, {300, 100}, {500, 100}, {100, 300}, {300, 300}};
+  Show([&] {
+    for (int index = 0; index < std::ssize(corners); ++index) {
+      sys_key_req_num_tag(game, index, key_tag::kOptionRow);
+      sys_key_req(game, KEY_DIR_0 + index, corners[index].x, corners[index].y, 100, 100);
+    }
+  });
+  constexpr std::array kCounts = {3, 2};
+  constexpr std::array kElements = {sys::kPadButtons + pad_slot::kY,
+                                    sys::kPadButtons + pad_slot::kX};
+  app.sys_save[kElements[1]] = 1;
+  struct Case {
+    int step, column, row;
+    bool assignments;
+    int column_after, selected;
+  };
+  for (const Case c : {Case{controller_button::kLeft, 2, 0, false, 0, 0},
+                       Case{controller_button::kLeft, 1, 0, false, 1, 1},
+                       Case{controller_button::kRight, 0, 0, false, 2, 2},
+                       Case{controller_button::kRight, 1, 0, false, 1, 1},
+                       Case{controller_button::kDown, 0, 1, false, 1, 4},
+                       Case{controller_button::kUp, 0, 1, true, 0, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.step << " " << c.column << " " << c.row);
+    game.icade_btn_num_trg = c.step;
+    game.check_dim_key_csr_x = c.column;
+    game.check_dim_key_csr_y = c.row;
+    app.selNum = -1;
+    constexpr std::array kAssignmentRows = {1, 1};
+    icade_opt_chk(game, kCounts, kElements,
+                  c.assignments ? std::span<const int>(kAssignmentRows) : std::span<const int>());
+    EXPECT_EQ(game.check_dim_key_csr_x, c.column_after);
+    EXPECT_EQ(app.selNum, c.selected);
+    EXPECT_EQ(game.icade_btn_num_trg, controller_button::kNone);
+  }
+}
+
 TEST_F(InputTest, TheHardKeyCursorFollowsLinksAndSkipsRepeats) {
   const auto step = [&](int64_t key) {
     app.joyCnt = key;

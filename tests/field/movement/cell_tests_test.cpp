@@ -135,9 +135,9 @@ TEST_F(CellTestsTest, APushedBlockKeepsItsPlaceInTheSave) {
   app.gchr_y[block] = 0;
   app.gchr_muki[block] = 2;
   sp_chr_hensu_set(game, block);
-  EXPECT_EQ(app.scr_hensu[4601], 240);
-  EXPECT_EQ(app.scr_hensu[4621], 0);
-  EXPECT_EQ(app.scr_hensu[4661] & 0xFF, 60);
+  EXPECT_EQ(app.scr_hensu[var::kSpecialCharacterX], 240);
+  EXPECT_EQ(app.scr_hensu[var::kSpecialCharacterY], 0);
+  EXPECT_EQ(app.scr_hensu[var::kSpecialCharacterLooks] & 0xFF, 60);
   app.gchr_x[block] = app.gchr_object_x[block] = 120;
   app.gchr_muki[block] = 0;
   app.gchr_image_num[block] = 61;
@@ -147,9 +147,9 @@ TEST_F(CellTestsTest, APushedBlockKeepsItsPlaceInTheSave) {
   EXPECT_EQ(app.gchr_image_num[block], 60);
   EXPECT_EQ(app.gchr_muki[block], 2);
   const int other = Make({.x = 3, .y = 1, .image_num = 16, .char_type = char_type::kPerson});
-  app.scr_hensu[4601 + 1] = 999;
+  app.scr_hensu[var::kSpecialCharacterX + 1] = 999;
   sp_chr_hensu_set(game, other);
-  EXPECT_EQ(app.scr_hensu[4601 + 1], 999);
+  EXPECT_EQ(app.scr_hensu[var::kSpecialCharacterX + 1], 999);
 }
 
 }  // namespace

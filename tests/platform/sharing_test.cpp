@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "engine/graphics/texture.h"
+#include "engine/system/files.h"
 #include "platform/device/screenshots.h"
 #include "platform/device/sharing.h"
 #include "platform/sound/sound_ids.h"
 #include "shell/vocabulary/phase.h"
 #include "shell/vocabulary/system_save.h"
 #include "shell/vocabulary/variables.h"
+#include "support/engine_fixture.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -179,6 +181,23 @@ TEST_F(SharingTest, LinearColoursAreTurnedToGammaWithAlphaKept) {
   EXPECT_EQ(out.rgba[3], 77);
   EXPECT_NEAR(out.rgba[4], 136, 2);
   EXPECT_EQ(out.rgba[7], 200);
+}
+
+// Off Android the screenshots are files in the data folder, shared by their paths.
+TEST(ScreenshotStorage, OffAndroidTheyAreFilesInTheDataFolder) {
+  engine::Settings settings;
+  settings.device.platform = "Desktop";
+  TestEngine engine({}, settings);
+  ScreenShotManager* manager = ScreenShotManager::Create("album");
+  manager->OnScreenShot();
+  engine.Step(70);
+  ASSERT_EQ(manager->Path().size(), 1u);
+  const std::string name = manager->Path()[0];
+  EXPECT_EQ(manager->GetPath(0), engine::DataDirectory() + "/" + name + ".png");
+  EXPECT_TRUE(engine::FileExists(manager->GetPath(0)));
+  EXPECT_FALSE(manager->GetImageUri(name));
+  EXPECT_THAT(engine->device_calls(),
+              testing::ElementsAre(testing::HasSubstr("(default)"), testing::HasSubstr("Stop")));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "effects/image_effects.h"
 
+#include <vector>
+
 #include "effects/effect_fixture.h"
 #include "effects/screen/camera_effects.h"
 #include "effects/screen_shaders.h"
+#include "engine/graphics/light.h"
+#include "field/scenery/light_control.h"
+#include "field/scenery/lights.h"
 #include "shell/globals.h"
 
 namespace cathedrion {
@@ -107,6 +112,211 @@ TEST_F(CameraEffects, AnInversionEndsWithItsEffect) {
   engine::Destroy(effect);
   Step();
   EXPECT_FALSE(GetCamera<engine::InvertEffect>(game)->enabled());
+}
+
+TEST_F(CameraEffects, AreaTablesAreSearchedAtTheirSteps) {
+  const std::vector<int16_t> table = {5, 1, 7, 2, 9};
+  struct Case {
+    int area, start, ofs;
+    bool found;
+  };
+  for (const Case& each : {Case{7, 0, 2, true},
+                           {1, 0, 2, false},
+                           {9, 1, 1, true},
+                           {5, 1, 1, false},
+                           {2, 1, 2, true},
+                           {9, 4, 2, true},
+                           {3, 0, 1, false},
+                           {5, 5, 1, false}}) {
+    EXPECT_EQ(IsMapBloomSetArea(each.area, table, each.start, each.ofs), each.found)
+        << each.area << " from " << each.start << " by " << each.ofs;
+  }
+  // Only the areas of (area, row) pairs are looked at.
+  const std::vector<int16_t> pairs = {3, 10, 5, 11, 10, 12};
+  for (const auto& [area, at] : {std::pair{3, 0}, {5, 2}, {10, 4}, {11, -1}, {12, -1}, {4, -1}}) {
+    EXPECT_EQ(MapBloomSetAreaGet(area, pairs), at) << area;
+  }
+  EXPECT_EQ(MapVignetteSetAreaGet(5, pairs), 2);
+  EXPECT_EQ(MapLightSetAreaGet(0, std::vector<int16_t>{}), -1);
+}
+
+TEST_F(CameraEffects, BloomAndVignetteRampInPercentAndTwirlInDegrees) {
+  auto& bloom = *GetCamera<engine::BloomEffect>(game);
+  auto& vignette = *GetCamera<engine::VignetteEffect>(game);
+  auto& twirl = *GetCamera<engine::TwirlEffect>(game);
+  bloom.intensity = 0.2f;
+  vignette.intensity = 0;
+  twirl.angle = 10;
+  StartBloom(game, std::array{1, 100, 4});
+  StartVignette(game, std::array{1, 40, 2});
+  StartTwirl(game, std::array{1, 70, 3});
+  EXPECT_TRUE(bloom.enabled());
+  EXPECT_TRUE(vignette.enabled());
+  EXPECT_TRUE(twirl.enabled());
+  DrawImageEffects(game);
+  EXPECT_FLOAT_EQ(bloom.intensity, 0.4f);
+  EXPECT_FLOAT_EQ(vignette.intensity, 0.2f);
+  EXPECT_FLOAT_EQ(twirl.angle, 30);
+  for (int step = 0; step < 2; ++step) DrawImageEffects(game);
+  // The vignette has made its two steps and ends in the third.
+  EXPECT_FLOAT_EQ(vignette.intensity, 0.4f);
+  EXPECT_EQ(game.image_effect_list.size(), 2u);
+  EXPECT_FLOAT_EQ(twirl.angle, 70);
+  DrawImageEffects(game);
+  EXPECT_FLOAT_EQ(bloom.intensity, 1);
+  EXPECT_EQ(game.image_effect_list.size(), 1u);
+  DrawImageEffects(game);
+  EXPECT_TRUE(game.image_effect_list.empty());
+  EXPECT_TRUE(bloom.enabled());
+
+  // Off from the start, and back on only if it ends above 0.
+  StartBloom(game, std::array{0, 0, 2});
+  EXPECT_FALSE(bloom.enabled());
+  for (int step = 0; step < 3; ++step) DrawImageEffects(game);
+  EXPECT_FLOAT_EQ(bloom.intensity, 0);
+  EXPECT_FALSE(bloom.enabled());
+}
+
+TEST_F(CameraEffects, TwoBloomsEachEndOnTheirOwnTarget) {
+  auto& bloom = *GetCamera<engine::BloomEffect>(game);
+  bloom.intensity = 0;
+  StartBloom(game, std::array{1, 100, 2});  // 0.5 a step
+  StartBloom(game, std::array{1, 50, 1});   // 0.5 a step
+  DrawImageEffects(game);
+  EXPECT_FLOAT_EQ(bloom.intensity, 1);
+  DrawImageEffects(game);
+  // The first steps on, then the second sets its own target.
+  EXPECT_FLOAT_EQ(bloom.intensity, 0.5f);
+  EXPECT_EQ(game.image_effect_list.size(), 1u);
+  DrawImageEffects(game);
+  EXPECT_FLOAT_EQ(bloom.intensity, 1);
+  EXPECT_TRUE(game.image_effect_list.empty());
+}
+
+TEST_F(CameraEffects, EveryFinishedEntryLeavesInOneStep) {
+  StartSepiaTone(game, std::array{1});
+  StartVortex(game, std::array{1, 45, 3});
+  StartInvertColor(game, std::array{1});
+  StartTwirl(game, std::array{1, 45, 0});
+  ASSERT_EQ(game.image_effect_list.size(), 4u);
+  const ImageEffect* vortex = game.image_effect_list[1].get();
+  DrawImageEffects(game);
+  ASSERT_EQ(game.image_effect_list.size(), 1u);
+  EXPECT_EQ(game.image_effect_list[0].get(), vortex);
+  EXPECT_FLOAT_EQ(GetCamera<engine::TwirlEffect>(game)->angle, 45);
+  EXPECT_TRUE(GetCamera<engine::SepiaEffect>(game)->enabled());
+  EXPECT_TRUE(GetCamera<engine::InvertEffect>(game)->enabled());
+  DrawImageEffects(game);
+  EXPECT_EQ(game.image_effect_list.size(), 1u);
+  StartInvertColor(game, std::array{0});
+  EXPECT_FALSE(GetCamera<engine::InvertEffect>(game)->enabled());
+  ResetImageEfeList(game);
+  EXPECT_TRUE(game.image_effect_list.empty());
+  EXPECT_TRUE(GetCamera<engine::VortexEffect>(game)->enabled());
+}
+
+TEST_F(CameraEffects, TheSettersTakeEverySetting) {
+  auto& bloom = *GetCamera<engine::BloomEffect>(game);
+  bloom.SetEnabled(false);
+  game.cameraBloom[0]->DataSet({0.7f, 0.3f, 2.9f, 1.5f, 255, 51, 0, 1.8f, 1.2f});
+  EXPECT_TRUE(bloom.enabled());
+  EXPECT_FLOAT_EQ(bloom.intensity, 0.7f);
+  EXPECT_FLOAT_EQ(bloom.threshold, 0.3f);
+  EXPECT_EQ(bloom.blur_iterations, 2);
+  EXPECT_FLOAT_EQ(bloom.blur_spread, 1.5f);
+  EXPECT_FLOAT_EQ(bloom.threshold_color.r, 1);
+  EXPECT_FLOAT_EQ(bloom.threshold_color.g, 0.2f);
+  EXPECT_FLOAT_EQ(bloom.threshold_color.b, 0);
+  EXPECT_FLOAT_EQ(bloom.threshold_color.a, 1);
+  EXPECT_EQ(bloom.quality, 1);
+  EXPECT_EQ(bloom.blend_mode, 1);
+
+  auto& vignette = *GetCamera<engine::VignetteEffect>(game);
+  vignette.SetEnabled(false);
+  game.cameraVignette->DataSet(0.3f, 0.6f);
+  EXPECT_TRUE(vignette.enabled());
+  EXPECT_FLOAT_EQ(vignette.intensity, 0.3f);
+  EXPECT_FLOAT_EQ(vignette.blur, 0.6f);
+  EXPECT_FLOAT_EQ(game.cameraVignette->GetVignetting(), 0.3f);
+  game.cameraVignette->SetEnabled(false);
+  EXPECT_FALSE(vignette.enabled());
+}
+
+TEST_F(CameraEffects, ThePlainBattleFormsSwitchWhatTheMapHas) {
+  auto& bloom = *GetCamera<engine::BloomEffect>(game);
+  auto& vignette = *GetCamera<engine::VignetteEffect>(game);
+  Wk.qualityLevel = quality_level::kHigh;
+  app.scr_hensu[var::kMap] = 1;
+  MapBloomSet(game);
+  ASSERT_TRUE(bloom.enabled());
+  BtlBloomOff(game);
+  EXPECT_FALSE(bloom.enabled());
+  EXPECT_FALSE(game.isCameraBloomEnabled[0]);
+  BtlBloomOn(game);
+  EXPECT_TRUE(bloom.enabled());
+  EXPECT_TRUE(game.isCameraBloomEnabled[0]);
+  BtlImageEffectOff(game);
+  EXPECT_FALSE(bloom.enabled());
+  BtlImageEffectOn(game);
+  EXPECT_TRUE(bloom.enabled());
+  // No area of the maps as built has a vignette row above 0.
+  BtlVignetteOn(game);
+  EXPECT_FALSE(game.isVignetteActive);
+  game.isVignetteActive = true;
+  vignette.SetEnabled(true);
+  BtlVignetteOff(game);
+  EXPECT_FALSE(vignette.enabled());
+  EXPECT_FALSE(game.isVignetteActive);
+
+  game.cameraBloomIdx = -1;
+  BtlBloomOff(game);
+  BtlBloomOn(game);
+  EXPECT_FALSE(bloom.enabled());
+}
+
+TEST_F(CameraEffects, LeavingTheFieldSwitchesAllThreeOff) {
+  auto& bloom = *GetCamera<engine::BloomEffect>(game);
+  Wk.qualityLevel = quality_level::kHigh;
+  app.scr_hensu[var::kMap] = 2;
+  game.mapLightTblIdx = -1;  // as the title leaves it
+  MapBloomSet(game);
+  MapDLightOn(game);
+  ASSERT_TRUE(bloom.enabled());
+  ASSERT_TRUE(app.d_light);
+  ASSERT_TRUE(app.d_light->enabled());
+  EXPECT_EQ(game.mapLightTblIdx, 0);
+  game.isVignetteActive = true;
+  ImageEffectOff(game);
+  EXPECT_FALSE(bloom.enabled());
+  EXPECT_FALSE(game.isCameraBloomEnabled[0]);
+  EXPECT_FALSE(game.isVignetteActive);
+  EXPECT_FALSE(GetCamera<engine::VignetteEffect>(game)->enabled());
+  EXPECT_FALSE(app.d_light->enabled());
+  EXPECT_EQ(game.mapLightTblIdx, -1);
+}
+
+TEST_F(CameraEffects, ScreenLightsNeedTheManager) {
+  Draw2DLight(game, 7, 100, 50, 0xff8000, 50, 30);
+  On2DDirectionalLight(game);
+  InitMapLightCtrl(game);
+  MapLightCtrl& lights = *game.mapLightCtrl;
+  game.screen_ofx = 40;
+  game.screen_ofy = 4;
+  Draw2DLight(game, 7, 100, 50, 0xff8000, 50, 30);
+  Draw2DLight(game, 7, 120, 60, 0x0000ff, 80, 20);
+  ASSERT_EQ(lights.listCtrlDat.size(), 1u);
+  const MapLightCtrl::CtrlDat& light = lights.listCtrlDat[0];
+  EXPECT_EQ(light.key, 7);
+  EXPECT_FALSE(light.isMap);
+  EXPECT_TRUE(light.isDraw);
+  EXPECT_EQ(light.box.x, 160);
+  EXPECT_EQ(light.box.y, 64);
+  EXPECT_EQ(light.radius, 20);
+  EXPECT_FLOAT_EQ(light.color.b, 1);
+  Draw2DLight(game, 8, 0, 0, 0xffffff, 100, 10);
+  EXPECT_EQ(lights.listCtrlDat.size(), 2u);
+  On2DDirectionalLight(game);
+  DestroyMapLightCtrl(game);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "battle/flow/battle_steps.h"
 #include "battle/skills/outcomes.h"
 #include "data/battle_tables.h"
 #include "effects/effect_fixture.h"
@@ -8,6 +9,7 @@
 #include "effects/queues.h"
 #include "effects/work_table.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/object.h"
 #include "labyrinth/services/service_parts.h"
 
 namespace cathedrion {
@@ -184,6 +186,112 @@ TEST_F(EffectRequests, AFullQueueDropsARequestAndLeavesTheCounts) {
   draw_2d_req_draw(game);
   EXPECT_TRUE(CopyOf(419));
   EXPECT_EQ(game.req_efe_idx, 1);
+}
+
+TEST_F(EffectRequests, TheOptionsAndTheActorChooseEffects) {
+  for (const auto& [option, light] : {std::pair{0, true}, {1, false}, {2, false}}) {
+    app.sys_save[sys::kEffectsShown] = option;
+    EXPECT_EQ(IsBtlEffectLight(game), light) << option;
+  }
+  struct Case {
+    int actor, command, effect;
+  };
+  for (const Case& each : {Case{0, command_kind::kCard, 5},
+                           {5, command_kind::kCard, 5},
+                           {0, command_kind::kAttack, 8},
+                           {3, command_kind::kItem, 8},
+                           {6, command_kind::kCard, 706},
+                           {11, command_kind::kCard, 706},
+                           {6, command_kind::kAttack, 705},
+                           {9, command_kind::kSecondCardForm, 705}}) {
+    app.btl_act_que_tbl[0] = each.actor;
+    app.btl_act_que_tbl[1] = 6;
+    app.btl_com_dat = each.command;
+    EXPECT_EQ(BtlSkillHatudouEffectNoGet(game), each.effect) << each.actor << ", " << each.command;
+  }
+}
+
+TEST_F(EffectRequests, MenusAreAskedToEndTheirEffectsOnlyWhileSomeAreCounted) {
+  MenuEffectDestroy(game);
+  EXPECT_FALSE(game.menuEfeAllDestroyFlg);
+  game.req_efe_idx = 1;
+  MenuEffectDestroy(game);
+  EXPECT_TRUE(game.menuEfeAllDestroyFlg);
+}
+
+TEST_F(EffectRequests, TheEffectsOfABattleAreDestroyedByName) {
+  for (const char* name : {"ef006(Clone)", "ef990(Clone)", "ef006", "ef007(Clone)"})
+    engine::CreateObject(name);
+  EXPECT_TRUE(next_btl_efe_delete_wait(game));
+  Step();
+  EXPECT_FALSE(engine::FindObject("ef006(Clone)"));
+  EXPECT_FALSE(engine::FindObject("ef990(Clone)"));
+  EXPECT_TRUE(engine::FindObject("ef006"));
+  EXPECT_TRUE(engine::FindObject("ef007(Clone)"));
+  EXPECT_FALSE(next_btl_efe_delete_wait(game));
+}
+
+TEST_F(EffectRequests, OnlyTheThirdFormLeavesAPlainEffectWhereItWasAsked) {
+  constexpr int centred = 25;
+  auto table = std::make_shared<EffectWorkTable>();
+  table->effects.resize(30);
+  table->effects[centred].posType = EffectPosType::Center;
+  game.effect_work_table = table;
+  const auto placed = [&](int slot) {
+    const auto& shared = game.shared_data;
+    return std::tuple(shared.efe_buff_data_x[slot], shared.efe_buff_data_y[slot],
+                      shared.efe_buff_data_z[slot]);
+  };
+  using Place = std::tuple<int16_t, int16_t, int16_t>;
+
+  app.efe_pos = {100, 200, 300};
+  app.efe_ofs_pos = {1, 2, 3};
+  const int third = effect_request3(game, centred, 7, 8, 9, 1, 0, 1, {}, {}, 1, 0);
+  EXPECT_EQ(placed(third), (Place{7, 8, 9}));
+  EXPECT_EQ(app.efe_ofs_pos, (std::array{1, 2, 3}));
+  EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(0, 1));
+
+  const int second = effect_request2(game, centred, 7, 8, 9, 1, 0, 1, {}, {}, 1, 0);
+  EXPECT_EQ(placed(second), (Place{101, 202, 303}));
+  EXPECT_EQ(app.efe_ofs_pos, (std::array{0, 0, 0}));
+  EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(0, 2));
+
+  // A request that finds no slot moves no count.
+  for (int slot = 2; slot < kEffectSlots; ++slot) Request(kFirstUncountedEffect);
+  EXPECT_EQ(effect_request3(game, 10, 0, 0, 0, 0, 0, 1, {}, {}, 1, 0), -1);
+  EXPECT_EQ(std::pair(game.req_efe_idx, game.req_efe_idx2), std::pair(0, 2));
+}
+
+TEST_F(EffectRequests, TheOncePerTurnListHoldsSeventeenPairs) {
+  auto& list = game.shared_data.one_draw_efe_idx;
+  list.fill(-1);
+  list[34] = 77;
+  for (int pair = 0; pair < 17; ++pair) one_draw_efe_no_set(game, 100 + pair, pair - 1);
+  one_draw_efe_no_set(game, 500, 0);
+  EXPECT_EQ(list[34], 77);
+  EXPECT_TRUE(one_draw_efe_chk(game, 116, 15));
+  EXPECT_TRUE(one_draw_efe_chk(game, 100, -1));
+  EXPECT_FALSE(one_draw_efe_chk(game, 100, 0));
+  EXPECT_FALSE(one_draw_efe_chk(game, 500, 0));
+  EXPECT_EQ(list[0], 100);
+  EXPECT_EQ(list[1], -1);
+  EXPECT_EQ(list[33], 15);
+}
+
+TEST_F(EffectRequests, AFullBufferIsEmptiedOnlyOnceItHasRefused) {
+  Request(fx::kBlow);
+  game.req_efe_idx2 = 3;
+  EfeAllClearChk(game);
+  EXPECT_EQ(game.shared_data.efe_buff_data_efe_no[0], fx::kBlow);
+  EXPECT_EQ(std::tuple(game.req_efe_idx, game.req_efe_idx2, game.requestEfectCounter),
+            std::tuple(1, 3, 1));
+  game.efe_clear_flg = true;
+  EfeAllClearChk(game);
+  EXPECT_FALSE(game.efe_clear_flg);
+  EXPECT_EQ(game.shared_data.efe_buff_data_efe_no[0], kNoEffect);
+  EXPECT_EQ(game.shared_data.effect_req_cnt, 0);
+  EXPECT_EQ(std::tuple(game.req_efe_idx, game.req_efe_idx2, game.requestEfectCounter),
+            std::tuple(0, 0, 0));
 }
 
 }  // namespace

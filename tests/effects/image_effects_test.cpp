@@ -319,5 +319,163 @@ TEST_F(CameraEffects, ScreenLightsNeedTheManager) {
   DestroyMapLightCtrl(game);
 }
 
+TEST_F(CameraEffects, AWaveFogTakesItsColourAndDarkensWhenBlack) {
+  auto& fog = *GetCamera<WaveFog>(game);
+  EXPECT_FLOAT_EQ(fog.blend, 1.2f);
+  EXPECT_FLOAT_EQ(fog.waveSpeed, 20);
+  EXPECT_FLOAT_EQ(fog.waveWidth, 0.005f);
+  struct Case {
+    uint32_t color;
+    float blend;
+  };
+  for (const Case& each : {Case{0x000000, -0.5f}, {0x336699, 0.5f}, {0x000001, 0.5f}}) {
+    fog.SetParamater(each.color, 0.5f, 3, 4);
+    EXPECT_FLOAT_EQ(fog.blend, each.blend) << each.color;
+    EXPECT_FLOAT_EQ(fog.waveSpeed, 20);
+    EXPECT_FLOAT_EQ(fog.waveWidth, 0.005f);
+  }
+  fog.SetParamater(0x336699, 0.5f, 3, 4);
+  EXPECT_FLOAT_EQ(fog.color.r, 0.2f);
+  EXPECT_FLOAT_EQ(fog.color.g, 0.4f);
+  EXPECT_FLOAT_EQ(fog.color.b, 0.6f);
+  EXPECT_FLOAT_EQ(fog.color.a, 1);
+  const engine::Color white = WaveFog::ToRGBA(0xffffff);
+  EXPECT_FLOAT_EQ(white.r + white.g + white.b + white.a, 4);
+
+  auto& fade = *GetCamera<FadeShader>(game);
+  const engine::Color before = fade.color;
+  fade.SetParamater(0x000000, 9, 9, 9);
+  EXPECT_FLOAT_EQ(fade.color.r, before.r);
+  EXPECT_FALSE(fade.enabled());
+}
+
+TEST_F(CameraEffects, AFadeChangesInTimePlusOneFramesAndEndsInTheNext) {
+  auto& fade = *GetCamera<FadeShader>(game);
+  fade.FadeOut(30);
+  EXPECT_TRUE(fade.enabled());
+  EXPECT_NEAR(fade.threshold, 29.f / 30, 1e-5f);
+  Step(28);
+  EXPECT_NEAR(fade.threshold, 1.f / 30, 1e-5f);
+  Step();
+  EXPECT_NEAR(fade.threshold, 0, 1e-5f);
+  Step();
+  EXPECT_TRUE(fade.enabled());
+  EXPECT_NEAR(fade.threshold, 0, 1e-5f);
+  Step();
+  EXPECT_FALSE(fade.enabled());
+
+  fade.FadeIn(4);
+  EXPECT_TRUE(fade.enabled());
+  EXPECT_FLOAT_EQ(fade.threshold, 0.25f);
+  Step(3);
+  EXPECT_FLOAT_EQ(fade.threshold, 1);
+  Step(5);
+  EXPECT_TRUE(fade.enabled());
+  EXPECT_FLOAT_EQ(fade.threshold, 1);
+
+  // At once, and over in the next frame.
+  fade.FadeOut(0);
+  EXPECT_FLOAT_EQ(fade.threshold, 0);
+  EXPECT_TRUE(fade.enabled());
+  Step();
+  EXPECT_FALSE(fade.enabled());
+  fade.FadeIn(0);
+  EXPECT_FLOAT_EQ(fade.threshold, 1);
+  Step(2);
+  EXPECT_TRUE(fade.enabled());
+}
+
+TEST_F(CameraEffects, TheMistMovesItsOpacityStepByStep) {
+  WhiteFog& mist = *game.whiteFog;
+  mist.AlphaReset(0.2f);
+  EXPECT_FLOAT_EQ(mist.alpha, 0.2f);
+  mist.FadeIn(10, 0.7f);
+  EXPECT_TRUE(mist.enabled());
+  EXPECT_FLOAT_EQ(mist.alpha, 0.25f);
+  Step(4);
+  EXPECT_FLOAT_EQ(mist.alpha, 0.45f);
+  Step(5);
+  EXPECT_FLOAT_EQ(mist.alpha, 0.7f);
+  Step(3);
+  EXPECT_FLOAT_EQ(mist.alpha, 0.7f);
+  mist.FadeOut(0);
+  EXPECT_FALSE(mist.enabled());
+  EXPECT_FLOAT_EQ(mist.alpha, 0);
+  // From clear, through the field's call.
+  FadeInWhiteFogFromClear(game, 20, 0.2f);
+  EXPECT_TRUE(mist.enabled());
+  EXPECT_FLOAT_EQ(mist.alpha, 0.01f);
+  FadeInWhiteFogFromClear(game, 20, 0);
+  EXPECT_FALSE(mist.enabled());
+}
+
+TEST_F(CameraEffects, TheFogSwitchIsAskedForAndEachCameraKeepsItsOwn) {
+  engine::Atmosphere& scene = engine::SceneAtmosphere();
+  scene.fog = false;
+  EXPECT_FALSE(FogControl::FogModeGet(game));
+  FogControl::FogInit(game, 10, 50, 0.2f, 0.4f, 0.6f);
+  EXPECT_TRUE(FogControl::FogModeGet(game));
+  EXPECT_FALSE(scene.fog);
+  EXPECT_FLOAT_EQ(scene.fog_start, 10);
+  EXPECT_FLOAT_EQ(scene.fog_end, 50);
+  EXPECT_FLOAT_EQ(scene.fog_color.g, 0.4f);
+  EXPECT_FLOAT_EQ(scene.fog_color.a, 1);
+  EXPECT_FLOAT_EQ(FogControl::FogEndDistance(), 50);
+  FogControl::FogEndDistance() = 80;
+  EXPECT_FLOAT_EQ(scene.fog_end, 80);
+
+  const auto fogged = Make(R"({"type": "FogControl"})");
+  const auto clear = Make(R"({"type": "FogOffCamera"})");
+  auto& control = *fogged->Get<FogControl>();
+  auto& off = *clear->Get<FogOffCamera>();
+  control.BeforeRender();
+  EXPECT_TRUE(scene.fog);
+  control.AfterRender();
+  EXPECT_FALSE(scene.fog);
+  scene.fog = true;
+  off.BeforeRender();
+  EXPECT_FALSE(scene.fog);
+  off.AfterRender();
+  EXPECT_TRUE(scene.fog);
+
+  FogControl::FogEnd(game);
+  EXPECT_FALSE(FogControl::FogModeGet(game));
+  control.BeforeRender();
+  EXPECT_FALSE(scene.fog);
+  control.AfterRender();
+  EXPECT_TRUE(scene.fog);
+  off.AfterRender();
+  EXPECT_FALSE(scene.fog);
+}
+
+TEST_F(CameraEffects, AnInversionWaitsThenLasts) {
+  const auto effect = Make(R"({"type": "NegaEffect", "waitTime": 0.04, "negaTime": 0.04})");
+  const auto& inversion = *GetCamera<engine::InvertEffect>(game);
+  Step(2);
+  EXPECT_FALSE(inversion.enabled());
+  Step();
+  EXPECT_TRUE(inversion.enabled());
+  Step(2);
+  EXPECT_TRUE(inversion.enabled());
+  Step();
+  EXPECT_FALSE(inversion.enabled());
+  EXPECT_TRUE(effect->Get<NegaEffect>()->completed);
+}
+
+TEST_F(CameraEffects, LightmapsPairUpAndAreForgottenAtTheEnd) {
+  const auto copy = Make(R"({"type": "LightmapChanger", "m_dir": [0, 0], "m_light": [0, 0]})");
+  Step();
+  auto& changer = *copy->Get<LightmapChanger>();
+  const auto entries = changer.GetLightMapData();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].direction, changer.m_dir[1]);
+  EXPECT_EQ(entries[1].color, changer.m_light[1]);
+  EXPECT_EQ(engine::SceneAtmosphere().reflection, changer.m_ReflectionProbe);
+  changer.OnDestroy();
+  EXPECT_TRUE(engine::SceneAtmosphere().lightmaps.empty());
+  for (const auto& texture : changer.m_dir) EXPECT_FALSE(texture);
+  for (const auto& texture : changer.m_light) EXPECT_FALSE(texture);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -1,7 +1,11 @@
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <new>
 
+#include "battle/stage/camera.h"
 #include "draw2d/draw_fixture.h"
+#include "draw2d/fills.h"
 #include "draw2d/gauges.h"
 #include "draw2d/image_tables.h"
 #include "draw2d/numbers.h"
@@ -9,6 +13,7 @@
 #include "draw2d/sprites.h"
 #include "draw2d/text.h"
 #include "draw2d/windows.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "shell/vocabulary/save_values.h"
@@ -355,6 +360,163 @@ TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
   const int64_t warm = allocations;
   draw_frame();
   EXPECT_EQ(allocations, warm);
+}
+
+TEST_F(RendererTest, TextureCoordinatesFollowTheTenOrientationsOfANarrowRectangle) {
+  constexpr int slot = 120;
+  SetTexture(game, slot, engine::Texture::FromImage({64, 32, engine::Bytes(64 * 32 * 4, 255)}));
+  game.pofs = 0.5f;
+  const float L = 8.5f / 64, R = 23.5f / 64, T = 1 - 4.5f / 32, B = 1 - 11.5f / 32;
+  const float R2 = 15.5f / 64, B2 = 1 - 19.5f / 32;
+  using Uv = std::array<std::pair<float, float>, 4>;
+  const Uv upright{{{L, T}, {R, T}, {R, B}, {L, B}}};
+  const Uv mirrored{{{R, T}, {L, T}, {L, B}, {R, B}}};
+  const std::map<int, Uv> expected = {{0, upright},
+                                      {6, upright},
+                                      {1, mirrored},
+                                      {7, mirrored},
+                                      {-1, mirrored},
+                                      {12, mirrored},
+                                      {2, {{{L, B}, {R, B}, {R, T}, {L, T}}}},
+                                      {3, {{{R, B}, {L, B}, {L, T}, {R, T}}}},
+                                      {4, {{{R2, B2}, {R2, T}, {L, T}, {L, B2}}}},
+                                      {5, {{{L, B2}, {L, T}, {R2, T}, {R2, B2}}}},
+                                      {8, {{{L, T}, {L, B2}, {R2, B2}, {R2, T}}}},
+                                      {9, {{{R2, T}, {R2, B2}, {L, B2}, {L, T}}}}};
+  for (const auto& [hanten, corners] : expected) {
+    Corners<engine::Vec2> uv{};
+    set_uv(game, uv, slot, 8, 4, 16, 8, hanten);
+    for (int vertex = 0; vertex < 4; ++vertex) {
+      EXPECT_FLOAT_EQ(uv[vertex].x, corners[vertex].first) << hanten << ", vertex " << vertex;
+      EXPECT_FLOAT_EQ(uv[vertex].y, corners[vertex].second) << hanten << ", vertex " << vertex;
+    }
+  }
+}
+
+TEST_F(RendererTest, TheClipStaysNearTheScreenAndItsStackTenDeep) {
+  game.screen_ofx = game.screen_ofy = 0;
+  game.screen_width = kScreenWidth;
+  setClip(game, -500, 100, 2000, 100);
+  EXPECT_EQ(std::tuple(game.clip_x, game.clip_w, game.clip_y, game.clip_h),
+            std::tuple(-5, 1151, 100, 100));
+  setClip(game, 10, -30, 50, 800);
+  EXPECT_EQ(std::tuple(game.clip_x, game.clip_w, game.clip_y, game.clip_h),
+            std::tuple(10, 50, 0, 650));
+  setClip2(game, -500, -30, 2000, 900);
+  EXPECT_EQ(std::tuple(game.clip_x, game.clip_w, game.clip_y, game.clip_h),
+            std::tuple(-500, 2000, -30, 900));
+
+  game.save_clip_idx = 0;
+  setClipPop(game);
+  EXPECT_EQ(std::tuple(game.clip_x, game.clip_w, game.clip_y, game.clip_h),
+            std::tuple(-500, 2000, -30, 900));
+  for (int push = 0; push < 10; ++push) {
+    setClip(game, push, 0, 100, 100);
+    setClipPush(game);
+  }
+  setClip(game, 50, 0, 100, 100);
+  setClipPush(game);
+  EXPECT_EQ(game.save_clip_idx, 10);
+  setClipPop(game);
+  EXPECT_EQ(game.clip_x, 9);
+  EXPECT_EQ(game.save_clip_idx, 9);
+}
+
+TEST_F(RendererTest, AFrameStartsAtLayerOneAndEndsAtTheLastUsed) {
+  for (const auto& [before, after] : {std::pair{4, 0}, {3, 3}, {0, 0}}) {
+    app.game_end_flg = static_cast<decltype(app.game_end_flg)>(before);
+    req_init(game);
+    EXPECT_EQ(static_cast<int>(app.game_end_flg), after) << before;
+  }
+  req_init(game);
+  g2d_req_init(game, 1);
+  req_end(game);
+  EXPECT_EQ(game.end_cam_layer, 1);
+  for (int layer = 1; layer < 4; ++layer) {
+    fillRect(game, 0, 0, 5, 5);
+    req_flush(game);
+    g2d_req_init(game, 1);
+  }
+  EXPECT_EQ(game.cam_layer, 4);
+  req_end(game);
+  EXPECT_EQ(game.end_cam_layer, 3);
+  req_init(game);
+  EXPECT_EQ(std::tuple(game.cam_layer, game.req_cnt, game.g3d_req_cnt), std::tuple(1, 0, 0));
+  for (int layer = 2; layer <= 11; ++layer) {
+    EXPECT_FALSE(game.gcam_tbl[layer]->active()) << layer;
+    EXPECT_FALSE(game.gobj2d_tbl[layer]->active()) << layer;
+  }
+  EXPECT_TRUE(game.gcam_tbl[1]->active());
+}
+
+TEST_F(RendererTest, AVertexLiesThreeDeeperForEachRequest) {
+  game.draw_ofx = 125;
+  game.req_cnt = 7;
+  Corners<engine::Vec3> vert{};
+  set_vert(game, vert, 1, 2, 3, 4, 5, 6, 7, 8);
+  EXPECT_FLOAT_EQ(vert[0].x, 126);
+  EXPECT_FLOAT_EQ(vert[0].y, 2);
+  EXPECT_FLOAT_EQ(vert[3].x, 132);
+  EXPECT_FLOAT_EQ(vert[3].y, 8);
+  for (const auto& corner : vert) EXPECT_FLOAT_EQ(corner.z, 21);
+}
+
+TEST_F(RendererTest, TheDarkeningHoldsHalfWhileLocked) {
+  game.screen_ofx = 125;
+  game.screen_ofy = 0;
+  game.screen_width = 1386;
+  ResetClip(game);
+  app.backMeshAlphaLockTime = 3;
+  for (const int expected : {127, 127, 127, 200}) {
+    req_init(game);
+    g2d_req_init(game, 1);
+    fillRect(game, 0, 0, 5, 5);
+    back_mesh_draw(game, 200);
+    EXPECT_EQ(game.cam_layer, 2);
+    ASSERT_EQ(game.req_cnt, 1);
+    EXPECT_EQ(std::lround(game.req_col[0][0].a * 255), expected);
+    EXPECT_FLOAT_EQ(game.req_col[0][0].r, 0);
+    EXPECT_EQ(AreaOf(0), (RectInt{static_cast<int>(game.draw_ofx) - 125, 0, 1386, 640}));
+  }
+  EXPECT_EQ(app.backMeshAlphaLockTime, 0);
+}
+
+TEST_F(RendererTest, TheLayerCamerasAreSetUpForTheWholeScreenOrAViewport) {
+  const engine::Camera& camera = *game.gcamComp;
+  g2d_camera_init(game, 2);
+  EXPECT_FLOAT_EQ(camera.depth, game.cam_layer);
+  EXPECT_EQ(camera.culling_mask, 1u << game.cam_layer);
+  EXPECT_TRUE(camera.orthographic);
+  EXPECT_FLOAT_EQ(camera.orthographic_size, 160);
+  EXPECT_FLOAT_EQ(camera.near_plane, 0.3f);
+  EXPECT_FLOAT_EQ(camera.far_plane, 5501);
+  const engine::Transform& place = game.gcam->transform();
+  EXPECT_FLOAT_EQ(place.Position().x, game.disp_width / 2);
+  EXPECT_FLOAT_EQ(place.Position().y, game.disp_height / 2);
+  EXPECT_FLOAT_EQ(place.Position().z, 4750);
+  EXPECT_EQ(place.Rotation(), (engine::Quat{1, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(game.gcam_keepCamPosX[game.cam_layer], game.disp_width / 2);
+  const float scale = game.view_scale;
+
+  game.screen_rotate = 1;
+  g2d_camera_init(game, 1);
+  EXPECT_EQ(place.Rotation(), (engine::Quat{0, 1, 0, 0}));
+
+  g2d_camera_init(game, 2, 100, 50, 400, 300, 0, 200, 320, 240);
+  EXPECT_EQ(place.Rotation(), (engine::Quat{1, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(camera.orthographic_size, 50);
+  EXPECT_FLOAT_EQ(place.Position().x, 320);
+  EXPECT_FLOAT_EQ(place.Position().y, 240);
+  EXPECT_FLOAT_EQ(place.Position().z, 2750);
+  EXPECT_FLOAT_EQ(game.gcam_keepCamPosY[game.cam_layer], 240);
+  EXPECT_FLOAT_EQ(game.view_scale, scale);
+  EXPECT_FLOAT_EQ(camera.far_plane, 5501);
+  game.screen_rotate = 0;
+}
+
+TEST_F(RendererTest, TheBattleCameraIsReachedThroughTheRenderer) {
+  EXPECT_EQ(GetGlideCamera(game), game.iCamera.get());
+  HitCameraReq(game);
 }
 
 }  // namespace

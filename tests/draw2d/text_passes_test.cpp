@@ -246,5 +246,18 @@ TEST_F(TextPassesTest, FontSizesAndTypes) {
   EXPECT_EQ(game.font_size, 18);
 }
 
+// Uncentred, since a centred line uses the width up.
+TEST_F(TextPassesTest, CodedTextMeasuresItsPlainTextAndMakesRoomForAnItemIcon) {
+  setHutiColor(game, kRing, 0);
+  const int width = get_str_width(game, u"AB");
+  EXPECT_EQ(_code_drawString2(game, u"A%C7%B", 100, 100, 12, 0, 0), width);
+  EXPECT_EQ(app.cur_msg_len, width + 30);
+  EXPECT_EQ(_code_drawString2(game, u"AB", 100, 100, 0, 0, 0), width);
+  EXPECT_EQ(app.cur_msg_len, width);
+  EXPECT_EQ(app.icon_ofs_x, 0);
+  EXPECT_EQ(app.huti_col, kRing);
+  EXPECT_EQ(app.huti_alpha, 255);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -155,5 +155,19 @@ TEST_F(WindowPiecesTest, SafeAreaInsetsFollowTheDeviceFlags) {
   EXPECT_FALSE(IsScreenRate8x5(game));
 }
 
+TEST_F(WindowPiecesTest, AConversationGroundReachesHigherInTheSafeArea) {
+  game.screen_ofx = 125;
+  game.screen_width = 1386;
+  ResetClip(game);
+  for (const bool safe_area : {false, true}) {
+    game.iphoneX = safe_area;
+    msg_window_draw(game, -125, 494, 3);
+    const auto drawn = TakeDrawn();
+    window_draw(game, -125, safe_area ? 476 : 494, 1386, safe_area ? 164 : 146, 4, 2, 100, 100, 0);
+    EXPECT_EQ(drawn, TakeDrawn()) << safe_area;
+  }
+  game.iphoneX = false;
+}
+
 }  // namespace
 }  // namespace cathedrion

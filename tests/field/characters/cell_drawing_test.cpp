@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "data/shell_field_tables.h"
+#include "draw2d/image_tables.h"
 #include "draw2d/requests.h"
 #include "draw2d/shapes.h"
 #include "field/characters/cells.h"
@@ -229,6 +231,45 @@ TEST_F(CellDrawingTest, ADoubledCutIsClippedAndShrunkTowardsItsFoot) {
 TEST_F(CellDrawingTest, NoCrossingsMeansNothingIsDrawnOverTheBridge) {
   game.MLCDataTbl.clear();
   EXPECT_FALSE(IsUpCharMultiLevelCrossing(game, num));
+}
+
+}  // namespace
+}  // namespace cathedrion
+
+namespace cathedrion {
+namespace {
+
+// On the world map a ship or a mount is drawn in the rider's place; the airship is drawn elsewhere.
+TEST_F(WalkingTest, ARiderIsDrawnAsTheVehicle) {
+  Enter({"......", "..P...", "......"}, {}, 0);
+  const int leader = chr_ptn_idx_tbl[chr_picture::kLeader].image;
+  for (const int slot : {leader, static_cast<int>(image_slot::kTownObjects)}) {
+    app.img_type_tbl[slot] = 1;
+    game.shared_data.all_img[slot] = slot;
+    game.isTexLoadSuccess[slot] = true;
+  }
+  app.scr_x = app.scr_y = 0;
+  app.scr_put_dot_size_x = kScreenWidth;
+  app.scr_put_dot_size_y = kScreenHeight;
+  struct Case {
+    int ride, texture, requests;
+  };
+  for (const Case c : {Case{0, leader, 2},
+                       {1, image_slot::kTownObjects, 1},
+                       {4, image_slot::kTownObjects, 1},
+                       {2, -1, 0},
+                       {3, -1, 0}}) {
+    app.scr_flg[flag::kRide] = c.ride;
+    req_init(game);
+    g2d_req_init(game, 1);
+    const int before = game.req_cnt;
+    gchr_disp(game, app.plyIdx);
+    ASSERT_EQ(game.req_cnt - before, c.requests) << c.ride;
+    if (c.requests > 0) {
+      EXPECT_EQ(game.req_tno[game.req_cnt - 1], c.texture) << c.ride;
+    }
+    EXPECT_EQ(app.trans_mode, 0);
+  }
 }
 
 }  // namespace

@@ -147,15 +147,24 @@ bool DropDown::ListValueAddRequest(gameSystem& game, int list, int add) {
 
 void DropDown::ListValueAdd(gameSystem& game, int list, int add) {
   DropDownList* element = List(game, list);
-  if (!element || !game.dropdown->item_toggle) return;
-  const int value = std::max(std::min(element->value() + add, OptionCount(*element) - 1), 0);
-  SetValue(*game.dropdown->item_toggle, false);
-  // The lit row follows the value for a change of any size, and for one stopped at either end, so
-  // that the open list never lights one row while another is chosen.
-  game.dropdown->Highlight(value);
-  SetValue(*game.dropdown->item_toggle, true);
-  game.selected_control = &game.dropdown->item_toggle->object();
-  element->SetValue(value);
+  if (!element) return;
+  DropDown& picker = *game.dropdown;
+  if (picker.item_toggle) SetValue(*picker.item_toggle, false);
+  const int count = OptionCount(*element);
+  int value = element->value() + add;
+  if (value >= count) {
+    value = count - 1;
+  } else if (value < 0) {
+    value = 0;
+  } else if (add == 1 || add == -1) {
+    // Only a step of one moves the lit row, to its neighbour; a longer change keeps it.
+    picker.HighlightNeighbour(add);
+  }
+  if (picker.item_toggle) {
+    SetValue(*picker.item_toggle, true);
+    game.selected_control = &picker.item_toggle->object();
+    element->SetValue(value);
+  }
   ScrollReset(game, list);
 }
 
@@ -220,6 +229,13 @@ DropDownList* DropDown::List(const gameSystem& game, int list) {
 void DropDown::Highlight(int value) {
   const auto rows = Content_rt->children();
   if (value < std::ssize(rows)) item_toggle = rows[value]->object().Get<Toggle>();
+}
+
+void DropDown::HighlightNeighbour(int step) {
+  if (!item_toggle || !Content_rt) return;
+  const auto rows = Content_rt->children();
+  const auto next = std::ranges::find(rows, &item_toggle->transform()) - rows.begin() + step;
+  item_toggle = next >= 0 && next < std::ssize(rows) ? rows[next]->object().Get<Toggle>() : nullptr;
 }
 
 void DropDownCallBack::OnCreate() {

@@ -89,6 +89,8 @@ class DropDown : public engine::Component {
  private:
   static DropDownList* List(const gameSystem& game, int list);
   void Highlight(int value);
+  // Lights the row after (+1) or before (-1) the lit one, or none when there is none.
+  void HighlightNeighbour(int step);
 
   gameSystem& game_;
   std::array<engine::Handle<DropDownList>, Define::DropDownMax> dropdown_element;

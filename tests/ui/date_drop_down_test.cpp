@@ -106,6 +106,25 @@ TEST_F(DatePickerLists, MoveTheHighlightByAStepAndHoldALeapWithinTheList) {
   EXPECT_FALSE(DropDown::GetOpenTap(game, Define::MonthMode));
 }
 
+// Only a step of one moves the lit row; a longer change, or one held at either end, lights the
+// row that was lit before again.
+TEST_F(DatePickerLists, MoveTheLitRowOnlyForAStepOfOne) {
+  DropDown::Init(game, Define::DropDownMax, false);
+  DropDown::Mode(game, DropDown::kUsable);
+  Step();
+  DropDown::DaysReset(game, 3, 0);
+  DropDown::OnDropDown(game, Define::MonthMode);
+  DropDown::ListValueAdd(game, Define::MonthMode, 5);
+  EXPECT_EQ(DropDown::Month(game), 8);
+  ASSERT_NE(Row(Define::MonthMode, "Item 3: Mar"), nullptr);
+  EXPECT_TRUE(Row(Define::MonthMode, "Item 3: Mar")->is_on);
+  EXPECT_FALSE(Row(Define::MonthMode, "Item 8: Aug")->is_on);
+  DropDown::ListValueAdd(game, Define::MonthMode, 20);
+  EXPECT_EQ(DropDown::Month(game), 12);
+  EXPECT_TRUE(Row(Define::MonthMode, "Item 3: Mar")->is_on);
+  EXPECT_FALSE(Row(Define::MonthMode, "Item 12: Dec")->is_on);
+}
+
 TEST_F(DatePickerLists, NameTheFirstRowOfEachListByItsLanguage) {
   for (const bool japan : {true, false}) {
     DropDown::Init(game, Define::DropDownMax, japan);

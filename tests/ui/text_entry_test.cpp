@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/graphics/input_field.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "support/game_fixture.h"
@@ -99,6 +100,32 @@ TEST_F(NameEntry, ALockedFieldEndsItsOwnEditAndTakesNoMoreTyping) {
 TEST_F(NameEntry, ReplacesWhatTheFontLacks) {
   TextInput::CheckString(game, u"あ\U0001F600");
   EXPECT_EQ(TextInput::InputText(game), u"あ？？");
+}
+
+// Taking the keyboard away ends the edit, which mends the entry like any other end.
+TEST_F(NameEntry, TakingTheKeyboardAwayEndsTheEdit) {
+  TextInput::EndFlag(game, false);
+  TextInput::OnInputField(game);
+  Step();
+  engine_->input().Type(std::u16string(12, u'\b') + u"あいうえおかき");
+  Step();
+  TextInput::OffInputField(game);
+  Step();
+  EXPECT_FALSE(engine::IsTextEntryOn());
+  EXPECT_EQ(TextInput::InputText(game), u"あいうえお");
+  EXPECT_TRUE(TextInput::EndFlag(game));
+}
+
+// The field's font comes back at once when it is reloaded, and the field ignores changes meanwhile.
+TEST_F(NameEntry, ReloadingTheFontEndsInOneStep) {
+  auto* field = TextInput::Object(game)->GetInTree<engine::InputField>(true);
+  ASSERT_NE(field, nullptr);
+  field->font = nullptr;
+  engine::Task reload = TextInput::InputInstance(game)->LoadTextAsync();
+  EXPECT_TRUE(reload.Step());
+  EXPECT_NE(field->font, nullptr);
+  TextInput::InputInstance(game)->OnValueChanged();
+  EXPECT_EQ(TextInput::InputText(game), u"セイル");
 }
 
 using DatePicker = GameTest;

@@ -159,6 +159,35 @@ arrow = 12 13
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i][0], cases[i][1]) << i;
 }
 
+TEST(LayoutFile, TheCollectionScreensNamedPropertiesReadTheirFields) {
+  const LayoutData layout = ParseLayout(kRequired + R"(
+[m_zukanMenuLayoutData]
+data_takara_pos = 1 2
+name_back_win = 10 20 30 -4
+ptn_new = 5 6
+[m_questMenuLayoutData]
+bar = 0 50 8 -20
+[cardMenuData]
+sel_pos = 7 8
+[m_kakinMenuData]
+update_ofs_y = 9
+)");
+  const ZukanMenuLayoutData& zukan = layout.zukanMenuData();
+  const int cases[][2] = {
+      {zukan.takara_pos_x(), 1},
+      {zukan.takara_pos_y(), 2},
+      {zukan.name_win_y(), 16},
+      {zukan.name_win_h(), -4},
+      {zukan.ptn_x(), 5},
+      {zukan.ptn_y(), 6},
+      {layout.questMenuData().bar_y(), 30},
+      {layout.cardMenuData.sel_x(), 7},
+      {layout.cardMenuData.sel_y(), 8},
+      {layout.kakinMenuData().update_ofs_y, 9},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i][0], cases[i][1]) << i;
+}
+
 TEST(LayoutFile, NamesThePlaceAndTheRecordOfAMistake) {
   const std::string file = kRequired + "#file shop.layout\n";
   const std::pair<std::string, std::string> cases[] = {

@@ -397,8 +397,6 @@ void menu_help_draw(gameSystem& game) {
   const std::u16string caption = GetHelpButtonText(game, app.selPos);
   const std::u16string description = on_page ? StringUtils::Format(u"{0}の説明。", caption)
                                              : std::u16string(u"項目を選択して下さい。");
-  // Over the home base the band alone would leave the page hard to read.
-  if (!app.title_jump) draw_menu_back(game, kCurrentBackFade);
   MenuHeaderDraw(game, u"ヘルプ", description, ptn::kHelpIcon, false);
   const LayoutRect& main = layout.help_main;
   fillRectRGB(game, -game.screen_ofx, main.y, kScreenWidth + 2 * game.screen_ofx, main.h,
@@ -508,7 +506,6 @@ void menu_jyouhou_ctrl(gameSystem& game) {
 
 void menu_jyouhou_draw(gameSystem& game) {
   const auto& layout = LayoutData::Get().m_jyouhouMenuData;
-  draw_menu_back(game, kCurrentBackFade);
   MenuHeaderDraw(game, u"情報", u"さまざまなプレイ情報を確認することができます。", ptn::kMenuIcon,
                  false);
   const LayoutRect& main = layout.jyouhou_main;

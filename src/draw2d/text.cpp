@@ -229,7 +229,7 @@ void drawStringLabel(gameSystem& game, std::u16string_view str, int x, int y) {
     }
     draw_plain();
     const size_t end = std::min(str.find(u'%', 3), str.size());
-    if (end > 2) x += DrawBoxedLabel(game, str.substr(2, end - 2), x, y, str[1] - u'0');
+    x += DrawBoxedLabel(game, str.substr(2, end - 2), x, y, str[1] - u'0');
     str.remove_prefix(end);
   }
   draw_plain();

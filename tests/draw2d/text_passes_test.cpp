@@ -259,5 +259,12 @@ TEST_F(TextPassesTest, CodedTextMeasuresItsPlainTextAndMakesRoomForAnItemIcon) {
   EXPECT_EQ(app.huti_alpha, 255);
 }
 
+TEST_F(TextPassesTest, ALabelOpenedAtTheEndIsAnEmptyBox) {
+  drawStringLabel(game, u"AB%1", 10, 10);
+  ASSERT_EQ(game.req_cnt, 4);
+  EXPECT_EQ(AreaOf(2), (RectInt{10 + get_str_width(game, u"AB") + 1 - 1, 9, 4, 21}));
+  EXPECT_EQ(AreaOf(3), (RectInt{10 + get_str_width(game, u"AB") + 1, 10, 2, 19}));
+}
+
 }  // namespace
 }  // namespace cathedrion

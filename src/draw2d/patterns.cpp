@@ -154,12 +154,13 @@ void draw_ptn_zoom(gameSystem& game, int ptn, int x, int y, int zoom) {
 }
 
 void draw_ptn_sub(gameSystem& game, int ptn, int x, int y, int img, int zoom) {
-  if (!IsPatternNumber(ptn)) return;
+  const auto& textures = game.shared_data.all_img;
+  if (!IsPatternNumber(ptn) || img < 0 || img >= std::ssize(textures)) return;
   const auto reduced = [&](int column) {
     return SafeDiv(game.gameLibWork.all_ptn[4 * ptn + column], zoom / 100);
   };
-  SprReq(game, game.shared_data.all_img[img], x, y, reduced(0), reduced(1), reduced(2), reduced(3),
-         0, 0, zoom, zoom, 0, 0, 0);
+  SprReq(game, textures[img], x, y, reduced(0), reduced(1), reduced(2), reduced(3), 0, 0, zoom,
+         zoom, 0, 0, 0);
 }
 
 void draw_ptn_clip(gameSystem& game, int ptn, int x, int y, int zoomx, int zoomy, int flg,

@@ -202,5 +202,10 @@ TEST_F(PatternFormsTest, AnUnloadedPatternDrawsNothingAndLeavesTheMirrorFlag) {
   game.shared_data.sprite_hanten_flg = 0;
 }
 
+TEST_F(PatternFormsTest, AReducedDrawFromNoSlotDrawsNothing) {
+  draw_ptn_sub(game, ptn::kCursor, 10, 20, -1, 100);
+  EXPECT_EQ(game.req_cnt, 0);
+}
+
 }  // namespace
 }  // namespace cathedrion

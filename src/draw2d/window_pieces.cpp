@@ -15,7 +15,7 @@ namespace cathedrion {
 namespace {
 
 constexpr int kQuestionLinePitch = 32;
-constexpr int kLinesAboveAnswers = 2;
+constexpr int kLinesAboveAnswers = 3;
 
 void DrawWindowShadow(gameSystem& game, int x, int y, int wh, int ht, int mode, int back,
                       int alpha) {

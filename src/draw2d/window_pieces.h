@@ -23,7 +23,7 @@ void name_window_draw(gameSystem& game, int x, int y);
 void msg_window_draw(gameSystem& game, int x, int y, int mode);
 
 // A question across the screen with `sel_max` buttons. Lines after the first are in
-// `nigyoume_col`; a question of more than two lines reaches higher up. A button whose element of
+// `nigyoume_col`; a question of more than three lines reaches higher up. A button whose element of
 // `btn_enable_tbl` is not 0 is disabled.
 void sel_window_draw_sub(gameSystem& game, int x, int y,
                          std::span<const std::u16string_view> str_tbl,

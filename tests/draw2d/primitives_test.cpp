@@ -281,15 +281,17 @@ TEST_F(PrimitivesTest, AChoiceWindowOffersOnlyItsEnabledButtons) {
   EXPECT_EQ(game.str_req[game.req_cnt - 1].col.a, 1.0f);
 }
 
-// The band holds two lines above its answers. A longer question grows the band upwards: its lines
-// keep their pitch and the two-line question's distance from the answers, which stay in place.
+// The band holds three lines above its answers. A longer question grows the band upwards: its
+// lines keep their pitch and the three-line question's distance from the answers, which stay in
+// place.
 TEST_F(PrimitivesTest, AChoiceWindowOfManyLinesGrowsUpAboveItsAnswers) {
   constexpr auto kLines =
       std::to_array<std::u16string_view>({u"一行目", u"二行目", u"三行目", u"四行目", u"五行目"});
   constexpr auto kAnswers = std::to_array<std::u16string_view>({u"いいえ", u"はい"});
   constexpr int kTop = 220;
   app.dialogAniTime = 5;
-  float two_line_gap = 0;
+  float full_gap = 0;
+  float first_line = 0;
   for (int count = 1; count <= std::ssize(kLines); ++count) {
     StartFrame();
     sel_window_draw_sub(game, 5, kTop, std::span(kLines).first(count), kAnswers, {}, 2, 0,
@@ -308,11 +310,15 @@ TEST_F(PrimitivesTest, AChoiceWindowOfManyLinesGrowsUpAboveItsAnswers) {
     for (size_t line = 1; line < rows.size(); ++line)
       EXPECT_NEAR(rows[line]->y - rows[line - 1]->y, 32, 0.5) << count;
     const float gap = answers_top - rows.back()->b;
-    if (count <= 2) {
+    if (count == 2) first_line = rows.front()->y;
+    if (count <= 3) {
       EXPECT_EQ(band_top, kTop) << count;
-      two_line_gap = gap;
+      if (count == 3) {
+        EXPECT_NEAR(rows.front()->y, first_line, 0.5);
+      }
+      full_gap = gap;
     } else {
-      EXPECT_NEAR(gap, two_line_gap, 0.5) << count;
+      EXPECT_NEAR(gap, full_gap, 0.5) << count;
     }
   }
 }

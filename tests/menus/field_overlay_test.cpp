@@ -56,5 +56,34 @@ TEST_F(FieldOverlay, TheNameEntryFillsTheDisplayWithTheCurrentColour) {
   EXPECT_EQ(AreaOf(0).width, game.screen_width + 10);
 }
 
+// A layer that takes the input away reports the item-use, target and lock bits as drawn; a
+// transition that hides the message window takes it away from a frame with message text, until
+// its last move is running.
+TEST_F(FieldOverlay, LocksAndTransitionsAnswerTheirBits) {
+  constexpr int kLockBits = layer::kItemUse | layer::kUseTarget | layer::kInputLocked;
+  for (const int flg : {layer::kItemUse, layer::kInputLocked}) {
+    StartFrame();
+    EXPECT_EQ(cock_wrt(game, flg) & kLockBits, kLockBits) << flg;
+  }
+  StartFrame();
+  EXPECT_EQ(cock_wrt(game, layer::kBase) & kLockBits, 0);
+
+  for (int kind = 0; kind <= 20; ++kind) {
+    for (const bool moving : {false, true}) {
+      const bool windowless =
+          !moving && (kind == 1 || kind == 2 || kind == 3 || (kind >= 13 && kind <= 16));
+      for (const int ended : {0, 0x80}) {
+        app.efe_draw_flg = kind | ended;
+        app.mov_next_flg = moving;
+        StartFrame();
+        const int drawn = cock_wrt(game, layer::kMessageWindow | layer::kMessageText);
+        EXPECT_EQ((drawn & layer::kMessageWindow) == 0, windowless)
+            << "kind " << kind << ", moving " << moving << ", ended " << ended;
+        EXPECT_NE(drawn & layer::kMessageText, 0) << kind;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -281,6 +281,35 @@ TEST_F(PrimitivesTest, AChoiceWindowOffersOnlyItsEnabledButtons) {
   EXPECT_EQ(game.str_req[game.req_cnt - 1].col.a, 1.0f);
 }
 
+// A button sinks on the key it answers to, also where the keys count down, and a window that
+// asks for no keys registers none, the arrow keys included.
+TEST_F(PrimitivesTest, AChoiceButtonSinksOnItsOwnKeyAndTakesNoKeyWhenAskedForNone) {
+  constexpr auto kQuestion = std::to_array<std::u16string_view>({u"どれにしますか"});
+  constexpr auto kAnswers = std::to_array<std::u16string_view>({u"剣", u"盾", u"杖"});
+  app.dialogAniTime = 5;
+  const auto staff_left = [&](int64_t held) {
+    app.joy = held;
+    app.joyTrg = 0;
+    StartFrame();
+    sel_window_draw_sub(game, 5, 100, kQuestion, kAnswers, {}, 3, 0, KEY_DIR_5, 1, 0);
+    for (int request = 0; request < game.req_cnt; ++request) {
+      if (game.str_req[request].c == u'杖') return game.str_req[request].x;
+    }
+    return -1.0f;
+  };
+  const float standing = staff_left(0);
+  EXPECT_NEAR(staff_left(KeyBit(KEY_DIR_5 - 2)), standing + 3, 0.01f);
+  EXPECT_NEAR(staff_left(KeyBit(KEY_DIR_5 + 2)), standing, 0.01f);
+  app.joy = 0;
+
+  game.sys_button_key.fill({});
+  StartFrame();
+  sel_window_draw_sub(game, 5, 100, kQuestion, kAnswers, {}, 3, 0, -1, 0, 0);
+  for (int key = 0; key < std::ssize(game.sys_button_key); ++key) {
+    EXPECT_FALSE(game.sys_button_key[key].registered()) << key;
+  }
+}
+
 // The band holds three lines above its answers. A longer question grows the band upwards: its
 // lines keep their pitch and the three-line question's distance from the answers, which stay in
 // place.

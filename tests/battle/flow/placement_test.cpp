@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/placement.h"
+#include "battle/flow/status/status_bits.h"
 #include "battle/skills/action/predicates.h"
 #include "shell/vocabulary/variables.h"
 #include "support/battle_fixture.h"
@@ -116,6 +118,44 @@ TEST_F(PlacementTest, WhereANewEnemyMayStand) {
     EXPECT_FALSE(IsBtlEmyCanPlaced(game, size, 1, false)) << size;
     EXPECT_EQ(BtlEmySetAreaGet(game, size, 1, 3), kNoArea) << size;
   }
+}
+
+TEST_F(PlacementTest, EachSizeStandsAtItsOwnPlaceInEachArea) {
+  using Place = std::array<float, 5>;
+  constexpr Place kFront{-1.4f, 0, 11, -1.7f, 11.7f}, kMiddle{-3.75f, 0, 9, -4.05f, 9.7f},
+      kBack{-5.4f, 0, 11, -5.7f, 11.7f}, kCentre{-3.75f, 0, 11, -4.05f, 11.7f},
+      kWideMiddle{-3.7f, 0, 9, -4.0f, 9.7f};
+  struct Case {
+    int size;
+    std::array<Place, 3> rows;
+  };
+  StartBattle();
+  for (const auto& [size, rows] : {
+           Case{size_class::kSingle, {kFront, kMiddle, kBack}},
+           {size_class::kTwoRows, {kFront, kMiddle, kBack}},
+           {size_class::kHuge, {kFront, kMiddle, kBack}},
+           {size_class::kThreeRows, {kCentre, kMiddle, kCentre}},
+           {size_class::kWide, {kFront, kWideMiddle, kBack}},
+           {size_class::kWholeSide, {kCentre, kCentre, kCentre}},
+           {size_class::kCentred, {kCentre, kCentre, kCentre}},
+       }) {
+    for (int side_area = 0; side_area < kAreasPerSide; ++side_area) {
+      for (int axis = 0; axis < 5; ++axis) {
+        EXPECT_FLOAT_EQ(BtlEmyPositionDataGet(game, -1, side_area, axis, size),
+                        rows[side_area / kAreasPerRow][axis])
+            << "size " << size << " area " << side_area << " axis " << axis;
+      }
+    }
+  }
+  EXPECT_FLOAT_EQ(BtlEmyPositionDataGet(game, -1, 8, 0, size_class::kSingle), kMiddle[0])
+      << "a larger area picks its row of the table itself";
+
+  constexpr int kRaisedModel = 20;
+  app.btl_chr_img_no[kFoe] = kRaisedModel;
+  EXPECT_FLOAT_EQ(BtlEmyPositionDataGet(game, kFoe, 0, 2, size_class::kSingle), 11 + 4.2f);
+  EXPECT_FLOAT_EQ(BtlEmyPositionDataGet(game, kFoe, 0, 4, size_class::kSingle), 11.7f);
+  app.btl_chr_flg2[kFoe] |= chr_flg2::kDoll;
+  EXPECT_FLOAT_EQ(BtlEmyPositionDataGet(game, kFoe, 0, 2, size_class::kSingle), 11);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battlers/scene.h"
 #include "battle/flow/battlers/setup.h"
+#include "data/card_tables.h"
+#include "economy/currencies.h"
 #include "shell/vocabulary/variables.h"
 #include "support/battle_fixture.h"
 
@@ -53,6 +55,40 @@ TEST_F(SetupTest, TheFirstFreeRowMessagesAndTheFixedAnswers) {
   EXPECT_EQ(app.btl_msg_log_time[0], 0);
   EXPECT_EQ(app.btl_msg_log_time[1], 0);
   EXPECT_FALSE(app.btl_skl_msg_flg);
+}
+
+TEST_F(SetupTest, LeavingForTheTitleGivesBackThePremiumCurrencySpentInTheBattle) {
+  StartBattle();
+  const int before = kakin_dat_get(game);
+  app.btl_shouhi_agp_num = 5;
+  app.menuBupLoadFlg = app.menuZukanFlg = true;
+  BtlEndDataReset(game, field_reset::kAll);
+  EXPECT_EQ(kakin_dat_get(game), before);
+  EXPECT_EQ(app.btl_shouhi_agp_num, 5);
+
+  BtlEndDataReset(game, field_reset::kToTitle);
+  EXPECT_EQ(kakin_dat_get(game), before + 5);
+  EXPECT_EQ(app.btl_shouhi_agp_num, 0);
+  EXPECT_FALSE(app.menuBupLoadFlg);
+  EXPECT_FALSE(app.menuZukanFlg);
+  EXPECT_EQ(game.ply_speed, 1.0f);
+}
+
+TEST_F(SetupTest, ADoublingRelicDoublesTheChangeButNotTheExtraAndNoCostFallsBelowZero) {
+  int card = 0;
+  while (GDAT::skill_data_tbl[card].cost < 2) ++card;
+  const int printed = GDAT::skill_data_tbl[card].cost;
+  StartBattle();
+  SetDeck({card});
+  int16_t& delta = app.scr_hensu[var::kBattleDeckCostChanges];
+  delta = 0;
+  BtlDeckCardCostChange(game, 0, -1, 0);
+  EXPECT_EQ(delta, -1);
+  GiveRelicWith(relic::kDoubleCardChanges);
+  BtlDeckCardCostChange(game, 0, 2, 1);
+  EXPECT_EQ(delta, -1 + 4 + 1);
+  BtlDeckCardCostChange(game, 0, -50, -1);
+  EXPECT_EQ(delta, -printed);
 }
 
 }  // namespace

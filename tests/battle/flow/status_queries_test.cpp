@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/cards/piles/pile_state.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battlers/battlers.h"
 #include "battle/flow/battlers/target_queries.h"
@@ -164,6 +165,27 @@ TEST_F(StatusQueryTest, RemovingBuffsTakesTheFlameShieldAndTheBarrier) {
   EXPECT_FALSE(app.addYakedoFlg);
   EXPECT_EQ(app.kotei_hansya_num[0], 0);
   EXPECT_EQ(app.btl_chr_shield[0], 0);
+}
+
+TEST_F(StatusQueryTest, TheAilmentTotalWeighsEachAilmentBindingAndLockedSlot) {
+  StartBattle();
+  auto& left = app.btl_stat_chk_max_cnt[0];
+  left[status_counter::kStrength] = 2;
+  left[status_counter::kSpeed] = 3;
+  left[status_counter::kPoison] = 5;
+  left[status_counter::kFlinch] = 7;
+  left[status_counter::kPanic] = 11;
+  EXPECT_EQ(GetBtlChrButStatTotalCount(game, 0), 0) << "counters without their statuses";
+  app.btl_chr_stat[0] = ailment::kStrengthDown | ailment::kSpeedDown | ailment::kPoison;
+  app.btl_chr_flg3[0] = chr_flg3::kFlinch;
+  app.btl_chr_flg2[0] = chr_flg2::kPanic;
+  app.btl_sokubaku_cnt = 13;
+  app.btl_ply_tefuda_card[1] = app.btl_ply_tefuda_card[3] = kLockedSlot;
+  app.btl_tefuda_lock_cnt[1] = 17;
+  app.btl_tefuda_lock_cnt[3] = 999;  // locked for good
+  app.btl_tefuda_lock_cnt[4] = 19;   // a count without its lock
+  EXPECT_EQ(GetBtlChrButStatTotalCount(game, 0), 2 + 3 + 5 + 7 + 11 + 13 + 17);
+  EXPECT_EQ(GetBtlButStatValue(game, 0), 5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 #include <utility>
@@ -221,6 +222,36 @@ TEST_F(Currencies, TicketsStopAtTheirCapAndAreWrittenAtOnce) {
     SetTicket(game);
     EXPECT_EQ(GetTicket(game), after);
   }
+}
+
+// The helpers that no screen calls: the premium balance against a price, the hub's autosave with
+// the balance, the hub's state, and the tickets that the gacha never hands out.
+TEST_F(Currencies, TheOfferedHelpersCompareSaveAndAnswer) {
+  kakin_dat_set(game, 120, false);
+  for (const auto& [price, left] : {std::pair{20, 100}, {120, 0}, {200, -80}, {-5, 125}})
+    EXPECT_EQ(kakin_dat_cmp(game, price), left) << price;
+
+  std::array<int8_t, kSaveSlotSize> slot{};
+  ASSERT_LT(getRecord(game, record::kAutoSave, slot, kSaveSlotSize), kSaveSlotSize);
+  app.scr_hensu[var::kFunctionResult] = 2;
+  app.scr_hensu[var::kFunctionRequest] = 9;
+  kakin_game_save(game);
+  EXPECT_EQ(PremiumAfterRestart(), 120);
+  EXPECT_EQ(getRecord(game, record::kAutoSave, slot, kSaveSlotSize), kSaveSlotSize);
+  EXPECT_EQ(app.scr_hensu[var::kFunctionResult], 2);
+  EXPECT_EQ(app.scr_hensu[var::kFunctionRequest], 9);
+  EXPECT_EQ(game.timerNotifySaveNow, 1);
+
+  for (const auto& [hub, open] : {std::pair{0, false}, {1, true}, {2, true}}) {
+    app.kakin_shop_flg = static_cast<int8_t>(hub);
+    EXPECT_EQ(isKakinShop(game), open) << hub;
+  }
+
+  InitTicket(game);
+  AddTicket(game, 4);
+  EXPECT_FALSE(CheckGatyaTicket(game));
+  GatyaTicketPhase(game);
+  EXPECT_EQ(GetTicket(game), 4);
 }
 
 }  // namespace

@@ -74,6 +74,23 @@ TEST_F(StageTest, AFadeRunsFromTheStoredOpacity) {
   }
 }
 
+// Between the battlers and the kept models, and past the last kept model, an index names nothing
+// to fade: its request runs out its time and changes no figure and no stored opacity.
+TEST_F(StageTest, AFadeOfAnIndexThatNamesNoFigureRunsOutAndTouchesNothing) {
+  Stage({0});
+  app.btl_chr_alpha_req.fill({});
+  app.btl_chr_alpha[kFoe] = 80;
+  BtlObjAlphaChangeReq(game, kFoe, 80, 1, 0);
+  BtlObjAlphaChangeReqChk(game);
+  BtlObjAlphaChangeReqChk(game);
+  const auto alphas = app.btl_chr_alpha;
+  for (const int object : {12, 24, 37, 40}) BtlObjAlphaChangeReq(game, object, 0, 2, 0);
+  for (int frame = 0; frame < 3; ++frame) BtlObjAlphaChangeReqChk(game);
+  EXPECT_NEAR(AlphaOf(game, model_slot::kFirstEnemy), 0.8f, 1e-4);
+  EXPECT_EQ(app.btl_chr_alpha, alphas);
+  for (const auto& row : app.btl_chr_alpha_req) EXPECT_EQ(row.object, -1);
+}
+
 TEST_F(StageTest, ARemovalWaitsItsTime) {
   Stage({0});
   app.btl_chr_flg2[kFoe] |= chr_flg2::kDoll;

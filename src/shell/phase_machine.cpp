@@ -321,7 +321,10 @@ void paint(gameSystem& game) {
   if (app._init_flg == 0) return;
 
   RunPaintSub(game);
-  if (app.game_end_flg == QuitDialog::kRequested) {
+  // The title's set-up is one step that waits for the date service over frames: the dialog that
+  // the back key asked for opens once it is done, so that its random draws follow the daily
+  // reset's.
+  if (app.game_end_flg == QuitDialog::kRequested && app.gamPha != Phase::kTitleSetUp) {
     back_mesh_draw(game, kQuitVeilAlpha);
     MapBloomOff(game, false);
     app.game_end_flg = QuitDialog::kOpening;

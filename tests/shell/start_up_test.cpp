@@ -260,29 +260,40 @@ TEST_F(StartUpTest, ASilentDateHostHoldsUpNoFrameAtTheTitleOrAResume) {
   }
 }
 
-// A return to the title waits for the date service on a black screen, deaf to the back key from
-// its first frame, whose keys are read before the set-up asks: no quit dialog opens over the wait,
-// whose random draws would come before the daily reset's, and the title then hears the key again.
-TEST_F(StartUpTest, TheBackKeyIsDeafWhileTheTitleWaitsForTheDate) {
+// A return to the title waits for the date service on a black screen. A back key pressed in its
+// first frame, whose keys are read before the set-up asks, or during the wait is heard, but the
+// quit dialog opens only once the title is set up, so that its random draws follow the daily
+// reset's.
+TEST_F(StartUpTest, TheBackKeyWaitsForTheTitleToBeSetUp) {
   LoopbackServer server([](const std::string&) { return std::string(); });
   driver_.emplace(playtest::DriverOptions{.date_host = server.host()});
   ASSERT_TRUE(UntilPhase(Phase::kTitle));
   driver_->Step(30);
   ASSERT_EQ(game().back_enable_flg, 1);
-  app().gamPha = Phase::kTitleSetUp;  // as a return to the title stores it
-  int dialog_frames = 0;
-  driver_->Watch([&] { dialog_frames += app().game_end_flg != QuitDialog::kClosed; });
-  driver_->Hit(engine::Key::kEscape);  // the asking frame sees it
-  EXPECT_TRUE(IsDailyBonusCheckOpen(game()));
-  driver_->Step(60);
-  driver_->Hit(engine::Key::kEscape);
-  ASSERT_TRUE(UntilPhase(Phase::kTitle));
-  EXPECT_EQ(dialog_frames, 0);
-  EXPECT_TRUE(game().reward_daily_bonus_err);
+  int dialog_over_the_wait = 0;
+  driver_->Watch([&] {
+    dialog_over_the_wait +=
+        app().gamPha == Phase::kTitleSetUp && app().game_end_flg >= QuitDialog::kOpening;
+  });
+  for (const int pressed_after : {0, 60}) {
+    SCOPED_TRACE(pressed_after);
+    app().gamPha = Phase::kTitleSetUp;  // as a return to the title stores it
+    driver_->Step(pressed_after);
+    driver_->Hit(engine::Key::kEscape);
+    EXPECT_TRUE(IsDailyBonusCheckOpen(game()));
+    EXPECT_EQ(app().game_end_flg, QuitDialog::kRequested);
+    driver_->Step(30);
+    driver_->Hit(engine::Key::kEscape);
+    ASSERT_TRUE(UntilPhase(Phase::kTitle));
+    EXPECT_TRUE(game().reward_daily_bonus_err);
+    ASSERT_TRUE(UntilText(u"ゲームを終了しますか？", 3));
+    EXPECT_EQ(app().game_end_flg, QuitDialog::kShown);
+    EXPECT_EQ(dialog_over_the_wait, 0);
 
-  driver_->Step(30);
-  driver_->Hit(engine::Key::kEscape);
-  EXPECT_GT(dialog_frames, 0);
+    driver_->Hit(engine::Key::kEscape);
+    driver_->Step(2);
+    EXPECT_EQ(app().game_end_flg, QuitDialog::kClosed);
+  }
 }
 
 // A system save cut short is read as far as it goes, so that what the player bought stays, and

@@ -65,12 +65,9 @@ int64_t KeyForBack(const GameLib& app, int source) {
   return 0;
 }
 
-// The title's set-up waits for the date service frame by frame, and is deaf from its first frame
-// on, which the keys are read before: the dialog's random draws would come before the daily
-// reset's.
 void AskToQuit(gameSystem& game) {
   auto& app = game.gameLibWork;
-  if (!game.back_enable_flg || app.gamPha == Phase::kTitleSetUp) return;
+  if (!game.back_enable_flg) return;
   app.game_end_flg = QuitDialog::kRequested;
   app.joy_wait = 3;
   app.not_flip_cnt = 1;

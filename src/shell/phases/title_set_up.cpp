@@ -205,7 +205,7 @@ void BeginTitleSetUp(gameSystem& game) {
 
 // The set-up waits for the date service's answer, frame by frame, so that the daily reset and its
 // random steps come before anything else that the title does; meanwhile the screen stays black,
-// and the back key, whose dialog draws random numbers too, is deaf (the key step knows the phase).
+// and the quit dialog, which draws random numbers too, waits for the set-up to finish (`paint`).
 void StepTitleSetUp(gameSystem& game) {
   auto& app = game.gameLibWork;
   if (!IsDailyBonusCheckOpen(game)) BeginTitleSetUp(game);

@@ -137,6 +137,8 @@ TEST_F(CameraEffects, AreaTablesAreSearchedAtTheirSteps) {
     EXPECT_EQ(MapBloomSetAreaGet(area, pairs), at) << area;
   }
   EXPECT_EQ(MapVignetteSetAreaGet(5, pairs), 2);
+  // An area that ends a table is found too; it is the row lookup that has no row for it.
+  EXPECT_EQ(MapBloomSetAreaGet(7, std::vector<int16_t>{3, 10, 7}), 2);
   EXPECT_EQ(MapLightSetAreaGet(0, std::vector<int16_t>{}), -1);
 }
 

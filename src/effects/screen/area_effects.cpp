@@ -32,9 +32,10 @@ int TableMap(const gameSystem& game) {
 int RowOfArea(gameSystem& game, std::span<const List<int16_t>> by_area,
               std::span<const int16_t> by_map) {
   const std::span<const int16_t> pairs = by_area[TableMap(game)];
-  if (pairs.size() >= 2 && pairs[0] >= 0) {
+  if (!pairs.empty() && pairs[0] >= 0) {
     const int found = MapBloomSetAreaGet(GetMapStopAreaView(game, -1), pairs);
-    if (found != -1) return pairs[found + 1];
+    // An area that ends the table has no row after it, so the map's own row stands.
+    if (found != -1 && found + 1 < std::ssize(pairs)) return pairs[found + 1];
   }
   return by_map[TableMap(game)];
 }
@@ -91,7 +92,7 @@ bool IsMapBloomSetArea(int area, std::span<const int16_t> table, int startIdx, i
 }
 
 int MapBloomSetAreaGet(int area, std::span<const int16_t> table) {
-  for (int i = 0; i + 1 < std::ssize(table); i += 2) {
+  for (int i = 0; i < std::ssize(table); i += 2) {
     if (table[i] == area) return i;
   }
   return -1;

@@ -1,7 +1,9 @@
 #include "effects/image_effects.h"
 
+#include <tuple>
 #include <vector>
 
+#include "data/battle_tables.h"
 #include "effects/effect_fixture.h"
 #include "effects/screen/camera_effects.h"
 #include "effects/screen_shaders.h"
@@ -54,6 +56,34 @@ TEST_F(CameraEffects, TheBloomFollowsTheQualityLevel) {
   BtlBloomOn(game, -1);
   EXPECT_FALSE(bloom.enabled());
   EXPECT_EQ(game.cameraBloomIdx, -1);
+}
+
+// A script may choose a bloom row beyond the table, which gets the settings of no row, and a
+// battle may stand on a field beyond the table, which blooms as the first field does.
+TEST_F(CameraEffects, RowsAndFieldsBeyondTheTables) {
+  const auto& bloom = *GetCamera<engine::BloomEffect>(game);
+  Wk.qualityLevel = quality_level::kHigh;
+  app.scr_hensu[var::kMap] = 1;
+  for (const auto& [chosen, intensity, threshold] :
+       {std::tuple{25, -0.03f, 0.01f}, {26, 0.f, 0.f}, {32767, 0.f, 0.f}}) {
+    SCOPED_TRACE(chosen);
+    app.scr_hensu[var::kBloomPreset] = static_cast<int16_t>(chosen);
+    MapBloomSet(game);
+    EXPECT_EQ(game.cameraBloomTblIdx, chosen - 1);
+    EXPECT_TRUE(bloom.enabled());
+    EXPECT_FLOAT_EQ(bloom.intensity, intensity);
+    EXPECT_FLOAT_EQ(bloom.threshold, threshold);
+    EXPECT_FLOAT_EQ(bloom.threshold_color.g, 1);
+  }
+
+  for (const int field : {-1, 11, 200}) {
+    SCOPED_TRACE(field);
+    MapBloomSet(game);
+    BtlBloomOn(game, field);
+    EXPECT_EQ(game.cameraBloomTblIdx, GDAT::btbgBloomTbl[0]);
+    EXPECT_TRUE(bloom.enabled());
+    EXPECT_FLOAT_EQ(bloom.intensity, -0.4f);
+  }
 }
 
 TEST_F(CameraEffects, FadesCountFrames) {
@@ -477,6 +507,16 @@ TEST_F(CameraEffects, LightmapsPairUpAndAreForgottenAtTheEnd) {
   EXPECT_TRUE(engine::SceneAtmosphere().lightmaps.empty());
   for (const auto& texture : changer.m_dir) EXPECT_FALSE(texture);
   for (const auto& texture : changer.m_light) EXPECT_FALSE(texture);
+
+  // A colour map with no direction map beside it lights the scene without direction.
+  const auto texture = [] { return engine::Texture::FromImage({1, 1, engine::Bytes(4, 255)}); };
+  changer.m_dir = {texture()};
+  changer.m_light = {texture(), texture()};
+  const auto lone = changer.GetLightMapData();
+  ASSERT_EQ(lone.size(), 2u);
+  EXPECT_EQ(lone[0].direction, changer.m_dir[0]);
+  EXPECT_FALSE(lone[1].direction);
+  EXPECT_EQ(lone[1].color, changer.m_light[1]);
 }
 
 }  // namespace

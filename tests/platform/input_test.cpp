@@ -128,6 +128,27 @@ TEST_F(InputTest, AClickWithinOneFrameCountsEvenOnADirectionKey) {
   EXPECT_THAT(taps_, ElementsAre(_KEY_DIR_LEFT));
 }
 
+// The release pass drops only keys that are there: a diagonal that no screen shows must not take
+// the bits of a direction held beside it, nor a lone direction those of a diagonal.
+TEST_F(InputTest, ADirectionKeyHoldsOverFramesAndTapsAtItsLift) {
+  for (const auto& held : {std::pair{KEY_DIR_LEFT, _KEY_DIR_LEFT},
+                           {KEY_DIR_UP, _KEY_DIR_UP},
+                           {KEY_DIR_DOWN_R, _KEY_DIR_DOWN | _KEY_DIR_RIGHT}}) {
+    const int key = held.first;
+    const int64_t bits = held.second;
+    SCOPED_TRACE(key);
+    taps_.clear();
+    Show([this, key] { sys_key_req(game, key, 100, 100, 100, 100); });
+    Down(150, 150);
+    Frame(20);
+    EXPECT_EQ(app.joy, bits);
+    Up(150, 150);
+    EXPECT_THAT(taps_, ElementsAre(bits));
+    Frame();
+    EXPECT_EQ(app.joy, 0);
+  }
+}
+
 TEST_F(InputTest, AFingerThatLeavesItsKeyTapsNothing) {
   ShowButtons({{100, 100}, {201, 100}});
   for (const auto& path : {std::vector{250}, std::vector{50}, std::vector{50, 150}}) {

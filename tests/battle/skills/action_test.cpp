@@ -5,6 +5,8 @@
 
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/flow/battle_steps.h"
+#include "battle/flow/battlers/item_tables.h"
+#include "battle/flow/battlers/items.h"
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/skills/action/multi_hit.h"
 #include "battle/skills/action/normal_attack.h"
@@ -294,6 +296,35 @@ TEST_F(ActionTest, TheFilterRefusesTheUserAndEmptySlotsAndTheFallenAreReplaced) 
   const int pick = BtlChangeDeathTarget(game, kFoe, retarget::kRandom);
   EXPECT_TRUE(pick >= kFoe && pick < app.btl_chr_max) << pick;
   EXPECT_EQ(BtlChangeDeathTarget(game, kFoe, 2), kFoe);
+}
+
+// A reviving item is refused an empty slot of the party whatever card was played before it.
+TEST_F(ActionTest, AReviveItemRefusesAnEmptySlotAfterACardThatRevivesOrRestores) {
+  constexpr int kDraught = 1;
+  static const auto uses = [] {
+    std::array<GDAT::BattleItemRow, kDraught + 1> rows;
+    rows.fill(GDAT::btlItemDataTbl.neutral);
+    rows[kDraught] = {.use = 0, .target = card_target::kOne};
+    return rows;
+  }();
+  static const auto items = [] {
+    std::array<GDAT::ItemRow, kDraught + 1> rows{};
+    rows[kDraught].effect = battle_item_kind::kRevive;
+    return rows;
+  }();
+  static const BattleItemTables tables{
+      .uses = uses, .no_use = GDAT::btlItemDataTbl.neutral, .items = items};
+  game.battle_item_tables = &tables;
+  Define(kTestCard, {.kind = card_kind::kSupport, .a = effect::kReviveOrRestore});
+  app.selectSkillIdx = kTestCard;
+  app.btl_com_dat = command_kind::kItem;
+  app.have_item_list[0] = kDraught;
+  app.have_item_list_max = 1;
+  app.itemIdx = 0;
+  SetHp(1, 0);
+  ASSERT_TRUE(IsRevivalUseOk(game));
+  EXPECT_TRUE(IsBtlTargetSetOk(game, 1));
+  EXPECT_FALSE(IsBtlTargetSetOk(game, 3));  // an empty slot of the party
 }
 
 TEST_F(ActionTest, SmallQuestionsAboutSkillsAndAreas) {

@@ -255,10 +255,12 @@ int mov_yuka_ctrl_idx_get(gameSystem& game, int cidx) {
 
 int mov_yuka_chk(gameSystem& game, int cidx) {
   auto& app = game.gameLibWork;
-  const int entry = cidx == app.plyIdx ? 0 : mov_yuka_ctrl_idx_get(game, cidx);
+  // The player goes by the first floor, and so does anyone that no floor carries.
+  const int carrier = mov_yuka_ctrl_idx_get(game, cidx);
+  const int entry = cidx == app.plyIdx || carrier < 0 ? 0 : carrier;
   const TileRange* belts = RowOfFamily(game, FloorTablesOf(game).belts);
   const LayerTile* ice = RowOfFamily(game, FloorTablesOf(game).ice);
-  if (entry < 0 || IsOnWorldMap(game) || !belts || !ice) return 0;
+  if (IsOnWorldMap(game) || !belts || !ice) return 0;
   if (app.gchr_x[cidx] % kCellSize == 0 && app.gchr_y[cidx] % kCellSize == 0) {
     if (BeltDirection(*belts, PartUnder(game, cidx, belts->layer)) != facing::kNone) return 1;
     if (ice->tile != -1 && PartUnder(game, cidx, ice->layer) == ice->tile) return 1;

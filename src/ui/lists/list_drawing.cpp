@@ -208,8 +208,13 @@ void scroll_list_draw(gameSystem& game, int mode, int list_x, int list_y, int li
 
 void MenuScrollbarDraw(gameSystem& game, int x, int y, int height, int listMax, int dispMax,
                        int startCur) {
-  if (dispMax >= listMax) return DrawScrollListBar(game, x, y, height, 0, 1, 1);
-  DrawScrollListBar(game, x, y, height, startCur, dispMax, listMax);
+  const BarPictures thumb{ptn::kThumbTop, ptn::kThumbMiddle, ptn::kThumbBottom};
+  DrawBarPart(game, {ptn::kTrackTop, ptn::kTrackMiddle, ptn::kTrackBottom}, true, {x, y}, 0,
+              height);
+  if (dispMax >= listMax) return DrawBarPart(game, thumb, true, {x, y}, 0, height);
+  const float row = static_cast<float>(height) / listMax;
+  DrawBarPart(game, thumb, true, {x, y}, static_cast<int>(row * startCur),
+              static_cast<int>(row * dispMax));
 }
 
 void DrawScrollListBar(gameSystem& game, int x, int y, int h, int pos, int size, int max) {

@@ -3,16 +3,20 @@
 from kit import *
 
 BAR_WIDTH, CAP = 12, 6
+# The pieces of a vertical bar are ten pixels long, as the older screens' bar counted in rows lays
+# them out by tens.
+VERTICAL_PIECE = 10
 
 
 def bar_pieces(first, name, vertical, fill, rim):
     """The two ends and the stretched middle, cut from one rounded bar."""
     length = 4 * CAP
     suffixes = ("Top", "Middle", "Bottom") if vertical else ("Left", "Centre", "Right")
+    # A middle of 2 or 10 pixels reaches any whole length by whole percents, with no gap.
+    end, middle = (VERTICAL_PIECE, VERTICAL_PIECE) if vertical else (CAP, 2)
     bar = box(fill, CAP, rim, 1, across=vertical)
-    for piece, (suffix, shift) in enumerate(zip(suffixes, (0, 1.5 * CAP, 3 * CAP))):
-        # The middle is stretched by whole percents, so a short one leaves the smallest gap.
-        size = 2 if piece == 1 else CAP
+    for piece, (suffix, shift) in enumerate(zip(suffixes, (0, (length - middle) / 2, length - end))):
+        size = middle if piece == 1 else end
         if vertical:
             pattern(first + piece, f"k{name}{suffix}", BAR_WIDTH, size,
                     at(0, -shift, BAR_WIDTH, length, bar), stretch=True)

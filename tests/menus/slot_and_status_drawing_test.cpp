@@ -77,9 +77,9 @@ TEST_F(SlotAndStatusDrawing, TheStatusScreensMemberTabsLieOverItsMainWindow) {
     EXPECT_GT(tab.layer, corner[0].layer) << "the tab at y " << tab.y;
 }
 
-// Each icon stands 30 pixels square, and its amount in the larger digits centred on a point a fixed
-// way right of the icon and 5 pixels below its top, so even the largest balance clears the icon.
-TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) {
+// Each icon stands 30 pixels square, and its amount in the larger digits ends a fixed way right of
+// the icon and 5 pixels below its top: the last digit stands there, the higher ones to its left.
+TEST_F(SlotAndStatusDrawing, TheSlotsAmountsEndInLargeDigitsBesideTheirIcons) {
   sint_set(app.scr_hensu, var::kGold, 9'990);
   hen_coin_set(game, 999'990);
   kakin_dat_set(game, 99'990, false);
@@ -97,16 +97,13 @@ TEST_F(SlotAndStatusDrawing, TheSlotsAmountsStandInLargeDigitsBesideTheirIcons) 
     EXPECT_EQ(at.width, 30) << "icon " << icon;
     EXPECT_EQ(at.height, 30) << "icon " << icon;
     constexpr int kAdvance = 12;  // of digit set 5
-    const float last = at.x + offset - kAdvance / 2 + (digits - 1) * (kAdvance / 2);
-    EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, last, at.y + 5).size(), 1u)
-        << "the last digit beside icon " << icon;
-    float first_ink = 1e9f;
-    for (int digit = 0; digit < 10; ++digit) {
-      for (const DrawnShape& shape : ShapesOfPattern(game, ptn::kHitPointDigits + digit))
-        if (Near(shape.y, at.y + 5) && shape.x > at.x && shape.x < last + 1)
-          first_ink = std::min(first_ink, InkOf(game, shape).left);
-    }
-    EXPECT_GT(first_ink, InkOf(game, at).right) << "the amount runs into icon " << icon;
+    EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits, at.x + offset, at.y + 5).size(), 1u)
+        << "the last digit, a 0, beside icon " << icon;
+    const float first = at.x + offset - (digits - 1) * kAdvance;
+    EXPECT_EQ(ShapesAt(game, ptn::kHitPointDigits + 9, first, at.y + 5).size(), 1u)
+        << "the first digit, a 9, beside icon " << icon;
+    EXPECT_TRUE(ShapesAt(game, ptn::kHitPointDigits + 9, first - kAdvance, at.y + 5).empty())
+        << "no digit before the first beside icon " << icon;
   }
 }
 

@@ -40,12 +40,11 @@ constexpr std::u16string_view kNothingSaved = u"表示できるデータがあ�
 constexpr int kFirstMemberPicture = 2;  // character c has picture c + 2
 constexpr int kStatusChangesMode = 3;
 
-// The amount is centred on its point: six digits of coins centred 66 right of the 30-pixel icon
-// start at its right edge, where ended there they would print over it.
+// The amount ends at its point: its last digit stands there and the higher ones to its left.
 void DrawAmount(gameSystem& game, int icon, int amount, int x, int y, int digits_x) {
   paint::Picture(game, icon, x, y, CurrencyIconScale(100));
   draw_kazu_img_sub(game, amount, 1, x + digits_x, y + 5, 50, 50, digit_color::kWhite,
-                    digit_set::kExtraLarge, 0, 0, /*cen_flg=*/1, 255);
+                    digit_set::kExtraLarge, 0, 0, 0, 255);
 }
 
 void DrawSavedParty(gameSystem& game, const SaveInfoData& data, int left, int top) {

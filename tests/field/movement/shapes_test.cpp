@@ -86,6 +86,29 @@ TEST_F(ShapeTest, AnLShapedWallBlocksBothItsArms) {
   EXPECT_EQ(L_hit_chk(game, Code(16), 0, {130, 130}, {130, 130}, kCell), Code(16));
 }
 
+// An L-shaped wall's arms follow its own kind, also on a map that lacks the kinds after it: a
+// code of the first kind stays top and left, so the cell's lower right is open.
+TEST_F(ShapeTest, AnLShapedWallKeepsItsArmsWhereTheKindsAfterItAreMissing) {
+  for (const bool lower_right : {false, true}) {
+    std::array<int8_t, 26> kinds{};
+    for (int kind = 0; kind <= 24; ++kind) kinds[kind] = kind;
+    kinds[13] = kinds[14] = tile_kind::kCorner;
+    if (!lower_right) kinds[15] = tile_kind::kCorner;
+    kinds[24] = tile_kind::kIgnorable;
+    kinds[25] = tile_kind::kOrnament;
+    AssignWalkCodes(app, kinds);
+    ASSERT_EQ(app.atrWlkCnt[tile_kind::kCorner + 1], 0);
+    const int toti = Code(12);
+    EXPECT_EQ(L_hit_chk(game, toti, 0, {150, 156}, {150, 160}, kCell), -1) << lower_right;
+    EXPECT_EQ(L_hit_chk(game, toti, 0, {150, 128}, {150, 122}, kCell), toti) << lower_right;
+    EXPECT_EQ(L_hit_chk(game, toti, 0, {130, 156}, {124, 156}, kCell), toti) << lower_right;
+    if (!lower_right) continue;
+    const int last = Code(15);
+    EXPECT_EQ(L_hit_chk(game, last, 0, {130, 156}, {130, 160}, kCell), last);
+    EXPECT_EQ(L_hit_chk(game, last, 3, {130, 130}, {130, 125}, kCell), -1);
+  }
+}
+
 TEST_F(ShapeTest, ABlockStopsABoxThatOverlapsIt) {
   struct Case {
     int kind;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "field/characters/saved_places.h"
 #include "field/movement/cell_tests.h"
@@ -150,6 +151,30 @@ TEST_F(CellTestsTest, APushedBlockKeepsItsPlaceInTheSave) {
   app.scr_hensu[var::kSpecialCharacterX + 1] = 999;
   sp_chr_hensu_set(game, other);
   EXPECT_EQ(app.scr_hensu[var::kSpecialCharacterX + 1], 999);
+}
+
+// Five entries reach past the first facing element into the player's variables that follow: the
+// facings travel with the pictures, and those variables keep their values.
+TEST_F(CellTestsTest, ManyPushedBlocksKeepTheirFacingsClearOfThePlayersVariables) {
+  sp_chr_init(game);
+  std::vector<int> blocks;
+  for (int i = 0; i < 5; ++i) {
+    blocks.push_back(Make({.x = i, .y = 0, .image_num = 57 + i, .char_type = char_type::kBlock}));
+    sp_chr_req(game, blocks.back());
+  }
+  for (int element = var::kSpecialCharacterLooks + 20; element <= 4702; ++element)
+    app.scr_hensu[element] = static_cast<int16_t>(element);
+  for (int i = 0; i < 5; ++i) app.gchr_muki[blocks[i]] = static_cast<int8_t>(i % 4);
+  chr_lift_save(game, 0, 0);
+  for (int element = var::kSpecialCharacterLooks + 20; element <= 4702; ++element)
+    EXPECT_EQ(app.scr_hensu[element], element) << element;
+  for (int i = 0; i < 5; ++i) {
+    app.gchr_muki[blocks[i]] = facing::kDownLeft;
+    app.gchr_image_num[blocks[i]] = 0;
+    sp_chr_req(game, blocks[i]);
+    EXPECT_EQ(app.gchr_muki[blocks[i]], i % 4) << i;
+    EXPECT_EQ(app.gchr_image_num[blocks[i]], 57 + i) << i;
+  }
 }
 
 }  // namespace

@@ -69,11 +69,20 @@ TEST_F(Cursor, TheOptionCursorWrapsAndScrollsFromEveryWindow) {
     int64_t key;
     int cursor, first, to_cursor, to_first;
   } cases[] = {
-      {kUp, 0, 0, 9, 5},   {kDown, 4, 0, 5, 1}, {kUp, 5, 5, 4, 4},
-      {kDown, 9, 5, 0, 0}, {kUp, 7, 5, 6, 5},   {kDown, 7, 5, 8, 5},
+      {kUp, 0, 0, 9, 5},
+      {kDown, 4, 0, 5, 1},
+      {kUp, 5, 5, 4, 4},
+      {kDown, 9, 5, 0, 0},
+      {kUp, 7, 5, 6, 5},
+      {kDown, 7, 5, 8, 5},
+      // a page at a time, the last one ending with the list
+      {kRight, 7, 3, 5, 5},
+      {kRight, 2, 0, 5, 5},
+      {kLeft, 7, 5, 0, 0},
+      {kLeft, 2, 0, 2, 0},
   };
   for (const auto& [key, cursor, first, to_cursor, to_first] : cases) {
-    app.joyCnt = key;
+    app.joyCnt = app.joyTrg = key;
     app.selOpt = cursor;
     app.selOptSta = first;
     opt_csr_ctrl(game, 5, 10);

@@ -33,6 +33,7 @@ class SkillTest : public BattleTest {
     int cost = 1;
     int hits = 1;
     int power = 0;
+    int per_level = 0;
     int a = effect::kNone;
     int b = effect::kNone;
     int param1 = 0;
@@ -66,6 +67,7 @@ class SkillTest : public BattleTest {
                     .kind = narrow(card.kind),
                     .target = narrow(card.target),
                     .hits = narrow(card.hits),
+                    .power_per_level = narrow(card.per_level),
                     .power = narrow(card.power),
                     .effect_a = narrow(card.a),
                     .effect_b = narrow(card.b),

@@ -220,6 +220,33 @@ TEST_F(NetworkTest, PartsAreJoinedOnlyWhenAllHaveCome) {
   EXPECT_FALSE(engine::PathExists(game.mem_path + "data07.bin.tmp"));
 }
 
+TEST_F(NetworkTest, ADigestCheckNeedsBothFilesAndAWholeDigest) {
+  const std::string data = game.mem_path + "data07.bin";
+  const std::string digest = game.mem_path + "data07_hs.bin";
+  EXPECT_TRUE(chk_md5(data, digest));
+  EXPECT_FALSE(chk_md5(data, game.mem_path + "data08_hs.bin"));
+  EXPECT_FALSE(chk_md5(game.mem_path + "data08.bin", digest));
+  engine::WriteFile(digest, engine::AsBytes(""));
+  EXPECT_FALSE(chk_md5(data, digest));
+}
+
+// Each part of a bundle counts as a download of its own.
+TEST_F(NetworkTest, ThePartsOfABundleCountAsDownloads) {
+  game.data_download_tbl = {7, 9};
+  game.data_download_max = 2;
+  game.sub_download_file_tbl[7] = game.data_download_sub_max[7] = 3;
+  game.data_download_sub_idx[7] = 1;
+  game.data_download_idx = 0;
+  EXPECT_EQ(get_all_data_download_max(game), 4);
+  EXPECT_EQ(get_all_data_download_idx(game, 0), 1);
+  EXPECT_EQ(get_all_data_download_idx(game, 1), 1);
+  game.data_download_sub_idx[7] = 3;
+  EXPECT_EQ(get_all_data_download_idx(game, 0), 3);
+  EXPECT_EQ(get_all_data_download_idx(game, 1), 2);
+  game.data_download_idx = 1;
+  EXPECT_EQ(get_all_data_download_idx(game, 1), 4);
+}
+
 TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
   const auto fetch = [&] {
     file_down_init(game);

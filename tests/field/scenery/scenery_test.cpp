@@ -297,6 +297,56 @@ TEST_F(SceneryTest, AMapEffectFadesOnlyWhileItsCharacterIsDrawn) {
   EXPECT_FLOAT_EQ(effect->alpha, 0.75f);
 }
 
+TEST_F(SceneryTest, AMapEffectKeepsItsDepthAndItsFadeEndsAtTheTarget) {
+  MapEffect* effect = MapEffect::Create(1, 10, 20, 800);
+  ASSERT_NE(effect, nullptr);
+  auto* renderer = effect->object().GetInTree<engine::Renderer>();
+  ASSERT_NE(renderer, nullptr);
+  effect->SetPosition(30, 40);
+  EXPECT_EQ(effect->transform().Position(), (engine::Vec3{30, 40, 800}));
+
+  effect->OnFade(0, 4);
+  const float faded[] = {0.75f, 0.5f, 0.25f, 0, 0, 0};
+  for (const float alpha : faded) {
+    effect->OnUpdate();
+    EXPECT_FLOAT_EQ(effect->alpha, alpha);
+  }
+  effect->OnFade(0.5f, 0);
+  EXPECT_FLOAT_EQ(effect->alpha, 0.5f);
+  EXPECT_FLOAT_EQ(renderer->color.value_or(engine::kClear).a, 0.5f);
+  effect->OnUpdate();
+  EXPECT_FLOAT_EQ(effect->alpha, 0.5f) << "the ended fade moves it no more";
+
+  effect->OnFade(1, 4);
+  effect->OnUpdate();
+  effect->OnFade(0.2f, 0);
+  EXPECT_FLOAT_EQ(effect->alpha, 0.2f);
+  effect->OnUpdate();
+  EXPECT_FLOAT_EQ(effect->alpha, 0.75f) << "a running fade goes on from its own ends";
+
+  effect->SetColor({1, 0, 0, 1});
+  EXPECT_EQ(renderer->color, (engine::Color{1, 0, 0, 0.75f}));
+  renderer->color = engine::kBlack;
+  effect->SetColor({1, 0, 0, 1});
+  EXPECT_EQ(renderer->color, engine::kBlack) << "the same colour leaves the shader alone";
+  effect->SetAlpha(0.5f);
+  EXPECT_EQ(renderer->color, (engine::Color{1, 0, 0, 0.5f}));
+}
+
+TEST_F(SceneryTest, RainShownAgainAfterHidingHasBeenFallingAlready) {
+  RainManager rain;
+  rain.Reset();
+  rain.SetVisible(true);
+  rain.SetVisible(false);
+  rain.SetVisible(true);
+  const auto objects = engine::FindObjects("ef1002", true);
+  ASSERT_EQ(objects.size(), 1u);
+  int count = 0;
+  for (const auto* layer : objects[0]->GetAllInTree<engine::ParticleSystem>())
+    count += layer->particle_count();
+  EXPECT_GT(count, 0);
+}
+
 TEST_F(SceneryTest, ACloudSwellsAndFadesAlongItsPhase) {
   LoadClouds();
   constexpr int kCloud = 1983, kPhase = 2;

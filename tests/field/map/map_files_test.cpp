@@ -24,15 +24,16 @@ namespace fs = std::filesystem;
 constexpr int kTown = 1;
 constexpr std::string_view kBaseLayer = "m_map00_mp.bin";
 constexpr std::string_view kLowerLayer = "m_map00_1_mp.bin";
+constexpr std::string_view kWarps = "m_map00_wp_mp.bin";
 
-// The build's resources, but for the town's base and first lower layer, which each test writes.
+// The build's resources, but for the town's base, first lower layer and warps, which tests write.
 class MapFilesTest : public testing::Test {
  protected:
   MapFilesTest() {
     fs::create_directory(Resources());
     for (const auto& entry : fs::directory_iterator(CATHEDRION_DATA_DIR "/resources")) {
       const fs::path name = entry.path().filename();
-      if (name != kBaseLayer && name != kLowerLayer)
+      if (name != kBaseLayer && name != kLowerLayer && name != kWarps)
         fs::create_symlink(entry.path(), Resources() / entry.path().filename());
     }
     engine_ = std::make_unique<TestEngine>(engine::HeadlessOptions{},
@@ -106,6 +107,58 @@ TEST_F(MapFilesTest, ABaseLayerLogsATileWithoutAnAttributeEntry) {
   EXPECT_EQ(app.map_data[2][0], 77);
   EXPECT_EQ(app.map_data_put[2][0], 5000);
   EXPECT_EQ(NewErrors(), (std::vector<std::string>{"Basic MAP Parts err =2 0 5000"}));
+}
+
+// Warp records are copied byte for byte, as many as the count says, unless it says too many.
+TEST_F(MapFilesTest, WarpRecordsAreCopiedAsTheyStand) {
+  auto& app = game_->gameLibWork;
+  const auto write = [&](int count, int records) {
+    engine::Bytes bytes{static_cast<uint8_t>(count)};
+    for (int record = 0; record < records; ++record) {
+      for (int field = 0; field < kMapWarpSize; ++field)
+        bytes.push_back(static_cast<uint8_t>(record * 16 + field + (field == 3 ? 0xF0 : 0)));
+    }
+    engine::WriteFile((Resources() / kWarps).string(), bytes);
+  };
+  write(2, 2);
+  app.map_worp_make_flg = 1;
+  gctrl_map_worp_get(*game_, kTown, 0);
+  ASSERT_EQ(app.map_worp_cnt, 2);
+  EXPECT_EQ(app.map_worp_make_flg, 0);
+  EXPECT_EQ(app.map_worp[0][0], 0);
+  EXPECT_EQ(app.map_worp[0][3], -13) << "0xF3 as a signed byte";
+  EXPECT_EQ(app.map_worp[1][10], 26);
+
+  for (const int count : {kMapWarpLimit + 1, 0}) {
+    write(count, count);
+    app.map_worp_make_flg = 1;
+    gctrl_map_worp_get(*game_, kTown, 0);
+    EXPECT_EQ(app.map_worp_cnt, 0) << count;
+    EXPECT_EQ(app.map_worp_make_flg, 0) << count;
+  }
+  write(kMapWarpLimit, kMapWarpLimit);
+  gctrl_map_worp_get(*game_, kTown, 0);
+  EXPECT_EQ(app.map_worp_cnt, kMapWarpLimit);
+}
+
+TEST_F(MapFilesTest, ACrossingCoversItsRectangleAndTakesTheHeightOfItsCorner) {
+  auto& app = game_->gameLibWork;
+  const MLCData crossing{.mapX = 3, .mapY = 4, .sizX = 2, .sizY = 3};
+  const struct {
+    int x, y;
+    bool on;
+  } cells[] = {{3, 4, true},  {4, 6, true},  {2, 4, false}, {5, 4, false},
+               {3, 3, false}, {3, 7, false}, {4, 5, true}};
+  for (const auto& cell : cells)
+    EXPECT_EQ(crossing.IsOn(cell.x, cell.y), cell.on) << cell.x << "," << cell.y;
+
+  game_->MLCDataTbl = {crossing, {.mapX = 0, .mapY = 0, .sizX = 1, .sizY = 1}};
+  app.map_dat_height[3][4] = 7;
+  app.map_dat_height[0][0] = 2;
+  HeightCreateMLCData(*game_);
+  EXPECT_EQ(game_->MLCDataTbl[0].height, 7);
+  EXPECT_EQ(game_->MLCDataTbl[1].height, 2);
+  EXPECT_TRUE(IsThereMLCData(*game_));
 }
 
 }  // namespace

@@ -94,6 +94,18 @@ TEST_F(OutcomeTest, AFullRotationStrikesForTheRelicsWholeValue) {
   }
 }
 
+TEST_F(OutcomeTest, TheDoubleChangeRelicAsksForASecondChangeOnlyOfThePlayersOwn) {
+  StartBattle({{}, {}, {}}, {{.hp = 999}});
+  RunToCommand();
+  GiveRelicWith(relic::kDoubleChange);
+  for (const auto& [recurrence, by_player, doubled] :
+       {std::tuple{true, false, false}, {false, true, false}, {true, true, true}}) {
+    app.isChangeDouble = false;
+    BtlChrChange(game, 0, row_rotation::kFrontToBack, false, recurrence, by_player);
+    EXPECT_EQ(app.isChangeDouble, doubled) << recurrence << by_player;
+  }
+}
+
 TEST_F(OutcomeTest, AFallenMemberRotatedToTheFrontChangesPlaces) {
   StartBattle({{}, {}, {}}, {{}});
   BtlDeathSet(game, 1, knock_out::kOrdinary);

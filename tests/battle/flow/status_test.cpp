@@ -145,6 +145,28 @@ TEST_F(StatusTest, AManaBlockEmptiesOneRefill) {
   EXPECT_EQ(app.btl_ply_mana[0], 3 + bonus);
 }
 
+// A raise gives its mana once; a second action that a relic grants for mana starts with one.
+TEST_F(StatusTest, ARefillAddsARaiseOnceAndGivesASecondActionOne) {
+  BtlManaHeal(game, 0);
+  const int normal = app.btl_ply_mana[0];
+  app.btl_chr_flg3[0] |= chr_flg3::kRaised;
+  app.raise_add_mana[0] = 2;
+  BtlManaHeal(game, 0);
+  EXPECT_EQ(app.btl_ply_mana[0], normal + 2);
+  EXPECT_EQ(app.raise_add_mana[0], 0);
+  BtlManaHeal(game, 0);
+  EXPECT_EQ(app.btl_ply_mana[0], normal);
+
+  app.hihou_act_two_flg = app.hihou_act_two_mana_one_flg = true;
+  BtlManaHeal(game, 0);
+  EXPECT_EQ(app.btl_ply_mana[0], 1);
+  EXPECT_FALSE(app.hihou_act_two_flg || app.hihou_act_two_mana_one_flg);
+  app.hihou_act_two_flg = true;
+  BtlManaHeal(game, 0);
+  EXPECT_EQ(app.btl_ply_mana[0], normal);
+  EXPECT_FALSE(app.hihou_act_two_flg);
+}
+
 // The opening attack card comes however full the graveyard is: only a full deck turns it away.
 TEST_F(StatusTest, TheOpeningAttackCardComesAlsoWithAHundredCardsInPlay) {
   GiveRelicWith(relic::kOpeningFreeAttack);

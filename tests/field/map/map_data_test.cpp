@@ -52,6 +52,37 @@ TEST_F(MapDataTest, AHalfCellBlocksOnlyItsQuarters) {
   EXPECT_TRUE(land_hit_chk4(game, 0, 0, 30));
 }
 
+// Each of the twelve shapes is found by its code, and blocks its own quarters.
+TEST_F(MapDataTest, EveryShapeKindNamesItsGroupAndItsQuarters) {
+  LayMap({"."});
+  std::vector<int8_t> kinds = {tile_kind::kFloor, tile_kind::kWall};
+  for (int kind = tile_kind::kHedge; kind <= tile_kind::kLastShape; ++kind) kinds.push_back(kind);
+  AssignWalkCodes(app, kinds);
+  // Top, bottom, left, right half; all but bottom-right, bottom-left, top-right, top-left; only
+  // top-left, top-right, bottom-left, bottom-right.
+  constexpr std::array<std::string_view, 12> kBlocked = {"##..", "..##", "#.#.", ".#.#",
+                                                         "###.", "##.#", "#.##", ".###",
+                                                         "#...", ".#..", "..#.", "...#"};
+  for (int group = 0; group < 12; ++group) {
+    const int code = app.chgWlk[2 + group];
+    EXPECT_EQ(map_hit_grp_chk(game, code), group);
+    app.map_data[0][0] = code;
+    std::string quarters;
+    for (const auto& [x, y] : {std::pair{10, 10}, {40, 10}, {10, 40}, {40, 59}})
+      quarters += land_hit_chk4_sub(game, 0, x, y) ? '.' : '#';
+    EXPECT_EQ(quarters, kBlocked[group]) << group;
+  }
+  EXPECT_EQ(map_hit_grp_chk(game, app.chgWlk[0]), -1);
+  EXPECT_EQ(map_hit_grp_chk(game, app.chgWlk[1]), -1);
+  EXPECT_EQ(map_hit_grp_chk(game, app.atrWlk[tile_kind::kLastShape] + 1), -1);
+
+  constexpr std::array<int8_t, 4> kFew = {tile_kind::kFloor, tile_kind::kWall, tile_kind::kHedge,
+                                          tile_kind::kPost};
+  AssignWalkCodes(app, kFew);
+  EXPECT_EQ(map_hit_grp_chk(game, app.chgWlk[2]), 0);
+  EXPECT_EQ(map_hit_grp_chk(game, app.chgWlk[3]), 8) << "kinds without codes are passed over";
+}
+
 // Without shallows, holes begin just below the sea, where the spare floor code lies.
 TEST_F(MapDataTest, HolesRunFromTheShallowsBoundaryToTheEndOfTheSea) {
   constexpr std::array<int8_t, 2> kKinds = {tile_kind::kFloor, tile_kind::kSea};

@@ -131,6 +131,76 @@ TEST_F(ViewTest, AMoveWithoutSpeedStillArrives) {
   }
 }
 
+TEST_F(ViewTest, ACentredMoveAimsAtTheScrollThatCentresItsCell) {
+  StartPan(view_mover::kCentre, {1200, 900}, 6);
+  view_scrl_ctrl(game);
+  EXPECT_EQ(app.view_object_x, 1200 - (kScreenWidth - 60) / 2);
+  EXPECT_EQ(app.view_object_y, 900 - (kScreenHeight - 60) / 2);
+  EXPECT_EQ(game.scrViewX, app.view_object_x);
+}
+
+// The view's x in each frame of a path of two jumps, the first followed by a wait of three.
+TEST_F(ViewTest, AJumpPlacesTheViewAndItsWaitHoldsItThreeFrames) {
+  const struct {
+    int flag136, skip;
+    std::vector<int> xs;
+  } cases[] = {{0, 0, {100, 100, 100, 100, 200}},
+               {2, 0, {100, 100, 200, 200, 200}},
+               {0, 1, {100, 100, 100, 200, 200}}};
+  for (const auto& each : cases) {
+    app.scr_flg[flag::kMoveEffects] = each.flag136;
+    app.scr_hensu[var::kMessageSkip] = each.skip;
+    app.view_x = app.view_object_x = 0;
+    const int slot = move_chr_make_idx_get(game, view_mover::kCorner);
+    ASSERT_GE(slot, 0);
+    for (const int step : {0, 1}) {
+      app.move_pos_x[slot][step] = 100 * (step + 1);
+      app.move_pos_y[slot][step] = 0;
+      app.move_spd[slot][step] = 6;
+      app.move_jmp[slot][step] = 1 - each.skip;  // message skip makes every step jump
+      app.move_wait[slot][step] = 3 * (1 - step);
+    }
+    app.move_pos_cnt[slot] = 2;
+    app.scr_msg_wait = msg_wait::kEffects;
+    std::vector<int> xs;
+    for (size_t frame = 0; frame < each.xs.size(); ++frame) {
+      view_scrl_ctrl(game);
+      xs.push_back(app.view_x);
+    }
+    EXPECT_EQ(xs, each.xs) << each.flag136 << " " << each.skip;
+    FramesUntilStill();
+  }
+}
+
+TEST_F(ViewTest, ALoopingPathStartsOverAndKeepsItsSlot) {
+  StartPan(view_mover::kCorner, {120, 0}, 6);
+  const int slot = 0;
+  ASSERT_EQ(app.MoveChr[slot], view_mover::kCorner);
+  app.move_lop_flg[slot] = 1;
+  app.move_jmp[slot][0] = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    view_scrl_ctrl(game);
+    EXPECT_LE(app.move_pos_idx[slot], 1);
+  }
+  EXPECT_EQ(app.move_chr_cnt, 1);
+  EXPECT_EQ(app.MoveChr[slot], view_mover::kCorner);
+}
+
+TEST_F(ViewTest, AnEasedMoveTakesTheDistanceOverTheSpeedInFrames) {
+  app.scr_flg[flag::kEasedViewMoves] = 1;
+  StartPan(view_mover::kCorner, {300, 0}, 6);
+  view_scrl_ctrl(game);
+  EXPECT_EQ(app.view_time, 50);
+  int last = 0, frames = 1;
+  for (; app.view_x != 300 && frames < 200; ++frames) {
+    view_scrl_ctrl(game);
+    EXPECT_GE(app.view_x, last);
+    last = app.view_x;
+  }
+  EXPECT_EQ(frames, 1 + 51);
+  EXPECT_EQ(app.view_count, 51);
+}
+
 TEST_F(ViewTest, ASplitScreenFollowsOneCharacterInEachHalf) {
   SplitInHalves();
   ASSERT_EQ(LastView(game), 1);

@@ -3,8 +3,12 @@
 #include <map>
 
 #include "battle/flow/battle_steps.h"
+#include "battle/flow/battlers/battler_state.h"
 #include "battle/flow/battlers/formation.h"
+#include "battle/flow/battlers/monster_record.h"
+#include "battle/flow/battlers/placement.h"
 #include "battle/flow/enemy/behaviour.h"
+#include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/status/status_bits.h"
 #include "data/monster_tables.h"
 #include "shell/vocabulary/variables.h"
@@ -115,6 +119,35 @@ TEST_F(EnemyConductTest, TheSecondAdditionalConditionWantsAMemberOfMoreThanOneHi
   app.btl_chr_hp_max[1] = 60;
   app.btl_chr_hp[1] = 1;
   EXPECT_TRUE(BtlEmyAdditionalConditionCheck(game, 2)) << "the maximum counts, not what is left";
+}
+
+TEST_F(EnemyConductTest, AnEnemyThatFleesLeavesTheRememberedAreaAt255) {
+  StartBattle({{}}, {{}, {}});
+  std::ranges::iter_swap(app.btl_act_que_tbl.begin(), std::ranges::find(app.btl_act_que_tbl, kFoe));
+  app.com_set_selUse = 0;
+  app.com_set_area_check = 6;
+  app.btlCountTime = 0;
+  BtlActionEscapeEmy(game);
+  EXPECT_EQ(app.btl_chr_hp[kFoe], 0);
+  EXPECT_EQ(app.com_set_selUse, -1);
+  EXPECT_EQ(app.com_set_area_check, 255);
+}
+
+TEST_F(EnemyConductTest, AnEnemyThatFallsOrIsPushedLeavesNoRememberedArea) {
+  for (const bool falls : {true, false}) {
+    SCOPED_TRACE(falls);
+    StartBattle({{}}, {{}, {}});
+    app.com_set_selUse = 0;
+    app.com_set_area_check = 6;
+    if (falls) {
+      BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+    } else {
+      BtlEmyPostionMove(game, kFoe, enemy_push::kToSlot1);
+      ASSERT_EQ(app.btl_chr_area[kFoe], 7);
+    }
+    EXPECT_EQ(app.com_set_selUse, -1);
+    EXPECT_EQ(app.com_set_area_check, -1);
+  }
 }
 
 }  // namespace

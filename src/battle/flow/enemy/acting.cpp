@@ -147,6 +147,9 @@ void BeginNormalAttack(gameSystem& game, int battler) {
 }
 
 void RemoveFleeingEnemy(gameSystem& game, int battler) {
+  // Unlike a fallen or pushed enemy, one that flees leaves the remembered area at 255; nothing
+  // reads it until a default target is chosen again.
+  constexpr int kAreaLeftByFlight = 255;
   auto& app = game.gameLibWork;
   const int enemy = EnemyOf(game, battler);
   ClearEntry(battler, app.btl_chr_hp, app.btl_chr_hp_write, app.btl_chr_flg, app.btl_chr_flg3,
@@ -158,7 +161,7 @@ void RemoveFleeingEnemy(gameSystem& game, int battler) {
   ++app.btl_chr_death;
   ObjLayerDisable(game, model_slot::kFirstEnemy + enemy);
   ObjLayerDisable(game, model_slot::kFirstEnemyShadow + enemy);
-  MoveAimOff(game, battler);
+  MoveAimOff(game, battler, kAreaLeftByFlight);
   BtlEmyAreaDataDelete(game, battler);
   app.btl_chr_area[battler] = kNoArea;
   --app.btl_emy_max;

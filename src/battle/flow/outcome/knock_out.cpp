@@ -258,16 +258,16 @@ void BtlDeathSet(gameSystem& game, int battler, int mode) {
   if (!app.nonDeathFlg[battler]) BtlActOrderTblSet(game);
 }
 
-void ForgetDefaultTarget(gameSystem& game, int battler) {
+void ForgetDefaultTarget(gameSystem& game, int battler, int area_left) {
   auto& app = game.gameLibWork;
   if (app.com_set_selUse != EnemyOf(game, battler)) return;
   app.com_set_selUse = -1;
-  app.com_set_area_check = kNoArea;
+  app.com_set_area_check = area_left;
 }
 
-void MoveAimOff(gameSystem& game, int battler) {
+void MoveAimOff(gameSystem& game, int battler, int area_left) {
   auto& app = game.gameLibWork;
-  ForgetDefaultTarget(game, battler);
+  ForgetDefaultTarget(game, battler, area_left);
   const int aimed = app.btl_cash_area_idx;
   if (aimed < kFirstEnemyArea || aimed >= kAreaCount || BtlEmyAreaIdxGet(game, aimed) != battler)
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/flow/battlers/numbering.h"
+
 namespace cathedrion {
 
 struct gameSystem;
@@ -26,10 +28,10 @@ bool BtlChrChk(gameSystem& game, int battler, int character);
 bool IsRrevivalSkillUseBtl(gameSystem& game);
 // Whether enemies come back by themselves in this battle.
 bool IsReraysSkillUseBtl(gameSystem& game);
-// Stops aiming at an enemy battler by default.
-void ForgetDefaultTarget(gameSystem& game, int battler);
+// Stops aiming at an enemy battler by default, leaving `area_left` as the remembered area.
+void ForgetDefaultTarget(gameSystem& game, int battler, int area_left = kNoArea);
 // Moves the player's aim off an enemy battler that is leaving.
-void MoveAimOff(gameSystem& game, int battler);
+void MoveAimOff(gameSystem& game, int battler, int area_left = kNoArea);
 
 // Enemies have no experience rate, skill points or drops, and no equipment acts on a fall.
 int BtlEmyExpRateGet(int battler);

@@ -163,15 +163,16 @@ int map_ptn_no_get(gameSystem& game, int x, int y, int layer) {
       !IsCellOnMap(game, mx, my)) {
     return 0;
   }
-  constexpr RowScan kScan = RowScan::kFirstRow;
+  int part = 0;
   switch (layer) {
-    case 0:
-      return AnimatedTile(game, static_cast<uint16_t>(app.map_data_put[mx][my]), map_pass::kBase,
-                          kScan);
-    case 1: return AnimatedTile(game, getMapExData(game, mx, my), map_pass::kLower, kScan);
-    case 2: return AnimatedTile(game, app.map_ex2_data[mx][my], map_pass::kUpper, kScan);
+    case 0: part = static_cast<uint16_t>(app.map_data_put[mx][my]); break;
+    case 1: part = getMapExData(game, mx, my); break;
+    case 2: part = app.map_ex2_data[mx][my]; break;
     default: return 0;
   }
+  if (app.scr_flg[flag::kSceneryStill] != 0) return part;
+  return FrameOfTile(TileAnimationRows(gctrl_map_png_idx_get(game), layer), part, app.mapTim,
+                     RowScan::kFirstRow);
 }
 
 int check_up_ptn(gameSystem& game, int chr_num) {

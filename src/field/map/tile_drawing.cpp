@@ -58,10 +58,17 @@ void StepBobbing(GameLib& app, int tile_set) {
   ++app.movTim;
 }
 
+// The layer of animation rows that a pass draws with. The lower decoration layer is drawn with the
+// rows of layer 2, as the upper one is; the rows of layer 1 go to the crossings pass, which draws
+// nothing of that layer, and to the lookups of what lies on a cell.
+int AnimationLayerOf(int pass) {
+  if (pass == map_pass::kBase || pass == map_pass::kCrossingBase) return 0;
+  return pass == map_pass::kCrossings ? 1 : 2;
+}
+
 List<List<int16_t>> AnimationsOf(const GameLib& app, int tile_set, int pass) {
-  if (tile_set < 0 || app.scr_flg[flag::kSceneryStill] != 0) return {};
-  const bool base = pass == map_pass::kBase || pass == map_pass::kCrossingBase;
-  return map_ani_ofs_tbl[tile_set][base ? 0 : pass == map_pass::kCrossings ? 1 : 2];
+  if (app.scr_flg[flag::kSceneryStill] != 0) return {};
+  return TileAnimationRows(tile_set, AnimationLayerOf(pass));
 }
 
 // The sea of the world map keeps moving whatever the map's own animations do. Only its picture
@@ -186,10 +193,15 @@ int FrameOfTile(List<List<int16_t>> animations, int tile, unsigned clock, RowSca
   return tile;
 }
 
-int AnimatedTile(gameSystem& game, int tile, int put_mode, RowScan scan) {
+List<List<int16_t>> TileAnimationRows(int tile_set, int layer) {
+  if (tile_set < 0 || tile_set >= std::ssize(map_ani_ofs_tbl)) return {};
+  return map_ani_ofs_tbl[tile_set][layer];
+}
+
+int AnimatedTile(gameSystem& game, int tile, int put_mode) {
   const auto& app = game.gameLibWork;
   return FrameOfTile(AnimationsOf(app, gctrl_map_png_idx_get(game), put_mode), tile, app.mapTim,
-                     scan);
+                     RowScan::kPassOver);
 }
 
 void gctrl_scr_map_write(gameSystem& game, int xpos, int ypos, int put_mode) {

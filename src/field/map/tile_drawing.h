@@ -37,9 +37,13 @@ enum class RowScan { kPassOver, kFirstRow };
 // A tile after this frame's step of its row among `animations`, at the animation clock `clock`.
 int FrameOfTile(List<List<int16_t>> animations, int tile, unsigned clock, RowScan scan);
 
-// A tile of a map_pass after this frame's step of its animation row (the world map's sea is moved
-// only where it is drawn).
-int AnimatedTile(gameSystem& game, int tile, int put_mode, RowScan scan = RowScan::kPassOver);
+// The animation rows of one layer of a tile family, as a lookup of what lies on a cell reads them:
+// 0 the base layer, 1 the lower decoration layers, 2 the upper one; none for no family.
+List<List<int16_t>> TileAnimationRows(int tile_set, int layer);
+
+// A tile of a map_pass as this frame draws it, after the step of its animation row (the world
+// map's sea is moved only where it is drawn).
+int AnimatedTile(gameSystem& game, int tile, int put_mode);
 
 // Whether the map is drawn zoomed, and so beyond the edges of the screen.
 bool IsMapZoomed(gameSystem& game);

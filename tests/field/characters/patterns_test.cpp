@@ -206,5 +206,28 @@ TEST_F(PatternTest, FloatingRisesBobsAndComesDownFrameByFrame) {
   EXPECT_FALSE(IsEnableGchrFloating(game, num));
 }
 
+// A family-0 map: its layer 1 animates (180, 16, 181, 182).
+void EnterFamilyZero(GameLib& app, gameSystem& game) {
+  for (int map = 0; map < 24; ++map) {
+    app.scr_hensu[var::kMap] = map;
+    if (gctrl_map_png_idx_get(game) == 0) return;
+  }
+  FAIL() << "no map of tile family 0";
+}
+
+// The lookup of an extra layer takes the animations of layer 1 of the map's tile family.
+TEST_F(PatternTest, AnExtraLayerLookupTakesTheAnimationsOfLayerOne) {
+  EnterFamilyZero(app, game);
+  struct Case {
+    unsigned clock;
+    int want;
+  };
+  for (const Case& c : {Case{0, 180}, {16, 181}, {32, 182}, {48, 180}}) {
+    app.mapTim = c.clock;
+    app.map_ex_data[2][1] = app.map_ex_data2[2][1] = 180;
+    EXPECT_EQ(map_ptn_no_get(game, 2 * kCellSize, kCellSize, 1), c.want) << c.clock;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -170,7 +170,6 @@ int map_ptn_no_get(gameSystem& game, int x, int y, int layer) {
     case 2: part = app.map_ex2_data[mx][my]; break;
     default: return 0;
   }
-  if (app.scr_flg[flag::kSceneryStill] != 0) return part;
   return FrameOfTile(TileAnimationRows(gctrl_map_png_idx_get(game), layer), part, app.mapTim,
                      RowScan::kFirstRow);
 }

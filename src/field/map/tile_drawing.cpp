@@ -66,6 +66,7 @@ int AnimationLayerOf(int pass) {
   return pass == map_pass::kCrossings ? 1 : 2;
 }
 
+// Stilled scenery stops the drawn tiles only; what lies on a cell moves on.
 List<List<int16_t>> AnimationsOf(const GameLib& app, int tile_set, int pass) {
   if (app.scr_flg[flag::kSceneryStill] != 0) return {};
   return TileAnimationRows(tile_set, AnimationLayerOf(pass));

@@ -229,5 +229,14 @@ TEST_F(PatternTest, AnExtraLayerLookupTakesTheAnimationsOfLayerOne) {
   }
 }
 
+// Stilled scenery stops the pictures of water, not what the lookups of floors find on a cell.
+TEST_F(PatternTest, APartLookupAnimatesAlsoWhileTheSceneryIsStill) {
+  EnterFamilyZero(app, game);
+  app.scr_flg[flag::kSceneryStill] = 1;
+  app.mapTim = 20;
+  app.map_data_put[2][1] = 476;
+  EXPECT_EQ(map_ptn_no_get(game, 2 * kCellSize, kCellSize, 0), 510);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -8,6 +8,7 @@
 #include "field/characters/facing.h"
 #include "field/characters/patterns.h"
 #include "field/characters/slots.h"
+#include "field/map/event_camera.h"
 #include "field/movement/movement.h"
 #include "field/movement/scripted_moves.h"
 #include "field/walking_fixture.h"
@@ -152,6 +153,27 @@ TEST_F(ScriptedMoveTest, EndingAMoveRestoresTheSpeedAndQueuesItsEvent) {
   EXPECT_EQ(app.move_chr_cnt, 0);
   EXPECT_EQ(app.move_act_flg, 0);
   EXPECT_EQ(app.move_lop_chr, -1);
+}
+
+// A move ended in the middle of a blend fade leaves no fade behind for the next move in its slot.
+TEST_F(ScriptedMoveTest, AMoveEndedDuringABlendFadeLeavesItsSlotWithoutAFade) {
+  AddStep(num, {2, 1});
+  app.move_blend_add_base[slot] = 2;
+  app.move_blend_add_cnt_now[slot] = 0;
+  app.move_blend_add_cnt_max[slot] = 50 * 4096;
+  app.move_blend_add_spd[slot] = 4096;
+  move_char_exec(game, slot, num);
+  ASSERT_EQ(app.gchr_blend_add_cnt[num], 1);
+  move_chr_kill(game, num);
+
+  ASSERT_EQ(move_chr_make_idx_get(game, eight), slot);
+  app.move_pos_cnt[slot] = 0;
+  AddStep(eight, {4, 1});
+  app.gchr_blend_add_cnt[eight] = app.gchr_blend_add_num[eight] = 0;
+  EXPECT_EQ(move_char_exec_chk(game, slot, eight, false), 0);
+  for (int frame = 0; frame < 3; ++frame) move_char_exec(game, slot, eight);
+  EXPECT_EQ(app.gchr_blend_add_cnt[eight], 0);
+  EXPECT_EQ(app.gchr_blend_add_num[eight], 0);
 }
 
 TEST_F(ScriptedMoveTest, APlayersEndedMoveEndsItsWalkIn) {

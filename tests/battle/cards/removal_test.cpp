@@ -1,4 +1,7 @@
 #include "battle/cards/piles/removal.h"
+#include <array>
+#include <vector>
+
 #include "battle/cards/card_texts.h"
 #include "battle/cards/cost_and_power.h"
 #include "battle/cards/piles/changes.h"
@@ -223,6 +226,54 @@ TEST_F(RemovalTest, AnExiledCardsPowerChangeIsBoundedAndDoubledByItsRelic) {
   ExilePile(game).Put(0, {kSlash});
   BtlJyogaiCardPowerChange(game, 0, 3, 1);
   EXPECT_EQ(ExilePile(game)[0].power_delta, 1 + 2 * 3);
+}
+
+// A card that was only lent for the battle leaves the run deck too when it is used, but not when
+// it is discarded.
+TEST_F(RemovalTest, AUsedCardThatLeavesTheRunDeckEntersNoPile) {
+  const auto run_deck = [&] {
+    std::vector<int> cards;
+    for (int i = 0; i < app.scr_hensu[var::kRunDeckSize]; ++i)
+      cards.push_back(app.scr_hensu[var::kRunDeck + i]);
+    return cards;
+  };
+  app.scr_hensu[var::kRunDeckSize] = 3;
+  for (int i = 0; i < 3; ++i)
+    app.scr_hensu[var::kRunDeck + i] = static_cast<int16_t>(std::array{kSlash, kSweep, kSweep}[i]);
+
+  Hand(game).Put(0, {.id = kSweep, .flags = card_flg::kLeavesRunDeck | card_flg::kKept});
+  BtlDeleteCard(game, 0, true, false);
+  EXPECT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kSweep));
+  EXPECT_THAT(run_deck(), ElementsAre(kSlash, kSweep, kSweep));
+
+  Graveyard(game).Clear();
+  for (const auto& expected : {std::vector{kSlash, kSweep}, {kSlash}, {kSlash}}) {
+    Hand(game).Put(0, {.id = kSweep, .flags = card_flg::kLeavesRunDeck});
+    BtlDeleteCard(game, 0, false, true);
+    EXPECT_EQ(Hand(game)[0], PileCard{});
+    EXPECT_EQ(Graveyard(game).size() + ExilePile(game).size() + Deck(game).size(), 0);
+    EXPECT_EQ(run_deck(), expected);
+  }
+}
+
+// A member who casts twice exiles what it plays, and a growing card grows twice on its way there.
+TEST_F(RemovalTest, AGrowingCardCastTwiceGrowsTwiceInExile) {
+  const int growth = RowOf(card_id::kGrowing).param1;
+  ASSERT_NE(growth, 0);
+  app.btl_chr_flg2[0] |= chr_flg2::kCastTwiceAndExile;
+  Hand(game).Put(0, {.id = card_id::kGrowing, .glow = 3});
+  BtlDeleteCard(game, 0, false, true);
+  ASSERT_EQ(ExilePile(game).size(), 1);
+  EXPECT_EQ(ExilePile(game)[0].power_delta, 2 * growth);
+  EXPECT_EQ(ExilePile(game)[0].glow, 3);
+  EXPECT_EQ(app.scr_hensu[var::kRunDeckPowerChanges + 3], 2 * growth);
+  EXPECT_TRUE(app.ply_card_jyogai_flg);
+  EXPECT_EQ(app.turn_jyogai_card_num, 1);
+
+  Hand(game).Put(0, {.id = card_id::kGrowing, .glow = kNoRunDeckEntry});
+  BtlDeleteCard(game, 0, false, true);
+  EXPECT_EQ(ExilePile(game)[1].power_delta, 2 * growth);
+  EXPECT_EQ(app.scr_hensu[var::kRunDeckPowerChanges + 3], 2 * growth);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/usability.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/buffs.h"
 #include "battle/flow/status/status_bits.h"
@@ -330,6 +331,31 @@ TEST_F(PileChecksTest, MetalRewardsTurnsAndThePowerOfACardOutsideTheHand) {
   const int bonus = GiveRelicWith(relic::kAttackPower);
   EXPECT_EQ(GetBochiHatudouCardPower(game, kSweep, 2, 0), RowOf(kSweep).power + bonus);
   EXPECT_EQ(GetBochiHatudouCardPower(game, kPowerUp, 2, 0), RowOf(kPowerUp).power);
+}
+
+// The card that picks two cards of one cost takes first a card that has a partner, then its
+// partner, and never a card whose cost cannot change.
+TEST_F(PileChecksTest, APairIsPickedByCostAndOnlyOfCardsWhoseCostCanChange) {
+  constexpr int kBell = 328;  // its cost never changes
+  app.btl_pha = BattleStep::kCardChoice;
+  app.started_use.card = card_id::kFreePair;
+  SetHand({kSlash, kSweep, kSlash, kBell});
+  ASSERT_NE(Cost(kSweep, 1), Cost(kSlash, 0));
+  Hand(game).cost_deltas[3] = static_cast<int16_t>(Cost(kSlash, 0) - Cost(kBell, 3));
+  ASSERT_EQ(Cost(kBell, 3), Cost(kSlash, 0));
+  const auto allowed = [&](int slot) { return SelectCardChk(game, Hand(game).ids[slot], slot); };
+  app.tefuda_select_cnt = 0;
+  EXPECT_TRUE(allowed(0));
+  EXPECT_FALSE(allowed(1));
+  EXPECT_FALSE(allowed(3));
+  app.tefuda_select_cnt = 1;
+  app.tefuda_select_idx_tbl[0] = 0;
+  EXPECT_FALSE(allowed(0));
+  EXPECT_FALSE(allowed(1));
+  EXPECT_TRUE(allowed(2));
+  EXPECT_FALSE(allowed(3));
+  app.tefuda_select_cnt = 2;
+  EXPECT_TRUE(allowed(1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "battle/flow/battle_steps.h"
@@ -147,6 +148,33 @@ TEST_F(EnemyConductTest, AnEnemyThatFallsOrIsPushedLeavesNoRememberedArea) {
     }
     EXPECT_EQ(app.com_set_selUse, -1);
     EXPECT_EQ(app.com_set_area_check, -1);
+  }
+}
+
+// An enemy without a skill list, or with one of gaps only, keeps what it had chosen.
+TEST_F(EnemyConductTest, AnEnemyWithoutASkillListTouchesNothingWhenItRollsASkill) {
+  constexpr int16_t kGap = kNoEnemySkill;
+  struct Case {
+    int list;
+    std::array<int16_t, 5> skills;
+  };
+  for (const auto& [list, skills] : {
+           Case{0, {700, 701, 702, kGap, kGap}},
+           {1, {kGap, kGap, kGap, kGap, kGap}},
+       }) {
+    SCOPED_TRACE(list);
+    StartBattle();
+    app.monster_dat_tbl[0][monster_column::kSkillList] = list;
+    app.btl_emy_skill[0] = skills;
+    app.have_item_list[0] = 5;
+    app.have_item_list_max = 1;
+    app.selectSkillIdx = 9;
+    app.btl_chr_skill[kFoe] = 8;
+    BtlEmyUseSkillSet(game, 0, 0, 0);
+    EXPECT_EQ(app.selectSkillIdx, 9);
+    EXPECT_EQ(app.btl_chr_skill[kFoe], 8);
+    EXPECT_EQ(app.have_item_list[0], 5);
+    EXPECT_EQ(app.have_item_list_max, 1);
   }
 }
 

@@ -217,11 +217,14 @@ void BtlEmyTargetKindTurnChk(gameSystem& game, int battler) {
 
 int BtlEmyUseSkillSet(gameSystem& game, int enemy, int action_row, int pair_index) {
   auto& app = game.gameLibWork;
+  if (app.monster_dat_tbl[enemy][monster_column::kSkillList] == 0) return 0;
   int length = 0;
   for (int skill : app.btl_emy_skill[enemy]) {
     if (skill != kNoEnemySkill) app.have_item_list[length++] = skill;
   }
-  if (app.monster_dat_tbl[enemy][monster_column::kSkillList] == 0 || length == 0) return 0;
+  // A list of gaps only has no entry to fall back on: the enemy keeps its choice, as one without
+  // a list does, rather than take whatever the shared list held before.
+  if (length == 0) return 0;
   app.have_item_list_max = length;
 
   const int slot = ChooseSkillSlot(game, enemy, action_row, pair_index);

@@ -297,6 +297,18 @@ TEST_F(SceneryTest, AMapEffectFadesOnlyWhileItsCharacterIsDrawn) {
   EXPECT_FLOAT_EQ(effect->alpha, 0.75f);
 }
 
+TEST_F(SceneryTest, AMapEffectGoesAtTheEndOfAFrameThatDidNotDrawItsCharacter) {
+  MapEffect* effect = MapEffect::Create(1, 0, 0, 800);
+  ASSERT_NE(effect, nullptr);
+  Step();
+  EXPECT_FALSE(effect->object().active());
+  effect->OnUpdate();
+  Step();
+  EXPECT_TRUE(effect->object().active());
+  Step();
+  EXPECT_FALSE(effect->object().active());
+}
+
 TEST_F(SceneryTest, AMapEffectKeepsItsDepthAndItsFadeEndsAtTheTarget) {
   MapEffect* effect = MapEffect::Create(1, 10, 20, 800);
   ASSERT_NE(effect, nullptr);

@@ -84,6 +84,25 @@ TEST_F(RouteEdgesTest, TheLoopSeamShiftsTheTargetAndItsPoints) {
   }
 }
 
+TEST_F(RouteEdgesTest, AtTheSeamAWrappedTapTakesItsNotedPlaceAndAWalledOneIsGivenUp) {
+  app.sys_save[sys::kMoveKeyMode] = move_key_mode::kTap;
+  game.route_key_wait = 5;
+  app.ply_next_pos_x = 100, app.ply_next_pos_y = 90;
+  game.m_IsMapLoopH = game.m_IsMapLoopAfterH = true;
+  game.m_MapLoopAfterPosX = 300;
+  route_search_loop(game, wrapped_from::kLeft, 540);
+  EXPECT_EQ((Point2D{app.ply_next_pos_x, app.ply_next_pos_y}), (Point2D{300, 90}));
+  EXPECT_FALSE(game.m_IsMapLoopH || game.m_IsMapLoopAfterH);
+
+  game.route_key_wait = 0;
+  app.gchr_x[app.plyIdx] = app.gchr_y[app.plyIdx] = 60;
+  app.ply_next_pos_x = 400, app.ply_next_pos_y = 60;
+  app.ply_next_pos_disp_x = 420, app.ply_next_pos_disp_y = 60;
+  route_search_loop(game, 0, 540);
+  EXPECT_EQ((Point2D{app.ply_next_pos_x, app.ply_next_pos_y}), (Point2D{420, 60}));
+  EXPECT_EQ((Point2D{app.ply_next_pos_disp_x, app.ply_next_pos_disp_y}), (Point2D{-1, -1}));
+}
+
 TEST_F(RouteEdgesTest, AnOpenAreaIsLeftTowardsTheGoal) {
   RouteGrid image, search;
   for (auto& column : image) column.fill(route_cell::kOpen);

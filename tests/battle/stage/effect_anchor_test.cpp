@@ -1,5 +1,6 @@
 #include "battle/stage/effect_requests.h"
 #include "battle/stage/stage_fixture.h"
+#include "battle/stage/table_values.h"
 #include "effects/effect_ids.h"
 #include "effects/requests.h"
 #include "effects/work_table.h"
@@ -24,7 +25,7 @@ TEST_F(EffectAnchorTest, AReflectionGoesOutWithEffectsOffAndStaysAwaited) {
   struct Case {
     int battler, effect, motion_flag;
   };
-  for (const auto [battler, effect, motion_flag] :
+  for (const auto& [battler, effect, motion_flag] :
        {Case{0, fx::kPartyReflects, 0}, {kFoe, fx::kEnemyReflects, 1}}) {
     const int awaited = game.req_efe_idx, unawaited = game.req_efe_idx2;
     app.efe_pos = {1, 2, 3};
@@ -47,8 +48,24 @@ TEST_F(EffectAnchorTest, AReflectionGoesOutWithEffectsOffAndStaysAwaited) {
   }
 }
 
+TEST_F(EffectAnchorTest, AMemberIsAnchoredAtItsModelOnlyByTheModelMode) {
+  Stage({0});
+  const int slot = Btl74IdxGet(game, 1);
+  ModelIn(game, slot)->transform().local_position = {1.234f, -0.5f, 7.891f};
+  const auto home = PositionOfPlace(app.btl_chr_pos_dat[1]) * 100.f;
+  const std::array<int, 3> at_home{static_cast<int>(home.x), static_cast<int>(home.y),
+                                   static_cast<int>(home.z)};
+  for (const auto& [mode, anchor] : {std::pair{anchor_mode::kHome, at_home},
+                                     {1, at_home},
+                                     {3, at_home},
+                                     {anchor_mode::kModel, std::array<int, 3>{123, -50, 789}}}) {
+    efe_pos_set(game, 1, mode);
+    EXPECT_EQ((std::array<int, 3>{app.efe_pos[0], app.efe_pos[1], app.efe_pos[2]}), anchor) << mode;
+  }
+}
+
 TEST_F(EffectAnchorTest, TheVibrationWaitKeepsTheLowByte) {
-  for (const auto [wait, kept] : {std::pair{7, 7}, {255, 255}, {300, 44}, {256, 0}}) {
+  for (const auto& [wait, kept] : {std::pair{7, 7}, {255, 255}, {300, 44}, {256, 0}}) {
     BtlCritiaclVibrationReq(game, wait);
     EXPECT_EQ(app.btlCritiaclVibrationWait, kept) << wait;
   }

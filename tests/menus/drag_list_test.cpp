@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "menus/items/drag_list.h"
 #include "support/widget_fixture.h"
 #include "ui/drag_flick.h"
@@ -121,6 +123,65 @@ TEST_F(DragList, AListThatFitsDoesNotMoveButAnswersTapsOnItsItemsAlone) {
   tapped = -1;
   Tap(250, 210);  // the cell after the last item
   EXPECT_EQ(tapped, -1);
+}
+
+// Once the list has settled, a cursor that the move left out of view comes back to the nearest
+// shown row, in its own column.
+TEST_F(DragList, ACursorLeftOutOfViewComesBackToTheNearestShownRowInItsColumn) {
+  Grid();
+  cursor = 1;
+  SlowDrag(0, -101);
+  EXPECT_EQ(first, 6);
+  EXPECT_EQ(cursor, 7);
+  cursor = 13;
+  SlowDrag(0, 101);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(cursor, 7);
+}
+
+TEST_F(DragList, AStripFlickGlidesEitherWayAndSettles) {
+  constexpr int kPixel = 65535;
+  for (const int dx : {-60, 60}) {
+    Strip();
+    first = game.drag_btn_idx[0] = 10;
+    Frames(8);
+    Press(300, 250);
+    MoveTo(300 + dx, 250);
+    Lift(300 + dx, 250);
+    const int start = game.drag_btn_spdx[0];
+    EXPECT_EQ(start % (10 * kPixel), 0) << dx;
+    EXPECT_GE(std::abs(start), 20 * kPixel) << dx;
+    EXPECT_LE(std::abs(start), 50 * kPixel) << dx;
+    EXPECT_EQ(start < 0, dx < 0) << "leftward leads to later items";
+    Frames();
+    EXPECT_EQ(game.drag_btn_spdx[0], start * 40 / 100);
+    Frames(60);
+    EXPECT_EQ(game.drag_btn_spdx[0], 0);
+    EXPECT_EQ(game.drag_btn_hoseix[0], 0);
+    EXPECT_EQ(first > 10, dx < 0) << first;
+    EXPECT_NE(first, 10);
+  }
+}
+
+// A touch during a glide stops the list where it is drawn: the first item takes up the whole
+// cells of the glide, and the rest is kept as the drawing offset.
+TEST_F(DragList, ATouchDuringAGlideHoldsTheListWhereItIsDrawn) {
+  Grid();
+  Frames(8);
+  Press(300, 300);
+  MoveTo(300, 240);
+  Lift(300, 240);
+  Frames();
+  ASSERT_NE(game.drag_btn_spdy[0], 0);
+  const auto drawn_at = [&] {
+    return (first + game.drag_btn_add_idx[0]) / 2 * 50 - game.drag_btn_add_posy[0];
+  };
+  const int before = drawn_at();
+  Press(300, 250);
+  EXPECT_EQ(game.drag_btn_spdy[0], 0);
+  EXPECT_EQ(game.drag_btn_addy[0], 0);
+  EXPECT_EQ(game.drag_btn_hoseiy[0], 0);
+  EXPECT_EQ(drawn_at(), before);
 }
 
 }  // namespace

@@ -70,5 +70,44 @@ TEST_F(StatusListTest, NobodyRetiresFromTheBeginnersCave) {
   EXPECT_EQ(game.livera_selGrp, LiveraData::GROUP_LIST);
 }
 
+// Each status is found by its own bit and shows its own counter, or none.
+TEST_F(StatusListTest, EachStatusHasItsBitAndItsCounter) {
+  struct Case {
+    int status;
+    PerBattler<int32_t> GameLib::*word;
+    int32_t bit;
+    int counter;  // -1: none shown
+  };
+  const Case cases[] = {
+      {0, &GameLib::btl_chr_stat, 0x200, 1},     {1, &GameLib::btl_chr_stat, 0x20, 8},
+      {2, &GameLib::btl_chr_stat, 0x10, 10},     {3, &GameLib::btl_chr_flg3, 1 << 11, 15},
+      {4, &GameLib::btl_chr_flg3, 1 << 2, -1},   {5, &GameLib::btl_chr_flg2, 1 << 19, 52},
+      {6, &GameLib::btl_chr_stat, 0x2, 8},       {7, &GameLib::btl_chr_stat, 0x1, 10},
+      {8, &GameLib::btl_chr_flg3, 1 << 1, 29},   {10, &GameLib::btl_chr_flg3, 1 << 28, -1},
+      {11, &GameLib::btl_chr_flg3, 1 << 0, -1},  {12, &GameLib::btl_chr_flg, 1 << 13, 7},
+      {13, &GameLib::btl_chr_flg3, 1 << 25, -1}, {14, &GameLib::btl_chr_flg3, 1 << 24, -1},
+      {15, &GameLib::btl_chr_flg3, 1 << 19, 53},
+  };
+  constexpr int kBearer = 1;
+  app.btl_chr_shield[kBearer] = 0;
+  for (const auto word : {&GameLib::btl_chr_stat, &GameLib::btl_chr_flg, &GameLib::btl_chr_flg2,
+                          &GameLib::btl_chr_flg3})
+    (app.*word)[kBearer] = 0;
+  for (const Case& each : cases) {
+    // A status without a counter shows none, whatever the counters hold.
+    std::ranges::fill(app.btl_stat_chk_max_cnt[kBearer], each.counter >= 0 ? 0 : 6);
+    if (each.counter >= 0) app.btl_stat_chk_max_cnt[kBearer][each.counter] = 6;
+    (app.*each.word)[kBearer] = each.bit;
+    for (int status = -1; status <= LiveraData::LIVERA_MAX; ++status) {
+      const bool present = status == each.status;
+      EXPECT_EQ(GetLiveraFlag(game, kBearer, status), present) << each.status << " as " << status;
+    }
+    EXPECT_EQ(GetLiveraNum(game, kBearer, each.status), each.counter >= 0 ? 6 : 0) << each.status;
+    EXPECT_EQ(GetLiveraNum(game, kBearer, -1), 0);
+    EXPECT_EQ(GetLiveraNum(game, kBearer, LiveraData::LIVERA_MAX), 0);
+    (app.*each.word)[kBearer] = 0;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

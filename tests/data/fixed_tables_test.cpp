@@ -26,6 +26,7 @@
 #include "data/shell_field_tables.h"
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/prize.h"
+#include "economy/inventory.h"
 
 namespace cathedrion {
 namespace {
@@ -265,6 +266,27 @@ TEST(AnimationCurves, RiseSteadilyToExactlyOne) {
   }
   EXPECT_FLOAT_EQ(AnimationCurveTable::GetValue(curve::kMiddleLeg, 0.25f), 0.25f);
   EXPECT_EQ(AnimationCurveTable::GetValue(8, 1), 0);
+}
+
+// Stickers add their own amounts, named items none; no item is usable or wearable; only the named
+// items have icons, the coins, the premium currency and its bundles their own.
+TEST(FixedTables, ItemRowsAndIcons) {
+  constexpr std::array<int, 25> kStickerAmounts{5, 5, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1,
+                                                5, 5, 2, 5, 3, 2, 1, 1, 1, 1, 1, 0};
+  ASSERT_EQ(GDAT::item_dat_tbl.size(), 506u);
+  for (int item = 0; item < 506; ++item) {
+    SCOPED_TRACE(item);
+    const auto& row = GDAT::item_dat_tbl[item];
+    EXPECT_EQ(row.flags, 0x80);
+    EXPECT_EQ(row.effect, 0);
+    EXPECT_EQ(row.amount, item < 25 ? kStickerAmounts[item] : item < 400 ? 1 : -1);
+    const int icon = item == 500                                 ? 187
+                     : item == 498 || item == 499 || item == 501 ? 188
+                     : item >= 400 && item < 502                 ? 259
+                                                                 : 0;
+    EXPECT_EQ(get_item_icon(item), icon);
+  }
+  for (int item : {-1, 506, 9999}) EXPECT_EQ(get_item_icon(item), 0) << item;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "battle/flow/battlers/target_queries.h"
 #include "battle/flow/outcome/knock_out.h"
 #include "battle/flow/state_machine.h"
+#include "battle/flow/status/action_order.h"
 #include "battle/flow/status/parameters.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/flow/tickers.h"
@@ -23,6 +24,7 @@
 #include "battle/hud/enemy_panels.h"
 #include "battle/hud/target_markers.h"
 #include "data/card_tables.h"
+#include "data/item_tables.h"
 #include "data/table_types.h"
 #include "economy/inventory.h"
 #include "shell/party/belongings.h"
@@ -320,6 +322,21 @@ TEST_F(FlowQueriesTest, AnEnemysBarIsAsWideAsItsBody) {
     app.btl_chr_size[kFoe] = size;
     EXPECT_EQ(EmyHpBarWidthGet(game, kFoe), width) << size;
   }
+}
+
+// No item of the tables can be used in battle, worn, or summons a doll, whatever the battle.
+TEST_F(FlowQueriesTest, NoItemIsUsableInBattleOrWearable) {
+  StartBattle();
+  for (int item = 0; item < std::ssize(GDAT::item_dat_tbl); ++item) {
+    EXPECT_FALSE(IsBtlItemUseOK(game, item)) << item;
+    EXPECT_EQ(BtlGetItemTarget(game, 0, item), 0) << item;
+    for (int member = 0; member < kPartySideSlots; ++member)
+      EXPECT_FALSE(CanSoubiItem(member, item)) << item << " " << member;
+  }
+  app.btl_com_dat = command_kind::kItem;
+  app.have_item_list[0] = 3;
+  app.itemIdx = 0;
+  EXPECT_FALSE(IsBtlShoukanAction(game));
 }
 
 }  // namespace

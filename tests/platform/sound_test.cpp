@@ -132,6 +132,67 @@ TEST_F(SoundTest, MapMusicIsRememberedWhileMuted) {
   }
 }
 
+// Voice entries go to their own sound numbers; a forgotten sound loses its entry and its clip.
+TEST_F(SoundTest, VoiceEntriesTakeTheirOwnNumbersAndASoundCanBeForgotten) {
+  const std::array<AudioTable, 4> table{AudioTable{"a", 1}, AudioTable{"b", 2}, AudioTable{"c", 3},
+                                        AudioTable{"d", 1}};
+  const auto before0 = game.snd_drv.audio_name[0];
+  const auto before3 = game.snd_drv.audio_name[3];
+  SndDrv::voi_table_set(game, table, 1, 2);
+  EXPECT_EQ(game.snd_drv.audio_name[0].name, before0.name);
+  EXPECT_EQ(game.snd_drv.audio_name[1].name, "b");
+  EXPECT_EQ(game.snd_drv.audio_name[1].flg, 2);
+  EXPECT_EQ(game.snd_drv.audio_name[2].name, "c");
+  EXPECT_EQ(game.snd_drv.audio_name[2].flg, 3);
+  EXPECT_EQ(game.snd_drv.audio_name[3].name, before3.name);
+
+  ASSERT_TRUE(game.snd_drv.audio_data[sound::kDecide]);
+  SndDrv::snd_dat_release(game, sound::kDecide);
+  EXPECT_FALSE(game.snd_drv.audio_data[sound::kDecide]);
+  EXPECT_EQ(game.snd_drv.audio_name[sound::kDecide].name, "");
+  EXPECT_EQ(game.snd_drv.audio_name[sound::kDecide].flg, AudioTable::AFLG_NULL);
+}
+
+// While paused only a stop of the music at once acts; while waiting a stop of the music only
+// cancels its deferred start, and one of an effect does nothing; after that an effect stop also
+// ends the silence of a jingle.
+TEST_F(SoundTest, StopsWhilePausedOrWaiting) {
+  Tick(15);
+  SndDrv::bgm_req(game, music::kHome);
+  EXPECT_EQ(SndDrv::get_now_bgm(game), music::kHome);
+  SndDrv::snd_drv_pause(game, 1);
+  EXPECT_EQ(game.snd_drv.pause_flg, 1);
+  SndDrv::se_req(game, sound::kDecide, 1);
+  EXPECT_FALSE(game.snd_drv.audio_se->IsPlaying());
+  SndDrv::se_stop(game, 0);
+  EXPECT_EQ(Playing(), "bgm_05");
+  EXPECT_EQ(SndDrv::get_now_bgm(game), music::kHome);
+  SndDrv::se_stop(game, -1);
+  EXPECT_EQ(Playing(), "");
+  EXPECT_EQ(SndDrv::get_now_bgm(game), kNoSound);
+  EXPECT_EQ(game.snd_drv.old_bgm_no, kNoSound);
+  SndDrv::snd_drv_pause(game, 0);
+  EXPECT_EQ(game.snd_drv.pause_flg, 0);
+
+  SndDrv::bgm_req(game, music::kHome);
+  SndDrv::se_req(game, sound::kDecide, 1);
+  ASSERT_TRUE(game.snd_drv.audio_se->IsPlaying());
+  SndDrv::snd_resume(game, music::kTown, 3);
+  SndDrv::se_stop(game, 1);
+  EXPECT_TRUE(game.snd_drv.audio_se->IsPlaying()) << "waiting: other channels do nothing";
+  SndDrv::se_stop(game, 0);
+  EXPECT_EQ(game.snd_drv.resume_no, kNoSound);
+  EXPECT_EQ(Playing(), "bgm_05") << "waiting: the music only loses its deferred start";
+  Tick(5);
+  EXPECT_EQ(Playing(), "bgm_05");
+
+  game.snd_drv.jingle_time_end = 3;
+  SndDrv::se_stop(game, 2);
+  EXPECT_FALSE(game.snd_drv.audio_se->IsPlaying());
+  EXPECT_EQ(game.snd_drv.jingle_time_end, 0);
+  EXPECT_EQ(Playing(), "bgm_05");
+}
+
 using SoundDriverComponentTest = GameTest;
 
 // The main camera holds the driver as a component, whose start starts the driver once: after the

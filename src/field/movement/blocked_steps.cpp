@@ -53,7 +53,8 @@ void PressAgainstLedge(gameSystem& game, int num, Pos2Int to) {
   auto& app = game.gameLibWork;
   if (HasPlayerStatus(game, player_status::kJumping) || ++app.ply_jmp_cnt <= 2) return;
   app.ply_jmp_cnt = 0;
-  if (ply_jump_chk(game, to.x, to.y, facing::Straight(app.gchr_muki[num])) <= 0) return;
+  if (!jump_check::Lands(ply_jump_chk(game, to.x, to.y, facing::Straight(app.gchr_muki[num]))))
+    return;
   app.gchr_muki[num] = facing::Straight(app.gchr_muki[num]);
   app.scr_hensu[var::kPlayerStatus] |= player_status::kJumping;
   app.gchr_flg[num] |= chr_bit::kAnimationHeld;

@@ -11,6 +11,9 @@ constexpr int kBlocked = -2;
 constexpr int kNone = -1;  // and 0
 constexpr int kJump = 1;
 constexpr int kDrop = 2;
+
+// Whether a result takes the player over the edge: a jump or a drop.
+constexpr bool Lands(int result) { return result == kJump || result == kDrop; }
 }  // namespace jump_check
 
 // What a throw would come to.

@@ -86,7 +86,7 @@ bool easy_map_chk(gameSystem& game, int x, int y, int addx, int addy) {
                         : addy < 0 ? facing::kUp
                         : addx < 0 ? facing::kLeft
                                    : facing::kRight;
-  return !blocked || ply_jump_chk_sub(game, x, y, direction, 1);
+  return !blocked || jump_check::Lands(ply_jump_chk_sub(game, x, y, direction, 1));
 }
 
 }  // namespace cathedrion

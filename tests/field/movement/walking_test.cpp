@@ -17,6 +17,8 @@
 #include "field/movement/scripted_moves.h"
 #include "field/movement/step_advance.h"
 #include "field/player/talk_checks.h"
+#include "field/route/route_grid.h"
+#include "field/route/route_search.h"
 #include "field/walking_fixture.h"
 #include "script/field/triggers.h"
 #include "shell/game_system.h"
@@ -153,6 +155,17 @@ TEST_F(WalkingTest, ALedgeIsJumpedDownUnlessSomeoneStandsBelow) {
     Wait(40);
     EXPECT_EQ(Player().y / kCellSize, occupied ? 1 : 3);
     EXPECT_FALSE(HasPlayerStatus(game, player_status::kJumping));
+  }
+}
+
+// A route may cross a ledge where the jump down it lands, but not onto someone below.
+TEST_F(WalkingTest, TheEasyMapCheckCrossesALedgeOnlyWhereTheJumpLands) {
+  for (const bool occupied : {false, true}) {
+    Enter({"...", ".P.", "===", "...", "..."}, "22311");
+    if (occupied) Make({.x = 1, .y = 3, .image_num = kTownsperson, .char_type = char_type::kSolid});
+    RefreshRouteGrid(game, Player(), {2, 6});
+    ASSERT_EQ(RouteCellAt(game, 2, 4), route_cell::kBlocked);
+    EXPECT_EQ(easy_map_chk(game, 60, 90, 0, 1), !occupied) << occupied;
   }
 }
 

@@ -14,6 +14,23 @@ class RouteEdgesTest : public MapTest {
   }
 };
 
+TEST_F(RouteEdgesTest, EasyMapCheckPassesOnlyWhereNoWallIsInTheWay) {
+  EXPECT_TRUE(easy_map_chk(game, 60, 60, -1, 0)) << "no grid yet";
+  next_map_posi_get(game, 60, 60, 240, 120, -1);
+  ASSERT_NE(game.map_ride_mode_old, -1);
+  struct Case {
+    int x, y, addx, addy;
+    bool pass;
+  } const cases[] = {
+      {-1, 60, -1, 0, true}, {60, -30, 0, -1, true}, {60, 60, 1, 0, true},
+      {60, 60, 0, 1, true},  {60, 60, -1, 0, false}, {60, 60, 0, -1, false},
+      {150, 90, 1, 0, true}, {360, 60, 1, 0, false}, {120, 180, 0, 1, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(easy_map_chk(game, c.x, c.y, c.addx, c.addy), c.pass)
+        << c.x << "," << c.y << " " << c.addx << "," << c.addy;
+}
+
 TEST_F(RouteEdgesTest, TheQuickStreetTestAvoidsTheLastPlayerBlock) {
   RouteGrid image, search;
   for (auto& column : image) column.fill(route_cell::kOpen);

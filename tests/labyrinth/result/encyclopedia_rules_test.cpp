@@ -7,6 +7,7 @@
 #include "data/labyrinth_tables.h"
 #include "draw2d/image_groups.h"
 #include "economy/secret_room.h"
+#include "labyrinth/floor/square_contents.h"
 #include "labyrinth/result/encyclopedia.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/services/karma_choice.h"
@@ -151,6 +152,30 @@ TEST_F(EncyclopediaRules, EasyModeMarksTheDetailsWindow) {
     menu_dungeon_zukan_ret(game);
   }
   EXPECT_EQ(easy_runs, 1);
+}
+
+// The event pool grows by twenty events for each pair of the table that the story has reached, and
+// holds the hundred ordinary events while the boost opens the labyrinths.
+TEST_F(EncyclopediaRules, TheEventPoolGrowsWithTheStoryOrTheBoost) {
+  struct Case {
+    int v2, v3, v4;
+    bool boost;
+    int events;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0, false, 20}, Case{5, 0, 0, false, 40}, Case{110, 49, 99, false, 60},
+        Case{110, 50, 100, false, 100}, Case{0, 0, 0, true, 100}}) {
+    Boost(c.boost);
+    app.scr_hensu[2] = c.v2;
+    app.scr_hensu[3] = c.v3;
+    app.scr_hensu[4] = c.v4;
+    EXPECT_EQ(GetDungeonEventMax(game), c.events) << c.v2 << " " << c.v3 << " " << c.v4;
+  }
+}
+
+TEST_F(EncyclopediaRules, TheFallbackRelicsRunThroughTheirListAndStayOnTheLast) {
+  app.errorPopIdx = 0;
+  for (const int relic : {3, 2, 5, 10, 10, 10}) EXPECT_EQ(GetErrorPopHihouID(game), relic);
 }
 
 }  // namespace

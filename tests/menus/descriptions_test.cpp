@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "data/number_tables.h"
 #include "draw2d/draw_fixture.h"
@@ -8,6 +10,7 @@
 #include "draw2d/text.h"
 #include "economy/inventory.h"
 #include "menus/items/descriptions.h"
+#include "menus/items/equipment.h"
 #include "pictures/widgets.h"
 #include "ui/layout/layout_data.h"
 #include "ui/painting.h"
@@ -24,6 +27,13 @@ class Descriptions : public DrawTest {
     }
     return std::nullopt;
   }
+  // The frame's glyphs, in drawing order.
+  std::u16string Drawn() const {
+    std::u16string drawn;
+    for (const int i : game.font_str_req_dict) drawn += game.str_req[i].c;
+    return drawn;
+  }
+  bool Shows(std::u16string_view line) const { return Drawn().find(line) != std::u16string::npos; }
 };
 
 // The count stands in digit pictures from the name's half width on, the times sign just before it.
@@ -62,6 +72,38 @@ TEST_F(Descriptions, TheRecordFormsOfTheEquipmentRowsDrawNothing) {
   EXPECT_EQ(wep_button_draw(WeaponData{}, ButtonData(62, 80, false, 0)), 0);
   EXPECT_EQ(amr_button_draw(ArmorData{}, ButtonData(62, 80, false, 0)), 0);
   EXPECT_EQ(game.req_cnt, 0);
+}
+
+// The shop's panel maps event items to their entries and the worn marker to the worn item, and
+// shows the flavour lines in place of the description while the details are on; the armour panel
+// takes its id as the entry itself.
+TEST_F(Descriptions, ThePanelsShowTheLinesOfTheirEntry) {
+  const auto description = GetItemDescription(game, 405);
+  const auto flavour = GetItemFlavorText(game, 405);
+  ASSERT_FALSE(description[0].empty());
+  ASSERT_FALSE(flavour[0].empty());
+  app.nowSoubiIdx = 405;
+  MenuItemSetumeiDraw(game, 40, 70, worn_marker::kFirst, 100, false, true);
+  EXPECT_TRUE(Shows(description[0]));
+  EXPECT_FALSE(Shows(flavour[0]));
+
+  app.shousaiDrawFlg = true;
+  StartFrame();
+  MenuItemSetumeiDraw(game, 40, 70, 5, 100, false, true);
+  EXPECT_TRUE(Shows(flavour[0]));
+  EXPECT_FALSE(Shows(description[0]));
+  app.shousaiDrawFlg = false;
+  StartFrame();
+  MenuItemSetumeiDraw(game, 40, 70, -1, 100, false, true);
+  EXPECT_FALSE(Shows(description[0]));
+
+  for (const auto& [id, shown] : {std::pair{405, false}, std::pair{5, true}}) {
+    ArmorData armour{};
+    armour.itemID = id;
+    StartFrame();
+    ArmorDescriptionDraw(game, 40, 70, armour);
+    EXPECT_EQ(Shows(description[0]), shown) << id;
+  }
 }
 
 }  // namespace

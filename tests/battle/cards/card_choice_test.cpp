@@ -5,6 +5,7 @@
 
 #include "battle/cards/card_model.h"
 #include "battle/cards/piles/pile.h"
+#include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/use/card_choice.h"
 #include "battle/cards/use/use_queue.h"
 #include "battle/flow/battle_steps.h"
@@ -171,6 +172,31 @@ TEST_F(CardChoiceTest, EveryCardThatIsNoAttackIsExiled) {
   EXPECT_EQ(app.oneTurnJogaiValue, 5);
   EXPECT_EQ(Graveyard(game)[2].id, kNoCard);
   EXPECT_EQ(Deck(game)[1].id, kNoCard);
+}
+
+// Under its relic the fifth card is spared: it stays in the graveyard, or goes there from the deck
+// or the hand.
+TEST_F(CardChoiceTest, TheRelicSparesTheFifthNonAttackFromExile) {
+  GiveRelicWith(relic::kSpareFromExile);
+  struct Case {
+    int buried, in_deck, held;
+  };
+  for (const auto& [buried, in_deck, held] : {Case{5, 0, 0}, {2, 3, 0}, {2, 2, 1}}) {
+    Graveyard(game).Clear();
+    ExilePile(game).Clear();
+    Bury(std::vector<int>(buried, kPowerUp));
+    std::vector<int> deck(in_deck, kPowerUp);
+    deck.push_back(kSpear);
+    SetDeck(deck);
+    std::vector<int> hand(held, kPowerUp);
+    hand.push_back(kSlash);
+    SetHand(hand);
+    BtlNotAtkCardJyogai(game);
+    EXPECT_EQ(ExilePile(game).size(), 4) << buried << in_deck << held;
+    EXPECT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kPowerUp)) << buried << in_deck << held;
+    EXPECT_THAT(Ids(Deck(game).cards()), ElementsAre(kSpear));
+    EXPECT_THAT(HandIds(), ElementsAre(kSlash, kNoCard, kNoCard, kNoCard, kNoCard));
+  }
 }
 
 }  // namespace

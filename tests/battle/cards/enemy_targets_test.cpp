@@ -1,8 +1,12 @@
 #include <array>
 
+#include "battle/cards/card_model.h"
 #include "battle/cards/use/targeting.h"
+#include "battle/flow/battlers/battlers.h"
 #include "battle/flow/status/status_bits.h"
 #include "card_fixture.h"
+#include "data/card_tables.h"
+#include "platform/input/keys.h"
 #include "shell/random.h"
 
 namespace cathedrion {
@@ -101,6 +105,48 @@ TEST_F(EnemyTargetsTest, AWaitingCardTakesThePlaceAfterTheQueue) {
   app.btl_keep_use_card_idx = -1;
   EXPECT_EQ(GetBtlSelectionCardPosIdx(game), 0);
   app.btl_keep_use_card_idx = 0;
+}
+
+TEST_F(EnemyTargetsTest, TheEnemyChoiceStepsOverTheRowsOrTakesAnyTapForAWholeSide) {
+  int whole_side = kNoCard;
+  for (int card = 0; card < card_id::kFirstSpecial && whole_side == kNoCard; ++card) {
+    if (IsAttackCard(card) && RowOf(card).target == card_target::kSide) whole_side = card;
+  }
+  ASSERT_NE(whole_side, kNoCard);
+  app.btl_ply_mana[0] = 9;
+  const auto choose = [&](int card, int64_t held, int64_t released) {
+    SetHand({card});
+    app.btl_keep_use_card_idx = 0;
+    app.tefudaIdx = 0;
+    app.isTargetSelectionMode = true;
+    app.btl_cash_area_idx = 7;
+    app.joyCnt = held;
+    app.joyTrg = 0;
+    app.joyOldOffTrg = released;
+    BtlTargetSelectionCtrl(game);
+  };
+  for (const auto& [key, add] : {std::pair{_KEY_DIR_LEFT, 1}, {_KEY_DIR_RIGHT, -1}}) {
+    const int expected = BtlEmyAreaIdxAdd(game, 7, add);
+    ASSERT_NE(expected, 7);
+    choose(kSlash, key, 0);
+    EXPECT_EQ(app.btl_cash_area_idx, expected) << key;
+    EXPECT_TRUE(app.isTargetSelectionMode);
+    EXPECT_EQ(app.sftKeyChg, 2);
+    choose(whole_side, key, 0);
+    EXPECT_EQ(app.btl_cash_area_idx, 7) << key;
+  }
+  game.last_tap_x = 5000;
+  game.last_tap_y = 5000;
+  choose(whole_side, 0, _KEY_DIR_7);
+  EXPECT_FALSE(app.isTargetSelectionMode);
+  EXPECT_EQ(app.btl_keep_use_card_idx, 1);
+  EXPECT_EQ(app.btl_keep_card_data[0].area, 7);
+  EXPECT_EQ(app.joyOldOffTrg & _KEY_DIR_7, 0);
+
+  for (int enemy = app.btl_ply_max; enemy < app.btl_chr_max; ++enemy) app.btl_chr_hp[enemy] = 0;
+  choose(kSlash, _KEY_DIR_LEFT, _KEY_DIR_SOFT1);
+  EXPECT_TRUE(app.isTargetSelectionMode);
+  EXPECT_EQ(app.btl_cash_area_idx, 7);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/flow/battlers/monster_record.h"
+#include "battle/stage/model_slots.h"
 #include "data/card_tables.h"
 #include "data/monster_look_tables.h"
 #include "labyrinth/services/theme_choice.h"
@@ -171,6 +172,28 @@ TEST_F(ItemKit, ABorrowedCardListStillChangesThemeByItsTabs) {
   EXPECT_EQ(app.selTab, 1);
   EXPECT_EQ(game.listData.have_item_list[0], 70);
   EXPECT_EQ(game.card_list_mode, CardMenuData::LIST_MODE_DECK);
+}
+
+// Releasing an encyclopedia view gives up its model, its texture slot and the kept texture names,
+// and asks for what is no longer used to be unloaded.
+TEST_F(ItemKit, ReleasingAnEncyclopediaViewGivesUpItsModelAndTexture) {
+  const int monster = [] {
+    for (const int entry : GDAT::mon_zukan_narabi_tbl2)
+      if (entry >= 0) return static_cast<int>(entry);
+    return 0;
+  }();
+  mon_zukan_set(game, monster);
+  OnZukanButton(game, monster);
+  for (int frame = 0; frame < 5 && !game.zukanModelDrawFlag; ++frame) menu_zukan_ctrl(game);
+  ASSERT_TRUE(IsModelLoaded(game, model_slot::kFirstEnemy));
+  game.res_unload_req_flg = false;
+  game.keep_read_tex_name[0] = "kept";
+  ASSERT_TRUE(game.isTexLoadSuccess[kFirstEnemyTexture]);
+  otomon_img_del(game, 0);
+  EXPECT_TRUE(game.res_unload_req_flg);
+  EXPECT_TRUE(game.keep_read_tex_name[0].empty());
+  EXPECT_TRUE(game.cobj_tex_del_flg[kFirstEnemyTexture]);
+  EXPECT_TRUE(game.cobj_data_del_flg[model_slot::kFirstEnemy]) << "marked for deletion";
 }
 
 }  // namespace

@@ -220,5 +220,22 @@ TEST_F(ServiceRules, RecordsFollowTheStoryTheKarmaAndTheDifficulty) {
   EXPECT_EQ(GetDungeonClearTimeText(game, 3), u"00:00:00");
 }
 
+// No karma counts outside the labyrinths: the variables beside the karma levels hold other things,
+// those past the last the battle deck's cost changes, and no karma level is read from them.
+TEST_F(ServiceRules, NoKarmaCountsOutsideTheLabyrinths) {
+  Activate(karma::kEnemySpeed1);
+  ASSERT_EQ(karma_kouka_chk(game, karma::kEnemySpeed1), 2);
+  vars[var::kBattleDeckCostChanges] = vars[var::kBattleDeckCostChanges + 3] = 2;
+  vars[var::kKarmaLevel - 1] = 2;
+  EXPECT_EQ(GetDungeonKarmaLv(game, -1), 0);
+  for (const int map : {20, 23}) {
+    SCOPED_TRACE(map);
+    vars[var::kMap] = map;
+    EXPECT_EQ(GetDungeonKarmaLv(game), 0);
+    EXPECT_EQ(karma_kouka_chk(game, karma::kEnemySpeed1), 0);
+    EXPECT_EQ(GetKarmaTotalValue(game, GetDungeonID(game)), 0);
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -284,6 +284,18 @@ TEST_F(EventTest, EveryStorySceneEndsAndCountsAPlayOfItsRowNumber) {
   }
 }
 
+// A floor-entry scene may find a monster group where an event number would be: only the numbers
+// of events have a play counter.
+TEST_F(EventTest, APlayIsCountedOnlyForTheNumberOfAnEvent) {
+  const Variables before = vars;
+  for (const int number : {-1, DEVE::kEventCount, 250}) DungeonEventSelectCountAdd(game, number);
+  EXPECT_EQ(std::ranges::mismatch(vars, before).in1 - vars.begin(), std::ssize(vars))
+      << "the first variable written";
+  DungeonEventSelectCountAdd(game, DEVE::kEventCount - 1);
+  EXPECT_EQ(vars[var::kEventPlays + DEVE::kEventCount - 1],
+            before[var::kEventPlays + DEVE::kEventCount - 1] + 1);
+}
+
 // These answers close on a line that holds only the code that ends them.
 TEST(EventScripts, SomeAnswersEndOnALineOfTheirOwn) {
   const auto answer = [](int event, int choice) {

@@ -135,5 +135,14 @@ TEST_F(ResourceReadersTest, WithoutItsEnglishFormADataFileIsReadAsItIs) {
   game.japan = true;
 }
 
+TEST_F(ResourceReadersTest, AWriteLongerThanItsBytesFailsWithoutStopping) {
+  game.mem_path = Binding::get_mem_path();
+  const std::array<uint8_t, 5> bytes{1, 2, 3, 4, 5};
+  game.file_err_msg.clear();
+  EXPECT_NE(sysFile::fwrite(game, "long", bytes, 10), 0);
+  EXPECT_NE(sysFile::fwrite(game, "negative", bytes, -1), 0);
+  EXPECT_FALSE(game.file_err_msg.empty());
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -91,6 +91,10 @@ int fread(gameSystem& game, std::string_view name, std::span<uint8_t> buf, int s
 int fwrite(gameSystem& game, std::string_view fname, engine::ByteView buf, int size) {
   const std::string path =
       game.mem_path + std::string(fname) + (fname.find('.') == fname.npos ? ".bmp" : "");
+  if (size < 0 || static_cast<size_t>(size) > buf.size()) {
+    game.file_err_msg = engine::Format("{0}: {1} bytes asked of {2}", path, size, buf.size());
+    return -1;
+  }
   if (engine::WriteFile(path, buf.first(size))) return 0;
   game.file_err_msg = engine::LastFileError();
   return -1;

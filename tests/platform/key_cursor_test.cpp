@@ -116,6 +116,18 @@ TEST_F(KeyCursorTest, ACellGivesItsNumberToTheSelection) {
   }
 }
 
+// A cell without a key gives the selection its number, -1, and the sound still follows.
+TEST_F(KeyCursorTest, AnEmptyCellGivesTheSelectionNoNumber) {
+  Key(KEY_DIR_0, 4, key_tag::kListEntry, 100, 300);
+  check_dim_key_get(game);
+  icade_csr_move_num_set(game, 0, 0, false);
+  game.plyKeepSe = kNoSound;
+  icade_csr_move_num_set(game, 5, 5, true);
+  EXPECT_EQ(app.selNum, -1);
+  EXPECT_EQ(game.shared_data._selNum, -1);
+  EXPECT_EQ(game.plyKeepSe, sound::kCursor);
+}
+
 TEST_F(KeyCursorTest, TheFreedGridHoldsNoKey) {
   Key(KEY_DIR_0, 4, key_tag::kListEntry, 100, 300);
   check_dim_key_get(game);

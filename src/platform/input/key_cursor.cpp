@@ -371,7 +371,6 @@ int check_dim_csr_idx(gameSystem& game) {
 }
 
 void icade_csr_move_num_set(gameSystem& game, int column, int row, bool with_sound) {
-  if (KeyInCell(game, column, row) < 0) return;
   SelectEntry(game, icade_pos_num_get(game, column, row));
   if (with_sound) snd_req_sub(game, sound::kCursor);
 }

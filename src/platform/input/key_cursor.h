@@ -41,7 +41,7 @@ int KeyInCell(const gameSystem& game, int column, int row);
 int icade_pos_num_get(gameSystem& game, int column, int row);
 // The request number under the cursor, or -1.
 int check_dim_csr_idx(gameSystem& game);
-// Makes the request number in a cell the selection.
+// Makes the request number in a cell the selection, -1 for a cell that holds no key.
 void icade_csr_move_num_set(gameSystem& game, int column, int row, bool with_sound);
 
 // Asks for the cursor on request number `num` after `wait` frames; -1 waits for the first keys.

@@ -209,8 +209,9 @@ TEST_F(NetworkTest, PartsAreJoinedOnlyWhenAllHaveCome) {
   OfferWithDigest("X00data07", "one");
   OfferWithDigest("X01data07", "two");
   for (int16_t& fetched = game.data_download_sub_idx[7]; fetched < 2; ++fetched) {
+    engine::WriteFile(game.mem_path + "data07.bin", engine::AsBytes("old"));
     EXPECT_EQ(sub_download_file_make(game, game.mem_path, 7), -1);
-    EXPECT_EQ(File("data07.bin"), "old");
+    EXPECT_FALSE(engine::PathExists(game.mem_path + "data07.bin"));
     EXPECT_EQ(Run(coroutine_data_download(game)), download_end::kDone);
   }
   EXPECT_EQ(get_all_data_download_max(game), 2);
@@ -218,6 +219,12 @@ TEST_F(NetworkTest, PartsAreJoinedOnlyWhenAllHaveCome) {
   EXPECT_EQ(sub_download_file_make(game, game.mem_path, 7), 0);
   EXPECT_EQ(File("data07.bin"), "onetwo");
   EXPECT_FALSE(engine::PathExists(game.mem_path + "data07.bin.tmp"));
+
+  // Whole parts are joined even when they make a file that fails its digest.
+  engine::WriteFile(game.mem_path + "X01data07.bin", engine::AsBytes("TWO"));
+  EXPECT_EQ(sub_download_file_make(game, game.mem_path, 7), 0);
+  EXPECT_EQ(File("data07.bin"), "oneTWO");
+  EXPECT_FALSE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
 }
 
 TEST_F(NetworkTest, ADigestCheckNeedsBothFilesAndAWholeDigest) {

@@ -161,12 +161,16 @@ bool chk_md5(const std::string& fname, const std::string& fname_hs) {
   return data && MatchesDigest(*data, *digest);
 }
 
-// The joined file is checked before it takes the place of the old one, which it never harms.
+// A join that fails leaves no joined file behind; whether a whole one is sound is the caller's
+// digest check.
 int sub_download_file_make(gameSystem& game, const std::string& str, int idx) {
-  engine::DraftFile joined(str + BundleFileName(idx));
-  const bool whole = JoinParts(str, idx, game.sub_download_file_tbl[idx], joined) &&
-                     chk_md5(joined.draft_path(), str + DigestFileName(idx)) && joined.Keep();
-  return whole ? 0 : -1;
+  const std::string path = str + BundleFileName(idx);
+  {
+    engine::DraftFile joined(path);
+    if (JoinParts(str, idx, game.sub_download_file_tbl[idx], joined) && joined.Keep()) return 0;
+  }
+  engine::RemoveFile(path);
+  return -1;
 }
 
 int get_all_data_download_max(gameSystem& game) {

@@ -33,6 +33,7 @@
 #include "labyrinth/services/rest.h"
 #include "labyrinth/services/shop.h"
 #include "labyrinth/services/theme_choice.h"
+#include "menus/collections/cards.h"
 #include "menus/menu_layers.h"
 #include "pictures/labyrinth_header.h"
 #include "playtest/driver.h"
@@ -726,6 +727,52 @@ TEST_F(ServiceScreens, TheThemeButtonRowAnswersTheKeysAlone) {
   player.Hit(engine::Key::kReturn);
   Await(kKarma);
   EXPECT_EQ(vars[var::kRunTheme], 0);
+}
+
+// The card list of the theme choice opens on its button in place of the themes, changes theme by
+// its tabs, and closes on the back button; back on the themes asks to return, and a refusal is
+// put away by it.
+TEST_F(ServiceScreens, TheThemesCardListAndTheBackButton) {
+  vars[var::kStoryProgress2] = 110;
+  vars[var::kKarmaUnlocked + 1] = 6;
+  Enter();
+  Await(kTheme);
+  ASSERT_TRUE(player.Shows(u"～information～"));
+  Press(KEY_DIR_6);
+  EXPECT_EQ(app.selectPha, theme_view::kCardList);
+  EXPECT_EQ(app.selTab, 0);
+  EXPECT_EQ(game.card_list_mode, CardMenuData::LIST_MODE_DECK);
+  EXPECT_EQ(game.listData.have_item_list[0], 0);
+  player.Step(10);
+  EXPECT_FALSE(player.Shows(u"～information～")) << "the list alone";
+  Press(KEY_DIR_21);
+  EXPECT_EQ(app.selTab, 1);
+  EXPECT_EQ(game.listData.have_item_list[0], 70);
+  player.Hit(engine::JoystickButton::kY);
+  player.Step(10);
+  EXPECT_EQ(app.selectPha, theme_view::kThemes);
+  EXPECT_EQ(app.selectGrp, theme_focus::kThemes);
+  EXPECT_TRUE(player.Shows(u"～information～"));
+
+  player.Hit(engine::JoystickButton::kY);
+  EXPECT_TRUE(Shows(u"拠点へ戻りますか？", "theme_return"));
+  EXPECT_EQ(app.selectGrp, theme_focus::kAskingToReturn);
+  EXPECT_EQ(app.selAsk, 0);
+  Press(KEY_DIR_8);
+  EXPECT_EQ(app.selectGrp, theme_focus::kThemes);
+  EXPECT_EQ(app.dungeonPha, kTheme);
+
+  Press(KEY_DIR_4);
+  ASSERT_EQ(app.selectGrp, theme_focus::kMessage);
+  player.Hit(engine::JoystickButton::kY);
+  player.Step(10);
+  EXPECT_EQ(app.selectGrp, theme_focus::kThemes);
+
+  player.Hit(engine::JoystickButton::kY);
+  EXPECT_TRUE(Shows(u"拠点へ戻りますか？", "theme_return"));
+  Press(KEY_DIR_9);
+  Await([&] { return app.gamPha == Phase::kField && app.mnuFlg != layer::kLabyrinth; });
+  EXPECT_EQ(vars[var::kLabyrinthOpen], 0);
 }
 
 TEST_F(ServiceScreens, AShopRefusesACardTooDearWithAMessageThatTheDecideKeyCloses) {

@@ -8,14 +8,19 @@
 #include "economy/secret_room.h"
 #include "field/player/forced_save.h"
 #include "labyrinth/events/event_state.h"
+#include "labyrinth/events/operations.h"
+#include "labyrinth/events/presentation.h"
 #include "labyrinth/floor/square_choice.h"
 #include "labyrinth/result/records.h"
 #include "labyrinth/result/run_end.h"
 #include "labyrinth/result/run_statistics.h"
+#include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/run/battle_header.h"
 #include "labyrinth/run/sheep_cards.h"
 #include "shell/party/parameters.h"
 #include "support/labyrinth_fixture.h"
+#include "ui/chart_numbers.h"
+#include "ui/charts.h"
 
 namespace cathedrion {
 namespace {
@@ -360,6 +365,91 @@ TEST_F(RunTest, TheDeckButtonRestsWhereTheDeckIsBeingChanged) {
   EXPECT_TRUE(IsAllowedToDeckButtonDraw(game));
   app.dEventType = event_step::kCardRemoval;
   EXPECT_FALSE(IsAllowedToDeckButtonDraw(game));
+}
+
+// While the death ticket's effect runs, its step alone runs: no picture flies, no gain lands and
+// no floor heal is given.
+TEST_F(RunTest, TheDeathTicketsEffectHoldsTheStepAndTheTail) {
+  StartRun();
+  vars[var::kHpLow] = 1;
+  vars[var::kFloorChangeHeal] = 1;
+  CardDrawReq(game, 3, 0, 0, 0, 0, 0, 0, 0, false, false);
+  CardDeckAddReq(game, 4, 0);
+  const int deck = vars[var::kRunDeckSize];
+  app.dTicketUseWait = 5;
+  Frame();
+  EXPECT_EQ(app.dTicketUseWait, 4);
+  EXPECT_EQ(app.cardHihouDrawReqData[0].timer, kFlightFrames);
+  EXPECT_EQ(vars[var::kRunDeckSize], deck);
+  EXPECT_EQ(vars[var::kHpLow], 1);
+  EXPECT_EQ(vars[var::kFloorChangeHeal], 1);
+  app.dTicketUseWait = 0;
+  Frame();
+  EXPECT_EQ(app.cardHihouDrawReqData[0].timer, kFlightFrames - 1);
+  EXPECT_EQ(vars[var::kRunDeckSize], deck + 1);
+  EXPECT_EQ(vars[var::kFloorChangeHeal], 0);
+}
+
+// On the choice of a square, the chart of the formation change follows that of the formation;
+// before that, a floor with a rare square shows its own chart.
+TEST_F(RunTest, TheSquareChoiceStartsTheChartThatIsDue) {
+  struct Case {
+    LabyrinthStep step;
+    bool formation_shown, rare;
+    int chart;
+  };
+  StartRun();
+  for (const auto [step, formation_shown, rare, chart] :
+       {Case{kSquareChoice, true, false, chart::kFormationChange},
+        Case{kSquareChoice, true, true, chart::kFormationChange},
+        Case{kSquareChoice, false, true, chart::kRareSquare},
+        Case{kSquareChoice, false, false, kNoChart}, Case{kShop, false, true, kNoChart}}) {
+    SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(step) << ", shown "
+                                    << formation_shown << ", rare " << rare);
+    sint_set(vars, var::kChartsShown, formation_shown ? 1 << chart::kFormation : 0);
+    app.menu_chart_mode = kNoChart;
+    app.dungeonPha = step;
+    app.isRareMasuPop = rare;
+    DungeonChartChk(game);
+    EXPECT_EQ(app.menu_chart_mode, chart);
+  }
+}
+
+TEST_F(RunTest, TheSheepCardsOpenInTheirStepsOutsideAnEventsLists) {
+  struct Case {
+    int step;
+    bool history;
+    int event_step;
+    bool allowed;
+  };
+  StartRun();
+  for (int step = 0; step <= 36; ++step) {
+    app.isEventRirekiDraw = false;
+    app.dEventType = 0;
+    app.dungeonPha = static_cast<LabyrinthStep>(step);
+    EXPECT_EQ(IsAllowedToHeaderButtonSelect(game), step == 4 || step == 8 || step == 12 ||
+                                                       step == 14 || step == 16 || step == 19 ||
+                                                       step == 26)
+        << step;
+  }
+  for (const auto [step, history, event_step, allowed] :
+       {Case{12, true, 0, false}, Case{12, false, 10, false}, Case{12, false, 11, false},
+        Case{12, false, 9, true}, Case{4, false, 12, true}}) {
+    SCOPED_TRACE(testing::Message() << "history " << history << ", event step " << event_step);
+    app.dungeonPha = static_cast<LabyrinthStep>(step);
+    app.isEventRirekiDraw = history;
+    app.dEventType = event_step;
+    EXPECT_EQ(IsAllowedToHeaderButtonSelect(game), allowed);
+  }
+}
+
+TEST_F(RunTest, AMapBelowTheLabyrinthsIsTakenForTheFirstOrdinaryOne) {
+  StartRun();
+  for (const int map : {0, 3}) {
+    vars[var::kMap] = map;
+    DungeonMenuInit(game, false);
+    EXPECT_EQ(vars[var::kMap], 5) << map;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "battle/cards/relics/relic_effects.h"
+#include "battle/cards/relics/relics.h"
 #include "data/card_tables.h"
 #include "data/floor_tables.h"
 #include "data/labyrinth_tables.h"
@@ -16,6 +18,7 @@
 #include "labyrinth/floor/rare_markers.h"
 #include "labyrinth/floor/square_contents.h"
 #include "labyrinth/rewards/gain_requests.h"
+#include "labyrinth/rewards/relic_inventory.h"
 #include "menus/collections/events.h"
 #include "shell/random.h"
 #include "support/labyrinth_fixture.h"
@@ -356,6 +359,91 @@ TEST_F(FloorTest, ARareSquaresGlitterKeepsItsTransformsUntilItGoes) {
   ASSERT_FALSE(app.rarePieceEfeTrans[0].empty());
   PieceRareEfeInit(game);
   EXPECT_TRUE(app.rarePieceEfeTrans[0].empty());
+}
+
+TEST_F(FloorTest, EveryThirdOrFifthFloorOfTheLastTwoLabyrinthsHasAFixedMidBoss) {
+  for (int labyrinth = 0; labyrinth < 16; ++labyrinth) {
+    for (int floor = 0; floor < 20; ++floor) {
+      vars[var::kLabyrinthFloor] = floor;
+      const bool fixed =
+          (labyrinth == 14 && (floor + 1) % 3 == 0) || (labyrinth == 15 && (floor + 1) % 5 == 0);
+      EXPECT_EQ(IsKoteiChuuBossArea(game, labyrinth), fixed) << labyrinth << ", floor " << floor;
+    }
+  }
+}
+
+TEST_F(FloorTest, OnlyATreasureThatADeathTicketMadeCountsAsOne) {
+  for (int kind = 0; kind < 22; ++kind) {
+    app.actionPieceID = kind;
+    EXPECT_EQ(IsNowPieceTypeBTBox(game), kind == 4 || kind == 5) << kind;
+  }
+}
+
+// The relic of the rare floor gives one, without a roll, and is then used up.
+TEST_F(FloorTest, TheRelicOfTheRareFloorGivesOneAndIsUsedUp) {
+  int relic_id = 0;
+  while (GDAT::hihouDataTbl[relic_id].effects[0].id != relic::kRareNextFloor &&
+         GDAT::hihouDataTbl[relic_id].effects[1].id != relic::kRareNextFloor)
+    ++relic_id;
+  AddDungeonHihou(game, relic_id, 1);
+  ASSERT_NE(HihouKoukaChk(game, relic::kRareNextFloor), 0);
+  set_seed(game, random_channel::kGeneral, 7);
+  const int first_draw = srnd(game);
+  set_seed(game, random_channel::kGeneral, 7);
+  EXPECT_TRUE(IsRareAreaSet(game, 1));
+  EXPECT_EQ(GetBtlHihouData(game, relic::kRareNextFloor), 997);
+  EXPECT_EQ(vars[var::kRareFloorRelicUsed], 1);
+  EXPECT_EQ(srnd(game), first_draw) << "no roll";
+
+  // Then the floor is rare only by the roll, and never in a labyrinth not yet cleared.
+  int rare = 0;
+  for (int floor = 0; floor < 200; ++floor) rare += IsRareAreaSet(game, 1);
+  EXPECT_EQ(rare, 0);
+  for (int floor = 0; floor < 2000; ++floor) rare += IsRareAreaSet(game, 14);
+  EXPECT_GT(rare, 10);
+  EXPECT_LT(rare, 80);
+}
+
+// A special square that finds no battle or event in 201 tries is not placed; each try of the
+// front half draws twice, of the back half three times.
+TEST_F(FloorTest, ASpecialSquareWithNowhereToGoIsNotPlaced) {
+  struct Case {
+    int placement;  // -1 anywhere, 1 the front half, 0 the back half
+    int draws;
+  };
+  ColumnSizes sizes{};
+  sizes.fill(3);
+  for (const auto [placement, draws] : {Case{-1, 402}, Case{1, 402}, Case{0, 603}}) {
+    SCOPED_TRACE(placement);
+    for (int column = 0; column < kFloorColumns; ++column)
+      for (int row = 0; row < kFloorRows; ++row) SquareAt(game, column, row).kind = square::kRest;
+    set_seed(game, random_channel::kGeneral, 3);
+    std::vector<int> expected;
+    for (int draw = 0; draw <= draws; ++draw) expected.push_back(srnd(game));
+    set_seed(game, random_channel::kGeneral, 3);
+    if (placement < 0) {
+      TokusyuPieceSet(game, 1, sizes, square::kAltar);
+    } else {
+      TokusyuPieceSetFB(game, placement == 1, sizes, square::kAltar, 0);
+    }
+    EXPECT_EQ(srnd(game), expected.back());
+    EXPECT_TRUE(ColumnsWith({square::kAltar}).empty());
+  }
+}
+
+TEST_F(FloorTest, TheFirstLabyrinthHasNoStoryColumnsToPutIn) {
+  vars[var::kLabyrinthFloor] = 0;
+  for (int column = 0; column < kFloorColumns; ++column)
+    for (int row = 0; row < kFloorRows; ++row) SquareAt(game, column, row).kind = square::kBattle;
+  ColumnSizes sizes{};
+  sizes.fill(3);
+  set_seed(game, random_channel::kGeneral, 3);
+  const int first = srnd(game);
+  set_seed(game, random_channel::kGeneral, 3);
+  DungeonTokusyuPieceSet(game, 0, sizes);
+  EXPECT_EQ(srnd(game), first);
+  EXPECT_EQ(ColumnsWith({square::kBattle}).size(), 24u);
+  EXPECT_EQ(sizes, (ColumnSizes{3, 3, 3, 3, 3, 3, 3, 3}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace cathedrion {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
 class DrawingTest : public CardTest {};
@@ -94,6 +95,17 @@ TEST_F(DrawingTest, TheRequestsMoveUpWithWhoAskedAndTheLastEndsTheDrawStep) {
   EXPECT_EQ(app.btlDrawCardReqMax, 0);
   EXPECT_EQ(app.btlDrawCardReqWait, 0);
   EXPECT_EQ(app.btl_pha, BattleStep::kCommand);
+}
+
+// The graveyard becomes the deck only when the deck has run out; a deck that still holds cards is
+// left as it is, and so is the graveyard.
+TEST_F(DrawingTest, TheGraveyardBecomesTheDeckOnlyWhenTheDeckIsEmpty) {
+  SetDeck({kSlash, kSpear, kSweep});
+  Bury({kDig});
+  BtlDrawCardReset(game, true);
+  EXPECT_THAT(Ids(Deck(game).cards()), ElementsAre(kSlash, kSpear, kSweep));
+  EXPECT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kDig));
+  EXPECT_EQ(app.turn_return_card_num, 0);
 }
 
 }  // namespace

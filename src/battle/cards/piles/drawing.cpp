@@ -291,6 +291,7 @@ void BtlBochiResetCtrl(gameSystem& game) {
 
 void BtlDrawCardReset(gameSystem& game, bool by_card) {
   const auto& app = game.gameLibWork;
+  if (!Deck(game).empty()) return;
   ShuffleGraveyardIntoDeck(game, true, by_card);
   const int strength = HihouKoukaChk(game, relic::kStrengthOnReshuffle, true);
   if (strength == 0) return;

@@ -35,7 +35,8 @@ void BtlDrawCardShuffle(gameSystem& game);
 void BtlBochiRsetInit(gameSystem& game);
 // That step.
 void BtlBochiResetCtrl(gameSystem& game);
-// Makes the graveyard the deck, which is empty. `by_card` counts its cards as returned.
+// Makes the graveyard the deck once the deck has run out, and does nothing while it holds a card.
+// `by_card` counts the cards as returned.
 void BtlDrawCardReset(gameSystem& game, bool by_card);
 // Shuffles the graveyard into the deck.
 void BtlBochiCardReset(gameSystem& game);

@@ -16,7 +16,10 @@ constexpr int kRouteGridSize = 602;
 constexpr int kTapPauseFrames = 5;  // of dropped taps once a screen or window closes
 
 // A point of a route, in route cells or in pixels.
+namespace Pnt {
 using Point2D = Pos2Int;
+}  // namespace Pnt
+using Pnt::Point2D;
 
 // One value for each route cell, addressed [x][y].
 using RouteGrid = std::array<std::array<uint8_t, kRouteGridSize>, kRouteGridSize>;

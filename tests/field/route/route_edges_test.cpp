@@ -127,7 +127,7 @@ TEST_F(RouteEdgesTest, AnOpenAreaIsLeftTowardsTheGoal) {
   planner.LookAround({100, 100});
   planner.now = planner.first = {100, 100};
   planner.goal = {100, 90};
-  EXPECT_EQ(planner.chk_big_area({100, 100}, RouteSearch::Area::kWalker), (Point2D{100, 98}));
+  EXPECT_EQ(planner.chk_big_area({100, 100}, RouteSearch::Area::kWalker), (Pnt::Point2D{100, 98}));
   EXPECT_EQ(planner.chk_big_area_w1, (Point2D{100, 98}));
   EXPECT_EQ(planner.chk_big_area_w2, (Point2D{102, 100}));
   EXPECT_EQ(planner.big_area_next, (Point2D{102, 98}));

@@ -165,6 +165,26 @@ TEST_F(InputTest, AFingerThatLeavesItsKeyTapsNothing) {
   EXPECT_THAT(taps_, ElementsAre());
 }
 
+// A finger lifted while another rests is released once and not pressed again in the same frame,
+// and a finger on the column just left of the screen is tracked and released like any other.
+TEST_F(InputTest, EveryLiftedFingerIsReleased) {
+  Down(100, 100, 0);
+  Down(600, 400, 1);
+  Up(100, 100, 0);
+  EXPECT_EQ(game.old_mv_x[0], kNoTouch);
+  EXPECT_EQ(game.sys_key_old_cnt, 1);
+  Up(600, 400, 1);
+  EXPECT_EQ(game.sys_key_old_cnt, 0);
+
+  Down(-1, 300);
+  EXPECT_NE(game.old_mv_x[0], kNoTouch);
+  Frame(2);
+  EXPECT_EQ(game.sys_key_old_cnt, 1);
+  Up(-1, 300);
+  EXPECT_EQ(game.old_mv_x[0], kNoTouch);
+  EXPECT_EQ(game.sys_key_old_cnt, 0);
+}
+
 TEST_F(InputTest, KeysGrowToAFingerAndAreClippedAtTheMargin) {
   sys_key_req(game, KEY_DIR_0, 100, 200, 30, 20);
   EXPECT_EQ(game.sys_button_key[KEY_DIR_0].hit, (RectInt{95, 190, 40, 40}));

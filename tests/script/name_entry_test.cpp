@@ -70,8 +70,11 @@ TEST_F(NameEntryTest, AnUnacceptableNameRaisesTheNoticeAndBackTakesItDown) {
   Hit(engine::Key::kEscape);
   EXPECT_TRUE(app.nameErr);
   EXPECT_EQ(Step(), TextInput::kEdit);
+  Frames(2);
+  EXPECT_FALSE(TextInput::Active(game)) << "the field stays hidden under the notice";
   Hit(engine::Key::kEscape);
   EXPECT_FALSE(app.nameErr);
+  EXPECT_TRUE(TextInput::Active(game));
   TextInput::DefaultText(game, u"ミラ");
   Hit(engine::Key::kEscape);
   EXPECT_EQ(Step(), TextInput::kConfirm) << "a given member goes on to the question";

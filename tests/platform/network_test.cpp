@@ -227,6 +227,20 @@ TEST_F(NetworkTest, PartsAreJoinedOnlyWhenAllHaveCome) {
   EXPECT_FALSE(chk_md5(game.mem_path + "data07.bin", game.mem_path + "data07_hs.bin"));
 }
 
+// The whole file's digest of a bundle in parts is given up as soon as any other digest would be,
+// rather than held for a server that never answers.
+TEST_F(NetworkTest, ABundleInPartsGivesUpOnASilentWholeDigest) {
+  game.sub_download_file_tbl[7] = game.data_download_sub_max[7] = 2;
+  game.data_download_sub_tbl[7] = {0, 1};
+  OfferWithDigest("X00data07", "one");
+  Offer("data07_hs.bin", "");
+  engine::Task task = coroutine_data_download(game);
+  EXPECT_GE(FramesUntil([&] { return task.Step(); }, 11 * 60), 10 * 60);
+  EXPECT_EQ(game.data_download_end_flg, download_end::kNetworkFailure);
+  EXPECT_EQ(File("data07_hs.bin"), DigestOf("old"));
+  EXPECT_THAT(server_.requests(), ElementsAre("/apk_files/QR04270000/data07_hs.bin"));
+}
+
 TEST_F(NetworkTest, ADigestCheckNeedsBothFilesAndAWholeDigest) {
   const std::string data = game.mem_path + "data07.bin";
   const std::string digest = game.mem_path + "data07_hs.bin";

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/system/files.h"
 #include "platform/files/download.h"
 #include "playtest/driver.h"
@@ -48,6 +50,16 @@ class RepairTest : public testing::Test {
   engine::Bytes damaged_;
   int64_t earlier_requests_ = 0;
 };
+
+// The prompt names the size of the bundles that come with the game, rounded up to a megabyte.
+TEST_F(RepairTest, TheDownloadIsAnnouncedAtTheSizeOfTheBundles) {
+  ASSERT_NO_FATAL_FAILURE(StartAndAgreeToRepair(InstalledFile));
+  int64_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(CATHEDRION_DATA_DIR "/bundles"))
+    bytes += static_cast<int64_t>(file.file_size());
+  ASSERT_GT(bytes, 0);
+  EXPECT_EQ(driver_->game().dl_all_size, (bytes + (1 << 20) - 1) >> 20);
+}
 
 TEST_F(RepairTest, OnlyTheDamagedBundleComesFromTheServer) {
   ASSERT_NO_FATAL_FAILURE(StartAndAgreeToRepair(InstalledFile));

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "economy/gacha/boxes.h"
+#include "economy/inventory.h"
 #include "menus/collections/stickers.h"
 #include "menus/menu_layers.h"
 #include "pictures/crystals.h"
+#include "pictures/cursors.h"
 #include "pictures/windows.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -67,6 +69,61 @@ TEST_F(CrystalScreen, AMissingCrystalIsToldInTheItemDescriptionWindow) {
   EXPECT_FALSE(driver_.Shows(u"まだ入手していません。"));
   EXPECT_EQ(WindowsAt(game, found.x, found.y), 1);
   EXPECT_EQ(WindowsAt(game, missing.x, missing.y), 0);
+}
+
+// Once the staff is held, the screen shows it and its description alone: no crystals, no
+// sockets to tap, no arrow, and the keys leave the selection alone.
+TEST_F(CrystalScreen, TheStaffTakesThePlaceOfTheCrystals) {
+  for (int id = 0; id < 6; ++id) AddItem(game, kFirstCrystalItem + id, 1);
+  AddItem(game, kStaffItem, 1);
+  Open();
+  const auto& layout = LayoutData::Get().satanMenuData;
+  const std::vector<DrawnShape> staff = ShapesOfPattern(game, ptn::kStaff);
+  ASSERT_EQ(staff.size(), 1u);
+  EXPECT_TRUE(Near(staff[0].x, layout.staff_pos.x));
+  EXPECT_TRUE(Near(staff[0].y, layout.staff_pos.y));
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kCrystalBase).empty());
+  for (int id = 0; id < 6; ++id) {
+    EXPECT_TRUE(ShapesOfPattern(game, ptn::kCrystal + id).empty()) << id;
+    EXPECT_FALSE(driver_.FindSoftKey(14 + id)) << id;
+  }
+  EXPECT_TRUE(ShapesOfPattern(game, ptn::kCursor).empty());
+  EXPECT_TRUE(driver_.Shows(GetItemName(kStaffItem)));
+  EXPECT_FALSE(driver_.Shows(GetItemName(kFirstCrystalItem)));
+  for (engine::Key key : {engine::Key::kRight, engine::Key::kDown, engine::Key::kLeft}) {
+    driver_.Hit(key, 2);
+    driver_.Step(2);
+    EXPECT_EQ(app.selPos, 0);
+  }
+}
+
+// Moving over the grid: three in the top row, then 3, 5 and 4 below; sideways wraps in a row.
+TEST_F(CrystalScreen, TheArrowKeysMoveOverTheGrid) {
+  const struct {
+    int from;
+    engine::Key key;
+    int to;
+  } cases[] = {
+      {2, engine::Key::kRight, 0}, {1, engine::Key::kDown, 5},  {3, engine::Key::kRight, 5},
+      {5, engine::Key::kRight, 4}, {4, engine::Key::kRight, 3}, {0, engine::Key::kLeft, 2},
+      {0, engine::Key::kDown, 3},  {4, engine::Key::kUp, 2},    {3, engine::Key::kDown, 0}};
+  Open();
+  driver_.Hit(engine::Key::kRight, 2);  // the first key only brings the keys into play
+  driver_.Step(2);
+  for (const auto& each : cases) {
+    app.selPos = each.from;
+    driver_.Hit(each.key, 2);
+    driver_.Step(2);
+    EXPECT_EQ(app.selPos, each.to) << each.from;
+  }
+}
+
+// Closing through the return handler frees the sheet and leaves the screen.
+TEST_F(CrystalScreen, ItsReturnHandlerClosesIt) {
+  Open();
+  const int depth = game.delegate_idx;
+  menu_satan_ret(game);
+  EXPECT_EQ(game.delegate_idx, depth - 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "battle/flow/battlers/monster_record.h"
 #include "data/monster_look_tables.h"
 #include "data/monster_tables.h"
+#include "economy/inventory.h"
+#include "menus/collections/event_items.h"
 #include "menus/collections/hub.h"
 #include "menus/collections/monsters.h"
 #include "shell/text_util.h"
@@ -91,6 +93,36 @@ TEST_F(Collections, TheStickerRateKeepsItsDecimalsOutOfTheRunsRewards) {
   EXPECT_EQ(app.scr_hensu[var::kStickerRateHundredths], 0);
   EXPECT_EQ(app.scr_hensu[kRewardOfTheFifthColumn], 7);
   EXPECT_EQ(GetCollectionRateText(game, CollectionMenuData::POS_STICKER), u"0％");
+}
+
+// The event-item list holds the held event items alone, in id order, with their counts; a row
+// with no count is named with question marks.
+TEST_F(Collections, TheEventItemListHoldsTheHeldItemsInIdOrder) {
+  item_add(game, 7, 2, true);
+  item_add(game, 0, 1, true);
+  item_add(game, 101, 3, true);
+  const ListData list = GetEventItemList(game);
+  ASSERT_EQ(list.length, 3);
+  const int ids[] = {400, 407, 501}, counts[] = {1, 2, 3};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(list.have_item_list[row], ids[row]) << row;
+    EXPECT_EQ(list.shop_item_list[row], counts[row]) << row;
+    const ItemData data = GetEventItemData(game, list, row);
+    EXPECT_EQ(data.itemID, ids[row]);
+    EXPECT_EQ(data.iconID, get_item_icon(ids[row]));
+    EXPECT_EQ(data.name, GetItemName(ids[row]));
+    EXPECT_EQ(data.amount, counts[row]);
+  }
+  ListData unheld = list;
+  unheld.shop_item_list[1] = 0;
+  const ItemData data = GetEventItemData(game, unheld, 1);
+  EXPECT_EQ(data.name, u"？？？？？");
+  EXPECT_EQ(data.iconID, get_item_icon(407));
+  EXPECT_EQ(data.amount, 0);
+
+  const TabData tabs = GetEventItemTabData();
+  EXPECT_EQ(tabs.mode, TabData::MODE_ICON);
+  EXPECT_EQ(tabs.tbl, (std::vector<int>{257, 266}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "economy/gacha/boxes.h"
 #include "economy/inventory.h"
+#include "menus/collections/event_items.h"
 #include "menus/collections/stickers.h"
 #include "menus/menu_layers.h"
 #include "pictures/crystals.h"
@@ -118,12 +120,21 @@ TEST_F(CrystalScreen, TheArrowKeysMoveOverTheGrid) {
   }
 }
 
-// Closing through the return handler frees the sheet and leaves the screen.
-TEST_F(CrystalScreen, ItsReturnHandlerClosesIt) {
-  Open();
-  const int depth = game.delegate_idx;
-  menu_satan_ret(game);
-  EXPECT_EQ(game.delegate_idx, depth - 1);
+// The return handlers of the crystal, sticker and event-item screens close them.
+TEST_F(CrystalScreen, TheCollectionScreensReturnHandlersCloseThem) {
+  using Handler = void (*)(gameSystem&);
+  const std::pair<Handler, Handler> screens[] = {{menu_satan_init, menu_satan_ret},
+                                                 {menu_sticker_init, menu_sticker_ret},
+                                                 {menu_event_item_init, menu_event_item_ret}};
+  app.mnuFlg = (app.mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  for (const auto& [init, ret] : screens) {
+    const int depth = game.delegate_idx;
+    init(game);
+    driver_.Step(3);
+    EXPECT_EQ(game.delegate_idx, depth + 1);
+    ret(game);
+    EXPECT_EQ(game.delegate_idx, depth);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/shell_menu_tables.h"
 #include "draw2d/materials.h"
 #include "draw2d/patterns.h"
+#include "economy/currencies.h"
 #include "economy/gacha/screens.h"
 #include "effects/transitions.h"
 #include "labyrinth/rewards/run_deck.h"
@@ -900,6 +901,41 @@ TEST_F(HomeSettings, TheHelpQuotesTheFiguresOfTheRulesAsBuilt) {
   BtlInitEveryTurn(game());
   EXPECT_TRUE(page_says(6, u"最初のチェンジで" + wide(app().btlChangeHeal) + u"、次のチェンジで" +
                                wide(app().btlChangeHeal - 1) + u"回復"));
+}
+
+// The back button of the home configuration screen asks first: "キャンセル" brings the cursor back
+// to it, "タイトルへ戻る" fades out and goes to the title, applying a premium-currency change left
+// by a battle once.
+TEST_F(HomeSettings, TheConfigurationScreenGoesBackToTheTitleAfterItsQuestion) {
+  app().mnuFlg = (app().mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
+  menu_config_init(game(), false);
+  driver_.Step(10);
+  const ConfigMenuData& config = game().config;
+  for (const bool leave : {false, true}) {
+    menu_config_back_init(game());
+    driver_.Step(3);
+    EXPECT_TRUE(driver_.Shows(u"タイトルへ戻りますか？"));
+    EXPECT_TRUE(driver_.Shows(u"タイトルへ戻る"));
+    EXPECT_TRUE(driver_.Shows(u"キャンセル"));
+    if (!leave) {
+      driver_.Press(KEY_DIR_0);
+      driver_.Step(2);
+      EXPECT_EQ(config.selView, ConfigMenuData::VIEW_TOP);
+      EXPECT_EQ(config.selGrp, 0);
+      EXPECT_EQ(config.selPos, ConfigMenuData::POS_BACK);
+      continue;
+    }
+    const int balance = kakin_dat_get(game());
+    app().btl_shouhi_agp_num = 30;
+    driver_.Press(KEY_DIR_1);
+    EXPECT_EQ(config.selGrp, 1);
+    ASSERT_TRUE(driver_.StepUntil([&] { return app().gamPha == Phase::kTitle; }));
+    EXPECT_EQ(kakin_dat_get(game()), balance + 30);
+    EXPECT_EQ(app().btl_shouhi_agp_num, 0);
+    EXPECT_FALSE(config.openFlag);
+    EXPECT_FALSE(app().titleBackDrawFlg);
+    EXPECT_FALSE(app().menuOpenFlg);
+  }
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 
 #include "data/system_texts.h"
 #include "draw2d/materials.h"
+#include "draw2d/text.h"
 #include "menus/settings/notices.h"
 #include "pictures/windows.h"
 #include "platform/input/key_ids.h"
 #include "shell/game_system.h"
 #include "support/drawn_shapes.h"
 #include "support/widget_fixture.h"
+#include "ui/painting.h"
 
 namespace cathedrion {
 namespace {
@@ -178,6 +180,60 @@ TEST_F(Licences, TheButtonIsAPanelLitUnderThePadsCursor) {
     game.isDrawLicensesWin = false;
     screen = [] {};
     Frames();
+  }
+}
+
+// Outside Japanese the buttons carry their English captions; the licence button stays away while
+// its guard runs, and the guard swallows the keys of its frames.
+TEST_F(Licences, TheButtonsSpeakEnglishOutsideJapanAndTheGuardSwallowsKeys) {
+  game.japan = false;
+  game.keyButtonEula = KEY_DIR_7;
+  screen = [&] {
+    drawButtonEula(game, false, 0, 0);
+    drawButtonNasuFont(game, false);
+  };
+  Frames(2);
+  const std::u16string& drawn = engine_->drawn_text();
+  EXPECT_NE(drawn.find(u"Agreement & Consent"), std::u16string::npos);
+  EXPECT_NE(drawn.find(u"About License"), std::u16string::npos);
+  EXPECT_EQ(drawn.find(u"規約等同意事項"), std::u16string::npos);
+  paint::FontSize(game, paint::kUsualFontSize);
+  EXPECT_EQ(game.sys_button_key[game.keyButtonNasuFont].area.width,
+            get_str_width(game, u"About License") + 40);
+
+  game.waitNasuFont = 2;
+  Frames(2);
+  EXPECT_EQ(engine_->drawn_text().find(u"About License"), std::u16string::npos);
+  EXPECT_FALSE(game.sys_button_key[game.keyButtonEula].registered()) << "nor the agreement";
+  for (const int left : {1, 0}) {
+    app.joyTrg = KeyBit(game.keyButtonNasuFont);
+    ctrlButtonNasuFont(game);
+    EXPECT_EQ(game.waitNasuFont, left);
+    EXPECT_EQ(app.joyTrg, 0);
+    EXPECT_FALSE(game.isDrawLicensesWin);
+  }
+}
+
+// The version text turns into the build stamp, with the data version above it, while `selEqu` is
+// set; its tap area holds the text and ten pixels around it.
+TEST_F(Licences, TheVersionTextTurnsIntoTheBuildStamp) {
+  game.ver_str = u"1.0.0";
+  game.ver_str_res = u"42";
+  for (const int stamp : {0, 1}) {
+    app.selEqu = stamp;
+    screen = [&] { option_varsion_draw(game, 100, 600, KEY_DIR_12); };
+    Frames(2);
+    const std::u16string& drawn = engine_->drawn_text();
+    EXPECT_EQ(drawn.find(u"2021/09/27 21:16") != std::u16string::npos, stamp == 1);
+    EXPECT_EQ(drawn.find(u"Res:42") != std::u16string::npos, stamp == 1);
+    EXPECT_EQ(drawn.find(u"1.0.0") != std::u16string::npos, stamp == 0);
+    EXPECT_EQ(game.font_size, 18);
+    const RectInt area = game.sys_button_key[KEY_DIR_12].area;
+    paint::FontSize(game, 14);
+    EXPECT_EQ(area.x, 90);
+    EXPECT_LE(area.y, 590);  // keys are at least 40 high
+    EXPECT_GE(area.y + area.height, 624);
+    EXPECT_EQ(area.width, get_str_width(game, stamp ? u"2021/09/27 21:16" : u"1.0.0") + 20);
   }
 }
 

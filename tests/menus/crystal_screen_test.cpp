@@ -7,6 +7,7 @@
 #include "economy/gacha/boxes.h"
 #include "economy/inventory.h"
 #include "menus/collections/event_items.h"
+#include "menus/collections/events.h"
 #include "menus/collections/stickers.h"
 #include "menus/menu_layers.h"
 #include "pictures/crystals.h"
@@ -120,12 +121,13 @@ TEST_F(CrystalScreen, TheArrowKeysMoveOverTheGrid) {
   }
 }
 
-// The return handlers of the crystal, sticker and event-item screens close them.
+// The return handlers of the crystal, sticker, event-item and event screens close them.
 TEST_F(CrystalScreen, TheCollectionScreensReturnHandlersCloseThem) {
   using Handler = void (*)(gameSystem&);
   const std::pair<Handler, Handler> screens[] = {{menu_satan_init, menu_satan_ret},
                                                  {menu_sticker_init, menu_sticker_ret},
-                                                 {menu_event_item_init, menu_event_item_ret}};
+                                                 {menu_event_item_init, menu_event_item_ret},
+                                                 {menu_event_init, menu_event_ret}};
   app.mnuFlg = (app.mnuFlg & ~layer::kHomeMenu) | layer::kStacked;
   for (const auto& [init, ret] : screens) {
     const int depth = game.delegate_idx;

@@ -938,5 +938,27 @@ TEST_F(HomeSettings, TheConfigurationScreenGoesBackToTheTitleAfterItsQuestion) {
   }
 }
 
+// The pad's left bumper steps through the party, from the last member back to the first; alone,
+// the member stays. While a top-menu button is held the screen draws nothing.
+TEST_F(HomeSettings, TheBumperStepsThroughThePartyAndWraps) {
+  menu_stat_init(game(), 0);
+  driver_.Step(10);
+  ASSERT_EQ(app().player_max, 3);
+  for (const int next : {1, 2, 0}) {
+    driver_.Hit(engine::JoystickButton::kLeftBumper);
+    EXPECT_EQ(app().selTab, next);
+    EXPECT_EQ(app().show_chr, next);
+  }
+  app().player_max = 1;
+  driver_.Hit(engine::JoystickButton::kLeftBumper);
+  EXPECT_EQ(app().selTab, 0);
+
+  EXPECT_TRUE(driver_.Shows(u"ステータス"));
+  app().isTopSubBtnPush = true;
+  driver_.Step(2);
+  EXPECT_FALSE(driver_.Shows(u"ステータス"));
+  app().isTopSubBtnPush = false;
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -157,5 +157,67 @@ TEST_F(PartyTest, LongNamesDoNotReachTheNextSlot) {
   EXPECT_EQ(app.ply_name_tbl[0].size(), 7u);
 }
 
+TEST_F(PartyTest, EquippingTakesFromTheBagUnlessGivenOrTried) {
+  const int bases[equip_slot::kCount] = {675, 993, 1308, 683, 643, 691, 627};
+  const struct {
+    int slot, member, old_item, item_no, ini_soubi, list_mode, stored, old_count, new_count;
+  } cases[] = {
+      {equip_slot::kWeapon, 2, 3, 7, -1, 0, 7, 2, 0},
+      {1, 6, 3, 7, -1, 0, 7, 2, 0},
+      {2, 7, -1, 7, -1, 0, 7, 1, 0},
+      {equip_slot::kArmour, 0, 3, 7, -1, 1, 7, 1, 1},
+      {equip_slot::kHelm, 1, -1, -1, 7, 0, 7, 1, 1},
+      {equip_slot::kAccessory, 3, 3, 5, 7, 0, 7, 2, 1},
+      {equip_slot::kAccessory2, 4, 3, 9997, -1, 0, -1, 2, 1},
+      {equip_slot::kAccessory2, 4, 3, -1, 9998, 0, -1, 2, 1},
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(&step - cases);
+    item_set(game, 3, 1, false);
+    item_set(game, 7, 1, false);
+    item_set(game, 5, 1, false);
+    app.scr_hensu[bases[step.slot] + step.member] = static_cast<int16_t>(step.old_item);
+    item_soubi_sub(game, step.slot, step.item_no, step.member, step.ini_soubi, hp_refill::kKeep,
+                   step.list_mode);
+    EXPECT_EQ(app.scr_hensu[bases[step.slot] + step.member], step.stored);
+    EXPECT_EQ(get_have_item_num(game, 3), step.old_count);
+    EXPECT_EQ(get_have_item_num(game, 7), step.new_count);
+    EXPECT_EQ(get_have_item_num(game, 5), 1);
+  }
+}
+
+TEST_F(PartyTest, EquippingRecomputesAndMayRefill) {
+  for (const int mode : {hp_refill::kRefill, hp_refill::kKeep}) {
+    SCOPED_TRACE(mode);
+    const int max_hp = chr_para_get(game, 1, party_parameter::kMaxHp);
+    ASSERT_GT(max_hp, 5);
+    app.scr_hensu[var::kHpLow + 1] = 5;
+    app.scr_hensu[var::kHpHigh + 1] = 0;
+    ASSERT_EQ(chr_para_get(game, 1, party_parameter::kHp), 5);
+    item_soubi_sub(game, equip_slot::kWeapon, -1, 1, 7, mode, 1);
+    EXPECT_EQ(chr_para_get(game, 1, party_parameter::kHp), mode == hp_refill::kRefill ? max_hp : 5);
+  }
+  app.scr_hensu[var::kMap] = 17;
+  EXPECT_EQ(map_num_get(game), 17);
+}
+
+TEST_F(PartyTest, AccessoriesFallBackToEmptyWhenTheSnapshotCannotHoldThem) {
+  app.scr_hensu[var::kAccessory2 + 1] = 450;
+  app.scr_hensu[var::kAccessory3 + 4] = 8;
+  app.scr_hensu[var::kWeapon2 + 0] = 9;
+  app.scr_hensu[var::kWeapon + 5] = 9;
+  app.scr_hensu[var::kAccessory + 6] = 450;
+  chr_soubi_keep(game);
+  app.scr_hensu[var::kAccessory3 + 4] = 451;
+  app.scr_hensu[var::kAccessory2 + 3] = 400;
+  ijyou_soubi_chk(game);
+  EXPECT_EQ(app.scr_hensu[var::kAccessory2 + 1], -1);
+  EXPECT_EQ(app.scr_hensu[var::kAccessory3 + 4], 8);
+  EXPECT_EQ(app.scr_hensu[var::kAccessory2 + 3], -1);
+  EXPECT_EQ(app.scr_hensu[var::kWeapon2 + 0], 9);
+  EXPECT_EQ(app.scr_hensu[var::kWeapon + 5], 9);
+  EXPECT_EQ(app.scr_hensu[var::kAccessory + 6], 450);
+}
+
 }  // namespace
 }  // namespace cathedrion

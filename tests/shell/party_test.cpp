@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/currencies.h"
+#include "economy/secret_room.h"
 #include "shell/packed_values.h"
 #include "shell/party/belongings.h"
 #include "shell/party/new_game.h"
@@ -217,6 +218,35 @@ TEST_F(PartyTest, AccessoriesFallBackToEmptyWhenTheSnapshotCannotHoldThem) {
   EXPECT_EQ(app.scr_hensu[var::kWeapon2 + 0], 9);
   EXPECT_EQ(app.scr_hensu[var::kWeapon + 5], 9);
   EXPECT_EQ(app.scr_hensu[var::kAccessory + 6], 450);
+}
+
+TEST_F(PartyTest, TheOpenedThemesRoomGivesEveryThemesStartingCardsAndRelics) {
+  const std::vector<int> cards = {
+      0,   1,   2,   3,   4,   5,   6,   7,   9,   19,  20,  22,  23,  24,  36,  37,
+      39,  51,  53,  65,  70,  71,  72,  73,  74,  75,  77,  78,  89,  90,  91,  92,
+      93,  106, 107, 108, 121, 123, 133, 140, 141, 142, 143, 144, 145, 146, 147, 159,
+      160, 161, 162, 163, 176, 177, 178, 191, 192, 203, 210, 211, 212, 213, 216, 217,
+      220, 228, 229, 230, 231, 232, 233, 246, 255, 259, 266, 269, 275, 280, 281, 282,
+      283, 284, 285, 287, 297, 299, 300, 301, 302, 310, 316, 317, 318, 333, 340, 347};
+  const std::vector<int> relics = {
+      0,   1,   2,   3,   4,  5,  7,   11,  17,  20,  21,  22,  26, 32,  110, 111, 112, 114, 115,
+      118, 119, 124, 140, 38, 39, 40,  44,  50,  143, 144, 145, 56, 57,  58,  62,  68,  146, 147,
+      148, 74,  75,  76,  80, 86, 149, 150, 151, 92,  93,  94,  98, 104, 152, 153, 154};
+  const auto owned = [&](int start, int length, const std::vector<int>& expected) {
+    std::vector<int> ids;
+    for (int id = 0; id < length * 16; ++id) {
+      if (sint_bit_get(app.scr_hensu, start, length, id + 1)) ids.push_back(id);
+    }
+    std::vector<int> sorted = expected;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(ids, sorted);
+  };
+  SetHimituLv(game, 10, 1);
+  game_data_init(game);
+  owned(var::kCardsOwned, kCardsOwnedLength, cards);
+  owned(var::kRelicsOwned, kRelicsOwnedLength, relics);
+  for (int map = 0; map < 24; ++map)
+    EXPECT_EQ(app.scr_flg[flag::kMapEntryEvents + map], map == 3 || map == 4 ? 3 : 0) << map;
 }
 
 }  // namespace

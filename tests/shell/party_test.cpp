@@ -249,5 +249,46 @@ TEST_F(PartyTest, TheOpenedThemesRoomGivesEveryThemesStartingCardsAndRelics) {
     EXPECT_EQ(app.scr_flg[flag::kMapEntryEvents + map], map == 3 || map == 4 ? 3 : 0) << map;
 }
 
+TEST_F(PartyTest, FinishedParametersAndLayerSumsReadByMode) {
+  app.scr_hensu[var::kLevel + 1] = 9;
+  lvup_dat_set(game, 1, exp_step::kSet);
+  app.scr_hensu[var::kAddedStr + 1] = 3;
+  app.scr_hensu[var::kAddedVit + 1] = 4;
+  app.scr_hensu[var::kAddedInt + 1] = 5;
+  app.scr_hensu[var::kAddedSpd + 1] = 6;
+  app.scr_hensu[var::kMp + 1] = 7;
+  const int expected[] = {5, 6, 5, 6, 7, 18, 85, 7, 85, 2};
+  for (int mode = 0; mode < 10; ++mode)
+    EXPECT_EQ(chr_para_get(game, 1, mode), expected[mode]) << mode;
+  for (const int mode : {-1, 10}) EXPECT_EQ(chr_para_get(game, 1, mode), 0) << mode;
+
+  app.scr_hensu[var::kMp + 1] = 12000;
+  sint_set2(app.scr_hensu, var::kHpLow + 1, var::kHpHigh + 1, 150000);
+  EXPECT_EQ(chr_para_get(game, 1, party_parameter::kMp), 9999);
+  EXPECT_EQ(chr_para_get(game, 1, party_parameter::kHp), 99999);
+
+  app.scr_hensu[var::kBonusStr + 1] = 10;
+  app.scr_hensu[var::kBaseStr + 1] = 50;
+  EXPECT_EQ(get_stat(game, 1, party_stat::kStr, stat_sum::kBaseAndAdded), 53);
+  EXPECT_EQ(get_stat(game, 1, party_stat::kStr, stat_sum::kAllLayers), 63);
+  EXPECT_EQ(get_stat(game, 1, party_stat::kStr, stat_sum::kLevelAndAdded), 5);
+  EXPECT_EQ(get_stat(game, 1, party_stat::kMaxHp, stat_sum::kLevelAndAdded), 85);
+  EXPECT_EQ(get_stat(game, 1, party_stat::kSpd, 7), 18);
+
+  stat_add_set(game, 1, party_stat::kStr, 40, layer_change::kResetBase);
+  EXPECT_EQ(app.scr_hensu[var::kBaseStr + 1], 2);
+  EXPECT_EQ(app.scr_hensu[var::kAddedStr + 1], 3);
+  app.scr_hensu[var::kBaseMaxMp + 1] = 30;
+  app.scr_hensu[var::kMp + 1] = 20;
+  app.scr_hensu[var::kAddedMaxMp + 1] = -15;
+  stat_add_set(game, 1, party_stat::kMaxMp, 40, layer_change::kResetBase);
+  EXPECT_EQ(app.scr_hensu[var::kBaseMaxMp + 1], 30);
+  EXPECT_EQ(app.scr_hensu[var::kMp + 1], 15);
+  app.scr_hensu[var::kBaseVit + 1] = 9990;
+  stat_add_set(game, 1, party_stat::kVit, 0, 5);
+  EXPECT_EQ(app.scr_hensu[var::kBaseVit + 1], 2);
+  EXPECT_EQ(get_stat(game, 1, party_stat::kVit, stat_sum::kAllLayers), 6);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -2,6 +2,7 @@
 #include "battle/stage/inactive_table.h"
 #include "battle/stage/model_slots.h"
 #include "battle/stage/stage_fixture.h"
+#include "engine/graphics/light.h"
 #include "engine/scene/object.h"
 
 namespace cathedrion {
@@ -101,6 +102,21 @@ TEST_F(BattleMapTest, AMissingMapShowsTheHiddenGroupOfTheOneInTheSlotAgain) {
   EXPECT_EQ(game.obj_color[kMap], (engine::Color{0, 0, 0, 1}));
   for (const auto& object : table->list[0].list) {
     EXPECT_TRUE(!object || object->active());
+  }
+}
+
+// The sun keeps what a battle at the highest quality gave it, so a battle after the quality was
+// lowered would cast real shadows beside the round ones.
+TEST_F(BattleMapTest, ABattleAfterTheQualityWasLoweredCastsNoRealShadows) {
+  ASSERT_TRUE(app.d_light);
+  app.keep_btl_field = 0;
+  for (const int lowered : {quality::kMiddle, quality::kLow}) {
+    app.sys_save[sys::kQuality] = quality::kHigh;
+    BtlDirectionalLightSet(game);
+    ASSERT_TRUE(app.d_light->casts_shadows);
+    app.sys_save[sys::kQuality] = static_cast<int8_t>(lowered);
+    BtlDirectionalLightSet(game);
+    EXPECT_FALSE(app.d_light->casts_shadows) << lowered;
   }
 }
 

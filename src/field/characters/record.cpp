@@ -11,6 +11,7 @@
 #include "field/characters/patterns.h"
 #include "field/characters/slots.h"
 #include "field/map/cells.h"
+#include "field/movement/scripted_moves.h"
 #include "field/player/vehicles.h"
 #include "field/scenery/map_effects.h"
 #include "shell/game_system.h"
@@ -87,12 +88,9 @@ void gchr_init(gameSystem& game) {
 
 void move_chr_init(gameSystem& game) {
   auto& app = game.gameLibWork;
-  app.MoveChr.fill(-1);
-  app.move_pos_idx.fill(0);
-  app.move_pos_cnt.fill(0);
+  for (int slot = 0; slot < kMoveSlots; ++slot) FreeMoveSlot(game, slot);
   app.move_lop_flg.fill(0);
   app.move_wait_time.fill(0);
-  app.move_alpha_spd.fill(0);
   app.move_chr_cnt = app.move_act_flg = 0;
   app.npc_eve_req = app.move_lop_chr = app.move_aft_eve = -1;
 }

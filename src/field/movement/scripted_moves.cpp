@@ -148,14 +148,19 @@ void move_chr_kill(gameSystem& game, int num) {
       app.gchr_spd[num] = app.move_chr_spd_mem[slot];
       app.gchr_move_muki[num] = app.gchr_muki[num];
     }
-    app.MoveChr[slot] = -1;
-    app.move_pos_cnt[slot] = app.move_pos_idx[slot] = app.move_alpha_spd[slot] =
-        app.move_blend_add_spd[slot] = 0;
+    FreeMoveSlot(game, slot);
   }
   if (app.move_chr_cnt == 0) {
     app.move_act_flg = 0;
     app.move_lop_chr = -1;
   }
+}
+
+void FreeMoveSlot(gameSystem& game, int slot) {
+  auto& app = game.gameLibWork;
+  app.MoveChr[slot] = -1;
+  app.move_pos_cnt[slot] = app.move_pos_idx[slot] = 0;
+  app.move_alpha_spd[slot] = app.move_blend_add_spd[slot] = 0;
 }
 
 void move_lop_end_set(gameSystem& game, int num) {

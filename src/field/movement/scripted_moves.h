@@ -22,6 +22,9 @@ void ControlMoveSteps(gameSystem& game, int slot, int num);
 // Ends the move of a character or of the view.
 void move_chr_kill(gameSystem& game, int num);
 
+// Frees a move slot, with the fades it still runs, so that the next move there starts plain.
+void FreeMoveSlot(gameSystem& game, int slot);
+
 // Makes a looping move end where the character is.
 void move_lop_end_set(gameSystem& game, int num);
 

@@ -7,6 +7,7 @@
 #include "field/characters/character_bits.h"
 #include "field/characters/facing.h"
 #include "field/characters/patterns.h"
+#include "field/characters/record.h"
 #include "field/characters/slots.h"
 #include "field/map/event_camera.h"
 #include "field/movement/movement.h"
@@ -155,25 +156,34 @@ TEST_F(ScriptedMoveTest, EndingAMoveRestoresTheSpeedAndQueuesItsEvent) {
   EXPECT_EQ(app.move_lop_chr, -1);
 }
 
-// A move ended in the middle of a blend fade leaves no fade behind for the next move in its slot.
-TEST_F(ScriptedMoveTest, AMoveEndedDuringABlendFadeLeavesItsSlotWithoutAFade) {
-  AddStep(num, {2, 1});
-  app.move_blend_add_base[slot] = 2;
-  app.move_blend_add_cnt_now[slot] = 0;
-  app.move_blend_add_cnt_max[slot] = 50 * 4096;
-  app.move_blend_add_spd[slot] = 4096;
-  move_char_exec(game, slot, num);
-  ASSERT_EQ(app.gchr_blend_add_cnt[num], 1);
-  move_chr_kill(game, num);
+// A slot freed in the middle of a blend fade, by the end of its move or by the entry into a map,
+// leaves no fade behind for the next move in it.
+TEST_F(ScriptedMoveTest, ASlotFreedDuringABlendFadeLeavesNoFadeForTheNextMoveInIt) {
+  struct Case {
+    const char* name;
+    void (*free)(gameSystem&, int num);
+  };
+  for (const Case& each : {Case{"the move ends", move_chr_kill},
+                           Case{"a map is entered", [](gameSystem&g, int) { move_chr_init(g); }}}) {
+    move_chr_init(game);
+    AddStep(num, {2, 1});
+    app.move_blend_add_base[slot] = 2;
+    app.move_blend_add_cnt_now[slot] = 0;
+    app.move_blend_add_cnt_max[slot] = 50 * 4096;
+    app.move_blend_add_spd[slot] = 4096;
+    move_char_exec(game, slot, num);
+    ASSERT_EQ(app.gchr_blend_add_cnt[num], 1) << each.name;
+    each.free(game, num);
 
-  ASSERT_EQ(move_chr_make_idx_get(game, eight), slot);
-  app.move_pos_cnt[slot] = 0;
-  AddStep(eight, {4, 1});
-  app.gchr_blend_add_cnt[eight] = app.gchr_blend_add_num[eight] = 0;
-  EXPECT_EQ(move_char_exec_chk(game, slot, eight, false), 0);
-  for (int frame = 0; frame < 3; ++frame) move_char_exec(game, slot, eight);
-  EXPECT_EQ(app.gchr_blend_add_cnt[eight], 0);
-  EXPECT_EQ(app.gchr_blend_add_num[eight], 0);
+    ASSERT_EQ(move_chr_make_idx_get(game, eight), slot) << each.name;
+    app.move_pos_cnt[slot] = 0;
+    AddStep(eight, {4, 1});
+    app.gchr_blend_add_cnt[eight] = app.gchr_blend_add_num[eight] = 0;
+    EXPECT_EQ(move_char_exec_chk(game, slot, eight, false), 0) << each.name;
+    for (int frame = 0; frame < 3; ++frame) move_char_exec(game, slot, eight);
+    EXPECT_EQ(app.gchr_blend_add_cnt[eight], 0) << each.name;
+    EXPECT_EQ(app.gchr_blend_add_num[eight], 0) << each.name;
+  }
 }
 
 TEST_F(ScriptedMoveTest, APlayersEndedMoveEndsItsWalkIn) {

@@ -422,6 +422,21 @@ TEST_F(TurnsTest, TheEnemiesHandRemovalDrawsTwiceEvenFromAnEmptyHand) {
   }
 }
 
+// A locked slot holds no card: the two discards pass over it and take the cards on either side.
+TEST_F(TurnsTest, TheEnemiesHandRemovalPassesOverLockedSlots) {
+  for (int64_t seed = 1; seed <= 8; ++seed) {
+    Start({{}}, {{}});
+    SetHand({kLockedSlot, 0, kLockedSlot, 1});
+    app.btl_emy_tefuda_delete_flg[0] = true;
+    app.turn_tefuda_delete_flg = false;
+    set_seed(game, std::array<int64_t, 4>{seed, 22, 33, 44});
+    StepCommand(game);
+    EXPECT_EQ(app.btl_ply_tefuda_card, (std::array<int16_t, kHandSlots>{
+                                           kLockedSlot, kNoCard, kLockedSlot, kNoCard, kNoCard}))
+        << "seed " << seed;
+  }
+}
+
 }  // namespace
 
 }  // namespace cathedrion

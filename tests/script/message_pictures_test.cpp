@@ -131,7 +131,14 @@ TEST_F(MessagePictureTest, ACurrencyInALineStandsInItsRoom) {
   }
 }
 
+// The band reaches below the finding's lines and the cursor under them, and ends above the bottom
+// of the screen.
 TEST_F(MessagePictureTest, ATreasureMessageShowsItsFindingInABand) {
+  const auto shade = [](const engine::Image& picture, int x, int y) {
+    return picture.RgbAt(x * picture.width / kScreenWidth, y * picture.height / kScreenHeight);
+  };
+  Frames();
+  const engine::Image ground = engine::CaptureScreen();
   // As a box of coins leaves them.
   app.scr_tbox_msg_flg = 1;
   app.item_col_idx2 = ptn::kCoinIcon;
@@ -142,6 +149,9 @@ TEST_F(MessagePictureTest, ATreasureMessageShowsItsFindingInABand) {
   Open(u"宝箱を開けた。\n%C7%%w2%を手に入れた！\\E");
   Frames(90);
   EXPECT_TRUE(IsDrawn(u"ゾルコイン 150 枚"));
+  const engine::Image band = engine::CaptureScreen();
+  for (const int y : {250, 340, 400}) EXPECT_NE(shade(band, 60, y), shade(ground, 60, y)) << y;
+  for (const int y : {220, 440}) EXPECT_EQ(shade(band, 60, y), shade(ground, 60, y)) << y;
   Save("message_treasure.png");
 }
 

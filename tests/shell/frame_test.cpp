@@ -13,6 +13,7 @@
 #include "engine/system/screen.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "menus/menu_layers.h"
+#include "platform/files/file_state.h"
 #include "shell/bootstrap.h"
 #include "shell/game_step.h"
 #include "shell/globals.h"
@@ -171,6 +172,35 @@ TEST(MainComponent, HasASmallGeneratorOfItsOwn) {
   EXPECT_EQ(GSYS::srnd(0), 4);
   EXPECT_EQ(GSYS::srnd(10), 9);
   EXPECT_EQ(Wk.rnd_num, 53);
+}
+
+// Each task request starts its task once with its starting progress, and the task reports its end.
+TEST(MainComponent, EachTaskRequestStartsItsTask) {
+  TestEngine engine;
+  StartGame();
+  engine.Step(5);
+  gameSystem& game = *Wk.game_system;
+  for (const int8_t code :
+       {task_request::kDataDownload, task_request::kDataCheck, task_request::kVersionDownload}) {
+    SCOPED_TRACE(code);
+    game.data_download_end_flg = download_end::kRunning;
+    game.coroutine_pha = task_progress::kFinished;
+    game.coroutine_make_flg = code;
+    engine.Step();
+    EXPECT_EQ(game.coroutine_make_flg, task_request::kNone);
+    EXPECT_EQ(game.coroutine_pha, task_progress::kMapChange);
+    for (int frame = 0; frame < 600 && game.data_download_end_flg == download_end::kRunning;
+         ++frame)
+      engine.Step();
+    EXPECT_NE(game.data_download_end_flg, download_end::kRunning);
+  }
+  game.coroutine_pha = task_progress::kFinished;
+  game.coroutine_make_flg = task_request::kMapResourcesWithoutImages;
+  engine.Step();
+  EXPECT_EQ(game.coroutine_pha, task_progress::kAfterMapChange);
+  for (int frame = 0; frame < 600 && game.coroutine_pha != task_progress::kFinished; ++frame)
+    engine.Step();
+  EXPECT_EQ(game.coroutine_pha, task_progress::kFinished);
 }
 
 // Construction touches no engine, and leaves what only start-up changes.

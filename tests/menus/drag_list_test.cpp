@@ -184,5 +184,28 @@ TEST_F(DragList, ATouchDuringAGlideHoldsTheListWhereItIsDrawn) {
   EXPECT_EQ(drawn_at(), before);
 }
 
+// A moving strip moves what it draws across only, and a moving grid down only, whatever offset the
+// other axis holds.
+TEST_F(DragList, AMovingListMovesItsDrawingAlongItsOwnAxisOnly) {
+  struct Case {
+    int mode;
+    int x, y;
+  };
+  for (const Case& c : {Case{0, 70, 20}, Case{1, 100, 13}}) {
+    drag_button_init(game, 0, c.mode, 100, 50, 30, 4, c.mode == 1 ? 2 : 1, 0);
+    game.drag_set_flg[0] = 1;
+    game.drag_btn_stat[0] = gesture::kDragging;
+    game.drag_btn_idx[0] = 3;
+    game.drag_btn_add_idx[0] = 2;
+    game.drag_btn_add_posx[0] = -30;
+    game.drag_btn_add_posy[0] = -7;
+    int x = 100, y = 20, start = 99;
+    EXPECT_TRUE(drag_button_draw_ctrl(game, 0, x, y, start));
+    EXPECT_EQ(x, c.x) << c.mode;
+    EXPECT_EQ(y, c.y) << c.mode;
+    EXPECT_EQ(start, 5) << c.mode;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -178,8 +178,11 @@ int drag_button_ctrl(gameSystem& game, int drag_id, int& list_start, int& list_i
 
 bool drag_button_draw_ctrl(gameSystem& game, int drag_id, int& x, int& y, int& list_start) {
   if (!game.drag_set_flg[drag_id] || !DragList(game, drag_id).IsMoving()) return false;
-  x += game.drag_btn_add_posx[drag_id];
-  y += game.drag_btn_add_posy[drag_id];
+  // The list moves along its own axis only: the strip across, the grid down.
+  if (game.drag_btn_mode[drag_id] != 0)
+    y += game.drag_btn_add_posy[drag_id];
+  else
+    x += game.drag_btn_add_posx[drag_id];
   list_start = game.drag_btn_idx[drag_id] + game.drag_btn_add_idx[drag_id];
   return true;
 }

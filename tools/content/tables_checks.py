@@ -108,6 +108,10 @@ def check_behaviour(table):
             choices.place.fail("the last choice must have a chance of 100")
 
 
+def fixed_columns(table):
+    return [column.squares for labyrinth in table("dungeonPieceData") for column in labyrinth]
+
+
 def check_labyrinths(table):
     refer(table("dungeonKarmaListTbl"), rows_of(table("dungeonKarmaDataTbl")), "karma")
     refer([table("startUnLockCardIdx"), table("fastFloorPopRndUpCard")], THEME_CARDS, "theme card")
@@ -115,11 +119,16 @@ def check_labyrinths(table):
     for cards, relics in zip(table("fastFloorPopRndUpCard"), table("fastFloorPopRndUpHihou")):
         if len(cards) != len(relics):
             relics.place.fail("a theme needs as many favoured relic sets as card sets")
-    for column in (column for labyrinth in table("dungeonPieceData") for column in labyrinth):
-        for square in column.squares:
+    for squares in fixed_columns(table):
+        for square in squares:
             refer(square.type, rows_of(table("pieceStr")), "square type", EMPTY)
             if square.type in SCENARIO_BATTLES:
                 refer(square.extra, rows_of(table("monster_group_tbl")), "monster group")
+    rare_columns = [column for layout in table("dungeonRarePieceData") for column in layout]
+    for column in [*fixed_columns(table), *rare_columns]:
+        types = [int(square.type) for square in column]
+        if EMPTY in types and set(types[types.index(EMPTY) :]) != {EMPTY}:
+            column.place.fail("a column's squares take its first rows, with no empty row between")
     refer(table("pieceLineDataIdxTbl"), rows_of(table("pieceLineDataTbl")), "line picture")
     refer(table("lastAreaLineChgTbl"), rows_of(table("pieceLineChgTbl")), "line pattern")
     for rule in [*table("dungeonStartWarpJyoukenTbl"), *table("dungeonClearWarpJyoukenTbl")]:

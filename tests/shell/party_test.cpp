@@ -290,5 +290,17 @@ TEST_F(PartyTest, FinishedParametersAndLayerSumsReadByMode) {
   EXPECT_EQ(get_stat(game, 1, party_stat::kVit, stat_sum::kAllLayers), 6);
 }
 
+TEST_F(PartyTest, TheHeldListIsRebuiltFromTheFirstHundredAndTwoEventItems) {
+  for (const int item : {450, 401, 501, 502, 519, 12}) item_set(game, item, 2, false);
+  item_set(game, 3, 1, true);
+  app.scr_hensu[var::kHeldItemCount] = 7;
+  have_item_list_init(game);
+  EXPECT_THAT(std::span(app.scr_hensu).subspan(var::kHeldItemCount, 5),
+              ElementsAre(4, 401, 403, 450, 501));
+  EXPECT_EQ(get_have_item_num(game, 403), 1);
+  EXPECT_EQ(item_get_work(app.scr_flg, 3, true), 1);
+  EXPECT_EQ(item_get_work(app.scr_flg, 120, true), 0);
+}
+
 }  // namespace
 }  // namespace cathedrion

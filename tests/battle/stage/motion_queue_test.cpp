@@ -104,5 +104,28 @@ TEST_F(MotionQueueTest, AQueuedStopEndsAMonsterMotionByItsPartyNameAndANegativeW
   EXPECT_FALSE(AnimatorIn(game, 0)->GetBool("Attack"));
 }
 
+// A party request passes the motion's name; only a lasting motion other than "Auto" is noted as
+// the model's own.
+TEST_F(MotionQueueTest, AQueuedPartyMotionNotesOnlyALastingOneBesideAuto) {
+  Stage({0});
+  struct Case {
+    int motion;
+    int lasting;  // cobj_ani_type afterwards
+    const char* parameter;
+  };
+  for (const auto& [motion, lasting, parameter] :
+       {Case{party_motion::kDeath, party_motion::kDeath, "Death"},
+        {party_motion::kAuto, party_motion::kDeath, "Auto"},
+        {25, party_motion::kDeath, "Run"},
+        {party_motion::kAction, party_motion::kAction, "Action"},
+        {party_motion::kDying, party_motion::kDying, "Dying"}}) {
+    BtlPlyAnimationReq(game, 0, motion, 0, 0, 0);
+    EXPECT_EQ(game.cobj_ani_type[0], lasting) << parameter;
+    ASSERT_EQ(app.btl_obj_ani_req[0].ani_name, parameter);
+    BtlObjAnimationReqChk(game);
+    EXPECT_EQ(app.btl_obj_ani_req[0].obj_idx, -1) << parameter;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

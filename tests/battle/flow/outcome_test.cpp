@@ -280,6 +280,47 @@ TEST_F(OutcomeTest, TheBattleEndCardCountsTheAmountOfItsFirstColumn) {
   EXPECT_EQ(percent, 40);
 }
 
+// A card counts its first amount when the effect is its first kind, else its second; other kinds
+// add nothing.
+TEST_F(OutcomeTest, TheBattleEndCardTakesTheAmountThatGoesWithItsKind) {
+  StartBattle({{}}, {{}});
+  auto rows = std::make_unique<std::array<GDAT::CardRow, card_id::kCount>>(GDAT::skill_data_tbl);
+  auto& second = (*rows)[0];
+  second.effect_a = 0;
+  second.effect_b = effect::kExileAfterUse;
+  second.param1 = 20;
+  second.param2 = 15;
+  (*rows)[1].effect_a = (*rows)[1].effect_b = 0;
+  card_rows = rows.get();
+  SetDeck({1, 0});
+  app.btl_ply_bochi_num = 1;
+  app.btl_ply_bochi_card[0] = 0;
+  const int percent = GetBtlEndCardKouka(game, effect::kExileAfterUse);
+  const int other = GetBtlEndCardKouka(game, 0);
+  card_rows = &GDAT::skill_data_tbl;
+  EXPECT_EQ(percent, 30);
+  EXPECT_EQ(other, 0);
+}
+
+// Enemies come back by themselves only in the one listed group, and the enemy record queries
+// that nothing asks give their fixed answers.
+TEST_F(OutcomeTest, OnlyTheListedGroupLetsEnemiesComeBack) {
+  StartBattle({{}}, {{}});
+  for (const auto& [group, listed] :
+       {std::pair{176, true}, {182, false}, {0, false}, {175, false}}) {
+    app.scr_hensu[var::kMonsterGroup] = group;
+    EXPECT_EQ(IsReraysSkillUseBtl(game), listed) << group;
+    EXPECT_EQ(IsRrevivalSkillUseBtl(game), group == 182) << group;
+  }
+  for (const int battler : {0, 1, 6, 11}) {
+    EXPECT_EQ(BtlEmyExpRateGet(battler), 0);
+    EXPECT_EQ(BtlEmySpGet(battler), 0);
+    EXPECT_FALSE(IsBtlEnemyTakarabako(battler));
+    BtlEmyDropItemSet(battler);
+    EXPECT_EQ(SoubiChrIdxGet(battler), -1);
+  }
+}
+
 // Every standing member is healed by its ailments, also by none at all, and the heal is shown.
 TEST_F(OutcomeTest, TheAilmentRelicHealsEveryStandingMemberAtTheWin) {
   GiveRelicWith(relic::kHealAilmentsAfterWin);

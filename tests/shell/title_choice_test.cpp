@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/services.h"
+#include "platform/files/save_slots.h"
+#include "playtest/prepared_run.h"
 #include "shell/game_system.h"
+#include "shell/party/new_game.h"
+#include "shell/save_arrays.h"
+#include "shell/startup.h"
 #include "shell/title/title_screen.h"
 #include "support/game_fixture.h"
 
@@ -43,6 +49,24 @@ TEST_F(TitleChoiceTest, EachChoiceOpensItsScreen) {
     EXPECT_EQ(app.help_sub_idx, step.help);
     EXPECT_EQ(app.help_idx_sta, step.help);
   }
+}
+
+// Continuing from an auto-save that cannot be read sets the title up again instead of staying on a
+// title whose pictures were already let go; a readable one goes on into its map.
+TEST_F(TitleChoiceTest, ContinuingWithoutAReadableAutoSaveSetsTheTitleUpAgain) {
+  game.mem_path = Binding::get_mem_path();
+  ResetSystemSave(game);
+  game_data_init(game);
+  playtest::StandInFirstRoom(game);
+  app.gamPha = Phase::kTitle;
+  changeNextPhasePhaTit(game, title_choice::kContinue);
+  EXPECT_EQ(app.gamPha, Phase::kTitleSetUp);
+  EXPECT_EQ(app.not_flip_cnt, 2);
+
+  ASSERT_EQ(AutoSave(game), kSaveSlotSize);
+  app.gamPha = Phase::kTitle;
+  changeNextPhasePhaTit(game, title_choice::kContinue);
+  EXPECT_EQ(app.gamPha, Phase::kMapChange);
 }
 
 }  // namespace

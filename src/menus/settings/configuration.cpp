@@ -262,7 +262,7 @@ void menu_time_draw(gameSystem& game, int icon_x, int icon_y, int hour, int minu
   int x = left + 22;
   for (const int part : {hour, minutes, second}) {
     if (hour == -1) {
-      minus_draw_img(game, x, y, 2, digit_set::kLarge, 0, digit_color::kWhite);
+      minus_draw_img(game, x, y, 1, digit_set::kLarge, 0, digit_color::kWhite);
     } else {
       draw_kazu_img_sub(game, part, 2, x, y, 50, 50, digit_color::kWhite, digit_set::kLarge, 0, 0,
                         0, 255);

@@ -72,8 +72,8 @@ TEST_F(EventBook, ACursorPastTheRowsShowsAnEmptyWindow) {
 
 // The icon and the texts offered for an event and used by no screen.
 TEST(EventBookOffers, TheIconIsTheQuestIconAndTheTextsAreEmpty) {
-  EXPECT_EQ(GetEventIcon(), 256);
   for (const int event : {0, 57, 99}) {
+    EXPECT_EQ(GetEventIcon(event), 256) << event;
     const auto texts = GetEventZukanText(event);
     EXPECT_TRUE(texts[0].empty() && texts[1].empty()) << event;
   }

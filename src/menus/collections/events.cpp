@@ -56,7 +56,7 @@ void menu_event_draw(gameSystem& game) {
                  u"表示できる内容がありません。");
 }
 
-int GetEventIcon() { return ptn::kQuestIcon; }
+int GetEventIcon(int /*eventID*/) { return ptn::kQuestIcon; }
 
 std::array<std::u16string, 2> GetEventZukanText(int /*eventID*/) { return {}; }
 

@@ -26,7 +26,7 @@ std::u16string GetDungeonEventText2(gameSystem& game, int eventID, int selIdx, i
 // The window with an event's choices and outcomes.
 void event_description_draw(gameSystem& game, int eventID, int ofs_x, int ofs_y);
 // The icon of every event.
-int GetEventIcon();
+int GetEventIcon(int eventID);
 // The two lines of an event's own description, which no event has.
 std::array<std::u16string, 2> GetEventZukanText(int eventID);
 

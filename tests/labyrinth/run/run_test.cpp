@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "battle/cards/piles/pile.h"
 #include "data/labyrinth_tables.h"
@@ -443,12 +444,19 @@ TEST_F(RunTest, TheSheepCardsOpenInTheirStepsOutsideAnEventsLists) {
   }
 }
 
-TEST_F(RunTest, AMapBelowTheLabyrinthsIsTakenForTheFirstOrdinaryOne) {
+// A map outside the labyrinths, below them or past the last row of their table, is taken for the
+// first ordinary one; the first and the last labyrinth stay.
+TEST_F(RunTest, AMapOutsideTheLabyrinthsIsTakenForTheFirstOrdinaryOne) {
   StartRun();
-  for (const int map : {0, 3}) {
+  for (const auto& [map, taken] : {std::pair{0, 5},
+                                   {3, 5},
+                                   {20, 5},
+                                   {25, 5},
+                                   {kFirstLabyrinthMap, kFirstLabyrinthMap},
+                                   {kTowerMap, kTowerMap}}) {
     vars[var::kMap] = map;
     DungeonMenuInit(game, false);
-    EXPECT_EQ(vars[var::kMap], 5) << map;
+    EXPECT_EQ(vars[var::kMap], taken) << map;
   }
 }
 

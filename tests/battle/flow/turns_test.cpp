@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "battle/cards/piles/pile.h"
@@ -27,6 +30,7 @@
 #include "effects/effect_ids.h"
 #include "effects/transitions.h"
 #include "effects/work_table.h"
+#include "engine/graphics/camera.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "shell/packed_values.h"
 #include "shell/phases/steps.h"
@@ -281,6 +285,37 @@ TEST_F(TurnsTest, AGroupFromItsVariableOpensWithFiveCardsThreeManaAndEveryIntent
     if (plan[enemy_plan::kAction] == battle_action::kEnemyAttack) {
       EXPECT_GT(plan[enemy_plan::kDamage], 0) << enemy;
     }
+  }
+}
+
+// Entering the special battle from a zoomed field keeps the zoom, turns shadows off, clears the
+// battle camera to a colour when asked and sets the field work and screen-cover values.
+TEST_F(TurnsTest, TheBattleEntryKeepsTheFieldZoomAndResetsTheFieldValues) {
+  FormParty({{}});
+  app.scr_hensu[var::kMonsterGroup] = kTreasureBoxGroup;
+  app.scr_hensu[var::kFieldWork] = 0;
+  app.scr_flg[flag::kScreenCover] = 1;
+  app.cameraClearSetFlg = true;
+  game.layer_zoom[1] = 1.5F;
+  PhaBtlInit(game);
+  EXPECT_EQ(app.gamPha, Phase::kBattleRetry);
+  EXPECT_FLOAT_EQ(app.bk_layer_zoom, 1.5F);
+  EXPECT_FLOAT_EQ(game.layer_zoom[1], 1.0F);
+  EXPECT_TRUE(app.shadowOffBtlFlg);
+  EXPECT_THAT(app.keepRandTblIdx, testing::Each(-1));
+  PhaBtlRetryInit(game);
+  EXPECT_EQ(app.gamPha, Phase::kBattleInitImages);
+  EXPECT_EQ(app.jidou_muki, -1);
+  EXPECT_EQ(app.scr_hensu[var::kFieldWork], 2);
+  EXPECT_EQ(app.scr_flg[flag::kScreenCover], 0);
+  ASSERT_NE(game.gcamtblComp[1], nullptr);
+  EXPECT_EQ(game.gcamtblComp[1]->clear_mode, engine::ClearMode::kSolidColor);
+  EXPECT_EQ(PartyOutModelDeleteCtrl(), 0);
+  for (const auto& [use, quality, real] :
+       {std::tuple{true, 2, true}, {true, 1, false}, {true, 0, false}, {false, 2, false}}) {
+    game.shadow_use_flg = use;
+    app.sys_save[sys::kQuality] = quality;
+    EXPECT_EQ(IsRealShadowDraw(game), real) << use << quality;
   }
 }
 

@@ -139,6 +139,35 @@ TEST_F(FlowQueriesTest, DollsAreCountedApartAndDoNotSaveTheParty) {
   EXPECT_TRUE(IsPartyWipedOut(game));
 }
 
+// Living dolls are counted past the active party, by kind or all of them, and in the party slots
+// alone; a character's area is that of its place among the first three of the formation, and a
+// party area or a number past the enemy areas stands for itself or the first enemy.
+TEST_F(FlowQueriesTest, DollsAreCountedByKindAndSideAndCharactersFindTheirArea) {
+  StartBattle();
+  const auto make_doll = [&](int slot, int kind, int hp) {
+    app.btl_chr_flg2[slot] |= chr_flg2::kDoll;
+    app.btl_hitogata_idx[slot] = kind;
+    app.btl_chr_hp[slot] = app.btl_chr_hp_write[slot] = hp;
+  };
+  make_doll(3, doll::kThief, 1);
+  make_doll(4, doll::kHidesElement, 5);
+  make_doll(5, doll::kThief, 0);
+  make_doll(app.btl_ply_max, doll::kThief, 1);
+  EXPECT_EQ(BtlHitogataCountGet(game, doll::kThief), 2);
+  EXPECT_EQ(BtlHitogataCountGet(game, doll::kHidesElement), 1);
+  EXPECT_EQ(BtlHitogataCountGet(game), 3);
+  EXPECT_EQ(BtlPlyHitogataCountGet(game), 2);
+  EXPECT_EQ(BtlEmyAreaIdxGet(game, 3), 3);
+  EXPECT_EQ(BtlEmyAreaIdxGet(game, 12), app.btl_ply_max);
+
+  std::ranges::copy(std::array{4, -1, 1, 2, -1, -1}, app.scr_hensu.begin() + var::kFormation);
+  app.btl_chr_area[0] = 1;
+  app.btl_chr_area[2] = 5;
+  for (const auto& [character, area] : {std::pair{4, 1}, {1, 5}, {2, -1}, {7, -1}}) {
+    EXPECT_EQ(BtlChrAreaGet(game, character), area) << character;
+  }
+}
+
 TEST_F(FlowQueriesTest, AnItemWithoutABattleUseIsRefused) {
   StartBattle();
   btl_use_item(game, item::kTickets);

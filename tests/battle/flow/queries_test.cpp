@@ -315,6 +315,26 @@ TEST_F(FlowQueriesTest, AQuickActionWaitsForNothingUnlessTheCardSaysSo) {
   }
 }
 
+// A lowering of every parameter or of one happens by its chance: none at all at chance 0, always
+// at 100.
+TEST_F(FlowQueriesTest, LoweringsOfEveryOrOneParameterHappenByTheirChance) {
+  StartBattle({{}}, {{}});
+  const int enemy = app.btl_ply_max;
+  app.attack_hit_flg = false;
+  EXPECT_EQ(BtlAllParameterDownSet(game, enemy, 10, 0, 0, 0, 0), 0);
+  BtlRandParameterDownSet(game, enemy, -10, 0, 0, 0, 0);
+  EXPECT_FALSE(app.attack_hit_flg);
+  // Defence and mind have no changes of their own: only a miss flag reports them.
+  EXPECT_EQ(BtlAllParameterDownSet(game, enemy, 10, 100, 0, 0, 0), 2);
+  EXPECT_EQ(app.btl_chr_add_agl[enemy], -10);
+  EXPECT_EQ(app.btl_chr_add_str[enemy], -10);
+  EXPECT_EQ(BtlAllParameterDownSet(game, 0, 10, 100, 0, 0, 1), 4);
+  EXPECT_TRUE(app.attack_hit_flg);
+  app.attack_hit_flg = false;
+  BtlRandParameterDownSet(game, enemy, -10, 100, 0, 0, 0);
+  EXPECT_TRUE(app.attack_hit_flg);
+}
+
 TEST_F(FlowQueriesTest, AChangeIsFreeOnceForAMarkedMember) {
   StartBattle({{}, {}, {}}, {{}});
   EXPECT_EQ(GetBtlChangeCost(game), 1);

@@ -26,6 +26,7 @@
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/effect_kinds.h"
+#include "data/card_tables.h"
 #include "economy/inventory.h"
 #include "effects/image_effects.h"
 #include "effects/transitions.h"
@@ -219,6 +220,32 @@ TEST_F(OutcomeTest, ShutTreasureDoesNotHoldOffAWin) {
   EXPECT_FALSE(BtlWinChk(game));
   BtlDeathSet(game, kFoe, knock_out::kOrdinary);
   EXPECT_TRUE(BtlWinChk(game) && IsBtlEmyZenmetu(game));
+}
+
+// An enemy that fell without being counted changes the stored counts first and is no win while
+// another enemy stands; unchanged counts confirm a win at once. A party member's normal attack
+// takes its range from the flag.
+TEST_F(OutcomeTest, AnUncountedFallIsStoredBeforeTheWinIsConfirmed) {
+  StartBattle({{}}, {{}, {}});
+  const int first = app.btl_ply_max;
+  app.btl_chr_hp[first] = app.btl_chr_hp_write[first] = 0;
+  EXPECT_FALSE(IsBtlEmyZenmetu(game));
+  EXPECT_EQ(app.btl_emy_max, 1);
+  EXPECT_EQ(app.btl_chr_death, app.btl_chr_max - 2);
+  EXPECT_TRUE(IsBtlEmyZenmetu(game)) << "asked again, the stored counts stand";
+  app.btl_chr_hp[first + 1] = app.btl_chr_hp_write[first + 1] = 0;
+  EXPECT_TRUE(IsBtlEmyZenmetu(game));
+  EXPECT_EQ(app.btl_emy_max, 0);
+
+  app.btl_com_dat = command_kind::kAttack;
+  app.nor_atk_all_flg = true;
+  EXPECT_EQ(BtlAttackRangeChangeCheck(game, 0, 5), card_target::kSide);
+  EXPECT_EQ(BtlAttackRangeChangeCheck(game, first, 5), 5);
+  app.nor_atk_all_flg = false;
+  EXPECT_EQ(BtlAttackRangeChangeCheck(game, 0, 5), card_target::kOne);
+  app.btl_com_dat = command_kind::kAttack + 1;
+  EXPECT_EQ(BtlAttackRangeChangeCheck(game, 0, 5), 5);
+  EXPECT_FALSE(IsBtlRepeat(0));
 }
 
 // A pick left half done by the last chest, raised or exchanged, must not carry over to this one.

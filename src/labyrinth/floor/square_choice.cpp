@@ -259,7 +259,7 @@ void DMasuSelectCtrl(gameSystem& game) {
   KeepSquareCursorInColumn(game);
 
   const int tapped = TappedSquare(app.joyTrg);
-  if (tapped >= 0 && tapped < ReachableSquares(game)) {
+  if (tapped >= 0) {
     app.selPieceY = tapped;
     DecideSquare(game);
   } else if (app.joyTrg & _KEY_DIR_SELECT) {

@@ -119,6 +119,31 @@ TEST_F(SquareChoiceTest, TheKeysMoveTheCursorAndArmTheTicket) {
   EXPECT_EQ(app.dungeonPha, kDeathTicket);
 }
 
+// A choice button or a square tapped on the floor map takes its place among the squares at once,
+// the buttons before the floor map; a place past the reachable squares is taken as its row.
+TEST_F(SquareChoiceTest, ATappedButtonOrSquareIsTakenAtOnce) {
+  const struct {
+    int64_t keys;
+    int place, row;
+  } cases[] = {
+      {KeyBit(KEY_DIR_0 + 1), 1, 1},
+      {KeyBit(KEY_DIR_24), 0, 0},
+      {KeyBit(KEY_DIR_24 + 1) | KeyBit(KEY_DIR_0), 0, 0},
+      {KeyBit(KEY_DIR_24 + 2), 2, 2},
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.place);
+    Column(3, 1, {0, 1});
+    for (int row = 0; row < 3; ++row) SquareAt(game, 3, row).content = static_cast<int16_t>(row);
+    app.selPieceY = 1 - step.place % 2;
+    app.isDTicket = false;
+    Keys(step.keys);
+    EXPECT_EQ(app.selPieceY, step.place);
+    EXPECT_EQ(app.dungeonPha, kSlideOut);
+    EXPECT_EQ(app.actionPieceData, step.row);
+  }
+}
+
 TEST_F(SquareChoiceTest, NoTicketIsArmedInTheFirstLabyrinth) {
   StartRun(kFirstLabyrinthMap);
   SetHimituValue(game, boost::kDeathTickets, 1);

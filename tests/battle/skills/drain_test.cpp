@@ -44,6 +44,27 @@ TEST_F(DrainTest, TheWholeSideSharesADrainByItsMode) {
   }
 }
 
+// Two hits of 30 on one target, each drained at 50 percent once. Mode 1 gives the points whole.
+TEST_F(DrainTest, EveryHitIsDrainedByItsPercentOnce) {
+  for (const int kind : {card_kind::kHits, card_kind::kMagicHits}) {
+    for (const auto& [mode, hp, sp] : {std::array{0, 40, 0}, std::array{1, 10, 60}}) {
+      Restart();
+      SetHp(0, 10);
+      app.btl_chr_sp_max[0] = 100;
+      app.btl_chr_sp[0] = app.btl_chr_sp_write[0] = 0;
+      Play({.kind = kind,
+            .hits = 2,
+            .power = 30,
+            .a = effect::kDrain,
+            .param1 = mode,
+            .param2 = 50});
+      EXPECT_EQ(Hp(kFoe), 40) << kind << " " << mode;
+      EXPECT_EQ(Hp(0), hp) << kind << " " << mode;
+      EXPECT_EQ(app.btl_chr_sp[0], sp) << kind << " " << mode;
+    }
+  }
+}
+
 TEST_F(DrainTest, EveryCardHealsWithOneEffect) {
   for (const int card : {0, 1, 349, 560, 660, 998, 1000}) {
     EXPECT_EQ(BtlDrainHealEffectGet(card), 926) << card;

@@ -58,7 +58,7 @@ void QueueOneHit(gameSystem& game, int target, int wait) {
       BtlDamageReqCtrl_O(game, target, -DamageOfHit(game, target), wait, damage_kind::kPlain);
   if (app.btl_damage_point != 0) BtlComboNumAdd(game, target);
   if (HasEffect(app.selectSkillIdx, effect::kDrain)) {
-    BeginDrain(game, target, app.btl_damage_point * RowInUse(game).param2 / 100);
+    BeginDrain(game, target, app.btl_damage_point);
   }
   app.lastDamageWait = wait + kDamageNumberFrames;
 }

@@ -2,8 +2,10 @@
 
 #include "effects/components/followers.h"
 #include "effects/components/keyframes.h"
+#include "effects/components/model_animation.h"
 #include "effects/components/movers.h"
 #include "effects/components/spawners.h"
+#include "effects/components/state_behaviours.h"
 #include "effects/components/timing.h"
 #include "effects/effect_fixture.h"
 #include "engine/graphics/light.h"
@@ -288,6 +290,33 @@ TEST_F(EffectComponents, ASetterSetsOnlyTheAnimatorItNames) {
   Step(2);
   EXPECT_EQ(model->transform().Find("body")->object().Get<engine::Animator>()->GetFloat("i"), 4);
   EXPECT_EQ(model->Get<engine::Animator>()->GetFloat("i"), 0) << "it names no animator";
+}
+
+// A placed particle is found by its name among the particle systems below the bone, hidden ones
+// too; the setter puts its values back whenever it is asked.
+TEST_F(EffectComponents, ABonesParticleIsFoundByNameAndASetterCanBeRunAgain) {
+  const auto model = engine::Instantiate(*TemplateOf(R"({"children": [{"name": "hand", "children": [
+      {"name": "plain"}, {"name": "spark", "active": false, "components": [{"type": "ParticleSystem"}]}]}],
+      "components": [{"type": "Animator", "parameters": {"i": "int"}, "states": [{"name": "Idle"}]},
+      {"type": "AnimatorParametersSetter",
+       "data": [{"ParameterName": "i", "type": 3, "value": 7}]}]})"));
+  engine::SceneObject& hand = model->transform().Find("hand")->object();
+  EXPECT_EQ(AnimatorMultipleParticleCreater::GetParticle(hand, "spark"),
+            &hand.transform().Find("spark")->object());
+  EXPECT_EQ(AnimatorMultipleParticleCreater::GetParticle(hand, "plain"), nullptr);
+  EXPECT_EQ(AnimatorMultipleParticleCreater::GetParticle(hand, "none"), nullptr);
+
+  Step(2);
+  auto& animator = *model->Get<engine::Animator>();
+  auto& setter = *model->Get<AnimatorParametersSetter>();
+  setter.animator = &animator;
+  animator.SetInteger("i", 1);
+  setter.Init();
+  EXPECT_EQ(animator.GetFloat("i"), 7);
+  setter.animator = nullptr;
+  animator.SetInteger("i", 1);
+  setter.Init();
+  EXPECT_EQ(animator.GetFloat("i"), 1);
 }
 
 // The spawner holds the parts of the copy it sets up: the last of its moves, its delayed sound and

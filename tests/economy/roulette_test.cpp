@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "economy/currencies.h"
+#include "economy/inventory.h"
+#include "economy/roulette.h"
+#include "menus/driver_state.h"
+#include "playtest/prepared_run.h"
+#include "shell/party/belongings.h"
+#include "shell/party/new_game.h"
+#include "support/game_fixture.h"
+
+namespace cathedrion {
+namespace {
+
+class Roulette : public GameTest {
+ protected:
+  Roulette() {
+    game_data_init(game);
+    playtest::StandInFirstRoom(game);
+  }
+};
+
+constexpr int kSomeItem = 10;  // an ordinary belonging
+
+TEST_F(Roulette, APrizeOfAnOtherKindIsRefusedPastNineHundredNinetyNine) {
+  item_set(game, kSomeItem, 990, false);
+  ASSERT_EQ(item_get(game, kSomeItem, false), 990);
+  EXPECT_FALSE(RouletteGetItemMaxChk(game, kSomeItem, 9));
+  EXPECT_TRUE(RouletteGetItemMaxChk(game, kSomeItem, 10));
+  EXPECT_FALSE(RouletteGetItemMaxChk(game, -3, 999));
+  EXPECT_TRUE(RouletteGetItemMaxChk(game, -3, 1'000));
+}
+
+TEST_F(Roulette, TicketsAndBelongingsArePaidTheirCountUnlessRefused) {
+  const int tickets = GetTicket(game);
+  app.item_chk_cnt = 3;
+  RouletteGetItem(game, item::kTickets, false);
+  EXPECT_EQ(GetTicket(game), tickets + 3);
+  EXPECT_EQ(item_get(game, item::kTickets, false), tickets + 3);
+
+  item_set(game, kSomeItem, 4, false);
+  app.item_chk_cnt = 2;
+  RouletteGetItem(game, kSomeItem, false);
+  EXPECT_EQ(item_get(game, kSomeItem, false), 6);
+
+  RouletteGetItem(game, kSomeItem, true);
+  RouletteGetItem(game, item::kTickets, true);
+  EXPECT_EQ(item_get(game, kSomeItem, false), 6);
+  EXPECT_EQ(GetTicket(game), tickets + 3);
+}
+
+TEST_F(Roulette, LeavingWhileTheRewardEffectPlaysStopsItAndStays) {
+  app.scr_hensu[var::kChartsShown] = -1;
+  app.selKakin = 7;
+  RouletteInit(game);
+  game.req_efe_idx = 1;
+  app.gouseiDelEfeName = u"ef433";
+  RouletteEnd(game);
+  EXPECT_EQ(game.req_efe_idx, 0);
+  EXPECT_EQ(app.selKakin, 7);
+}
+
+TEST_F(Roulette, TheSaveScreenOpensOnlyOnceTheShopHubWasIntroduced) {
+  app.mnuFlg = 0;
+  game.shared_data.key_spr_not_draw = 0;
+  app.sys_save[sys::kShopHubIntroduced] = 0;
+  Roulette_chk_ctrl(game);
+  EXPECT_EQ(app.mnuFlg, 0);
+  EXPECT_EQ(game.shared_data.key_spr_not_draw, 0);
+
+  app.sys_save[sys::kShopHubIntroduced] = 1;
+  Roulette_chk_ctrl(game);
+  EXPECT_EQ(app.mnuFlg, 48);
+  EXPECT_EQ(game.shared_data.key_spr_not_draw, 1);
+  EXPECT_EQ(app.player_max, player_num_get(game));
+}
+
+}  // namespace
+}  // namespace cathedrion

@@ -4,6 +4,7 @@
 #include "effects/components/keyframes.h"
 #include "effects/components/model_animation.h"
 #include "effects/components/movers.h"
+#include "effects/components/setters.h"
 #include "effects/components/spawners.h"
 #include "effects/components/state_behaviours.h"
 #include "effects/components/timing.h"
@@ -317,6 +318,65 @@ TEST_F(EffectComponents, ABonesParticleIsFoundByNameAndASetterCanBeRunAgain) {
   animator.SetInteger("i", 1);
   setter.Init();
   EXPECT_EQ(animator.GetFloat("i"), 1);
+}
+
+// What each kind of particle state does to the bones it names: the single one serves the first such
+// bone and shows its particle for `Off` too, the multiple one serves every such bone.
+TEST_F(EffectComponents, ParticleStatesServeTheBonesTheyName) {
+  struct Case {
+    const char* behaviour;
+    int action;
+    bool first_hand, second_hand, foot_shown, foot_kept;
+  };
+  for (const auto& [behaviour, action, first_hand, second_hand, foot_shown, foot_kept] : {
+           Case{"AnimatorMultipleParticleCreater", 0, true, true, true, true},
+           Case{"AnimatorParticleCreater", 0, true, false, true, true},
+           Case{"AnimatorMultipleParticleCreater", 3, false, false, false, true},
+           Case{"AnimatorParticleCreater", 3, false, false, true, true},
+           Case{"AnimatorMultipleParticleCreater", 2, false, false, true, true},
+           Case{"AnimatorMultipleParticleCreater", 1, false, false, true, false},
+       }) {
+    const bool single = std::string_view(behaviour) == "AnimatorParticleCreater";
+    const std::string bones = single && action != 0 ? "foot" : action == 0 ? "hand" : "foot";
+    const std::string settings =
+        single ? R"("boneName": ")" + bones + R"(", "particle": "efe/ef740")"
+               : R"("particle": [{"boneName": ")" + bones + R"(", "particle": "efe/ef740"}])";
+    const auto model = engine::Instantiate(
+        *TemplateOf(std::string(R"({"children": [
+        {"name": "hand"}, {"name": "arm", "active": false, "children": [{"name": "hand"}]},
+        {"name": "foot", "children": [{"name": "ef740", "active": )") +
+                    ((action == 3 && single) || action == 2 ? "false" : "true") +
+                    R"(, "components": [{"type": "ParticleSystem"}]}]}],
+        "components": [{"type": "Animator", "states": [{"name": "Idle", "behaviours": [
+            {"type": ")" +
+                    behaviour + R"(", "action": )" + std::to_string(action) +
+                    R"(, "topCameraUse": 1, )" + settings + "}]}]}]}"));
+    Step(2);
+    SCOPED_TRACE(std::string(behaviour) + " " + std::to_string(action));
+    const std::vector<engine::SceneObject*> hands = [&] {
+      std::vector<engine::SceneObject*> found;
+      for (engine::SceneObject* each : model->Tree(true))
+        if (each->name == "hand") found.push_back(each);
+      return found;
+    }();
+    ASSERT_EQ(hands.size(), 2u);
+    for (const auto& [hand, placed] : {std::pair(hands[0], first_hand), {hands[1], second_hand}}) {
+      engine::SceneObject* particle = AnimatorMultipleParticleCreater::GetParticle(*hand, "ef740");
+      ASSERT_EQ(particle != nullptr, placed);
+      if (!particle) continue;
+      EXPECT_EQ(hand->transform().children().size(), 1u) << "named without a copy's suffix";
+      for (engine::SceneObject* each : particle->Tree(true)) EXPECT_EQ(each->layer, 2);
+      EXPECT_NE(particle->Get<SortingGroupUpdater>(), nullptr);
+    }
+    engine::SceneObject& foot = model->transform().Find("foot")->object();
+    engine::SceneObject* kept = AnimatorMultipleParticleCreater::GetParticle(foot, "ef740");
+    ASSERT_EQ(kept != nullptr, foot_kept);
+    if (kept) {
+      EXPECT_EQ(kept->active(), foot_shown);
+    }
+    engine::Destroy(model);
+    Step();
+  }
 }
 
 // The spawner holds the parts of the copy it sets up: the last of its moves, its delayed sound and

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "draw2d/draw_fixture.h"
 #include "economy/currencies.h"
 #include "economy/inventory.h"
 #include "economy/roulette.h"
 #include "menus/driver_state.h"
+#include "platform/device/services.h"
 #include "playtest/prepared_run.h"
 #include "shell/party/belongings.h"
 #include "shell/party/new_game.h"
@@ -73,6 +75,43 @@ TEST_F(Roulette, TheSaveScreenOpensOnlyOnceTheShopHubWasIntroduced) {
   EXPECT_EQ(app.mnuFlg, 48);
   EXPECT_EQ(game.shared_data.key_spr_not_draw, 1);
   EXPECT_EQ(app.player_max, player_num_get(game));
+}
+
+class RouletteScreen : public DrawTest {
+ protected:
+  RouletteScreen() {
+    game.mem_path = Binding::get_mem_path();
+    game_data_init(game);
+    app.scr_hensu[var::kChartsShown] = -1;
+  }
+
+  std::u16string Drawn() const {
+    std::u16string drawn;
+    for (const int i : game.font_str_req_dict) drawn += game.str_req[i].c;
+    return drawn;
+  }
+};
+
+// The spins left are shown until a spin starts and again once its prize has been announced.
+TEST_F(RouletteScreen, TheSpinsLeftAreShownWhileNoSpinRuns) {
+  RouletteInit(game);
+  const struct {
+    int spins, spinning;
+    std::u16string_view shown;
+  } cases[] = {
+      {2, 0, u"本日の残り回数　：　２回"}, {0, 0, u"本日のルーレットは終了しました"}, {2, 1, u""}};
+  for (const auto& c : cases) {
+    app.sys_save[sys::kRouletteSpins] = static_cast<int8_t>(c.spins);
+    app.genCnt = static_cast<int16_t>(c.spinning);
+    StartFrame();
+    RouletteDraw(game);
+    const std::u16string drawn = Drawn();
+    if (c.shown.empty()) {
+      EXPECT_EQ(drawn.find(u"本日の"), std::u16string::npos);
+    } else {
+      EXPECT_NE(drawn.find(c.shown), std::u16string::npos) << c.spins;
+    }
+  }
 }
 
 }  // namespace

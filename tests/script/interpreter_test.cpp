@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 
+#include "data/item_tables.h"
 #include "data/shell_script_tables.h"
 #include "economy/currencies.h"
 #include "effects/transitions.h"
@@ -442,6 +443,81 @@ TEST_F(InterpreterTest, ACharacterWhoseBlockFailsIsRemoved) {
   EXPECT_EQ(app.kotei_flo_num[3], -1);
   EXPECT_EQ(app.kotei_flo_cnt, 1);
   EXPECT_TRUE(app.gchr_flg[0] & chr_bit::kExists);
+}
+
+TEST_F(InterpreterTest, ItemRecordsByteScansAndTheStoresEdgesAreRead) {
+  // A record is a group, a number and a spare byte; three groups are rewards, not items.
+  const std::vector<std::pair<Bytes, int>> items = {
+      {{0, 7, 0}, GDAT::item_base_tbl[0] + 7},
+      {{4, 200, 0}, GDAT::item_base_tbl[4] + 200},
+      {{5, 3, 0}, 10000},
+      {{6, 9, 0}, 11000},
+      {{10, 1, 0}, 12000},
+      {{1, 255, 9}, GDAT::item_base_tbl[1] + 255},
+  };
+  for (const auto& [record, item] : items) {
+    Put(kData, record);
+    EXPECT_EQ(getItemNumScrData(game, kData), item) << record[0] << " " << record[1];
+  }
+  // A scan ends at the end of a block list, unless that is the byte sought.
+  const std::vector<std::tuple<Bytes, int, int>> scans = {
+      {{1, 2, 3}, 2, kData + 2},          {{1, 254, 2}, 2, -1},
+      {{1, 254, 2}, 254, kData + 2},      {{7}, 7, kData + 1},
+      {{0x80, 0xFF, 9}, 0xFF, kData + 2},
+  };
+  for (const auto& [bytes, code, at] : scans) {
+    Put(kData, bytes);
+    EXPECT_EQ(getIdxScrCode(game, kData, code), at) << code;
+  }
+  // The last marker or value starts two bytes before the store's end.
+  constexpr int kLast = 279997;
+  Put(kLast, {0xFF, 0xFC});
+  EXPECT_TRUE(isScrLabelData(game, kLast));
+  EXPECT_EQ(getScrShortData(game, kLast), 0xFCFF);
+  for (const int outside : {-1, kLast + 1}) {
+    EXPECT_FALSE(isScrLabelData(game, outside)) << outside;
+    EXPECT_EQ(getScrShortData(game, outside), 0) << outside;
+  }
+
+  Put(0, {0xFF, 0xFC, 0, 0xFF, 0xFC, 7, 0xFF, 0xFF, 0, 0});
+  scr_init(game, 10);
+  Put(kData, {0xFC, 7});
+  EXPECT_EQ(get_scr_code(game, kData, Fetch::kValue), 65535);
+  EXPECT_EQ(get_scr_code(game, kData, Fetch::kOpcode), 255);
+  EXPECT_EQ(get_scr_code(game, kData, Fetch::kAddress), 6);
+  EXPECT_EQ(get_scr_code(game, kData, Fetch::kNumber), 0x07FC);
+  Put(kData, {0xFC, 9});
+  EXPECT_EQ(get_scr_code(game, kData, Fetch::kAddress), 0) << "no marker defines label 9";
+  Put(kData, {0xFD, 0});
+  EXPECT_EQ(get_scr_code(game, kData, Fetch::kAddress), -1) << "label 256 is past the table";
+  EXPECT_EQ(app.scr_idx, -1);
+}
+
+TEST_F(InterpreterTest, ACommandTextMayLeaveOutItsKeysInTheSecondMode) {
+  const std::string text = ",5,G=2)\\";
+  std::vector<int8_t> bytes(text.begin(), text.end());
+  EXPECT_EQ(cmd_dat_get(game, bytes, 0, 1), 0);
+  EXPECT_EQ(app.get_cmd, u"");
+  EXPECT_EQ(app.get_dat, 5);
+  EXPECT_EQ(app.str_num_idx, 2);
+  EXPECT_EQ(cmd_dat_get(game, bytes, app.str_num_idx, 1), 1);
+  EXPECT_EQ(app.get_cmd, u"G");
+  EXPECT_EQ(app.get_dat, 2);
+  EXPECT_EQ(app.str_num_idx, 7);
+  const std::string last = "(7)(X=1)";
+  std::vector<int8_t> more(last.begin(), last.end());
+  EXPECT_EQ(cmd_dat_get(game, more, 0, 1), 0);
+  EXPECT_EQ(app.get_cmd, u"");
+  EXPECT_EQ(app.get_dat, 7);
+  EXPECT_EQ(app.str_num_idx, 3);
+  // In the first mode a key runs on to its "=", past a value that has none.
+  const std::string keyless = ",G=4,5)\\";
+  std::vector<int8_t> k(keyless.begin(), keyless.end());
+  EXPECT_EQ(cmd_dat_get(game, k, 0, 0), 0);
+  EXPECT_EQ(app.get_dat, 4);
+  EXPECT_EQ(app.str_num_idx, 4);
+  EXPECT_EQ(cmd_dat_get(game, k, 4, 0), 1);
+  EXPECT_EQ(app.str_num_idx, 7);
 }
 
 }  // namespace

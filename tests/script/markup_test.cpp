@@ -364,5 +364,74 @@ TEST_F(MarkupTest, RandomMarkupNeverCrashesOrHangs) {
   }
 }
 
+TEST_F(MarkupTest, TopMessagesHelpTextsAndStyleWordsAreCutOutAndPacked) {
+  EXPECT_EQ(get_put_flg(1, 5, 3, 1), 1 | 5 << 8 | 3 << 12 | 1 << 15);
+  EXPECT_EQ(get_put_flg(0, 15, 7, 0), 15 << 8 | 7 << 12);
+  EXPECT_EQ(get_put_flg(0, 0, 0, 1), 0x8000);
+
+  const std::vector<std::pair<std::u16string, std::u16string>> helps = {
+      {u"ab%C1cd", u"abcd"}, {u"%C2x%C0", u"x"}, {u"plain", u"plain"}, {u"", u""},
+      {u"a%%xb", u"ab"},
+  };
+  for (const auto& [help, plain] : helps) {
+    del_help_com_str(game, help);
+    EXPECT_EQ(game.fStr, plain) << std::string(help.begin(), help.end());
+  }
+
+  for (auto& row : app.top_msg_tbl) row.x = TopMessage::kFree;
+  app.top_msg.fill(u"");
+  EXPECT_EQ(get_top_msg_idx(game), 0);
+  EXPECT_EQ(get_top_msg_idx2(game), 0);
+  app.top_msg_tbl[0].x = 10;
+  app.top_msg_tbl[1].x = 0;
+  app.top_msg[0] = u"x";
+  EXPECT_EQ(get_top_msg_idx(game), 2);
+  EXPECT_EQ(get_top_msg_idx2(game), 1);
+
+  del_msg_com(game, u"ab%T(1,2,3)hello");
+  EXPECT_EQ(app.top_msg[1], u"hello");
+  del_msg_com(game, u"no command here");
+  EXPECT_EQ(app.top_msg[2], u"");
+  del_msg_com(game, u"T(9)second");
+  EXPECT_EQ(app.top_msg[2], u"second");
+  for (auto& row : app.top_msg_tbl) row.x = 0;
+  EXPECT_EQ(get_top_msg_idx(game), -1);
+  for (auto& text : app.top_msg) text = u"full";
+  EXPECT_EQ(get_top_msg_idx2(game), -1);
+  del_msg_com(game, u"%T(1)lost");
+  for (const auto& text : app.top_msg) EXPECT_EQ(text, u"full");
+
+  EXPECT_EQ(del_msg_str(u"ab%T(1,2)cd"), u"ab%T(1,2)");
+  EXPECT_EQ(del_msg_str(u"ab%Tcd"), u"ab");
+  EXPECT_EQ(del_msg_str(u"abcd"), u"abcd");
+}
+
+TEST_F(MarkupTest, NumbersKeepTheirSignBaseAndTheRadixOfTheirFraction) {
+  struct Case {
+    std::u16string text;
+    int result, idx, dec, car;
+    char16_t end;
+  };
+  const std::vector<Case> cases = {
+      {u"+12,", 12, 4, 0, 10, u','},  {u"0x1F)", 31, 5, 0, 10, u')'},
+      {u"'1z,", 16, 4, 0, 10, u','},  {u"1.25)", 1, 5, 25, 100, u')'},
+      {u"-7,", -7, 3, 0, 10, u','},   {u"abc,", -1, 0, 0, 10, 0},
+      {u"'ff,", 255, 4, 0, 10, u','}, {u"3.)", 3, 3, 0, 1, u')'},
+      {u"0x1.8,", 1, 6, 8, 16, u','},
+  };
+  for (const auto& c : cases) {
+    app.str_num_dec = 99;
+    app.str_num_car = 99;
+    EXPECT_EQ(str_num_get(game, c.text, 0, u",)", -1), c.result)
+        << std::string(c.text.begin(), c.text.end());
+    if (c.result == -1) continue;
+    EXPECT_EQ(app.str_num_idx, c.idx) << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(app.str_end_cod, c.end) << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(app.str_num_dec, c.dec) << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(app.str_num_car, c.car) << std::string(c.text.begin(), c.text.end());
+  }
+  EXPECT_EQ(str_num_get(game, u"'1F", 0, u",", -3), -3) << "no terminator";
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -352,6 +353,14 @@ TEST_F(MessageTest, ASpeakerKeepsTheFirstPortraitRegisteredForThem) {
   EXPECT_EQ(std::tuple(app.face_type[1], app.mouth_type[1], app.face_sub_type[1]),
             std::tuple(4, 5, 0));
   EXPECT_EQ(app.bup_active_pos, portrait_slot::kLeft);
+  // A speaker of no name registers nothing, and the register holds fifty speakers.
+  req_name_bust_up(game, -1, 2, portrait_slot::kLeft, 0, 0, 0, 0, 0);
+  EXPECT_EQ(game.def_face_name[1], -1);
+  for (int speaker = 8; speaker < 8 + 49; ++speaker)
+    req_name_bust_up(game, speaker, 2, portrait_slot::kLeft, 0, 0, 0, 0, 0);
+  EXPECT_EQ(game.def_face_name.back(), 8 + 48);
+  req_name_bust_up(game, 99, 2, portrait_slot::kLeft, 0, 0, 0, 0, 0);
+  EXPECT_EQ(std::ranges::count(game.def_face_name, 99), 0);
 
   bup_set(game, 5, portrait_slot::kRight);
   bup_set(game, kNoPortrait, portrait_slot::kLeft);
@@ -582,6 +591,34 @@ TEST_F(MessageTest, RandomBytesAsAMessageNeverCrashOrHang) {
       app.scr_hensu[var::kMessageSkip] = 1;
       Frames();
     }
+  }
+}
+
+// Skipping is offered only in a talk, a scene or a skippable counter, while the message is open,
+// in charge of the game and not waiting for a choice.
+TEST_F(MessageTest, SkippingIsOfferedOnlyWhileAnEventsMessageIsInCharge) {
+  const std::vector<std::pair<std::function<void()>, bool>> cases = {
+      {[] {}, true},
+      {[&] { app.scr_hensu[var::kEventKind] = event_kind::kAutomatic; }, true},
+      {[&] { app.scr_hensu[var::kEventKind] = event_kind::kSkippableCounter; }, true},
+      {[&] { app.scr_hensu[var::kEventKind] = 13; }, false},
+      {[&] { app.scr_hensu[var::kEventKind] = 0; }, false},
+      {[&] { app.scr_flg[flag::kSkipForbidden] = 1; }, false},
+      {[&] { app.rireki_disp_flg = 1; }, false},
+      {[&] { app.mes_worp_flg = 1; }, false},
+      {[&] { app.scr_hensu[var::kFunctionResult] = 1; }, false},
+      {[&] { app.scr_msg_wait = msg_wait::kChoice; }, false},
+      {[&] { app.scr_msg_idx = -1; }, false},
+      {[&] { app.scr_msg_idx = -1, app.scr_msg_wait = 1; }, true},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Open(u"一\\K");
+    app.scr_hensu[var::kEventKind] = event_kind::kTalk;
+    app.scr_flg[flag::kSkipForbidden] = 0;
+    app.rireki_disp_flg = app.mes_worp_flg = 0;
+    app.scr_hensu[var::kFunctionResult] = 0;
+    cases[i].first();
+    EXPECT_EQ(scr_skip_chk(game), cases[i].second) << "case " << i;
   }
 }
 

@@ -3,9 +3,11 @@
 #include "draw2d/materials.h"
 #include "economy/currencies.h"
 #include "field/characters/character_bits.h"
+#include "field/map/event_camera.h"
 #include "message_fixture.h"
 #include "platform/files/save_slots.h"
 #include "script/field/triggers.h"
+#include "script/interpreter/flags_and_variables.h"
 #include "script/messages/message_text.h"
 #include "shell/packed_values.h"
 #include "support/drawn_shapes.h"
@@ -431,6 +433,53 @@ TEST_F(MarkupTest, NumbersKeepTheirSignBaseAndTheRadixOfTheirFraction) {
     EXPECT_EQ(app.str_num_car, c.car) << std::string(c.text.begin(), c.text.end());
   }
   EXPECT_EQ(str_num_get(game, u"'1F", 0, u",", -3), -3) << "no terminator";
+}
+
+// A warp asked for by an automatic event's page records the event as seen, where it may be.
+TEST_F(MarkupTest, AWarpFromAnAutomaticEventRecordsItAsSeen) {
+  struct Case {
+    int event, flag;
+    int8_t seen;
+  };
+  for (const auto& [event, flag_num, seen] :
+       {Case{0, 230, 1}, Case{57, 287, 1}, Case{169, 399, 1}, Case{112, 342, 0}, Case{115, 345, 0},
+        Case{170, 400, 0}}) {
+    app.scr_flg.fill(0);
+    app.mes_worp_flg = 0;
+    app.scr_hensu[var::kAutoEvent] = static_cast<int16_t>(event);
+    Walk(u"%t(X1,Y1)");
+    EXPECT_EQ(app.scr_flg[flag_num], seen) << event;
+    EXPECT_EQ(std::count(app.scr_flg.begin(), app.scr_flg.end(), 1), seen) << event;
+  }
+  app.scr_flg.fill(0);
+  app.mes_worp_flg = 0;
+  app.scr_hensu[var::kAutoEvent] = 9999;
+  Walk(u"%t(X1,Y1)");
+  EXPECT_EQ(std::count(app.scr_flg.begin(), app.scr_flg.end(), 1), 0);
+  flg_eve_sys_set(game, -1);
+  flg_eve_sys_set(game, 3);
+  EXPECT_EQ(std::count(app.scr_flg.begin(), app.scr_flg.end(), 1), 1);
+  EXPECT_EQ(app.scr_flg[233], 1);
+}
+
+// A move finds no slot for a character that is absent or moves already, nor when all are taken;
+// the view's own characters past the slots of the map need none of their flags.
+TEST_F(MarkupTest, AMoveRegistersOnlyWhereASlotIsFree) {
+  MakeCharacter(5, 60, 60);
+  Walk(u"%m5(X10,Y4)");
+  Walk(u"%m5(X2,Y2)");
+  EXPECT_EQ(std::count(app.MoveChr.begin(), app.MoveChr.end(), 5), 1);
+  EXPECT_EQ(app.move_chr_cnt, 1);
+  Walk(u"%m6(X10,Y4)");
+  EXPECT_EQ(std::count(app.MoveChr.begin(), app.MoveChr.end(), 6), 0) << "character 6 is absent";
+  EXPECT_EQ(move_chr_make_idx_get(game, 230), 1);
+  EXPECT_EQ(move_chr_make_idx_get(game, 229), 2);
+  EXPECT_EQ(move_chr_make_idx_get(game, 228), -1);
+  EXPECT_EQ(move_chr_make_idx_get(game, -1), -1);
+  app.MoveChr.fill(231);
+  app.MoveChr[7] = -1;
+  EXPECT_EQ(move_chr_make_idx_get(game, 5), 7);
+  EXPECT_EQ(move_chr_make_idx_get(game, 232), -1) << "every slot is taken";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "data/economy_texts.h"
 #include "data/gacha_tables.h"
 #include "draw2d/draw_fixture.h"
 #include "economy/currencies.h"
@@ -159,6 +160,34 @@ TEST_F(SecretRoom, TheCountDialogShowsTheCountItsPriceAndItsControls) {
     EXPECT_EQ(game.sys_button_key[KEY_DIR_15].registered(), c.arrows) << c.pad << c.ask;
     EXPECT_EQ(game.sys_button_key[KEY_DIR_16].registered(), c.arrows) << c.pad << c.ask;
   }
+}
+
+// The explanation opens from the list's button, shows every line of the room's help over the
+// darkened list, and closes on the decide key.
+TEST_F(SecretRoom, TheExplanationShowsTheRoomsHelpUntilItIsDecided) {
+  menu_himitu_init(game);
+  app.joyOldOffTrg = HimituMenuData::SUB_KEY;
+  menu_himitu_ctrl(game);
+  app.joyOldOffTrg = 0;
+  ASSERT_EQ(app.selGrp, HimituMenuData::GROUP_SUB);
+
+  sys_key_work_init(game);
+  StartFrame();
+  menu_himitu_draw(game);
+  const std::u16string drawn = Drawn();
+  for (size_t line = 0; line < GDAT::himitu_setumei_tbl.size(); ++line) {
+    std::u16string text(GDAT::himitu_setumei_tbl[line]);
+    std::erase(text, u' ');  // spaces take no glyph
+    EXPECT_NE(drawn.find(text), std::u16string::npos) << "line " << line;
+  }
+  EXPECT_TRUE(game.sys_button_key[KEY_DIR_20].registered());
+  EXPECT_FALSE(game.sys_button_key[KEY_DIR_0].registered());
+
+  menu_himitu_ctrl(game);
+  EXPECT_EQ(app.selGrp, HimituMenuData::GROUP_SUB);
+  app.joyOldOffTrg = HimituMenuData::OK_KEY;
+  menu_himitu_ctrl(game);
+  EXPECT_EQ(app.selGrp, HimituMenuData::GROUP_LIST);
 }
 
 }  // namespace

@@ -520,5 +520,18 @@ TEST_F(InterpreterTest, ACommandTextMayLeaveOutItsKeysInTheSecondMode) {
   EXPECT_EQ(app.str_num_idx, 7);
 }
 
+// The boxes of a map's event list name their items in the order of the list, up to the list's end.
+TEST_F(InterpreterTest, TheTreasureTableTakesTheBoxesOfTheEventList) {
+  Put(kData, {0xFF, 13, 9,   236, 5, 0, 0,   0xFF, 4,  236, 1, 2, 0,
+              0xFF, 13, 236, 0,   7, 0, 254, 0xFF, 13, 236, 1, 1, 0});
+  app.scr_hensu[var::kEventListAddress] = kData;
+  game.itemNumTbxTblMax = 9;
+  makeItemNumTbxTbl(game);
+  EXPECT_EQ(game.itemNumTbxTblMax, 2);
+  EXPECT_EQ(game.itemNumTbxTbl[0], 10000);
+  EXPECT_EQ(game.itemNumTbxTbl[1], GDAT::item_base_tbl[0] + 7);
+  EXPECT_EQ(game.itemNumTbxTbl[2], 0);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -161,5 +161,16 @@ TEST_F(MapFilesTest, ACrossingCoversItsRectangleAndTakesTheHeightOfItsCorner) {
   EXPECT_TRUE(IsThereMLCData(*game_));
 }
 
+// The one-file cache keeps the size of the last file read; a file that is missing reads nothing,
+// answers no slot and keeps that size, and a slot that does not exist holds nothing.
+TEST_F(MapFilesTest, TheFileCacheAnswersNoSlotForAMissingFile) {
+  WriteLayer(kBaseLayer, {1, 2, 3});
+  ASSERT_EQ(file_cash_set(*game_, kBaseLayer), 0);
+  EXPECT_EQ(file_cash_size_get(*game_, 0), 10);
+  EXPECT_EQ(file_cash_set(*game_, "m_map99_mp.bin"), -1);
+  EXPECT_EQ(file_cash_size_get(*game_, 0), 10);
+  for (const int slot : {-1, 1, 100}) EXPECT_EQ(file_cash_size_get(*game_, slot), 0) << slot;
+}
+
 }  // namespace
 }  // namespace cathedrion

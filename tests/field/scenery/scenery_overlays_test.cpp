@@ -1,6 +1,7 @@
 #include "draw2d/image_slots.h"
 #include "draw2d/requests.h"
 #include "field/characters/character_bits.h"
+#include "field/characters/facing.h"
 #include "field/scenery/mini_map.h"
 #include "field/scenery/top_objects.h"
 #include "field/scenery/water.h"
@@ -126,6 +127,40 @@ TEST_F(SceneryOverlaysTest, NoCellHasAWaterSurface) {
   LayMap({"..", ".."});
   for (const auto& [x, y] : {std::pair{0, 0}, {1, 1}, {-1, 0}, {0, -1}, {2, 0}})
     for (int map : {0, 1, 23, 24, -1}) EXPECT_EQ(GetWaterClip(game, map, x, y), 0) << map;
+}
+
+// A sideways step raises a gust against it: 5 on a field map, 4 on the world map, 8 there while
+// a vehicle is ridden; any other direction calms it.
+TEST_F(SceneryOverlaysTest, AGustBlowsAgainstASidewaysStep) {
+  struct Case {
+    int map, ride, vec, wind;
+  };
+  for (const Case& each : {Case{1, ride::kOnFoot, facing::kRight, -5},
+                           {1, ride::kOnFoot, facing::kLeft, 5},
+                           {1, ride::kAirship, facing::kLeft, 5},
+                           {1, ride::kOnFoot, facing::kUp, 0},
+                           {0, ride::kOnFoot, facing::kRight, -4},
+                           {0, ride::kOnFoot, facing::kLeft, 4},
+                           {0, ride::kShip, facing::kRight, -8},
+                           {0, ride::kAirship, facing::kLeft, 8},
+                           {0, ride::kAirship, facing::kDown, 0}}) {
+    app.scr_hensu[var::kMap] = each.map;
+    app.scr_flg[flag::kRide] = each.ride;
+    app.map_top_obj_wind = 99;
+    map_top_obj_wind_set(game, each.vec);
+    EXPECT_EQ(app.map_top_obj_wind, each.wind) << each.map << " " << each.ride << " " << each.vec;
+  }
+}
+
+// Objects take the first free slot and are never freed: with all 400 busy none is made.
+TEST_F(SceneryOverlaysTest, NoObjectIsMadeWhileEverySlotIsBusy) {
+  app.scr_hensu[var::kMap] = 0;
+  map_top_obj_init(game);
+  for (int slot = 0; slot < 400; ++slot)
+    ASSERT_EQ(map_top_obj_make(game, top_object::kLeaf, slot, 0, 1980, 0, 0), slot);
+  EXPECT_EQ(map_top_obj_make(game, top_object::kLeaf, 0, 0, 1980, 0, 0), -1);
+  EXPECT_EQ(app.map_top_obj_x[399], 399.f);
+  EXPECT_EQ(app.map_top_obj_alpha[399], 100);
 }
 
 }  // namespace

@@ -464,6 +464,10 @@ TEST_F(MessageTest, HeadersAreFoundByNumber) {
   EXPECT_EQ(chk_scr_msg(game, kArea, 12), kArea + 9);
   EXPECT_EQ(chk_scr_msg(game, kArea, 7), kArea + 17);
   EXPECT_EQ(chk_scr_msg(game, kArea + 17, 7), -1);
+  EXPECT_EQ(chk_scr_msg(game, kArea - 65536, 12), kArea + 9) << "a start below 0 wraps at 65536";
+  EXPECT_EQ(app.scr_now_chk_msg, 12);
+  EXPECT_EQ(chk_scr_msg(game, kArea + 18, 12), -1);
+  EXPECT_EQ(app.scr_now_chk_msg, -1);
 }
 
 TEST_F(MessageTest, NamesAreSubstitutedAndChecked) {

@@ -188,10 +188,12 @@ TEST_F(WholeImagesTest, MapTilesAreCutFromSixtyPixelCells) {
   StartFrame();
 
   // The reduced tile keeps the simple bounds even on a zoomed map.
+  game.clip_enable_flg = false;
   game.layer_zoom[1] = 2;
   game.screen_ofx = 0;
   drawImageMapSml(game, 7, -61, 0, 0, 0, 60, 60);
   game.layer_zoom[1] = 1;
+  game.clip_enable_flg = true;
   app.mini_map_zoom = 0;
   drawImageMapSml(game, 7, 0, 0, 0, 0, 60, 60);
   for (int i = 0; i < game.req_cnt; ++i) EXPECT_EQ(AreaOf(i).width, 0);

@@ -54,7 +54,18 @@ TEST(LogicalScreen, FollowsTheDisplay) {
     EXPECT_EQ(game->disp_size_ofs, expected.margin);
     EXPECT_EQ(game->draw_ofx, expected.margin);
     EXPECT_EQ(game->kadomaruFlg, expected.rounded);
-    EXPECT_EQ(engine::FindObject("frame") != nullptr, expected.bars);
+    EXPECT_EQ(game->frame_flg, expected.bars);
+    EXPECT_EQ(game->frame_flg_wide, expected.display.width == 2400);
+    const auto* frame = engine::FindObject("frame");
+    ASSERT_EQ(frame != nullptr, expected.bars);
+    if (frame == nullptr) continue;
+    // The bars camera only clears to black.
+    const auto* bars = engine::FindComponent<engine::Camera>("frame");
+    ASSERT_NE(bars, nullptr);
+    EXPECT_TRUE(bars->orthographic);
+    EXPECT_EQ(bars->culling_mask, 0);
+    EXPECT_EQ(bars->clear_mode, engine::ClearMode::kSolidColor);
+    EXPECT_EQ(bars->background, engine::kBlack);
   }
 }
 

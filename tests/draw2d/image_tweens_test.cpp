@@ -1,6 +1,7 @@
 #include "draw2d/image_tweens.h"
 #include "draw2d/draw_fixture.h"
 #include "draw2d/fills.h"
+#include "ui/field_hud.h"
 
 namespace cathedrion {
 namespace {
@@ -68,6 +69,15 @@ TEST_F(ImageTweensTest, AnImmediateRequestSetsEveryValueAndAStepPacksTheColour) 
   game.imgCtrl[5].alp = 7;
   calcImgCtrl(game, 5);
   EXPECT_EQ(game.imgCtrl[5].alp, 7);
+}
+
+// The frame's step brings every active control up to date, wherever its slot.
+TEST_F(ImageTweensTest, TheFrameStepsEveryActiveControl) {
+  reqImgCtrl(game, u"one", {1, 2}, std::nullopt, 50, 0x123456, 0);
+  reqImgCtrl(game, u"two", {3, 4}, std::nullopt, 100, 0x654321, 0);
+  offImgCtrl(game, u"one");
+  execImgCtrl(game);
+  EXPECT_EQ(getClassImgCtrl(game, u"two")->rgb, static_cast<int32_t>(0xFF654321));
 }
 
 TEST_F(ImageTweensTest, AControlFillsItsRectangleInItsColour) {

@@ -2,8 +2,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/object.h"
 #include "engine/system/files.h"
 #include "platform/device/ads.h"
+#include "platform/device/consent.h"
 #include "platform/device/notifications.h"
 #include "platform/device/permissions.h"
 #include "platform/device/screenshots.h"
@@ -173,6 +175,27 @@ TEST_F(DeviceTest, AdTriggersCountToTheirThresholds) {
   counters[sys::kAdCounters + 2] = -100;
   RequestShowVornaAds(game, TypeVornaAds::MapWarp);
   EXPECT_EQ(counters[sys::kAdCounters + 2], 1);
+}
+
+// The terms bridge asks nothing before its library object is made, and makes it once.
+TEST_F(DeviceTest, TheTermsBridgeMakesItsLibraryOnce) {
+  auto* terms = engine::CreateObject("Terms")->Add<vornaEulaOvrum>();
+  EXPECT_EQ(terms->eulaVer(), u"");
+  EXPECT_FALSE(terms->eulaCheck());
+  terms->eulaCheckOK();
+  EXPECT_THAT(engine_->device_calls(), ElementsAre());
+  terms->eulaInit();
+  terms->eulaInit();
+  terms->eulaVer();
+  terms->eulaCheck();
+  terms->eulaCheckOK();
+  terms->eulaView();
+  EXPECT_THAT(engine_->device_calls(),
+              ElementsAre(EndsWith("vornaEulaClass.<init>(currentActivity)"),
+                          EndsWith("vornaEulaClass.EulaVerCheck()"),
+                          EndsWith("vornaEulaClass.EulaUpCheck()"),
+                          EndsWith("vornaEulaClass.EulaUpCheckOK()"),
+                          EndsWith("EulaActivity.showEula(currentActivity)")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "platform/device/services.h"
@@ -512,6 +513,122 @@ TEST_F(InputTest, TiltCountsFromTheAttitudeAtTheStart) {
   Frame();
   EXPECT_EQ(game.katamuki_key_work.katamuki_key, _KEY_DIR_DOWN);
   EXPECT_EQ(app.joy, 0);
+}
+
+TEST(Tilt, AnglesAreComparedTheShortestWayRound) {
+  const struct {
+    int from, to, turn;
+  } turns[] = {
+      {0, 10, 10}, {10, 0, -10}, {350, 10, 20},  {10, 350, -20},  {0, 180, 180},
+      {359, 0, 1}, {0, 359, -1}, {200, 10, 170}, {10, 200, -170},
+  };
+  for (const auto& [from, to, turn] : turns) {
+    EXPECT_EQ(deg_ofs_calc(from, to), turn) << from << " to " << to;
+    EXPECT_EQ(abs_deg_ofs_calc(from, to), std::abs(turn)) << from << " to " << to;
+  }
+  EXPECT_FLOAT_EQ(line_rad_get(1, 1, 2, 2), std::numbers::pi_v<float> / 4);
+  EXPECT_FLOAT_EQ(line_rad_get(0, 0, -1, 0), std::numbers::pi_v<float>);
+  EXPECT_FLOAT_EQ(line_rad_get(0, 0, 0, -3), -std::numbers::pi_v<float> / 2);
+  // Each axis of an even reading lies at atan2(1000, 1000) = 45 degrees, moved on by 180.
+  EXPECT_THAT(sys_katamuki_deg_calc({1, 1, 1}), ElementsAre(225, 225, 225));
+  EXPECT_THAT(sys_katamuki_deg_calc2({1, 1, 1}), ElementsAre(225, 225, 225));
+  EXPECT_THAT(sys_katamuki_deg_calc({0, 0, 0}), ElementsAre(180, 180, 180));
+}
+
+TEST(Tilt, TheDeviceIsHeldForPlayWithinEveryAxisBounds) {
+  const struct {
+    TiltAngles angles;
+    bool held;
+  } holds[] = {
+      {{0, 0, 50}, true},   {{90, 0, 50}, true}, {{91, 0, 50}, false}, {{269, 0, 50}, false},
+      {{270, 0, 50}, true}, {{0, 0, 29}, false}, {{0, 0, 30}, true},   {{0, 0, 70}, true},
+      {{0, 0, 71}, false},  {{0, 45, 50}, true}, {{0, 46, 50}, false}, {{0, 294, 50}, false},
+      {{0, 295, 50}, true},
+  };
+  for (const auto& [angles, held] : holds)
+    EXPECT_EQ(chk_sensor_deg(angles), held) << angles[0] << "," << angles[1] << "," << angles[2];
+}
+
+TEST_F(InputTest, ATiltRestartTakesANewLevelAfterTenFrames) {
+  sys_katamuki_init(game, 0, 9);
+  const KATAMUKI_KEY& work = game.katamuki_key_work;
+  EXPECT_EQ(work.key_asobix, 0);
+  EXPECT_EQ(work.key_asobiy, 9);
+  EXPECT_EQ(work.katamuki_key_pos.z, 9999);
+  EXPECT_EQ(work.katamuki_key_pos_old.z, 9999);
+  EXPECT_EQ(work.katamuki_key_move_spd.z, 0);
+  game.sensor_data_in = 1;
+  game.sys_katamuki = {1, 2, 3, 0};
+  EXPECT_FALSE(sys_katamui_sensor_init_chk(game));
+  sys_katamuki_deg_init(game);
+  EXPECT_EQ(game.sensor_data_in, 0);
+  EXPECT_EQ(game.sys_katamuki.x, 9999);
+  EXPECT_EQ(game.sys_katamuki.init_wait, 10);
+  EXPECT_TRUE(sys_katamui_sensor_init_chk(game));
+}
+
+// A reading whose x and z angles lie `roll` and `pitch` degrees short of those of `level`.
+KATAMUKI TurnedReading(const KATAMUKI& level, int roll, int pitch) {
+  const TiltAngles base = sys_katamuki_deg_calc(level);
+  KATAMUKI turned = level;
+  bool found_roll = false, found_pitch = false;
+  for (int step = -1000; step <= 1000; ++step) {
+    const KATAMUKI probe = {step / 1000.f, step / 1000.f, level.z, 0};
+    const TiltAngles angles = sys_katamuki_deg_calc(probe);
+    if (!found_roll && deg_ofs_calc(angles[0], base[0]) == roll) {
+      turned.x = probe.x;
+      found_roll = true;
+    }
+    if (!found_pitch && deg_ofs_calc(angles[2], base[2]) == pitch) {
+      turned.y = probe.y;
+      found_pitch = true;
+    }
+  }
+  EXPECT_TRUE(found_roll && found_pitch) << roll << "," << pitch;
+  return turned;
+}
+
+struct TiltCase {
+  int asobix, roll, pitch;
+  uint64_t keys;
+  int power_right_left, power_up_down;  // 77 where it is to stay as it was
+};
+
+class TiltKeysTest : public InputTest {
+ protected:
+  void Check(const TiltCase& tilt) {
+    SCOPED_TRACE(testing::Message() << tilt.asobix << ": " << tilt.roll << ", " << tilt.pitch);
+    const KATAMUKI level = {0.2f, 0.3f, -0.9f, 0};
+    sys_katamuki_init(game, 0, 9);
+    KATAMUKI_KEY& work = game.katamuki_key_work;
+    work.key_asobix = tilt.asobix;
+    game.sensor_data_in = 1;
+    game.sys_now_katamuki = level;
+    for (int frame = 0; frame < 11; ++frame) sys_katamui_sensor_ctrl(game);
+    ASSERT_EQ(work.katamuki_key, 0u);
+    work.katamuki_power_right_left = work.katamuki_power_up_down = 77;
+    game.sys_now_katamuki = TurnedReading(level, tilt.roll, tilt.pitch);
+    sys_katamui_sensor_ctrl(game);
+    EXPECT_EQ(work.katamuki_key, tilt.keys);
+    EXPECT_EQ(work.katamuki_power_right_left, tilt.power_right_left);
+    EXPECT_EQ(work.katamuki_power_up_down, tilt.power_up_down);
+  }
+};
+
+// A turn back towards the level is negative: up and left; the side's dead zone grows by a fifth
+// while up or down is held.
+TEST_F(TiltKeysTest, ATurnBeyondTheDeadZoneGivesADirectionAndItsSize) {
+  const TiltCase cases[] = {
+      {0, 5, 0, _KEY_DIR_RIGHT, 5, 77},
+      {0, -5, 0, _KEY_DIR_LEFT, 5, 77},
+      {0, 3, -8, _KEY_DIR_RIGHT, 3, 77},
+      {0, -2, 9, _KEY_DIR_DOWN | _KEY_DIR_LEFT, 2, 9},
+      {11, 11, 0, _KEY_DIR_RIGHT, 11, 77},
+      {11, 10, -30, _KEY_DIR_UP, 77, 30},
+      {11, 14, 9, _KEY_DIR_DOWN | _KEY_DIR_RIGHT, 14, 9},
+      {10, 12, -9, _KEY_DIR_UP | _KEY_DIR_RIGHT, 12, 9},
+  };
+  for (const TiltCase& tilt : cases) Check(tilt);
 }
 
 }  // namespace

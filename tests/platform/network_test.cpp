@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 #include "economy/daily_bonus.h"
 #include "engine/system/clock.h"
@@ -24,6 +25,7 @@
 namespace cathedrion {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 std::string DigestOf(std::string_view data) {
@@ -485,6 +487,29 @@ TEST_F(NetworkTest, TheDevelopersSaveIsCutAtTheLengthAsked) {
   EXPECT_EQ(std::string(data.begin(), data.end()), "abcccc--");
   EXPECT_EQ(server_.requests().back(),
             "/qxv/netsave.rb?GAME=SCR_Q50&ID=9999&MODE=LOAD&MACHINE=COMMON");
+}
+
+// Emptying the lines leaves their values, which only the count made visible.
+TEST_F(NetworkTest, EmptiedVersionLinesKeepTheirValuesUnseen) {
+  ver_text_chk(game, u"[START]\nA=1,2,3\nB=4\n[END]");
+  version_data_clear(game);
+  for (const VersionData& line : game.ver_data) {
+    EXPECT_EQ(line.value_cnt, 0);
+    EXPECT_EQ(line.label, u"");
+  }
+  EXPECT_THAT(std::span(game.ver_data[0].value).first(3), ElementsAre(1, 2, 3));
+  EXPECT_EQ(game.ver_data[1].value[0], 4);
+  EXPECT_FALSE(get_VersionData(game, u"A"));
+  EXPECT_THAT(VersionData().value, Each(0));
+}
+
+TEST_F(NetworkTest, TheNetworkIsAskedAnewOnlyInModeZero) {
+  game.network_act = false;
+  EXPECT_FALSE(network_act_chk(game, 1));
+  EXPECT_TRUE(network_act_chk(game, 0));
+  EXPECT_TRUE(game.network_act);
+  game.network_act = false;
+  EXPECT_FALSE(network_act_chk(game, 2));
 }
 
 }  // namespace

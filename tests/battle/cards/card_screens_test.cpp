@@ -7,12 +7,14 @@
 #include "battle/cards/card_faces.h"
 #include "battle/cards/card_model.h"
 #include "battle/cards/relics/collection_screen.h"
+#include "battle/cards/relics/relic_texts.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/number_tables.h"
 #include "data/relic_tables.h"
 #include "draw2d/draw_fixture.h"
 #include "draw2d/numbers.h"
+#include "draw2d/patterns.h"
 #include "labyrinth/events/operations.h"
 #include "labyrinth/rewards/gain_requests.h"
 #include "labyrinth/rewards/relic_viewers.h"
@@ -229,6 +231,33 @@ TEST_F(CardScreensTest, ARelicIconsCountIsDrawnAtFullStrength) {
     if (PatternOf(request) == seven) alphas.push_back(game.req_col[request][0].a);
   }
   EXPECT_THAT(alphas, ElementsAre(testing::FloatEq(2.55f)));
+}
+
+// A relic's tile is its base, its picture and the frame of its rank, each at half size; an id
+// with the event offset is drawn as the relic itself, and one that names no relic draws nothing.
+TEST_F(CardScreensTest, ARelicTileIsDrawnFromItsIdWithoutTheOffset) {
+  const struct {
+    int id;
+    std::vector<int> patterns;
+  } tiles[] = {
+      {5, {869, 1775 + 5, 870 + 0}},
+      {kRelicIdOffset + 5, {869, 1775 + 5, 870 + 0}},
+      {164, {869, 1775 + 164, 870 + 4}},
+      {kRelicIdOffset + 110, {869, 1775 + 110, 870 + 3}},
+      {-1, {}},
+      {kRelicCount, {}},
+      {2 * kRelicIdOffset, {}},
+  };
+  for (const auto& tile : tiles) {
+    BtlHihouDraw(game, 200, 100, tile.id, 0, 100);
+    std::vector<int> drawn;
+    for (int request = 0; request < game.req_cnt; ++request) {
+      drawn.push_back(PatternOf(request));
+      EXPECT_EQ(AreaOf(request).width, get_ptn_width(game, PatternOf(request)) / 2) << tile.id;
+    }
+    TakePatterns();
+    EXPECT_EQ(drawn, tile.patterns) << tile.id;
+  }
 }
 
 }  // namespace

@@ -220,6 +220,20 @@ TEST_F(FlowQueriesTest, PopUpsBeyondTheTableAreDroppedAndTheRestExpire) {
   EXPECT_EQ(app.addAnimationReqValue, 0);
 }
 
+// The enemy's battle message takes the second line for its frames and ten more; a number that
+// the table does not hold shows an empty line.
+TEST_F(FlowQueriesTest, AnEnemyMessageTakesTheSecondLine) {
+  for (int message : {0, 1, -1}) {
+    app.btl_msg_log_tbl[0] = u"一行目";
+    app.btl_msg_log_tbl[1] = u"古い";
+    BtlEmyMessageSet(game, message, 30);
+    EXPECT_EQ(app.btl_msg_log_tbl[0], u"一行目") << message;
+    EXPECT_EQ(app.btl_msg_log_tbl[1], u"") << message;
+    EXPECT_EQ(app.btl_msg_log_time[1], 40) << message;
+    EXPECT_EQ(app.moji_time, 40) << message;
+  }
+}
+
 TEST_F(FlowQueriesTest, PoisonBitesByWhoActsAndHowLargeItIs) {
   StartBattle({{}}, {{}});
   struct Case {

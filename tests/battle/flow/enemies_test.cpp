@@ -37,6 +37,7 @@
 #include "data/card_tables.h"
 #include "data/monster_tables.h"
 #include "menus/items/descriptions.h"
+#include "shell/random.h"
 #include "support/battle_fixture.h"
 
 namespace cathedrion {
@@ -712,6 +713,98 @@ TEST_F(BehaviourTest, ATargetKindComesAsOftenAsItsRowSays) {
     for (const auto& [kind, share] : shares)
       EXPECT_NEAR(drawn[kind] * 100.0 / kDraws, share, 3.0) << "row " << row << " kind " << kind;
   }
+}
+
+TEST_F(EnemiesTest, TheMonsterBookOnlyWorksOutValuesIntoTheFirstBattler) {
+  constexpr int kGroup = 13;
+  const auto make = [&](bool test) {
+    set_seed(game, 0, 5);
+    set_seed(game, 1, 5);
+    FormParty({{}, {}});
+    app.scr_hensu[var::kMonsterGroup] = kGroup;
+    BtlInit(game);
+    PhaBtlInitPlyMake(game, false);
+    PhaBtlInitEmyMake(game, test);
+  };
+  make(false);
+  const int last = kFoe + app.btl_emy_max - 1;
+  const std::array<int64_t, 3> made{app.btl_chr_hp_max[last], app.btl_chr_atk[last],
+                                    app.btl_chr_agl[last]};
+
+  make(true);
+  EXPECT_EQ(app.gamPha, Phase::kBattleMakeEnemies);
+  EXPECT_EQ(app.btl_emy_max, 0);
+  EXPECT_EQ(app.btl_chr_max, kFoe);
+  EXPECT_EQ((std::array<int64_t, 3>{app.btl_chr_hp_max[0], app.btl_chr_atk[0], app.btl_chr_agl[0]}),
+            made);
+
+  app.gamPha = Phase::kField;
+  app.btl_chr_lv_ave = 0;
+  PhaBtlInitPlyMake(game, true);
+  EXPECT_EQ(app.gamPha, Phase::kField);
+  EXPECT_EQ(app.btl_chr_max, kFoe);
+  EXPECT_GT(app.btl_chr_lv_ave, 0) << "the party's level is still worked out";
+}
+
+TEST_F(EnemiesTest, AMonsterOutsideTheTableBecomesTheFirst) {
+  BtlEmyDatainit(game);
+  app.now_monster_group_tbl[1] = static_cast<int16_t>(std::ssize(GDAT::monster_dat_tbl2));
+  BtlEmySet(game);
+  EXPECT_EQ(app.now_monster_group_tbl[1], 0);
+  EXPECT_EQ(app.monster_dat_tbl[0][monster_column::kLevel], GDAT::monster_dat_tbl2[0].level);
+}
+
+TEST_F(EnemiesTest, TheDifficultyScalesHitPointsOnly) {
+  struct Case {
+    int difficulty, rate, percent;
+  };
+  for (const auto [difficulty, rate, percent] : {Case{0, difficulty_rate::kHp, 80},
+                                                 {1, difficulty_rate::kHp, 100},
+                                                 {3, difficulty_rate::kHp, 100},
+                                                 {0, difficulty_rate::kSpeed, 100},
+                                                 {0, difficulty_rate::kStrength, 100},
+                                                 {0, 3, 100},
+                                                 {0, -1, 100}}) {
+    app.scr_flg[flag::kDifficulty] = difficulty;
+    EXPECT_EQ(BtlEmyNanidoChangeStatusGet(game, 50, rate, 1), percent)
+        << "difficulty " << difficulty << " rate " << rate;
+  }
+}
+
+TEST_F(EnemiesTest, SkillsOutsideTheEnemyRangeAreReplacedAndNotCounted) {
+  BtlEmySkillSet(game, 2, 0);
+  EXPECT_EQ(app.btl_emy_skill[2], (std::array<int16_t, 5>{660, 661, 661, 661, 661}));
+  EXPECT_EQ(app.btl_emy_have_skill_max[2], 1);
+}
+
+TEST_F(EnemiesTest, AConstantEffectLetsAnEnemyActTwice) {
+  StartBattle({{}}, {{}, {.traits = monster_trait::kActsTwice}});
+  EXPECT_FALSE(app.btl_chr_flg2[kFoe] & chr_flg2::kActsAgain);
+  EXPECT_TRUE(app.btl_chr_flg2[kFoe + 1] & chr_flg2::kActsAgain);
+  app.btl_chr_flg2[kFoe + 1] = 0;
+  BtlJyouchuuKoukaChk(game, kFoe + 1, 7);
+  EXPECT_TRUE(app.btl_chr_flg2[kFoe + 1] & chr_flg2::kActsAgain);
+  EXPECT_EQ(app.btl_chr_flg2[kFoe + 1], chr_flg2::kActsAgain);
+}
+
+TEST_F(EnemiesTest, AShutTreasureEnemyOpensOnce) {
+  StartBattle({{}}, {{.agility = 12}});
+  app.takara_spd[0] = std::exchange(app.btl_chr_agl[kFoe], 0);
+  app.takara_num = 1;
+  BtlEmyMimikkuOpen(game, kFoe);
+  EXPECT_EQ(app.btl_chr_agl[kFoe], 12);
+  EXPECT_EQ(app.takara_num, 0);
+  EXPECT_TRUE(app.kibako_open_chr_flg[0]);
+  app.btl_chr_agl[kFoe] = 0;
+  BtlEmyMimikkuOpen(game, kFoe);
+  EXPECT_EQ(app.btl_chr_agl[kFoe], 0) << "an open one is not opened again";
+  EXPECT_EQ(app.takara_num, 0);
+
+  app.kibako_open_chr_flg[0] = false;
+  app.btl_chr_agl[kFoe] = 3;
+  BtlEmyMimikkuOpen(game, kFoe);
+  EXPECT_EQ(app.btl_chr_agl[kFoe], 3) << "one that moves is not shut";
+  EXPECT_FALSE(app.kibako_open_chr_flg[0]);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
+#include "battle/cards/relics/relic_state.h"
 #include "battle/flow/battlers/setup.h"
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/buffs.h"
@@ -13,6 +15,7 @@
 #include "data/card_tables.h"
 #include "labyrinth/floor/squares.h"
 #include "support/battle_fixture.h"
+#include "ui/lists/list_records.h"
 
 namespace cathedrion {
 namespace {
@@ -186,6 +189,50 @@ TEST_F(StatusTest, TheOpeningAttackCardComesAlsoWithAHundredCardsInPlay) {
   ASSERT_EQ(app.btlDrawCardReqMax, 2);
   EXPECT_EQ(app.btlDrawCardReq[0].count, 1);
   EXPECT_EQ(app.btlDrawCardReq[0].flags, card_flg::kFreeUntilUsed);
+}
+
+// Relics off for a turn come back at the next turn's start; the others keep their marks.
+TEST_F(StatusTest, RelicsOffForATurnComeBack) {
+  auto& owned = game.hihouListData;
+  owned = ListData(4);
+  const std::vector<std::pair<int, int>> relics{{4, relic_mark::kOffForTurn},
+                                                {7, relic_mark::kSpentForBattle},
+                                                {9, relic_mark::kOffForTurn},
+                                                {11, 2}};
+  for (const auto& [id, state] : relics) {
+    owned.Add(id, state, 1);
+    app.scr_hensu[var::kRunRelicStates + id] = 5;
+  }
+  BtlHihouaOffReset(game, relic_mark::kOffForTurn);
+  for (int row = 0; row < 4; ++row) {
+    const auto [id, state] = relics[row];
+    const bool back = state == relic_mark::kOffForTurn;
+    EXPECT_EQ(owned.shop_item_list[row], back ? 1 : state) << id;
+    EXPECT_EQ(app.scr_hensu[var::kRunRelicStates + id], back ? 0 : 5) << id;
+  }
+  BtlHihouaOffReset(game, relic_mark::kSpentForBattle);
+  EXPECT_EQ(owned.shop_item_list[1], 1);
+}
+
+// A combo's follow-up starts no turn, and ends the combo unless a count carries it on.
+TEST_F(StatusTest, ACombosFollowUpCountsNoTurn) {
+  struct Case {
+    bool carried, kept;
+  };
+  for (const auto [carried, kept] : {Case{false, false}, {true, true}}) {
+    app.btl_act_que_tbl[0] = 0;
+    app.nonDeathFlg[0] = true;
+    app.skl_combo_num_flg = carried;
+    app.skl_combo_num = 4;
+    const int turns = app.btl_all_trun;
+    BtlInitEveryTurn(game);
+    EXPECT_EQ(app.btl_all_trun, turns) << carried;
+    EXPECT_EQ(app.skl_combo_num, kept ? 4 : 0) << carried;
+  }
+  app.nonDeathFlg[0] = false;
+  const int turns = app.btl_all_trun;
+  BtlInitEveryTurn(game);
+  EXPECT_EQ(app.btl_all_trun, turns + 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/battlers/numbering.h"
 #include "battle/flow/battlers/party.h"
+#include "battle/flow/command_step.h"
 #include "battle/flow/enemy/enemy_state.h"
 #include "battle/flow/outcome/battle_end.h"
 #include "battle/flow/outcome/knock_out.h"
@@ -36,6 +38,7 @@
 #include "shell/phases/steps.h"
 #include "shell/random.h"
 #include "support/battle_fixture.h"
+#include "ui/charts.h"
 
 namespace cathedrion {
 namespace {
@@ -469,6 +472,64 @@ TEST_F(TurnsTest, TheEnemiesHandRemovalPassesOverLockedSlots) {
     EXPECT_EQ(app.btl_ply_tefuda_card, (std::array<int16_t, kHandSlots>{
                                            kLockedSlot, kNoCard, kLockedSlot, kNoCard, kNoCard}))
         << "seed " << seed;
+  }
+}
+
+// While a chart, a key guide, an enemy pick or a card's entry holds the screen, no command is
+// taken.
+TEST_F(TurnsTest, TheCommandStepWaitsWhileSomethingElseHoldsTheScreen) {
+  const std::vector<std::function<void()>> holds{
+      [&] { app.menu_chart_mode = 0; },
+      [&] { app.btl_pha = BattleStep::kKeyGuide; },
+      [&] { app.isTargetSelectionMode = true; },
+      [&] { app.btl_ply_card_draw_time[2] = 3; },
+      [] {},
+  };
+  for (size_t row = 0; row < holds.size(); ++row) {
+    app.menu_chart_mode = kNoChart;
+    app.isTargetSelectionMode = false;
+    Start({{}}, {{}});
+    ASSERT_EQ(app.btl_pha, BattleStep::kCommand) << row;
+    holds[row]();
+    const BattleStep step = app.btl_pha;
+    app.btl_com_dat = 0;
+    app.joyOldOffTrg = _KEY_DIR_0;
+    BtlPlyCommandCtrl(game);
+    const bool waits = row + 1 < holds.size();
+    EXPECT_EQ(app.isTurnEnd, !waits) << row;
+    EXPECT_EQ(app.btl_com_dat, waits ? 0 : command_kind::kChoosing) << row;
+    if (waits) {
+      EXPECT_EQ(app.btl_pha, step) << row;
+    }
+  }
+}
+
+// A battle that a script's function opened hands its result back and stops the music; a battle
+// that asks for it, or an arena fight, is saved on the way out.
+TEST_F(TurnsTest, TheBattleEndAnswersItsCallerAndAsksForTheSave) {
+  struct Case {
+    int call;
+    bool save_flag, arena, saved;
+  };
+  for (const auto [call, save_flag, arena, saved] : {Case{0, false, false, false},
+                                                     {3, false, false, false},
+                                                     {0, true, false, true},
+                                                     {0, false, true, true}}) {
+    Start({{}}, {{}});
+    app.scr_hensu[var::kFunctionResult] = call;
+    app.scr_flg[flag::kSaveAfterBattle] = save_flag;
+    app.scr_flg[flag::kArenaActive] = arena;
+    game.game_q_save_flg = false;
+    game.shared_data.bgm_no = 4;
+    app.joy_wait = 0;
+    PhaBtlEndCtrl(game);
+    EXPECT_EQ(app.scr_hensu[var::kFunctionResult], call == 0 ? 0 : 1) << call;
+    EXPECT_EQ(game.shared_data.bgm_no, call == 0 ? 4 : -1) << call;
+    EXPECT_EQ(app.joy_wait, call == 0 ? 12 : 0) << call;
+    EXPECT_EQ(game.game_q_save_flg, saved) << save_flag << arena;
+    EXPECT_EQ(app.scr_flg[flag::kSaveAfterBattle], 0);
+    EXPECT_EQ(app.gamPha, Phase::kBattleReturn);
+    app.scr_flg[flag::kArenaActive] = 0;
   }
 }
 

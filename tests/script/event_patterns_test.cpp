@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "data/shell_field_tables.h"
@@ -62,6 +63,28 @@ TEST_F(EventPatternTest, AnUnknownAnimationChangesNothing) {
   int img = 5, ptn = 6;
   game.evePtnCtrl.GetPattern(game, 3, img, ptn);
   EXPECT_EQ(std::pair(img, ptn), std::pair(5, 6));
+}
+
+TEST_F(EventPatternTest, ARequestForAnAnimatedCharacterRestartsTheCountOnItsRow) {
+  RequestEvePtnCtrl(game, 3, kSpin, 1);
+  EXPECT_EQ(Transforms(3, 2), (std::vector{0, 3}));
+  RequestEvePtnCtrl(game, 3, kSpin, 3);
+  EXPECT_EQ(Transforms(3, 5), (std::vector{2, 2, 2, 1, 1}));
+}
+
+TEST_F(EventPatternTest, TheMirroredSpinHoldsEachTransformForItsSpeed) {
+  RequestEvePtnCtrl(game, 3, 2, 4);
+  EXPECT_EQ(Transforms(3, 18), (std::vector{4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 4, 4}));
+}
+
+TEST_F(EventPatternTest, AnUnknownAnimationIsLoggedWhenRequestedAndWhenDrawn) {
+  RequestEvePtnCtrl(game, 3, 7, 1);
+  int img = 5, ptn = 6;
+  game.evePtnCtrl.GetPattern(game, 3, img, ptn);
+  EXPECT_EQ(engine_.errors(), (std::vector<std::string>{
+                                  "*** EvePtnCtrl Setting TblNum Over : TblNum = 7",
+                                  "*** EvePtnCtrl GetPattern TblNum Over : ChrNum = 3, TblNum = 7",
+                              }));
 }
 
 }  // namespace

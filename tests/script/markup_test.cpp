@@ -1,15 +1,21 @@
 #include <random>
 
+#include "battle/flow/battlers/formation.h"
+#include "data/item_tables.h"
 #include "draw2d/materials.h"
 #include "economy/currencies.h"
+#include "economy/inventory.h"
 #include "field/characters/character_bits.h"
 #include "field/map/event_camera.h"
+#include "field/player/vehicles.h"
 #include "message_fixture.h"
 #include "platform/files/save_slots.h"
 #include "script/field/triggers.h"
+#include "script/field/vehicle_marks.h"
 #include "script/interpreter/flags_and_variables.h"
 #include "script/messages/message_text.h"
 #include "shell/packed_values.h"
+#include "shell/party/belongings.h"
 #include "support/drawn_shapes.h"
 
 namespace cathedrion {
@@ -228,6 +234,99 @@ TEST_F(MarkupTest, MembersJoinLeaveAndAreRestored) {
   EXPECT_EQ(app.scr_hensu[var::kLeader], 1);
   Walk(u"%c(NOTHING,UNKNOWN=1,PSAV=1)");
   EXPECT_EQ(order(), (std::vector{0, 1, 2}));
+}
+
+TEST_F(MarkupTest, LeavingAVehicleParksItWhereThePlayerStands) {
+  struct Case {
+    int kind;
+    int present_flag, facing_flag, x_variable, mark;
+  };
+  const Case cases[] = {
+      {ride::kShip, flag::kShipPresent, flag::kVehicle1Facing, var::kShipX, vehicle::kShip},
+      {ride::kAirship, flag::kAirshipPresent, flag::kVehicle2Facing, var::kAirshipX,
+       vehicle::kAirship},
+  };
+  app.scr_hensu[var::kMap] = 0;
+  app.scr_hensu[var::kLeader] = 2;
+  for (const auto& [kind, present_flag, facing_flag, x_variable, mark] : cases) {
+    MakeCharacter(app.plyIdx, 300, 420);
+    app.gchr_muki[app.plyIdx] = 5;
+    app.scr_flg[flag::kRide] = static_cast<int8_t>(kind);
+    app.air_ship_ofy = 12;
+    app.chrMakChk = false;
+    Walk(u"%c(B_OFF=0)");
+    EXPECT_EQ(app.scr_flg[flag::kRide], ride::kOnFoot) << kind;
+    EXPECT_EQ(app.scr_flg[present_flag], 1) << kind;
+    EXPECT_EQ(app.scr_flg[facing_flag], 5) << kind;
+    EXPECT_EQ((std::pair<int, int>(app.scr_hensu[x_variable], app.scr_hensu[x_variable + 1])),
+              (std::pair(300, 420)))
+        << kind;
+    EXPECT_EQ((std::pair<int, int>(app.gchr_x[kind], app.gchr_y[kind])), (std::pair(300, 420)))
+        << kind;
+    EXPECT_EQ(world_flg_ride_map_get(game, kind), 1) << kind;
+    EXPECT_EQ((std::array{world_ride_pos_get(game, mark, vehicle_mark::kX),
+                          world_ride_pos_get(game, mark, vehicle_mark::kY),
+                          world_ride_pos_get(game, mark, vehicle_mark::kFacing)}),
+              (std::array{300, 420, 5}))
+        << kind;
+    EXPECT_EQ(app.image_ptn[chr_picture::kLeader], 69 + 2) << kind;
+    EXPECT_TRUE(app.chrMakChk) << kind;
+    EXPECT_EQ(app.air_ship_ofy, kind == ride::kAirship ? 0 : 12) << kind;
+  }
+
+  app.image_ptn[chr_picture::kLeader] = 1;
+  app.chrMakChk = false;
+  Walk(u"%c(B_OFF=0)");
+  EXPECT_EQ(app.image_ptn[chr_picture::kLeader], 1) << "on foot there is nothing to leave";
+  EXPECT_FALSE(app.chrMakChk);
+}
+
+TEST_F(MarkupTest, EquippingPutsOnAnItemOrEmptiesTheSlotAndReturnsThePrevious) {
+  constexpr int kMember = 1;
+  struct Case {
+    std::u16string_view line;
+    int slot;
+    int worn;  // in the slot afterwards
+  };
+  const Case cases[] = {
+      {u"%c(EQU_SET=1,1,12)", equip_slot::kWeapon, 12},
+      {u"%c(EQU_SET=1,2,30)", equip_slot::kArmour, 30},
+      {u"%c(EQU_SET=1,3,9999)", equip_slot::kHelm, -1},
+      {u"%c(EQU_SET=1,4,9999)", equip_slot::kAccessory, -1},
+      {u"%c(EQU_SET=1,0,12)", equip_slot::kWeapon, 7},
+      {u"%c(EQU_SET=1,5,12)", equip_slot::kWeapon, 7},
+      {u"%c(EQU_SET=8,1,12)", equip_slot::kWeapon, 7},
+  };
+  for (const auto& [line, slot, worn] : cases) {
+    int16_t& wearing = app.scr_hensu[GDAT::soubi_idx_tbl[slot] + kMember];
+    wearing = 7;
+    item_add(game, 7, 3 - item_get(game, 7, false), false);
+    for (const int item : {12, 30}) item_add(game, item, 2 - item_get(game, item, false), false);
+    Walk(line);
+    const std::string name(line.begin(), line.end());
+    EXPECT_EQ(wearing, worn) << name;
+    EXPECT_EQ(item_get(game, 7, false), worn == 7 ? 3 : 4) << name << ": the previous item";
+    if (worn >= 0 && worn != 7) {
+      EXPECT_EQ(item_get(game, worn, false), 2) << name << ": not taken from the bag";
+    }
+  }
+}
+
+TEST_F(MarkupTest, AGuestWhoLeavesIsTakenOffTheFormationAndALoneMemberLeadsIt) {
+  const std::array<int16_t, 6> formation = {6, 1, -1, -1, -1, -1};
+  std::ranges::copy(formation, &app.scr_hensu[var::kFormation]);
+  app.scr_hensu[var::kLeader] = 1;
+  hen_player_reset(game);
+  Walk(u"%c(COF=6)");
+  EXPECT_EQ(std::vector<int>(&app.scr_hensu[var::kFormation], &app.scr_hensu[var::kFormation + 6]),
+            (std::vector{1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(
+      std::vector<int>(&app.scr_hensu[var::kPartyOrder], &app.scr_hensu[var::kPartyOrder + 6]),
+      (std::vector{1, -1, -1, -1, -1, -1}));
+
+  std::ranges::copy(formation, &app.scr_hensu[var::kFormation]);
+  Walk(u"%c(COF=4)");
+  EXPECT_EQ(app.scr_hensu[var::kFormation], 6) << "a member who is not in the party stays put";
 }
 
 TEST_F(MarkupTest, ALevelRisesAboveTheStrongestOrIsCopiedOrSet) {

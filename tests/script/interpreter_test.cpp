@@ -121,6 +121,66 @@ TEST_F(InterpreterTest, AnEventListResumesAfterItsLastHit) {
   EXPECT_EQ(WalkList(game, BlockList::kEvents, 0), -1);
 }
 
+TEST_F(InterpreterTest, AMakeListRecordsEveryBlockAndEveryWarpThatHolds) {
+  const auto block = [](int first, Bytes items, int shape = 0) {
+    Bytes bytes(20);
+    bytes[0] = first;
+    bytes[3] = shape;
+    bytes.insert(bytes.end(), items.begin(), items.end());
+    return bytes;
+  };
+  Bytes list;
+  for (const Bytes& part :
+       {block(255, {241, 100, 0}), block(224, {241, 100, 0}, 0xD4), block(224, {241, 100, 0}, 0x14),
+        block(255, {241, 100, 1}), block(224, {241, 100, 1}, 0xD0), Bytes{254}}) {
+    list.insert(list.end(), part.begin(), part.end());
+  }
+  Put(kData, list);
+  app.makFlgCnt = app.makWorpCnt = app.makObjCnt = app.makMstCnt = 9;
+  EXPECT_EQ(scr_action_chk(game, kData, 20, 1), 0);
+  EXPECT_EQ(std::vector<int>(app.makFlgIdx.begin(), app.makFlgIdx.begin() + app.makFlgCnt),
+            (Bytes{kData, 0}));
+  EXPECT_EQ(std::vector<int>(app.makWorpIdx.begin(), app.makWorpIdx.begin() + app.makWorpCnt),
+            (Bytes{kData + 23, 0}));
+  EXPECT_EQ(std::pair(app.makObjCnt, app.makMstCnt), std::pair(0, 0));
+
+  Bytes many;
+  for (int i = 0; i < 240; ++i) many.insert(many.end(), {255, 0, 0, 0});
+  many.push_back(254);
+  Put(kData, many);
+  EXPECT_EQ(scr_action_chk(game, kData, 4, 1), 0);
+  EXPECT_EQ(app.makFlgCnt, 229) << "blocks past the record's size are not recorded";
+}
+
+TEST_F(InterpreterTest, ABlockListWalkStopsOnABadItemAndObeysTheActorAndTreasureRules) {
+  // A message list whose block holds an item byte below 222 answers no address.
+  Put(kData, {255, 0, 0, 0, 241, 100, 0, 12, 255, 0, 0, 0, 254});
+  EXPECT_EQ(scr_action_chk(game, kData, 4, 0), 0);
+
+  // Started by another character, an event list takes only a block that names the actor.
+  constexpr int kActor = 40;
+  Put(kData, {255, 22, 234, 201, 5, 255, 23, 238, 39, kActor, 234, 202, 6, 254});
+  app.scr_hensu[var::kTriggerListAddress] = kData;
+  app.scr_hensu[var::kEventActor] = kActor;
+  EXPECT_EQ(scr_action_chk(game, 0, 2, 2), kData + 5);
+  EXPECT_EQ((std::pair<int, int>(app.scr_hensu[201], app.scr_hensu[202])), std::pair(5, 6))
+      << "the actions of a block that is not taken run while its tests pass";
+  EXPECT_EQ(app.scr_hensu[var::kTriggerListAddress], kData + 13);
+
+  // A treasure box block while the item answer is set still tests but acts not.
+  Put(kData, {255, 13, 234, 203, 7, 241, 100, 0, 254});
+  app.scr_flg[100] = 0;
+  app.scr_flg[flag::kItemResult] = 1;
+  app.chrMakChk = false;
+  EXPECT_EQ(scr_action_chk(game, kData, 2, 0), kData);
+  EXPECT_EQ(app.scr_hensu[203], 0);
+  EXPECT_FALSE(app.chrMakChk);
+  app.scr_flg[flag::kItemResult] = 0;
+  EXPECT_EQ(scr_action_chk(game, kData, 2, 0), kData);
+  EXPECT_EQ(app.scr_hensu[203], 7);
+  EXPECT_TRUE(app.chrMakChk);
+}
+
 TEST_F(InterpreterTest, OnePassingAnyTestCarriesItsBlockButNotItsActions) {
   Put(kData, {255, 0, 0, 0, 227, 200, 0, 226, 200, 0, 234, 201, 9, 254});
   EXPECT_EQ(WalkList(game, BlockList::kMessages, kData), kData);

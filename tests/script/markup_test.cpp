@@ -1,8 +1,11 @@
+#include <functional>
+#include <map>
 #include <random>
 
 #include "battle/flow/battlers/formation.h"
 #include "data/item_tables.h"
 #include "draw2d/materials.h"
+#include "draw2d/text.h"
 #include "economy/currencies.h"
 #include "economy/inventory.h"
 #include "field/characters/character_bits.h"
@@ -404,6 +407,83 @@ TEST_F(MarkupTest, TheViewCommandActsInEveryPassWhenTheViewChanges) {
   EXPECT_EQ(view(), (std::array<int16_t, 3>{1, 3, 4}));
   Walk(u"%X1(9999)", markup_pass::kWhole);
   EXPECT_EQ(view(), (std::array<int16_t, 3>{1, 3, 4})) << "there is no such character";
+}
+
+TEST_F(MarkupTest, TheStepBudgetAndTheStartBoundTheWalk) {
+  struct Case {
+    std::u16string_view text;
+    int start, len, put_flg, pass;
+    std::u16string_view drawn;
+    int result;
+  };
+  const Case cases[] = {
+      {u"abcd", 0, 2, 0, markup_pass::kWhole, u"ab", 0},
+      {u"abcd", 0, -1, 0, markup_pass::kWhole, u"", 0},
+      {u"abcd", 4, 0, 0, markup_pass::kWhole, u"", -1},
+      {u"abcd", 9, 0, 0, markup_pass::kWhole, u"", -1},
+      {u"abcd", 1, 0, 0, markup_pass::kWhole, u"bcd", -1},
+      {u"abcd", 0, 0, 0, markup_pass::kEachCharacter, u"abcd", -1},
+      {u"abcd", 0, 0, 1, 2, u"abcd", -1},
+      {u"ab%%cd", 0, 0, 0, markup_pass::kWhole, u"abd", -1},
+      {u"a%", 0, 0, 0, markup_pass::kWhole, u"a", -1},
+  };
+  for (const auto& [text, start, len, put_flg, pass, drawn, result] : cases) {
+    app.scr_keep_msg_idx2 = 1;
+    app.now_scr_msg = {};
+    app.scr_keep_msg_line = {};
+    const std::string name(text.begin(), text.end());
+    EXPECT_EQ(_code_drawString(game, text, start, len, 0, 0, put_flg, pass, 0, 0), result)
+        << name << " from " << start << " in " << len;
+    EXPECT_EQ(app.now_scr_msg[1], drawn) << name << " from " << start << " in " << len;
+  }
+
+  for (const int wait : {msg_wait::kCommands, msg_wait::kCommandsToo}) {
+    app.scr_msg_wait = wait;
+    EXPECT_EQ(Drawn(u"abcd", markup_pass::kWhole), u"")
+        << "nothing is drawn while waiting " << wait;
+  }
+}
+
+TEST_F(MarkupTest, ALongLineWrapsAtTheWidthAndEachLineStartsAtTheLeftEdge) {
+  std::vector<DrawnShape> glyphs;
+  const auto walk = [&](int strW) {
+    screen = [&] {
+      _code_drawString(game, u"abcdefgh", 0, 0, 100, 0, 0, markup_pass::kWhole, 40, strW);
+    };
+    Frames();
+    glyphs.clear();
+    for (const DrawnShape& shape : DrawnShapes(game))
+      if (shape.texture == texture_slot::kFontAtlas) glyphs.push_back(shape);
+  };
+  walk(str_getWidth(game, u"abc") + game.font_size);
+  std::map<int, std::vector<float>> rows;
+  for (const DrawnShape& glyph : glyphs) rows[static_cast<int>(glyph.y) / 40].push_back(glyph.x);
+  ASSERT_EQ(rows.size(), 3u) << "lines 40 pixels apart";
+  std::vector<size_t> counts;
+  for (const auto& [y, xs] : rows) counts.push_back(xs.size());
+  EXPECT_EQ(counts, (std::vector<size_t>{3, 3, 2}));
+  for (const auto& [y, xs] : rows) EXPECT_EQ(xs.front(), rows.begin()->second.front()) << y;
+}
+
+TEST_F(MarkupTest, ACentredTextCanStartHalfItsWidthLeftAndALineBreakReturnsToTheEdge) {
+  const auto shapes_of = [&](std::function<void()> draw) {
+    screen = draw;
+    Frames();
+    std::vector<std::pair<float, float>> places;
+    for (const DrawnShape& shape : DrawnShapes(game))
+      if (shape.texture == texture_slot::kFontAtlas) places.emplace_back(shape.x, shape.y);
+    return places;
+  };
+  const int height = app.fontHeight;
+  const auto walked = shapes_of(
+      [&] { _code_drawString(game, u"ab\ncd", 0, 0, 500, 0, 0x8001, markup_pass::kWhole, 0, 0); });
+  const auto expected = shapes_of([&] {
+    const int left = 500 - str_getWidth(game, u"ab\ncd") / 2;
+    _code_drawString(game, u"ab", 0, 0, left, 0, 1, markup_pass::kWhole, 0, 0);
+    _code_drawString(game, u"cd", 0, 0, 500, height, 1, markup_pass::kWhole, 0, 0);
+  });
+  EXPECT_EQ(walked.size(), 4u);
+  EXPECT_EQ(walked, expected);
 }
 
 // A centred line takes the width that the window measured for it, so the next one has none left.

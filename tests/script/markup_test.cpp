@@ -486,6 +486,50 @@ TEST_F(MarkupTest, ACentredTextCanStartHalfItsWidthLeftAndALineBreakReturnsToThe
   EXPECT_EQ(walked, expected);
 }
 
+TEST_F(MarkupTest, TheViewCommandSizesAndPlacesEachView) {
+  const int columns = (game.screen_width + 59) / 60;
+  const int rows = (game.screen_height + 59) / 60;
+  struct Case {
+    std::u16string_view line;
+    std::array<int16_t, 3> view;  // mode and the characters followed
+    int views, offset, width;     // of the last view; its width in cells
+    std::u16string_view drawn;
+  };
+  const Case cases[] = {
+      {u"%X0(3,4)ab", {1, 3, 4}, 2, 140, (columns + 1) / 2, u"ab"},
+      {u"%X1(5)ab", {0, 5, 4}, 1, 0, columns, u"ab"},
+      {u"%X0ab", {1, 0, 1}, 2, 140, (columns + 1) / 2, u"ab"},
+      {u"%X1ab", {0, 0, 1}, 1, 0, columns, u"ab"},
+  };
+  for (const auto& [line, view, views, offset, width, drawn] : cases) {
+    const std::string name(line.begin(), line.end());
+    for (const int chr : {0, 1, 3, 4, 5}) MakeCharacter(chr, 600 + 60 * chr, 420);
+    app.scr_hensu[var::kViewMode] = 0;
+    app.scr_hensu[var::kViewCharacter] = 9;
+    app.scr_flg[flag::kViewLocked] = 1;
+    app.v2_scr_ofs_x = {};
+    EXPECT_EQ(Drawn(line, markup_pass::kWhole), drawn) << name;
+    EXPECT_EQ((std::array{app.scr_hensu[var::kViewMode], app.scr_hensu[var::kViewCharacter],
+                          app.scr_hensu[var::kViewCharacter + 1]}),
+              view)
+        << name;
+    const int last = views - 1;
+    EXPECT_EQ(app.v2_scr_ofs_x[last], offset) << name;
+    EXPECT_EQ((std::pair<int, int>(app.v2_scr_put_size_x[last], app.v2_scr_put_size_y[last])),
+              std::pair(width, rows))
+        << name;
+    EXPECT_EQ(
+        (std::pair<int, int>(app.v2_scr_put_dot_size_x[last], app.v2_scr_put_dot_size_y[last])),
+        std::pair(width * 60, rows * 60))
+        << name;
+    EXPECT_EQ(app.scr_flg[flag::kViewLocked], views == 2 ? 0 : 1) << name;
+  }
+
+  app.map_rewrite_flg = 0;
+  EXPECT_EQ(Drawn(u"%Xab", markup_pass::kWhole), u"b") << "a view needs its digit";
+  EXPECT_EQ(app.map_rewrite_flg, 0);
+}
+
 // A centred line takes the width that the window measured for it, so the next one has none left.
 TEST_F(MarkupTest, ACentredLineUsesUpItsMeasuredWidth) {
   const auto second_line_starts = [&](std::u16string_view text, int16_t width) {

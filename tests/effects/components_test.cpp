@@ -14,6 +14,7 @@
 #include "engine/scene/audio.h"
 #include "engine/stage/animator.h"
 #include "engine/stage/particles.h"
+#include "engine/stage/text_mesh.h"
 #include "engine/system/clock.h"
 
 namespace cathedrion {
@@ -424,6 +425,102 @@ TEST_F(EffectComponents, LightmapsHoldFromTheStartToTheEnd) {
   engine::Destroy(copy);
   Step();
   EXPECT_TRUE(engine::SceneAtmosphere().lightmaps.empty());
+}
+
+TEST_F(EffectComponents, ARepeatedSoundStartsOverAfterInit) {
+  const auto copy = Make(R"({"type": "AudioSource", "clip": "se_01"},
+      {"type": "SeRepeat", "repeatNum": 2, "waitTime": 0.1, "delayTime": 0.1})");
+  auto& repeat = *copy->Get<SeRepeat>();
+  Step(30);
+  EXPECT_TRUE(repeat.completed);
+  EXPECT_EQ(repeat.repeatCount, 2);
+  repeat.Init();
+  EXPECT_FALSE(repeat.completed);
+  EXPECT_EQ(repeat.repeatCount, 0);
+  Step(4);  // the wait counts again from the start
+  EXPECT_EQ(repeat.repeatCount, 0);
+  Step(4);
+  EXPECT_EQ(repeat.repeatCount, 1);
+  Step(8);
+  EXPECT_EQ(repeat.repeatCount, 2);
+  EXPECT_TRUE(repeat.completed);
+}
+
+TEST_F(EffectComponents, SlowSpansEndWhenAllHaveCompleted) {
+  const auto none = Make(R"({"type": "SlowEffects", "data": []})");
+  EXPECT_TRUE(none->Get<SlowEffects>()->IsEnd());
+  const auto two = Make(R"({"type": "SlowEffects", "data": [
+      {"waitTime": 0, "slowTime": 0.1, "slowSpeed": 0.5, "curve": [[0, 1]]},
+      {"waitTime": 0, "slowTime": 0.2, "slowSpeed": 0.5, "curve": [[0, 1]]}]})");
+  auto& spans = *two->Get<SlowEffects>();
+  EXPECT_FALSE(spans.IsEnd());
+  Step(3);
+  EXPECT_FALSE(spans.IsEnd());
+  Step(60);
+  EXPECT_TRUE(spans.IsEnd());
+  EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+// A finished span leaves the slow motion of another effect alone when it goes.
+TEST_F(EffectComponents, AFinishedSpanKeepsAnotherOnesSlowMotion) {
+  const auto quick = Make(R"({"type": "SlowEffects", "data": [
+      {"waitTime": 0, "slowTime": 0.05, "slowSpeed": 0.5, "curve": [[0, 1]]}]})");
+  Step(10);
+  ASSERT_TRUE(quick->Get<SlowEffects>()->IsEnd());
+  Make(R"({"type": "SlowEffects", "data": [
+      {"waitTime": 0, "slowTime": 5, "slowSpeed": 0.25, "curve": [[0, 1]]}]})");
+  Step(3);
+  ASSERT_FLOAT_EQ(engine::TimeScale(), 0.25f);
+  engine::Destroy(quick);
+  Step();
+  EXPECT_FLOAT_EQ(engine::TimeScale(), 0.25f);
+}
+
+TEST_F(EffectComponents, LanguageSettersPickMaterialAndText) {
+  const std::string materials =
+      R"("JPN": {"shader": "Unlit", "name": "jp"}, "ENG": {"shader": "Unlit", "name": "en"})";
+  for (bool japan : {true, false}) {
+    game.japan = japan;
+    const auto particles = Make(R"({"type": "ParticleSystem", "duration": 9},
+        {"type": "ParticleMaterialSetter", )" +
+                                materials + "}");
+    const auto text = Make(R"({"type": "TextMesh", "text": "x"},
+        {"type": "LettraMaterialSetter", )" +
+                           materials + R"(},
+        {"type": "TextSetter", "JPN": "にほん", "ENG": "english"})");
+    Step();
+    const char* name = japan ? "jp" : "en";
+    EXPECT_EQ(particles->Get<engine::ParticleSystem>()->materials.at(0)->name, name);
+    EXPECT_EQ(text->Get<engine::TextMesh>()->materials.at(0)->name, name);
+    EXPECT_EQ(text->Get<engine::TextMesh>()->text, japan ? u"にほん" : u"english");
+
+    auto& p = *particles->Get<ParticleMaterialSetter>();
+    p.SetENG();
+    EXPECT_EQ(particles->Get<engine::ParticleSystem>()->materials.at(0)->name, "en");
+    p.SetJPN();
+    EXPECT_EQ(particles->Get<engine::ParticleSystem>()->materials.at(0)->name, "jp");
+    auto& l = *text->Get<LettraMaterialSetter>();
+    l.SetMaterial(!japan);
+    EXPECT_EQ(text->Get<engine::TextMesh>()->materials.at(0)->name, japan ? "en" : "jp");
+    auto& t = *text->Get<TextSetter>();
+    t.SetENG();
+    EXPECT_EQ(text->Get<engine::TextMesh>()->text, u"english");
+    t.SetJPN();
+    EXPECT_EQ(text->Get<engine::TextMesh>()->text, u"にほん");
+    t.SetText(false);
+    EXPECT_EQ(text->Get<engine::TextMesh>()->text, u"english");
+  }
+}
+
+TEST_F(EffectComponents, LanguageSettersWithoutTheirTargetDoNothing) {
+  const auto bare = Make(R"({"type": "ParticleMaterialSetter", "JPN": {"shader": "Unlit"}},
+      {"type": "LettraMaterialSetter"}, {"type": "TextSetter", "JPN": "a"})");
+  Step();
+  bare->Get<ParticleMaterialSetter>()->SetENG();
+  bare->Get<LettraMaterialSetter>()->SetJPN();
+  bare->Get<TextSetter>()->SetENG();
+  bare->Get<TextSetter>()->SetText(true);
+  EXPECT_EQ(bare->Get<engine::Renderer>(), nullptr);
 }
 
 }  // namespace

@@ -294,5 +294,59 @@ TEST_F(EffectRequests, AFullBufferIsEmptiedOnlyOnceItHasRefused) {
             std::tuple(0, 0, 0));
 }
 
+TEST_F(EffectRequests, TheShortFormsQueueAtDepthHundredWithSoundAndStepOnLayerTwo) {
+  game.cam_layer = 7;
+  EXPECT_TRUE(Draw2D(game, fx::kGainSparkle, 568, 320, 2));
+  const QueuedFlatEffect& row = app.draw_2d_req_efe_tbl[0];
+  EXPECT_EQ(std::tuple(row.effect, row.x, row.y, row.depth, row.wait, row.mo_flg),
+            std::tuple(fx::kGainSparkle, 568, 320, 100, 2, true));
+  EXPECT_EQ(std::tuple(row.moveX, row.moveY, row.moveTime, row.moveWait), std::tuple(0, 0, 0, 0));
+  EXPECT_EQ(game.requestEfectCounter2D, 1);
+  EXPECT_EQ(game.req_efe_idx, 0);
+  draw_2d_req_draw(game);
+  draw_2d_req_draw(game);
+  EXPECT_FALSE(CopyOf(fx::kGainSparkle));
+  draw_2d_req_draw(game);
+  engine::SceneObject* copy = CopyOf(fx::kGainSparkle);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->layer, 2);
+  EXPECT_TRUE(IsAt(copy, {568, 320, 100}));
+  EXPECT_EQ(game.cam_layer, 7);
+  EXPECT_EQ(game.requestEfectCounter2D, 0);
+  EXPECT_EQ(app.draw_2d_req_efe_tbl[0].effect, -1);
+
+  EXPECT_TRUE(Draw2D(game, kFirstLinkedEffect + 1, 1, 2, 30));
+  EXPECT_EQ(std::tuple(row.effect, row.wait, row.depth), std::tuple(418, 0, 100));
+  EXPECT_EQ(game.req_efe_idx, 1);
+  game.req_efe_idx2 = 3;
+  DrawInit2D(game);
+  EXPECT_EQ(std::tuple(row.effect, row.x, row.y, row.depth, row.wait, row.mo_flg),
+            std::tuple(-1, -1, -1, -1, 0, true));
+  EXPECT_EQ(std::tuple(game.requestEfectCounter2D, game.req_efe_idx, game.req_efe_idx2),
+            std::tuple(0, 0, 0));
+}
+
+// A linked number past the table queues nothing.
+TEST_F(EffectRequests, OnlyFiveLinkedNumbersExist) {
+  for (int linked = 0; linked < 5; ++linked) {
+    DrawInit2D(game);
+    EXPECT_TRUE(Draw2D(game, kFirstLinkedEffect + linked, 0, 0, 0)) << linked;
+    EXPECT_EQ(app.draw_2d_req_efe_tbl[0].effect, 417 + linked);
+    EXPECT_TRUE(draw_3d_req(game, kFirstLinkedEffect + linked, -1, 0, 0, 0, 9, false));
+  }
+  DrawInit2D(game);
+  EXPECT_FALSE(Draw2D(game, kFirstLinkedEffect + 5, 0, 0, 0));
+  EXPECT_EQ(game.requestEfectCounter2D, 0);
+}
+
+// A number with no template frees its row all the same.
+TEST_F(EffectRequests, ARowWithoutATemplateIsFreed) {
+  EXPECT_EQ(Draw2dEfeSet(game, 999, 0, 0, 0, 3, true), nullptr);
+  EXPECT_TRUE(draw_2d_req(game, 999, 0, 0, 0, 0, true, 5, 5, 40, 0));
+  draw_2d_req_draw_sub(game, 3);
+  EXPECT_EQ(app.draw_2d_req_efe_tbl[0].effect, -1);
+  EXPECT_EQ(game.requestEfectCounter2D, 0);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -7,9 +7,12 @@
 #include "effects/components/setters.h"
 #include "effects/components/spawners.h"
 #include "effects/components/state_behaviours.h"
+#include "effects/components/surfaces.h"
 #include "effects/components/timing.h"
 #include "effects/effect_fixture.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/audio.h"
 #include "engine/stage/animator.h"
@@ -521,6 +524,29 @@ TEST_F(EffectComponents, LanguageSettersWithoutTheirTargetDoNothing) {
   bare->Get<TextSetter>()->SetENG();
   bare->Get<TextSetter>()->SetText(true);
   EXPECT_EQ(bare->Get<engine::Renderer>(), nullptr);
+}
+
+TEST_F(EffectComponents, ParticlesStartInABlendOfTwoOpaqueColours) {
+  const auto copy = Make(R"({"type": "ParticleSystem", "duration": 9, "loop": true, "rate": 200,
+      "lifetime": 5})");
+  auto& particles = *copy->Get<engine::ParticleSystem>();
+  GradientColorSet(particles, {1, 0, 0, 0.2f}, {0, 0, 1, 0.5f});
+  Step(30);
+  auto& camera = *engine::CreateObject("eye")->Add<engine::Camera>();
+  engine::Mesh scratch;
+  const engine::Mesh* mesh = particles.WorldMesh(camera, scratch);
+  ASSERT_TRUE(mesh);
+  ASSERT_GT(mesh->vertices.size(), 8u);
+  float lowest_red = 1, highest_red = 0;
+  for (const engine::Vertex& corner : mesh->vertices) {
+    EXPECT_FLOAT_EQ(corner.color.a, 1);
+    EXPECT_NEAR(corner.color.r + corner.color.b, 1, 1e-4);
+    EXPECT_EQ(corner.color.g, 0);
+    lowest_red = std::min(lowest_red, corner.color.r);
+    highest_red = std::max(highest_red, corner.color.r);
+  }
+  EXPECT_LT(lowest_red, 0.3f);
+  EXPECT_GT(highest_red, 0.7f);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "draw2d/draw_fixture.h"
+#include "effects/requests.h"
+#include "labyrinth/run/labyrinth_steps.h"
+#include "menus/menu_layers.h"
 #include "support/game_fixture.h"
 
 namespace cathedrion {
@@ -86,6 +89,98 @@ TEST_F(TransitionTest, AKindOrTimeFromAScriptIsKeptAsAsked) {
     efe_set(game, transition::kFadeOut, time, 0, 0, 0);
     EXPECT_EQ(app.efe_draw_st_time, steps) << time;
     app.efe_draw_flg = transition::kNone;
+  }
+}
+
+TEST_F(TransitionTest, ABackgroundOfNineStandsForTheScriptsValueInTheMainSlotOnly) {
+  app.scr_hensu[var::kTransitionRequest] = 5;
+  efe_set(game, transition::kFlash, 6, 1, 9, 0);
+  EXPECT_EQ(app.efe_draw_next_bg, 5);
+  efe_set(game, transition::kFadeOut, 4, 0, 9, 0);
+  EXPECT_EQ(app.efe_fade_draw_next_bg, 9);
+  EXPECT_EQ(app.efe_draw_next_bg, 5);
+  // An overlay that has ended draws nothing and is gone after the draw.
+  for (int step = 0; step < 8; ++step) disp_efe_ctrl(game);
+  EXPECT_EQ(app.efe_fade_draw_flg, transition::kFadeOut | transition::kEnded);
+  efe_draw(game);
+  EXPECT_EQ(app.efe_fade_draw_flg, transition::kNone);
+  EXPECT_EQ(app.efe_draw_next_bg, 5);
+}
+
+TEST_F(TransitionTest, StripesAreSetUpForTheirTime) {
+  for (int kind : {transition::kCombOpen, transition::kCombClose}) {
+    app.efe_draw_flg = 0;
+    efe_set(game, kind, 6, 0, 0, 0);
+    EXPECT_EQ(app.efe_draw_slide_x[0], 0);
+    EXPECT_EQ(app.efe_draw_slide_x[15], -120);
+    EXPECT_EQ(app.efe_draw_slide_x[16], -128);
+    EXPECT_EQ(app.efe_draw_slide_x[31], -8);
+    for (int16_t speed : app.efe_draw_slide_spd) EXPECT_EQ(speed, 1704 / 12);
+  }
+  for (int kind : {transition::kArrowsOpen, transition::kArrowsClose}) {
+    app.efe_draw_flg = 0;
+    efe_set(game, kind, 7, 0, 0, 0);
+    for (int row = 0; row < 32; ++row) {
+      const int start = app.efe_draw_slide_x[row];
+      EXPECT_TRUE(start <= -40 && start >= -185 && start % 5 == 0) << start;
+      EXPECT_EQ(app.efe_draw_slide_spd[row], (39168 - 32 * start) / 14);
+    }
+  }
+}
+
+TEST_F(TransitionTest, AnOpeningClearsTheCoverAndTheOpeningMarkOfTwoOnly) {
+  for (const auto& [mark, left] : {std::pair(2, 0), std::pair(1, 1), std::pair(3, 3)}) {
+    app.scr_flg[flag::kScreenCover] = 1;
+    app.scr_flg[flag::kOpeningCover] = mark;
+    app.efe_draw_flg = 0;
+    efe_set(game, transition::kFadeIn, 5, 0, 0, 0);
+    disp_efe_ctrl(game);
+    EXPECT_EQ(app.scr_flg[flag::kScreenCover], 0);
+    EXPECT_EQ(app.scr_flg[flag::kOpeningCover], left) << mark;
+  }
+  app.scr_flg[flag::kScreenCover] = 1;
+  app.scr_flg[flag::kOpeningCover] = 2;
+  app.efe_draw_flg = 0;
+  efe_set(game, transition::kFlash, 5, 1, 0, 0);
+  disp_efe_ctrl(game);
+  EXPECT_EQ(app.scr_flg[flag::kScreenCover], 1);
+  EXPECT_EQ(app.scr_flg[flag::kOpeningCover], 2);
+}
+
+TEST_F(TransitionTest, SkippingALabyrinthEventEndsATransitionAtItsNextStep) {
+  struct Case {
+    int layers;
+    LabyrinthStep step;
+    bool skipping, ends;
+  };
+  for (const auto& [layers, step, skipping, ends] :
+       {Case{layer::kLabyrinth, LabyrinthStep::kEvent, true, true},
+        {0, LabyrinthStep::kEvent, true, false},
+        {layer::kLabyrinth, LabyrinthStep::kEventOpen, true, false},
+        {layer::kLabyrinth, LabyrinthStep::kEvent, false, false}}) {
+    app.mnuFlg = layers;
+    app.dungeonPha = step;
+    app.isDEventSkipOn = skipping;
+    app.efe_draw_flg = 0;
+    efe_set(game, transition::kFadeOut, 30, 0, 0, 0);
+    EXPECT_EQ(disp_efe_ctrl(game), ends);
+  }
+}
+
+TEST_F(TransitionTest, QuittingEndsATransitionWithoutGoingOnWithTheWarp) {
+  for (const auto& [quit, going_on] :
+       {std::pair(QuitDialog::kOpening, false), std::pair(QuitDialog::kRequested, true)}) {
+    app.game_end_flg = quit;
+    app.efe_draw_flg = 0;
+    app.efe_wait_pha = warp_transition::kClosing;
+    app.efe_wait_worp_x = -1;
+    app.scr_hensu[var::kEventEndCode] = 1;
+    efe_set(game, transition::kIrisClose, 1, 568, 320, 0);
+    disp_efe_ctrl(game);
+    EXPECT_TRUE(disp_efe_ctrl(game));
+    EXPECT_EQ(app.scr_flg[flag::kScreenCover], 1);
+    EXPECT_EQ(app.efe_wait_pha, going_on ? warp_transition::kArrived : warp_transition::kClosing)
+        << static_cast<int>(quit);
   }
 }
 

@@ -127,6 +127,32 @@ TEST_F(EffectComponents, AMessageParticleCountsFrames) {
   EXPECT_FALSE(particle);
 }
 
+TEST_F(EffectComponents, AScreenParticleIsNamedByItsPlainNumberAndTakesItsLayer) {
+  engine::SceneObject* particle = MoveEffect::CreateParticle(100, 30, 40, 4);
+  ASSERT_TRUE(particle);
+  EXPECT_EQ(particle->transform().local_position, (engine::Vec3{30, 40, 1000}));
+  for (engine::SceneObject* part : particle->Tree(true)) EXPECT_EQ(part->layer, 4) << part->name;
+  EXPECT_GT(particle->Tree(true).size(), 1u);
+  EXPECT_EQ(MoveEffect::CreateParticle(5, 0, 0, 4), nullptr);  // "ef5", not "ef005"
+}
+
+// Without particles only the move is left; without frames of move nothing happens at all.
+TEST_F(EffectComponents, AMessageParticleMovesWithoutParticlesAndStaysWithoutFrames) {
+  const auto bare = Make(R"({"type": "SortingGroup"})");
+  bare->Add<MoveEffect>()->Init(3, 0, 0, 0, 40, 0, 4);
+  Step(4);
+  EXPECT_TRUE(IsAt(bare, {10, 0, 0}));
+  Step(3);
+  EXPECT_FALSE(bare);
+  for (int frames : {0, -2}) {
+    const auto still = Make(R"({"type": "ParticleSystem"})");
+    still->Add<MoveEffect>()->Init(0, 0, 5, 5, 40, 0, frames);
+    Step(10);
+    ASSERT_TRUE(still) << frames;
+    EXPECT_TRUE(IsAt(still, {0, 0, 0})) << frames;
+  }
+}
+
 TEST_F(EffectComponents, KeysMoveScaleAndTurnTheActorUnlessItIsASilentCopy) {
   const std::string charge =
       R"({"type": "chr_mov", "mv_dat": [{"x": 1, "time": 0.5}, {"mode": 3, "wait": 1}]})";

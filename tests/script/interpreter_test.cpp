@@ -593,5 +593,15 @@ TEST_F(InterpreterTest, TheTreasureTableTakesTheBoxesOfTheEventList) {
   EXPECT_EQ(game.itemNumTbxTbl[2], 0);
 }
 
+// After a pair, the character that ended its value stays the terminator of the number read.
+TEST_F(InterpreterTest, ACommandPairLeavesTheTerminatorOfItsValue) {
+  const std::string text = ",G=3,P=1)\\";
+  std::vector<int8_t> bytes(text.begin(), text.end());
+  EXPECT_EQ(cmd_dat_get(game, bytes, 0, 0), 0);
+  EXPECT_EQ(app.str_end_cod, u',');
+  EXPECT_EQ(cmd_dat_get(game, bytes, app.str_num_idx, 0), 1);
+  EXPECT_EQ(app.str_end_cod, u')');
+}
+
 }  // namespace
 }  // namespace cathedrion

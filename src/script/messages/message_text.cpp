@@ -172,9 +172,10 @@ int cmd_dat_get(gameSystem& game, std::span<const int8_t> str, int idx, int mode
   const auto byte = [&](int at) { return at < std::ssize(str) ? str[at] : 0; };
   const auto stop_at = [&](int at) {
     app.str_num_idx = at;
-    app.str_end_cod = 0;
     return byte(at) == ',' || byte(at) == '(' ? 0 : 1;
   };
+  app.str_num_idx = idx;
+  app.str_end_cod = 0;
   app.get_cmd.clear();
 
   int from = FindByte(str, idx, ",(");

@@ -109,8 +109,9 @@ void deleteMaterialSetTexNo(gameSystem& game, int tno) {
 }
 
 int makeTexture(gameSystem& game, int no, std::span<const uint8_t> buff, int type) {
-  game.cobj_tex_del_flg[no] = false;
-  return DecodeIntoSlot(game, no, buff, type);
+  const int made = DecodeIntoSlot(game, no, buff, type);
+  if (made == no) game.cobj_tex_del_flg[no] = false;
+  return made;
 }
 
 int makeTexture(gameSystem& game, int no, std::string_view name, int type) {

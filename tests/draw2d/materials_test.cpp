@@ -75,6 +75,14 @@ TEST_F(MaterialsTest, TexturesFromBytesTakeTheirSizeAndFilterOrLeaveTheSlotEmpty
   EXPECT_FALSE(game.isTexLoadSuccess[kSlot]);
 }
 
+// A model's mark on a slot stays when no texture could be made there.
+TEST_F(MaterialsTest, AFailedDecodeKeepsTheModelMarkOfTheSlot) {
+  const std::vector<uint8_t> junk = {1, 2, 3, 4};
+  game.cobj_tex_del_flg[kSlot] = true;
+  EXPECT_EQ(makeTexture(game, kSlot, std::span<const uint8_t>(junk), 1), -1);
+  EXPECT_TRUE(game.cobj_tex_del_flg[kSlot]);
+}
+
 TEST_F(MaterialsTest, APadPictureTakesTheFirstFreeSlotPastTheImageSlots) {
   int first_free = texture_slot::kSystemImages;
   while (game.isTexLoadSuccess[first_free]) ++first_free;

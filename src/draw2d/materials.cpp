@@ -32,10 +32,10 @@ void BindTextures(gameSystem& game, int cached, int tno) {
 
 engine::TexturePtr LoadTextureAsset(gameSystem& game, std::string_view name) {
   const auto path = get_data_bundle_name(game, name);
-  if (!path) return engine::LoadTexture(name);
+  if (!path) return engine::LoadTexture(name, engine::Need::kCounted);
   const auto bundle = engine::Bundle::Open(*path);
-  if (bundle) return bundle->LoadTexture(name);
-  engine::NoteMissing(name);
+  if (bundle) return bundle->LoadTexture(name, engine::Need::kCounted);
+  engine::NoteMissing(name, engine::Need::kCounted);
   return nullptr;
 }
 

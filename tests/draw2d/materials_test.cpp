@@ -83,6 +83,19 @@ TEST_F(MaterialsTest, AFailedDecodeKeepsTheModelMarkOfTheSlot) {
   EXPECT_TRUE(game.cobj_tex_del_flg[kSlot]);
 }
 
+// A picture that cannot be had is told by the result and the empty slot alone, from the
+// resources and from a bundle that is not there; the play tests still count it as missing.
+TEST_F(MaterialsTest, AMissingPictureIsCountedButNotLogged) {
+  const size_t logged = engine_.log().size();
+  EXPECT_EQ(makeTexture_png(game, kSlot, "no_such_picture", 0), -1);
+  game.mem_path = "/nowhere/";
+  EXPECT_EQ(makeTexture_png(game, kSlot, "set1_149", 0), -1);
+  EXPECT_FALSE(game.isTexLoadSuccess[kSlot]);
+  EXPECT_EQ(engine_.log().size(), logged);
+  EXPECT_TRUE(engine_->missing_assets().contains("no_such_picture"));
+  EXPECT_TRUE(engine_->missing_assets().contains("set1_149"));
+}
+
 TEST_F(MaterialsTest, APadPictureTakesTheFirstFreeSlotPastTheImageSlots) {
   int first_free = texture_slot::kSystemImages;
   while (game.isTexLoadSuccess[first_free]) ++first_free;

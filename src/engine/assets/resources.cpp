@@ -46,10 +46,10 @@ auto LoadAsset(std::string_view name, Need need, Extensions extensions, Read rea
     std::optional<Bytes> bytes = read(std::string(name).append(extension));
     if (!bytes) continue;
     asset = decode(name, std::move(*bytes));
-    if (!asset) NoteMissing(std::string(name) + " (unreadable)");
+    if (!asset) NoteMissing(std::string(name) + " (unreadable)", need);
     return asset;
   }
-  if (need == Need::kRequired) NoteMissing(name);
+  if (need != Need::kOptional) NoteMissing(name, need);
   return asset;
 }
 
@@ -99,8 +99,8 @@ void DropUnused(ByName<Asset>& loaded) {
 
 }  // namespace
 
-void NoteMissing(std::string_view name) {
-  if (TheRuntime().assets.missing.emplace(name).second) {
+void NoteMissing(std::string_view name, Need need) {
+  if (TheRuntime().assets.missing.emplace(name).second && need != Need::kCounted) {
     LogWarning("missing asset: " + std::string(name));
   }
 }

@@ -14,7 +14,8 @@
 // nothing answers with an empty result, and counts the name as missing unless it is optional.
 namespace engine {
 
-enum class Need { kRequired, kOptional };
+// A required miss is also logged; a counted one is left to its caller to report.
+enum class Need { kRequired, kCounted, kOptional };
 
 // The built-in resources.
 TexturePtr LoadTexture(std::string_view name, Need need = Need::kRequired);      // .png
@@ -26,8 +27,8 @@ std::optional<Bytes> LoadBytes(std::string_view name, Need need = Need::kRequire
 // Every name under "font/" is served by the one installed font. Throws StartupError without it.
 FontPtr LoadFont(std::string_view name);
 
-// Counts an asset, or a part of one, as missing.
-void NoteMissing(std::string_view name);
+// Counts an asset, or a part of one, as missing, and logs it the first time unless it is counted.
+void NoteMissing(std::string_view name, Need need = Need::kRequired);
 
 // Forgets the loaded assets that nothing points to any more.
 void UnloadUnusedAssets();

@@ -157,8 +157,10 @@ void scr_flg_set(gameSystem& game, int idx, int data) {
   if (Within(idx, flag::kQuests, kQuestFlagCount) && app.scr_flg[idx] == 0) {
     AnnounceQuest(game, idx - flag::kQuests);
   }
+  const int old_value = app.scr_flg[idx];
   app.scr_flg[idx] = static_cast<int8_t>(data);
   ReactToFlag(game, idx, data);
+  scr_flg_set_analytics_achivement_chk(idx, old_value);
 }
 
 void scr_hensu_set(gameSystem& game, int idx, int data) {
@@ -170,11 +172,15 @@ void scr_hensu_set(gameSystem& game, int idx, int data) {
       if (data > app.not_flip_cnt) app.not_flip_cnt = static_cast<int16_t>(data);
       return;
     case var::kPartyWorkSelector:
-      if (data != kKeepSelector) app.scr_hensu[idx] = static_cast<int16_t>(data);
+      if (data != kKeepSelector) {
+        app.scr_hensu[idx] = static_cast<int16_t>(data);
+        scr_hensu_set_analytics_achivement_chk(idx, data);
+      }
       return set_party_work(game, data);
   }
   if (IsVariableNumber(idx) && (IsOpenVariable(idx) || app.scr_unprotect_flg == 1)) {
     app.scr_hensu[idx] = static_cast<int16_t>(data);
+    scr_hensu_set_analytics_achivement_chk(idx, data);
   }
   if ((idx >= var::kStoryProgress && idx <= var::kStoryProgress5) || idx == var::kHomeTalkRow) {
     app.scr_hensu[var::kHomeBaseOpen] = 1;

@@ -5,6 +5,7 @@
 #include "economy/inventory.h"
 #include "economy/roulette.h"
 #include "menus/driver_state.h"
+#include "menus/home/shop_hub.h"
 #include "platform/device/services.h"
 #include "playtest/prepared_run.h"
 #include "shell/party/belongings.h"
@@ -60,6 +61,26 @@ TEST_F(Roulette, LeavingWhileTheRewardEffectPlaysStopsItAndStays) {
   RouletteEnd(game);
   EXPECT_EQ(game.req_efe_idx, 0);
   EXPECT_EQ(app.selKakin, 7);
+}
+
+// In the shop hub leaving goes back to its top page; run as a phase of its own, the roulette has
+// no page to go back to and hands the frame to the field, with the keys shown again.
+TEST_F(Roulette, LeavingGoesBackToWhatOpenedTheRoulette) {
+  app.scr_hensu[var::kChartsShown] = -1;
+  app.gamPha = Phase::kField;
+  app.selKakin = hub_page::kRoulette;
+  RouletteInit(game);
+  RouletteEnd(game);
+  EXPECT_EQ(app.selKakin, hub_page::kTop);
+  EXPECT_EQ(app.selPos, KakinMenuData::POS_ROULETTE);
+  EXPECT_EQ(app.gamPha, Phase::kField);
+
+  app.gamPha = Phase::kRoulette;
+  RouletteInit(game);
+  ASSERT_EQ(game.shared_data.key_spr_not_draw, 1);
+  RouletteEnd(game);
+  EXPECT_EQ(app.gamPha, Phase::kField);
+  EXPECT_EQ(game.shared_data.key_spr_not_draw, 0);
 }
 
 TEST_F(Roulette, TheSaveScreenOpensOnlyOnceTheShopHubWasIntroduced) {

@@ -4,6 +4,8 @@
 
 #include "field/characters/character_bits.h"
 #include "field/characters/facing.h"
+#include "field/player/directions.h"
+#include "script/field/vehicle_marks.h"
 #include "script/markup/move_steps.h"
 #include "shell/game_system.h"
 #include "support/game_fixture.h"
@@ -150,6 +152,157 @@ TEST_F(ScriptedMoveTest, ThePartyWorkListsTheOtherPlaces) {
   variables[var::kPartyOrder] = 0;
   set_party_work(game, 0);
   EXPECT_EQ(work(), (Places{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(ScriptedMoveTest, WalkingOffTheScreenRunsOutOfTheViewAtDoubleSpeed) {
+  struct Case {
+    int muki, x, y, dis;
+  };
+  app.scr_x = 100;
+  app.scr_y = 40;
+  game.screen_width = 1136;
+  game.screen_height = 640;
+  // right: 100 + 19 * 60 - 300; up: 250 - 40 + 60; left: 300 - 100 + 60; down: 40 + 11 * 60 - 250
+  for (const auto& [muki, x, y, dis] :
+       {Case{facing::kRight, 300, 250, 940}, Case{facing::kUp, 300, 250, 270},
+        Case{facing::kLeft, 300, 250, 260}, Case{facing::kDown, 300, 250, 450}}) {
+    app.chr_mov_flg = move_script::kIdle;
+    app.scr_flg[13] = 0;
+    Put({muki, 0x84, 0x80});
+    ASSERT_FALSE(chr_mov_ctrl(game, kScript));
+    app.chr_mov_flg = move_script::kReady;
+    app.gchr_x[app.plyIdx] = static_cast<int16_t>(x);
+    app.gchr_y[app.plyIdx] = static_cast<int16_t>(y);
+    EXPECT_FALSE(chr_mov_ctrl(game, kScript)) << muki;
+    EXPECT_EQ(app.chr_mov_dis, dis) << muki;
+    EXPECT_EQ(app.chr_mov_spd, 20) << muki;
+    EXPECT_EQ(app.chr_mov_cod, muki) << muki;
+    EXPECT_EQ(app.chr_mov_flg, move_script::kWalking) << muki;
+    EXPECT_EQ(app.scr_flg[13], 1) << muki;
+    EXPECT_EQ(app.view_x, 100) << muki;
+    EXPECT_EQ(app.view_object_x, 100) << muki;
+    EXPECT_EQ(app.view_y, 40) << muki;
+    EXPECT_EQ(app.view_object_y, 40) << muki;
+    EXPECT_EQ(app.chr_mov_idx, 2) << muki;
+  }
+}
+
+TEST_F(ScriptedMoveTest, FacingStepsTurnForVehiclesOrTowardACharacter) {
+  const int me = app.plyIdx;
+  const auto start = [&](int byte, int kind) {
+    app.chr_mov_flg = move_script::kIdle;
+    app.scr_hensu[254] = static_cast<int16_t>(kind);
+    Put({byte, 0x80});
+    EXPECT_FALSE(chr_mov_ctrl(game, kScript)) << byte << " " << kind;
+    EXPECT_EQ(app.chr_mov_flg, move_script::kWalking);
+    EXPECT_EQ(app.chr_mov_dis, 60);
+    EXPECT_EQ(app.chr_mov_ply, 1);
+    EXPECT_EQ(app.chr_mov_idx, 1);
+    EXPECT_EQ(app.chr_mov_cod, app.gchr_muki[me]);
+  };
+  // Leaving on the kind 42 vehicle: face left, double speed when the setting asks for it.
+  app.gchr_x[me] = 180;
+  app.gchr_y[me] = 240;
+  app.sys_save[24] = 0x11;
+  start(0x85, 42);
+  EXPECT_EQ(app.gchr_muki[me], facing::kLeft);
+  EXPECT_EQ(app.chr_mov_spd, 20);
+  EXPECT_EQ(app.ply_old_x, 180);
+  EXPECT_EQ(app.ply_old_y, 240);
+  app.sys_save[24] = 0x10;
+  start(0x85, 42);
+  EXPECT_EQ(app.chr_mov_spd, 10);
+
+  struct Ride {
+    int byte, kind, flag, other, mode;
+  };
+  for (const auto& [byte, kind, flag, other, mode] :
+       {Ride{0x85, 27, 39, 1, 0}, Ride{0x86, 41, 31, 3, 2}, Ride{0x87, 41, 31, 3, 2},
+        Ride{0x86, 29, 40, 2, 1}, Ride{0x87, 30, 40, 2, 1}}) {
+    app.gchr_muki[me] = facing::kDown;
+    app.gchr_muki[other] = facing::kRight;
+    start(byte, kind);
+    EXPECT_EQ(app.scr_flg[flag], facing::kDown) << kind;
+    EXPECT_EQ(app.gchr_muki[other], facing::kDown) << kind;
+    EXPECT_EQ(world_ride_pos_get(game, mode, 2), facing::kDown) << kind;
+  }
+
+  // Any other kind turns toward character 1 or 2 when the last step went another way.
+  for (const auto& [byte, other, map_time] :
+       {std::tuple{0x85, 1, 10}, {0x86, 2, 0}, {0x87, 2, 0}}) {
+    app.mini_map_draw_time = 0;
+    app.gchr_x[me] = 120;
+    app.gchr_y[me] = 120;
+    app.gchr_object_x[other] = 120;
+    app.gchr_object_y[other] = 420;
+    app.gchr_x[other] = 120;
+    app.gchr_y[other] = 420;
+    app.gchr_muki[me] = facing::kUp;
+    app.gchr_move_muki[me] = facing::kLeft;
+    start(byte, 3);
+    EXPECT_EQ(app.gchr_muki[me], move_muki_get(120, 120, 120, 420)) << byte;
+    EXPECT_EQ(app.chr_mov_x, 120) << byte;
+    EXPECT_EQ(app.chr_mov_y, 420) << byte;
+    EXPECT_EQ(app.mini_map_draw_time, map_time) << byte;
+    app.gchr_muki[me] = facing::kUp;
+    app.gchr_move_muki[me] = facing::kUp;
+    start(byte, 3);
+    EXPECT_EQ(app.gchr_muki[me], facing::kUp) << "it already faces the way it went";
+  }
+}
+
+TEST_F(ScriptedMoveTest, TheHeldPoseIsClearedByItsOwnByte) {
+  Put({0x82, 0x83, facing::kUp, 0x80});
+  EXPECT_FALSE(chr_mov_ctrl(game, kScript));
+  EXPECT_EQ(app.gchr_flg[app.plyIdx] & chr_bit::kPoseHeld, 0);
+  EXPECT_EQ(app.chr_mov_idx, 3);
+}
+
+TEST_F(ScriptedMoveTest, MoreDirectionLetters) {
+  struct Case {
+    std::u16string_view text;
+    int x, y, muki, flags;
+  };
+  for (const auto& [text, x, y, muki, flags] :
+       {Case{u"R-3)", 180, 0, 127, 0x80000}, Case{u"L-)", 0, 0, 0x12, 0x80000},
+        Case{u"UL,", 0, 0, 5, 0}, Case{u"DR1)", 60, 60, 127, 0}, Case{u"LD0.5,", -30, 30, 127, 0},
+        Case{u"RU+2)", 120, -120, 127, 0x40000}}) {
+    app.wk_move_pos_x[0] = app.wk_move_pos_y[0] = 0;
+    app.wk_move_muki[0] = 127;
+    app.wk_move_flg2_clr[0] = 0;
+    app.str_num_idx = 1;
+    markup::SetCommandMoveMuki(game, text, u",)", 0, text[0]);
+    const auto name = std::string(text.begin(), text.end());
+    EXPECT_EQ(app.wk_move_pos_x[0], x) << name;
+    EXPECT_EQ(app.wk_move_pos_y[0], y) << name;
+    EXPECT_EQ(app.wk_move_muki[0], muki) << name;
+    EXPECT_EQ(app.wk_move_flg2_clr[0], flags) << name;
+    EXPECT_EQ(app.str_num_idx, std::ssize(text)) << name;
+    EXPECT_EQ(app.str_end_cod, text.back()) << name;
+  }
+}
+
+TEST_F(ScriptedMoveTest, CommandAndSilentLists) {
+  app.wk_move_cmd_para[2] = {0, 0};
+  app.str_num_idx = 0;
+  markup::scr_eve_move_para_set(game, u"(5,6),", u",)", u'V', 2, 0, 1);
+  EXPECT_EQ(app.wk_move_cmd_para[2], (std::array<int16_t, 2>{86, 5}));
+  EXPECT_EQ(app.str_num_idx, 6);
+  EXPECT_EQ(app.str_end_cod, u',');
+  const auto before = app.wk_move_fset_para;
+  const auto efe = app.wk_move_efe_para;
+  app.str_num_idx = 0;
+  markup::scr_eve_move_para_set(game, u"(1,2))", u",)", u'G', 2, 0, 2);
+  EXPECT_EQ(app.wk_move_fset_para, before);
+  EXPECT_EQ(app.wk_move_efe_para, efe);
+  EXPECT_EQ(app.str_num_idx, 6);
+  EXPECT_EQ(app.str_end_cod, u')');
+  app.str_num_idx = 0;
+  markup::scr_eve_move_para_set(game, u"(12,3,600,70000),", u",)", u'E', 2, 0, 5);
+  EXPECT_EQ(app.wk_move_efe_para[2][0], 12);
+  EXPECT_EQ(app.wk_move_efe_para[2][2], static_cast<int8_t>(600 & 0xFF));
+  EXPECT_EQ(app.wk_move_efe_para[2][5], static_cast<int8_t>((600 >> 8) & 0xFF));
+  EXPECT_EQ(app.wk_move_efe_para[2][6], static_cast<int8_t>((70000 >> 8) & 0xFF));
 }
 
 }  // namespace

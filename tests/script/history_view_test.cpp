@@ -62,5 +62,59 @@ TEST_F(MessageTest, TheHistoryViewScrollsByArrowsAndPagesAndClosesOnBack) {
   EXPECT_FALSE(app.isEventRirekiDraw) << "closed";
 }
 
+// The same cursor serves lists whose first row does not start at 0: a page back past the first
+// row lands on 0, and a list with nothing to scroll never moves.
+TEST_F(MessageTest, TheListCursorKeepsToItsRowsAndLandsOnZeroPastTheFirst) {
+  struct Case {
+    int idx, min, max, skip;
+    int64_t keys;
+    int want;
+  };
+  for (const auto& [idx, min, max, skip, keys, want] :
+       {Case{5, 2, 9, 7, _KEY_DIR_UP, 4}, Case{2, 2, 9, 7, _KEY_DIR_UP, 9},
+        Case{9, 2, 9, 7, _KEY_DIR_DOWN, 2}, Case{5, 2, 9, 7, _KEY_DIR_LEFT, 0},
+        Case{2, 2, 9, 7, _KEY_DIR_LEFT, 9}, Case{9, 2, 9, 7, _KEY_DIR_RIGHT, 2},
+        Case{4, 2, 9, 3, _KEY_DIR_RIGHT, 7}, Case{8, 2, 9, 3, _KEY_DIR_RIGHT, 9},
+        Case{0, 0, 0, 7, _KEY_DIR_DOWN, 0}, Case{3, 0, -1, 7, _KEY_DIR_UP, 3},
+        Case{5, 2, 9, 7, _KEY_DIR_UP | _KEY_DIR_DOWN, 4}, Case{5, 2, 9, 7, 0, 5}}) {
+    app.joyCnt = keys;
+    EXPECT_EQ(GetScrollListKeyMove(game, idx, min, max, skip), want)
+        << idx << " in " << min << ".." << max << ", keys " << keys;
+  }
+  app.joyCnt = 0;
+  for (const int mode : {-1, 0, 1, 2, 3}) EXPECT_FALSE(hp_history_btn_chk(game, mode)) << mode;
+}
+
+// A page gives its speaker and its lines, but not a line of one space; an event names a speaker
+// only when the speaker changes.
+TEST_F(MessageTest, TheHistoryNamesSpeakersOnceAndSkipsBlankLines) {
+  app.name_win_cod = 7;
+  app.save_now_scr_msg = {};
+  app.save_now_scr_msg[0] = u"ティア";
+  app.save_now_scr_msg[1] = u" ";
+  app.save_now_scr_msg[2] = u"一";
+  app.now_scr_msg[3] = u"残り";
+  msg_rireki_set(game);
+  ASSERT_EQ(app.scr_keep_msg_idx, 2);
+  EXPECT_EQ(app.scr_keep_msg[0], u"ティア");
+  EXPECT_EQ(app.scr_keep_name_idx[0], 7);
+  EXPECT_EQ(app.scr_keep_msg[1], u"一");
+  EXPECT_EQ(app.scr_keep_name_idx[1], -1);
+  EXPECT_EQ(app.keep_scr_name_idx, 7);
+  EXPECT_TRUE(app.save_now_scr_msg[0].empty());
+  EXPECT_TRUE(app.save_now_scr_msg[2].empty());
+  EXPECT_TRUE(app.now_scr_msg[3].empty());
+
+  msg_rireki_set(game, u"ティア", 7, true, true);
+  EXPECT_EQ(app.scr_keep_msg_idx, 2) << "the same speaker again";
+  msg_rireki_set(game, u"ロウ", 4, true, true);
+  msg_rireki_set(game, u"二", true);
+  ASSERT_EQ(app.scr_keep_msg_idx, 4);
+  EXPECT_EQ(app.scr_keep_msg[2], u"ロウ");
+  EXPECT_EQ(app.scr_keep_name_idx[2], 4);
+  EXPECT_EQ(app.scr_keep_name_idx[3], -1);
+  EXPECT_EQ(app.keep_scr_name_idx, 4);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -10,6 +10,7 @@
 #include "economy/inventory.h"
 #include "field/characters/character_bits.h"
 #include "field/map/event_camera.h"
+#include "field/movement/special_floors.h"
 #include "field/player/vehicles.h"
 #include "message_fixture.h"
 #include "platform/files/save_slots.h"
@@ -703,6 +704,76 @@ TEST_F(MarkupTest, AMoveRegistersOnlyWhereASlotIsFree) {
   app.MoveChr[7] = -1;
   EXPECT_EQ(move_chr_make_idx_get(game, 5), 7);
   EXPECT_EQ(move_chr_make_idx_get(game, 232), -1) << "every slot is taken";
+}
+
+// A view handed to a character keeps where it is drawn from, takes that character's stop area as
+// view 0's limits, and lets go of a held view.
+TEST_F(MarkupTest, AViewHandedToACharacterTakesItsStopArea) {
+  app.map_size_x = 40;
+  app.map_size_y = 30;
+  app.scr_stop_cnt = 1;
+  app.scr_stop[0] = {600, 300, 2400, 1800};
+  MakeCharacter(5, 900, 700);
+  app.scr_x = 300;
+  app.scr_y = 120;
+  app.scr_hensu[var::kViewCharacter + 1] = 2;
+  app.scr_flg[flag::kViewLocked] = 1;
+  game.scrViewX = game.scrViewY = 100;
+  game.m_ViewMoveX = 50;
+  Walk(u"%c(VCHAR=5,1)");
+  EXPECT_EQ(app.scr_hensu[var::kViewCharacter + 1], 5);
+  EXPECT_EQ(app.v2_scr_x[1], app.scr_x);
+  EXPECT_EQ(app.v2_scr_y[1], app.scr_y);
+  EXPECT_EQ(app.v2_mini_scr_x[1], app.mini_scr_x);
+  EXPECT_EQ(app.v2_mini_scr_y[1], app.mini_scr_y);
+  EXPECT_EQ(app.scr_min_x, 600);
+  EXPECT_EQ(app.scr_max_y, 1800);
+  EXPECT_EQ(app.v2_scr_min_x[0], 600);
+  EXPECT_EQ(app.v2_scr_min_y[0], 300);
+  EXPECT_EQ(app.v2_scr_max_x[0], 2400);
+  EXPECT_EQ(app.v2_scr_max_y[0], 1800);
+  EXPECT_EQ(app.scr_flg[flag::kViewLocked], 0);
+  EXPECT_EQ(game.m_ViewMoveX, 0);
+  EXPECT_EQ(game.scrViewX, 9999);
+  EXPECT_EQ(game.scrViewY, 9999);
+  EXPECT_EQ(app.view_x, app.v2_scr_x[0]);
+  EXPECT_EQ(app.view_object_y, app.v2_scr_y[0]);
+
+  // The same character again changes nothing, not even the scroll; no view named is view 0.
+  app.v2_scr_x[1] = 1234;
+  app.scr_x = 7;
+  Walk(u"%c(VCHAR=5,1)");
+  EXPECT_EQ(app.v2_scr_x[1], 1234);
+  EXPECT_EQ(app.scr_x, 7);
+  app.scr_hensu[var::kViewCharacter] = 0;
+  Walk(u"%c(VCHAR=5)");
+  EXPECT_EQ(app.scr_hensu[var::kViewCharacter], 5);
+
+  // Outside every stop area the whole map bounds the view.
+  app.map_size_x = 50;
+  app.gchr_flg[6] = chr_bit::kExists;
+  app.gchr_x[6] = app.gchr_y[6] = 100;
+  Walk(u"%c(VCHAR=6)");
+  EXPECT_EQ(app.v2_scr_min_x[0], 0);
+  EXPECT_EQ(app.v2_scr_min_y[0], 0);
+  EXPECT_EQ(app.v2_scr_max_x[0], 50 * 60);
+  EXPECT_EQ(app.v2_scr_max_y[0], 30 * 60);
+}
+
+TEST_F(MarkupTest, ACharacterBoardsAndLeavesAMovingFloor) {
+  mov_yuka_chk_init(game);
+  MakeCharacter(7, 120, 120);
+  Walk(u"%c(MYCS=7)");
+  const int floor = mov_yuka_ctrl_idx_get(game, 7);
+  ASSERT_GE(floor, 0);
+  Walk(u"%c(MYCS=7)");
+  EXPECT_EQ(std::ranges::count(app.mov_yuka_chk_chr, 7), 1) << "boarded once";
+  app.mov_yuka_x[floor] = 4;
+  Walk(u"%c(MYCC=7)");
+  EXPECT_EQ(mov_yuka_ctrl_idx_get(game, 7), -1);
+  EXPECT_EQ(app.mov_yuka_x[floor], 0) << "its push is gone";
+  Walk(u"%c(MYCC=7)");
+  EXPECT_EQ(app.mov_yuka_chk_chr[0], app.plyIdx) << "the player keeps the first floor";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "effects/components/followers.h"
 #include "effects/components/keyframes.h"
+#include "effects/components/lifetimes.h"
 #include "effects/components/model_animation.h"
 #include "effects/components/movers.h"
 #include "effects/components/setters.h"
@@ -573,6 +574,135 @@ TEST_F(EffectComponents, ParticlesStartInABlendOfTwoOpaqueColours) {
   }
   EXPECT_LT(lowest_red, 0.3f);
   EXPECT_GT(highest_red, 0.7f);
+}
+
+TEST_F(EffectComponents, ARepeatWithoutAWaitFirstSoundsAfterItsIntervalAndAtLeastOnce) {
+  const auto copy = Make(R"({"type": "AudioSource", "clip": "se_01"},
+      {"type": "SeRepeat", "repeatNum": 0, "waitTime": 0, "delayTime": 0.1})");
+  auto& repeat = *copy->Get<SeRepeat>();
+  Step(4);
+  EXPECT_EQ(repeat.repeatCount, 0);
+  EXPECT_FALSE(copy->Get<engine::AudioSource>()->IsPlaying());
+  Step(4);
+  EXPECT_EQ(repeat.repeatCount, 1);
+  EXPECT_TRUE(repeat.completed);
+  EXPECT_TRUE(copy->Get<engine::AudioSource>()->IsPlaying());
+  Step(30);
+  EXPECT_EQ(repeat.repeatCount, 1);
+}
+
+TEST_F(EffectComponents, AnEndRequestDestroysAfterItsTimeAndNeverWithNone) {
+  const auto never = Make(R"({"type": "EfeEndReq", "wait": 0})");
+  const auto soon = Make(R"({"type": "EfeEndReq", "wait": 0.5})");
+  Step(25);
+  EXPECT_TRUE(soon);
+  Step(10);
+  EXPECT_FALSE(soon);
+  Step(100);
+  EXPECT_TRUE(never);
+}
+
+TEST_F(EffectComponents, MenuParticlesAreResizedOutsideBattles) {
+  for (bool battle : {false, true}) {
+    app.battle_flg = battle;
+    const auto copy = Make(R"({"type": "ParticleSystem", "size": [1, 2]},
+        {"type": "MenuEfeSizeChg", "ChangeScale": 3})");
+    const auto size = copy->Get<engine::ParticleSystem>()->start_size;
+    EXPECT_FLOAT_EQ(size.low, battle ? 1 : 3);
+    EXPECT_FLOAT_EQ(size.high, battle ? 2 : 6);
+  }
+}
+
+TEST_F(EffectComponents, APlacedMoveStartsAtTheBoneButKeepsItsDepth) {
+  const auto copy = Make(R"({"type": "Move", "moveTime": 9, "wait": 9, "trigger": [0, 0, 7]},
+      {"type": "parts_pos_mov", "parts_name": "hand", "movPos": [1, 2, 3]})");
+  Step();
+  const engine::Vec3 trigger = copy->Get<Move>()->trigger;
+  EXPECT_EQ(trigger, (engine::Vec3{kSource.x + 1, 3, 7}));
+}
+
+TEST_F(EffectComponents, AnOffsetFollowerAddsItsOffsetInTheWorld) {
+  actor->transform().SetEuler({0, 90, 0});
+  const auto copy =
+      Make(R"({"type": "parts_stalkerMov", "parts_name": "hand", "mov_pos": [0, 0, 2]},
+      {"type": "Move", "moveTime": 9, "wait": 9})");
+  Step();
+  EXPECT_TRUE(IsAt(copy, kSource + engine::Vec3{0, 1, 2}));
+  EXPECT_EQ(copy->Get<Move>()->trigger, copy->transform().Position());
+}
+
+TEST_F(EffectComponents, AGroundShadowKeepsToTheFirstObjectItFollows) {
+  const auto shadow = Make(R"({"type": "ObjStalkerXZ", "ofsx": 1, "ofsz": 2})");
+  auto& stalker = *shadow->Get<ObjStalkerXZ>();
+  Step();
+  EXPECT_TRUE(IsAt(shadow, {0, 0, 0}));
+  actor->transform().SetPosition({3, 5, 8});
+  stalker.tag_obj = actor;
+  Step();
+  EXPECT_TRUE(IsAt(shadow, {4, 0.025f, 10}));
+  auto* other = engine::CreateObject("other");
+  other->transform().SetPosition({-9, 0, -9});
+  stalker.tag_obj = other;
+  actor->transform().SetPosition({0, 0, 0});
+  Step();
+  EXPECT_TRUE(IsAt(shadow, {1, 0.025f, 2}));
+  stalker.tag_obj = nullptr;
+  actor->transform().SetPosition({5, 0, 5});
+  Step();
+  EXPECT_TRUE(IsAt(shadow, {1, 0.025f, 2}));
+}
+
+TEST_F(EffectComponents, ARandomStartStaysWithinItsBounds) {
+  bool moved = false;
+  for (int copy_no = 0; copy_no < 20; ++copy_no) {
+    const auto copy = Make(R"({"type": "SM_randomPosition", "PositionMaxX": 1,
+        "PositionMaxY": 2, "PositionMaxZ": 3})");
+    Step();
+    const engine::Vec3 at = copy->transform().Position();
+    EXPECT_TRUE(std::abs(at.x) <= 1 && std::abs(at.y) <= 2 && std::abs(at.z) <= 3);
+    moved = moved || at.z > 1.5f || at.z < -1.5f;
+  }
+  EXPECT_TRUE(moved);
+}
+
+TEST_F(EffectComponents, ADriftMovesFromWhereItWasAndSpinsEveryFrame) {
+  const auto tmpl = TemplateOf(R"({"components": [{"type": "Move2", "moveTime": 1,
+      "target": [2, 0, 0], "yRot": 2}]})");
+  const auto copy = engine::Instantiate(*tmpl);
+  copy->transform().local_position = {1, 1, 1};
+  Step(30);
+  EXPECT_NEAR(copy->transform().local_position.x, 2, 0.05f);
+  EXPECT_NEAR(copy->transform().Euler().y, 60, 0.01f);
+  const auto still = Make(R"({"type": "Move2", "moveTime": 0, "target": [2, 0, 0], "yRot": 3})");
+  Step(10);
+  EXPECT_TRUE(IsAt(still, {0, 0, 0}));
+  EXPECT_NEAR(still->transform().Euler().y, 30, 0.01f);
+}
+
+TEST_F(EffectComponents, ADroppedItemShowsAtItsEndForOneFrame) {
+  const auto item = Make(R"({"type": "DropItemMove", "wait": -1, "moveTime": 0.5,
+      "target": [6, 0, 0]})");
+  Step(15);
+  EXPECT_NEAR(item->transform().Position().x, 3, 0.15f);
+  int frames = 15;
+  while (item && item->transform().Position().x < 6 && frames < 60) {
+    Step();
+    ++frames;
+  }
+  ASSERT_TRUE(item);
+  EXPECT_NEAR(frames, 30, 1);
+  Step();
+  EXPECT_FALSE(item);
+}
+
+TEST_F(EffectComponents, AStillMoveStaysAtItsStartAndALookingOneFacesItsWay) {
+  const auto still = Make(R"({"type": "Move", "moveTime": 0, "trigger": [1, 2, 3],
+      "target": [5, 5, 5]})");
+  const auto looking = Make(R"({"type": "Move", "moveTime": 1, "lookFlag": true,
+      "trigger": [0, 0, 0], "target": [5, 0, 0]})");
+  Step(20);
+  EXPECT_TRUE(IsAt(still, {1, 2, 3}));
+  EXPECT_NEAR(looking->transform().Euler().y, 90, 0.01f);
 }
 
 }  // namespace

@@ -95,6 +95,37 @@ TEST_F(Collections, TheStickerRateKeepsItsDecimalsOutOfTheRunsRewards) {
   EXPECT_EQ(GetCollectionRateText(game, CollectionMenuData::POS_STICKER), u"0％");
 }
 
+// A number that names no encyclopedia has no rate, and its text is "0％".
+TEST_F(Collections, AnEncyclopediaBeyondTheEightHasNoRate) {
+  for (int v :
+       {var::kCardRate, var::kRelicRate, var::kStickerRate, var::kEventRate, var::kEnemyRate})
+    app.scr_hensu[v] = 40;
+  for (const int idx : {-1, 8, 100}) {
+    EXPECT_EQ(GetCollectionRate(game, idx), 0) << idx;
+    EXPECT_EQ(GetCollectionRateText(game, idx), u"0％") << idx;
+  }
+  EXPECT_EQ(GetCollectionRate(game, CollectionMenuData::POS_ENEMY), 40);
+}
+
+// While a scenario square runs no labyrinth-event choice reads as taken, and afterwards the record
+// is read again as it stands: bit 3 e + c + 1, numbered from 1.
+TEST_F(Collections, AScenarioSquareHidesTheChoicesTaken) {
+  struct Case {
+    int event, choice, variable, bit;
+  };
+  constexpr Case kCases[] = {{0, 0, 0, 0}, {5, 1, 1, 0}, {5, 0, 0, 15}, {99, 2, 18, 11}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.event << " " << c.choice);
+    app.scr_hensu[var::kEventChoices + c.variable] = static_cast<int16_t>(1 << c.bit);
+    app.isScenarioMode = true;
+    EXPECT_FALSE(IsDEventSelectSaved(game, c.event, c.choice));
+    app.isScenarioMode = false;
+    EXPECT_TRUE(IsDEventSelectSaved(game, c.event, c.choice));
+    app.scr_hensu[var::kEventChoices + c.variable] = 0;
+    EXPECT_FALSE(IsDEventSelectSaved(game, c.event, c.choice));
+  }
+}
+
 // The event-item list holds the held event items alone, in id order, with their counts; a row
 // with no count is named with question marks.
 TEST_F(Collections, TheEventItemListHoldsTheHeldItemsInIdOrder) {

@@ -6,6 +6,7 @@
 #include "battle/cards/card_model.h"
 #include "economy/gacha/boxes.h"
 #include "menus/collections/cards.h"
+#include "menus/menu_layers.h"
 #include "pictures/collections.h"
 #include "pictures/windows.h"
 #include "shell/game_system.h"
@@ -114,6 +115,52 @@ TEST_F(CardList, ABorrowedListIgnoresTheSortAndShowKeys) {
   EXPECT_EQ(game.listData.shop_item_list[0], 2);
   EXPECT_EQ(game.cardSortID, card_sort::kByNumber);
   EXPECT_FALSE(game.cardShowFlag);
+}
+
+// Switching to the cards' highest level keeps the order; a sort by cost then takes the costs of
+// that level, and a sort key of no kind keeps the order and reads the owned flags again.
+TEST_F(CardList, TheLevelButtonKeepsTheOrderAndTheCostSortTakesItsLevel) {
+  const std::vector<int> before = Rows();
+  Release(CardMenuData::SOFT_KEY);
+  ASSERT_EQ(game.card_list_mode, CardMenuData::LIST_MODE_LVMAX);
+  EXPECT_EQ(Rows(), before) << "the level button does not sort";
+  SortCardList(game, game.listData, card_sort::kByCost);
+  const std::vector<int> by_cost = Rows();
+  for (int row = 1; row < std::ssize(by_cost); ++row) {
+    const int earlier = GetZukanCardData(game, by_cost[row - 1], true).cost;
+    const int now = GetZukanCardData(game, by_cost[row], true).cost;
+    EXPECT_TRUE(earlier < now || (earlier == now && by_cost[row - 1] < by_cost[row])) << row;
+  }
+
+  for (int row = 0; row < game.listData.length; ++row) game.listData.shop_item_list[row] = 7;
+  SortCardList(game, game.listData, 5);
+  EXPECT_EQ(Rows(), by_cost);
+  for (int row = 0; row < game.listData.length; ++row)
+    EXPECT_EQ(game.listData.shop_item_list[row], GetCardFlag(game, by_cost[row]) ? 1 : 0) << row;
+}
+
+// Leaving inside the labyrinth starts the deck window's fade once and leaves the stack and the
+// list mode alone; elsewhere the list mode returns to the deck and the screen is popped.
+TEST_F(CardList, LeavingInsideTheLabyrinthFadesTheDeckWindowInstead) {
+  struct Case {
+    bool labyrinth;
+    int fade_before, fade_after;
+    bool popped;
+  };
+  constexpr Case kCases[] = {{true, 0, 8, false}, {true, 3, 3, false}, {false, 0, 0, true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.labyrinth << " " << c.fade_before);
+    app.isBtlHousyuuGetPha = false;
+    app.mnuFlg = c.labyrinth ? layer::kLabyrinth : layer::kStacked;
+    app.deckWindowFadeOutTime = c.fade_before;
+    game.card_list_mode = CardMenuData::LIST_MODE_ZUKAN;
+    const int depth = game.delegate_idx;
+    menu_card_collection_ret(game);
+    EXPECT_EQ(app.deckWindowFadeOutTime, c.fade_after);
+    EXPECT_EQ(game.delegate_idx, c.popped ? depth - 1 : depth);
+    EXPECT_EQ(game.card_list_mode,
+              c.popped ? CardMenuData::LIST_MODE_DECK : CardMenuData::LIST_MODE_ZUKAN);
+  }
 }
 
 // In the encyclopedia the card's face, its description and the buttons under the list stand

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/shell_menu_tables.h"
+#include "economy/achievement_screen.h"
 #include "economy/achievements.h"
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
@@ -167,6 +171,69 @@ TEST_F(Achievements, TheTrophyReportRemembersTheLastCheckUntilItIsReset) {
   EXPECT_EQ(game.trppy_data_ana_ach_hidx, -1);
   EXPECT_EQ(game.trppy_data_ana_ach_fmem, -1);
   EXPECT_EQ(app.scr_flg[160], 1);
+}
+
+// The list holds the cleared achievements, then those in progress, then the claimed ones, each in
+// mission order, as the rows come out of inserting them one by one; an achievement whose
+// prerequisite is not claimed is left out unless it is claimed itself, and the claimed ones are
+// counted.
+TEST_F(Achievements, TheListPutsClearedThenInProgressThenClaimedAndHidesLockedOnes) {
+  int locked = -1, locked_claimed = -1;
+  for (int m = 0; m < kMissionCount; ++m) {
+    if (jisseki_data_tbl[m].prerequisite == -1) continue;
+    if (locked == -1) {
+      locked = m;
+    } else if (jisseki_data_tbl[m].prerequisite != jisseki_data_tbl[locked].prerequisite) {
+      locked_claimed = m;
+      break;
+    }
+  }
+  ASSERT_NE(locked_claimed, -1);
+  const auto claim = [&](int m) {
+    sint_bit_set(app.scr_hensu, var::kAchievementsClaimed, 7, m + 1, 1);
+  };
+  for (const int m : {1, 3, 20, locked_claimed}) claim(m);
+  for (const int m : {0, 7, 12, 30, locked}) PanelMissionCounterSet(game, m, GetJissekiDataMax(m));
+  ASSERT_TRUE(IsMissionHidden(game, locked));
+  ASSERT_FALSE(IsMissionHidden(game, locked_claimed));
+  ASSERT_FALSE(jissekiGetItemChk(game, jisseki_data_tbl[locked_claimed].prerequisite));
+
+  std::vector<int> numbers, statuses;
+  const auto insert_after_last = [&](int status, int m, int fallback) {
+    auto at = std::find(statuses.rbegin(), statuses.rend(), status);
+    if (at == statuses.rend() && fallback >= 0)
+      at = std::find(statuses.rbegin(), statuses.rend(), fallback);
+    const auto offset = at == statuses.rend() ? 0 : statuses.rend() - at;
+    numbers.insert(numbers.begin() + offset, m);
+    statuses.insert(statuses.begin() + offset, status);
+  };
+  int claimed = 0;
+  for (int m = 0; m < kMissionCount; ++m) {
+    if (jissekiGetItemChk(game, m)) {
+      numbers.push_back(m);
+      statuses.push_back(2);
+      ++claimed;
+    } else if (const int p = jisseki_data_tbl[m].prerequisite;
+               p != -1 && !jissekiGetItemChk(game, p)) {
+      continue;
+    } else if (jissekiClearChk(game, m)) {
+      insert_after_last(0, m, -1);
+    } else {
+      insert_after_last(1, m, 0);
+    }
+  }
+
+  app.jissekiClearCount = 99;
+  const ListData list = CreateJissekiList(game);
+  ASSERT_EQ(list.length, std::ssize(numbers));
+  for (int row = 0; row < list.length; ++row) {
+    EXPECT_EQ(list.have_item_list[row], numbers[row]) << row;
+    EXPECT_EQ(list.shop_item_list[row], statuses[row]) << row;
+  }
+  EXPECT_EQ(app.jissekiClearCount, claimed);
+  EXPECT_EQ(claimed, 4);
+  EXPECT_EQ(std::find(numbers.begin(), numbers.end(), locked), numbers.end());
+  EXPECT_EQ(list.have_item_list[0], 0) << "the first cleared one";
 }
 
 }  // namespace

@@ -807,6 +807,22 @@ TEST_F(EnemiesTest, AShutTreasureEnemyOpensOnce) {
   EXPECT_FALSE(app.kibako_open_chr_flg[0]);
 }
 
+// A test make works out only the party's level: the fighters' levels over the whole party list.
+TEST_F(EnemiesTest, ATestMakeAveragesTheFightersLevelsOverTheParty) {
+  std::ranges::copy(std::array{0, 1, 2, -1, -1, -1}, app.scr_hensu.begin() + var::kFormation);
+  std::ranges::copy(std::array{0, 1, 2, 3, -1, -1}, app.scr_hensu.begin() + var::kPartyOrder);
+  for (int c : {0, 1, 2}) app.scr_hensu[var::kLevel + c] = 9 + 10 * c;
+  app.gamPha = Phase::kGameOver;
+  const int before = app.btl_chr_max;
+  PhaBtlInitPlyMake(game, true);
+  EXPECT_EQ(app.btl_chr_lv_ave, 15);
+  EXPECT_EQ(app.gamPha, Phase::kGameOver);
+  EXPECT_EQ(app.btl_chr_max, before);
+  std::ranges::fill(std::span(app.scr_hensu).subspan(var::kPartyOrder, 6), -1);
+  PhaBtlInitPlyMake(game, true);
+  EXPECT_EQ(app.btl_chr_lv_ave, 0);
+}
+
 }  // namespace
 
 }  // namespace cathedrion

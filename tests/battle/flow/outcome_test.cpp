@@ -27,6 +27,7 @@
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/effect_kinds.h"
 #include "data/card_tables.h"
+#include "economy/currencies.h"
 #include "economy/inventory.h"
 #include "effects/image_effects.h"
 #include "effects/transitions.h"
@@ -479,6 +480,19 @@ class GameOverTest : public BattleTest {
     app.efe_draw_flg = transition::kEnded;
     BtlGameOverCtrl(game);
   }
+
+  // One frame of the screen with these key words.
+  void Frame(int64_t pressed = 0, int64_t released = 0, int64_t held = 0) {
+    app.joyTrg = pressed;
+    app.joyOldOffTrg = released;
+    app.joyCnt = held;
+    PhaBtlGameOverCtrl(game);
+    app.joyTrg = app.joyOldOffTrg = app.joyCnt = 0;
+  }
+  // Waits until the choices take input.
+  void Open() {
+    for (int frame = 0; frame < 6; ++frame) Frame();
+  }
 };
 
 TEST_F(GameOverTest, ARevivalHasToBePaidFor) {
@@ -511,6 +525,125 @@ TEST_F(GameOverTest, TheBattleCamerasBloomComesBackWhicheverBloomTheMapUsed) {
     Choose(choice);
     EXPECT_TRUE(game.isCameraBloomEnabled[0]) << choice;
     MapBloomOff(game, false);
+  }
+}
+
+// A shut chest does not count for the win; once opened it does, but only a chest's number opens.
+TEST_F(OutcomeTest, AChestCountsForTheWinOnlyOnceItIsOpened) {
+  StartBattle({{}}, {{.agility = 0, .traits = monster_trait::kTreasure}, {}});
+  const int chest = kFoe;
+  app.btl_emy_no[0] = 999;
+  app.btl_chr_hp[chest + 1] = app.btl_chr_hp_write[chest + 1] = 0;
+  EXPECT_TRUE(IsBtlEmyZenmetu(game)) << "only the shut chest stands";
+  EXPECT_EQ(app.btl_emy_max, 1);
+  EXPECT_EQ(app.takara_num, 1);
+  EXPECT_EQ(app.btl_chr_death, app.btl_chr_max - 2);
+  app.btl_chr_agl[chest] = 5;
+  EXPECT_FALSE(IsBtlEmyZenmetu(game)) << "an opened chest counts";
+  EXPECT_EQ(app.takara_num, 0);
+  EXPECT_EQ(app.btl_emy_max, 1);
+  app.btl_emy_no[0] = 5;
+  EXPECT_TRUE(IsBtlEmyZenmetu(game)) << "without a chest number it stays shut";
+  EXPECT_EQ(app.takara_num, 1);
+}
+
+// The choices wait five frames, then open on the revival with the question set to no.
+TEST_F(GameOverTest, TheChoicesOpenOnTheSixthFrame) {
+  EXPECT_EQ(app.gamPha, Phase::kGameOver);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(app.q_active, 0);
+  Frame();
+  EXPECT_EQ(app.q_active, 1);
+  EXPECT_EQ(app.selAsk, 0);
+  EXPECT_EQ(app.q_selAsk, 1);
+}
+
+// Up and down wrap over the three choices; a tap on another choice moves there and a second
+// confirms it; the question drops the choice on cancel or no, and starts the transition on yes.
+TEST_F(GameOverTest, TheCursorWrapsATapMovesOrConfirmsAndTheQuestionAnswers) {
+  Open();
+  Frame(0, 0, _KEY_DIR_UP);
+  EXPECT_EQ(app.selAsk, 2);
+  Frame(0, 0, _KEY_DIR_DOWN);
+  EXPECT_EQ(app.selAsk, 0);
+  Frame(0, 0, _KEY_DIR_DOWN);
+  EXPECT_EQ(app.selAsk, 1);
+  game.touch_mode = 0;
+  Frame(0, _KEY_DIR_2);
+  EXPECT_EQ(app.selAsk, 2);
+  EXPECT_EQ(app.q_active2, 0);
+  Frame(0, _KEY_DIR_2);
+  EXPECT_EQ(app.q_active2, 3);
+  EXPECT_EQ(app.q_selAsk, 1);
+  Frame(KeyBit(KEY_DIR_SOFT1));
+  EXPECT_EQ(app.q_active2, 0);
+  EXPECT_EQ(app.selAsk, 2);
+  Frame(_KEY_DIR_SELECT);
+  EXPECT_EQ(app.q_active2, 3);
+  Frame(0, _KEY_DIR_1);
+  EXPECT_EQ(app.q_active2, 0);
+  Frame(_KEY_DIR_SELECT);
+  Frame(0, 0, _KEY_DIR_UP);
+  EXPECT_EQ(app.q_selAsk, 0);
+  Frame(_KEY_DIR_SELECT);
+  EXPECT_NE(app.efe_draw_flg, 0);
+  EXPECT_EQ(app.q_active2, 3);
+}
+
+// The premium currency counts what the battle has spent; the revival is booked against it.
+TEST_F(GameOverTest, ARevivalNeedsOneHundredTwentyAfterTheBattlesSpending) {
+  Open();
+  kakin_dat_add(game, 120, false);
+  app.btl_shouhi_agp_num = -1;
+  app.selAsk = 0;
+  Frame(_KEY_DIR_SELECT);
+  EXPECT_EQ(app.q_active2, 0);
+  app.btl_shouhi_agp_num = 0;
+  Frame(_KEY_DIR_SELECT);
+  EXPECT_EQ(app.q_active2, 1);
+  app.q_active2 = 0;
+  app.selAsk = 0;
+  app.efe_draw_flg = transition::kEnded;
+  BtlGameOverCtrl(game);
+  EXPECT_EQ(app.gamPha, Phase::kBattle);
+  EXPECT_EQ(app.btl_shouhi_agp_num, -120);
+}
+
+// Neither a ticket nor currency revives the party in the chest battle or under the flag.
+TEST_F(GameOverTest, NoRevivalInTheChestBattleOrWithTheFlag) {
+  EXPECT_FALSE(IsNoRestartBtl(game));
+  app.scr_flg[flag::kBattleWithoutRestart] = 1;
+  EXPECT_TRUE(IsNoRestartBtl(game));
+  app.scr_flg[flag::kBattleWithoutRestart] = 0;
+  app.scr_hensu[var::kMonsterGroup] = 999;
+  EXPECT_TRUE(IsNoRestartBtl(game));
+  item_add(game, item::kTickets, 1, false);
+  Open();
+  app.selAsk = 0;
+  Frame(_KEY_DIR_SELECT);
+  EXPECT_EQ(app.q_active2, 0);
+}
+
+// Giving up a normal battle goes back to the title and its auto-save; a labyrinth battle goes
+// through the battle end. The battle's gains are dropped either way.
+TEST_F(GameOverTest, GivingUpLeavesForTheTitleOrTheBattleEndAndDropsTheGains) {
+  for (bool normal : {true, false}) {
+    app.normalBtlMode = normal;
+    app.scr_hensu[var::kFunctionResult] = 0;
+    app.btl_get_gold = 50;
+    app.btl_get_exp = 40;
+    app.btl_shouhi_agp_num = 0;
+    app.gamPha = Phase::kGameOver;
+    app.isAutoSaveRestart = false;
+    app.selAsk = 2;
+    app.efe_draw_flg = transition::kEnded;
+    BtlGameOverCtrl(game);
+    EXPECT_EQ(app.gamPha, normal ? Phase::kTitleSetUp : Phase::kBattleEndInit) << normal;
+    EXPECT_EQ(app.isAutoSaveRestart, normal) << normal;
+    EXPECT_EQ(app.btl_get_gold, 0);
+    EXPECT_EQ(app.btl_get_exp, 0);
+    EXPECT_EQ(app.fade_cnt, 5);
+    EXPECT_EQ(app.efe_draw_flg, 0);
   }
 }
 

@@ -27,7 +27,9 @@
 #include "data/item_tables.h"
 #include "data/table_types.h"
 #include "economy/inventory.h"
+#include "platform/files/save_slots.h"
 #include "shell/party/belongings.h"
+#include "shell/party/party_state.h"
 #include "support/battle_fixture.h"
 
 namespace cathedrion {
@@ -400,6 +402,114 @@ TEST_F(FlowQueriesTest, NoItemIsUsableInBattleOrWearable) {
   app.have_item_list[0] = 3;
   app.itemIdx = 0;
   EXPECT_FALSE(IsBtlShoukanAction(game));
+}
+
+// A rebuilt order is the same from either name; the n-th fighter, a save slot's formation and
+// the member in an area are found by place, the later of two in one area winning.
+TEST_F(FlowQueriesTest, TheFormationIsAskedByPlaceFighterAndSaveSlot) {
+  std::ranges::copy(std::array{2, -1, 0, 6, -1, -1}, app.scr_hensu.begin() + var::kFormation);
+  app.scr_hensu[var::kLeader] = 1;
+  tairetu_koritu_chk(game);
+  EXPECT_EQ(app.scr_hensu[var::kPartyOrder], 2);
+  EXPECT_EQ(app.scr_hensu[var::kPartyOrder + 1], 0);
+  EXPECT_EQ(app.scr_hensu[var::kPartyOrder + 2], -1);
+  EXPECT_EQ(app.scr_hensu[var::kLeader], 2);
+  EXPECT_EQ(app.fairy_narabi[0], 0);
+  EXPECT_EQ(hen_tairetu_Xth_chr_get(game, 0), 0);
+  EXPECT_EQ(hen_tairetu_Xth_chr_get(game, 1), 2);
+  EXPECT_EQ(hen_tairetu_Xth_chr_get(game, 2), -1) << "a guest behind the fighters is not one";
+  EXPECT_EQ(sub_num_get(), 0);
+  EXPECT_EQ(BtlTokusyuTargetSkillChk(), 0);
+  auto& summary = app.sav_tmp_dat[2];
+  std::fill_n(summary.begin() + slot_summary::kMember, kPartySlots, -1);
+  summary[slot_summary::kMember + 5] = 3;
+  summary[slot_summary::kMember + 1] = 1;
+  EXPECT_EQ(sav_tairetu_idx_get(game, 3, 2), 5);
+  EXPECT_EQ(sav_tairetu_idx_get(game, 1, 2), 1);
+  EXPECT_EQ(sav_tairetu_idx_get(game, 4, 2), -1);
+  EXPECT_EQ(sav_tairetu_idx_get(game, 3, 1), -1);
+  std::ranges::copy(std::array{0, 1, 2, -1, -1, -1}, app.scr_hensu.begin() + var::kFormation);
+  for (int c : {0, 1, 2}) {
+    app.scr_hensu[var::kFormationRow + c] = 1;
+    app.scr_hensu[var::kFormationSlot + c] = c == 2 ? 0 : 1;
+  }
+  EXPECT_EQ(getPositionChr(game, 3), 1);
+  EXPECT_EQ(getPositionChr(game, 2), 2);
+  EXPECT_EQ(getPositionChr(game, 0), -1);
+  std::ranges::fill(std::span(app.scr_hensu).subspan(var::kFormation, 6), -1);
+  EXPECT_EQ(getPositionChr(game, 2), -1);
+}
+
+// Outside a battle, and on the party's turn, a formation place is asked; on an enemy's turn never.
+TEST_F(FlowQueriesTest, AFormationPlaceIsAskedOnlyOffTheEnemysTurn) {
+  StartBattle({{}, {}}, {{}});
+  app.btl_act_que_tbl[0] = 0;
+  EXPECT_TRUE(IsThisCharacter(game, 1, 1));
+  EXPECT_FALSE(IsThisCharacter(game, 1, 0));
+  app.btl_act_que_tbl[0] = kFoe;
+  EXPECT_FALSE(IsThisCharacter(game, 1, 1));
+  app.battle_flg = 0;
+  EXPECT_TRUE(IsThisCharacter(game, 1, 1));
+}
+
+// A drawn card waits, then flies in from either side; a slide ends at its place; the count timers
+// run only in their steps; a critical hit vibrates once, as its wait runs out; a message line
+// empties when its time is up.
+TEST_F(FlowQueriesTest, TheFrameTickersCountTheirTimersDown) {
+  app.btl_ply_card_draw_wait[0] = 2;
+  app.btl_ply_card_draw_time[0] = 3;
+  app.btl_ply_card_draw_wait[1] = 0;
+  app.btl_ply_card_draw_time[1] = -2;
+  app.btl_tefuda_card_move_time[2] = 2;
+  app.btl_tefuda_card_move_x[2] = 30;
+  app.btl_tefuda_card_move_y[2] = -7;
+  const int want0[] = {3, 3, 2, 1, 0, 0};
+  const int want1[] = {-1, 0, 0, 0, 0, 0};
+  for (int tick = 0; tick < 6; ++tick) {
+    BtlDrawCardAnimetion(game);
+    EXPECT_EQ(app.btl_ply_card_draw_time[0], want0[tick]) << tick;
+    EXPECT_EQ(app.btl_ply_card_draw_time[1], want1[tick]) << tick;
+    if (tick == 0) {
+      EXPECT_EQ(app.btl_tefuda_card_move_x[2], 30);
+    }
+  }
+  EXPECT_EQ(app.btl_tefuda_card_move_time[2], 0);
+  EXPECT_EQ(app.btl_tefuda_card_move_x[2], 0);
+  EXPECT_EQ(app.btl_tefuda_card_move_y[2], 0);
+
+  struct Case {
+    BattleStep step;
+    int count, end, count_after, end_after;
+  };
+  for (const auto& c :
+       {Case{BattleStep::kTimedWait, 1, 3, 0, 2}, Case{BattleStep::kAction, 5, 0, 4, 0},
+        Case{BattleStep::kAction, -3, -2, -3, -2}, Case{static_cast<BattleStep>(5), 1, 1, 1, 1}}) {
+    app.btl_pha = c.step;
+    app.btlCountTime = c.count;
+    app.btl_result_end_cnt = c.end;
+    BtlTimeCtrl(game);
+    EXPECT_EQ(app.btlCountTime, c.count_after) << c.count;
+    EXPECT_EQ(app.btl_result_end_cnt, c.end_after) << c.count;
+  }
+
+  app.sys_save[sys::kVibration] = 1;
+  app.vib_cnt = 0;
+  app.btlCritiaclVibrationWait = 2;
+  BtlCritiaclVibrationCtrl(game);
+  EXPECT_EQ(app.vib_cnt, 0);
+  BtlCritiaclVibrationCtrl(game);
+  EXPECT_EQ(app.vib_cnt, 1);
+  app.vib_cnt = 0;
+  BtlCritiaclVibrationCtrl(game);
+  EXPECT_EQ(app.vib_cnt, 0);
+  EXPECT_EQ(app.btlCritiaclVibrationWait, 0);
+
+  app.btl_msg_log_tbl[1] = u"x";
+  app.btl_msg_log_time[1] = 1;
+  app.btl_skl_msg_flg = true;
+  BtlMessageCtrl(game);
+  EXPECT_EQ(app.btl_msg_log_tbl[1], u"");
+  EXPECT_FALSE(app.btl_skl_msg_flg);
 }
 
 }  // namespace

@@ -34,10 +34,12 @@
 #include "effects/work_table.h"
 #include "engine/graphics/camera.h"
 #include "labyrinth/run/labyrinth_steps.h"
+#include "menus/driver.h"
 #include "shell/packed_values.h"
 #include "shell/phases/steps.h"
 #include "shell/random.h"
 #include "support/battle_fixture.h"
+#include "ui/chart_numbers.h"
 #include "ui/charts.h"
 
 namespace cathedrion {
@@ -531,6 +533,81 @@ TEST_F(TurnsTest, TheBattleEndAnswersItsCallerAndAsksForTheSave) {
     EXPECT_EQ(app.gamPha, Phase::kBattleReturn);
     app.scr_flg[flag::kArenaActive] = 0;
   }
+}
+
+// A chart interrupts the step and keeps the first while it shows; its pages turn on a confirm
+// key, a tap or the back key after five quiet frames, and it is seen once its last page is passed.
+TEST_F(TurnsTest, AChartTurnsItsPagesAndIsShownOnce) {
+  StartBattle();
+  sint_set(app.scr_hensu, var::kChartsShown, 0);
+  app.btl_pha = BattleStep::kTurnBanner;
+  app.sftKeyNum = 7;
+  ASSERT_TRUE(BtlChartSet(game, chart::kSheepCards));
+  EXPECT_EQ(app.btl_pha, BattleStep::kChart);
+  EXPECT_EQ(app.kepp_btl_pha, BattleStep::kTurnBanner);
+  EXPECT_EQ(app.menu_chart_mode, chart::kSheepCards);
+  EXPECT_EQ(app.menu_chart_cnt, 0);
+  EXPECT_EQ(app.chartWait, 0);
+  EXPECT_TRUE(BtlChartSet(game, chart::kFormation));
+  EXPECT_EQ(app.menu_chart_mode, chart::kSheepCards);
+  BtlChartCtrl(game, false);
+  EXPECT_EQ(app.menu_chart_cnt, 0);
+  app.joyTrg = _KEY_DIR_SELECT;
+  BtlChartCtrl(game, false);
+  EXPECT_EQ(app.menu_chart_cnt, 1);
+  EXPECT_EQ(app.chartWait, 5);
+  for (int i = 0; i < 5; ++i) BtlChartCtrl(game, false);
+  EXPECT_EQ(app.menu_chart_cnt, 1);
+  EXPECT_EQ(app.chartWait, 0);
+  app.joyTrg = 0;
+  app.joyOldOffTrg = _KEY_DIR_0;
+  BtlChartCtrl(game, false);
+  EXPECT_EQ(app.menu_chart_cnt, 2);
+  app.joyOldOffTrg = 0;
+  for (int page = 3; page <= 5; ++page) {  // the sheep-card chart has five pages
+    app.chartWait = 0;
+    BtlChartCtrl(game, true);
+  }
+  EXPECT_EQ(app.btl_pha, BattleStep::kTurnBanner);
+  EXPECT_EQ(app.menu_chart_mode, -1);
+  EXPECT_EQ(app.menu_chart_cnt, -1);
+  EXPECT_EQ(app.sftKeyChg, 7);
+  EXPECT_EQ(app.sftKeyNum, 0);
+  EXPECT_FALSE(menu_chart_check(game, chart::kSheepCards));
+  EXPECT_TRUE(menu_chart_check(game, chart::kFormation));
+  EXPECT_FALSE(BtlChartSet(game, chart::kSheepCards));
+  EXPECT_EQ(app.btl_pha, BattleStep::kTurnBanner);
+}
+
+// The second key guide waits out its quiet frames, turns with left and right, and stores the
+// target-selection mode.
+TEST_F(TurnsTest, TheSecondKeyGuideTurnsWithLeftAndRightAndStoresTheTargetMode) {
+  StartBattle();
+  app.scr_hensu[var::kBattleKey] = key_guide::kTargeting;
+  app.btl_pha = BattleStep::kTurnBanner;
+  EXPECT_FALSE(BtlKeySetInit(game, key_guide::kCardUse));
+  ASSERT_TRUE(BtlKeySetInit(game, key_guide::kTargeting));
+  EXPECT_EQ(app.btl_pha, BattleStep::kKeyGuide);
+  EXPECT_EQ(app.selAsk, 0);
+  app.chartWait = 2;
+  app.joyTrg = _KEY_DIR_SELECT;
+  BtlKeySetCtrl(game);
+  BtlKeySetCtrl(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kKeyGuide);
+  app.joyTrg = 0;
+  app.joyCnt = _KEY_DIR_RIGHT;
+  BtlKeySetCtrl(game);
+  EXPECT_EQ(app.selAsk, 1);
+  app.joyCnt = _KEY_DIR_LEFT;
+  BtlKeySetCtrl(game);
+  EXPECT_EQ(app.selAsk, 0);
+  BtlKeySetCtrl(game);
+  app.joyCnt = 0;
+  app.joyTrg = _KEY_DIR_SELECT;
+  BtlKeySetCtrl(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kTurnBanner);
+  EXPECT_EQ(app.sys_save[sys::kBattleSelection], 1);
+  EXPECT_EQ(app.scr_hensu[var::kBattleKey], 2);
 }
 
 }  // namespace

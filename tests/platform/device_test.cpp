@@ -12,6 +12,7 @@
 #include "platform/device/services.h"
 #include "platform/device/sharing.h"
 #include "platform/files/download.h"
+#include "platform/files/records.h"
 #include "platform/files/resources.h"
 #include "platform/sound/sound_driver.h"
 #include "shell/globals.h"
@@ -175,6 +176,53 @@ TEST_F(DeviceTest, AdTriggersCountToTheirThresholds) {
   counters[sys::kAdCounters + 2] = -100;
   RequestShowVornaAds(game, TypeVornaAds::MapWarp);
   EXPECT_EQ(counters[sys::kAdCounters + 2], 1);
+}
+
+// Both consent screens are the publisher's, opened with the activity; with no terms object the
+// version is empty and an agreement is recorded only by the game.
+TEST_F(DeviceTest, TheConsentScreensAreOpenedWithTheActivity) {
+  EXPECT_FALSE(eulaCheck());
+  EXPECT_EQ(eulaVer(game), u"");
+  eulaCheckOK(game);
+  EXPECT_THAT(engine_->device_calls(), ElementsAre());
+  eulaView();
+  eulaReset();
+  EXPECT_THAT(engine_->device_calls(),
+              ElementsAre("game.vorna.eula2.ConsentActivity.showchoiceDialogView(currentActivity)",
+                          "game.vorna.eula2.ConsentActivity.showResetConsentMessage("
+                          "currentActivity)"));
+}
+
+TEST_F(DeviceTest, TheSignInOptionIsReadFromTheStoredSystemSave) {
+  game.mem_path = Binding::get_mem_path();
+  EXPECT_EQ(auto_sign_in_chk(game), 0);
+  SystemSave stored{};
+  for (const int value : {1, 0, 5}) {
+    stored[sys::kSpareOption25] = static_cast<int8_t>(value);
+    ASSERT_EQ(setRecord(game, record::kSystem, stored, kSystemSaveSize), kSystemSaveSize);
+    EXPECT_EQ(auto_sign_in_chk(game), value);
+  }
+}
+
+// The push topic is the package name in dashes, and only once analytics are ready; the reminders
+// are cancelled through the class that schedules them, and the analytics hooks call nothing.
+TEST_F(DeviceTest, ThePushTopicWaitsForAnalyticsAndTheRemindersAreCancelled) {
+  game.topic_code = "kept";
+  FirebaseMessaging::topicOn(game);
+  EXPECT_EQ(game.topic_code, "kept");
+  EXPECT_FALSE(FirebaseMessaging::analytics_init_get(game));
+  game.analytics_init = true;
+  EXPECT_TRUE(FirebaseMessaging::analytics_init_get(game));
+  FirebaseMessaging::topicOn(game);
+  EXPECT_EQ(game.topic_code, "game-cathedrion");
+
+  FirebaseMessaging::topicOff();
+  FirebaseMessaging::fb_analytics_set(1);
+  FirebaseMessaging::fb_analytics_send("start");
+  FirebaseMessaging::fb_analytics_send("start", "label", 3);
+  FirebaseMessaging::almOff();
+  EXPECT_THAT(engine_->device_calls(),
+              ElementsAre("game.vorna.support.localNotification.almOff(currentActivity)"));
 }
 
 // The terms bridge asks nothing before its library object is made, and makes it once.

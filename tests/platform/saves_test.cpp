@@ -112,6 +112,34 @@ TEST_F(SavesTest, ANamedRecordIsReadFromWhereTheCallerSays) {
   EXPECT_EQ(data, (std::array<int8_t, 4>{9, 1, 2, 9}));
 }
 
+// The record store's other forms: a named file, and an array handed first. A folder that is not
+// there fails each of them.
+TEST_F(SavesTest, ANamedRecordAndAnArrayRecordAreWrittenAndReadAsTheNumberedOnes) {
+  const std::array<int8_t, 4> data = {1, 2, -3, 4};
+  EXPECT_EQ(setRecordName(game, "named", data, 3), 3);
+  EXPECT_EQ(File("named"), (engine::Bytes{1, 2, 0xFD}));
+  EXPECT_EQ(data_idx_save(game, data, 7, 2, 3), 3);
+  EXPECT_EQ(File("savedata7"), (engine::Bytes{1, 2, 0xFD}));
+
+  std::array<int8_t, 4> read = {9, 9, 9, 9};
+  EXPECT_EQ(data_idx_load(game, read, 7, 2), 2);
+  EXPECT_EQ(read, (std::array<int8_t, 4>{1, 2, 9, 9}));
+  EXPECT_EQ(data_idx_load(game, read, 7, 4), 3);
+  EXPECT_EQ(read, (std::array<int8_t, 4>{1, 2, -3, 9}));
+  EXPECT_EQ(data_idx_load(game, read, 8, 4), -1);
+  EXPECT_EQ(read, (std::array<int8_t, 4>{1, 2, -3, 9}));
+
+  const std::array<uint8_t, 2> bytes = {5, 6};
+  EXPECT_EQ(setRecord_fname(game.mem_path + "savedata7", bytes, 2, true), 2);
+  EXPECT_EQ(File("savedata7"), (engine::Bytes{5, 6}));
+
+  game.mem_path = game.mem_path + "absent/";
+  EXPECT_EQ(setRecordName(game, "named", data, 3), -1);
+  EXPECT_EQ(data_idx_save(game, data, 7, 0, 3), -1);
+  EXPECT_EQ(data_idx_load(game, read, 7, 4), -1);
+  EXPECT_EQ(setRecord_fname(game.mem_path + "transfer", bytes, 2, true), -1);
+}
+
 // A system save of another length gives the values that it holds, as far as it goes, and the rest
 // keep their defaults: the start is not a first one, and the tickets and the levels bought in the
 // secret room are kept. The game's next write of it sets it aside, names it, and writes it whole.

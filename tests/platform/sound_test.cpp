@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "battle/stage/effect_requests.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/audio.h"
 #include "engine/scene/template.h"
@@ -120,6 +121,9 @@ TEST_F(SoundTest, MapMusicIsRememberedWhileMuted) {
                            {-1, 0, true, music::kStrongBattle},
                            {-1, 15, true, music::kSanctum},
                            {-1, 63, false, music::kSanctum},
+                           {-1, 4, true, music::kRuins},
+                           {-1, 20, true, music::kStrongBattle},
+                           {-1, 20, false, music::kHome},
                            {music::kOmen, 3, false, music::kOmen},
                            {kSilentMap, 3, false, kNoSound}}) {
     app.scr_hensu[var::kMapMusicRequest] = each.request;
@@ -130,6 +134,65 @@ TEST_F(SoundTest, MapMusicIsRememberedWhileMuted) {
     EXPECT_EQ(app.scr_hensu[var::kMapMusicRequest], kMapsOwnMusic);
     EXPECT_EQ(Playing(), "");
   }
+  // The forced battle music stands over every map's own.
+  app.scr_flg[flag::kMapMusicOverride] = 1;
+  app.scr_flg[flag::kTownInDanger] = 0;
+  app.scr_hensu[var::kMap] = 15;
+  map_bgm_req_set(game);
+  EXPECT_EQ(game.shared_data.bgm_no, music::kStrongBattle);
+}
+
+// Channel 0 follows the music option and the others the effect option; the switch silences all.
+TEST_F(SoundTest, AnEffectFollowsTheOptionOfItsChannel) {
+  Tick(15);
+  struct Case {
+    int channel, music, effects, all_off;
+    bool plays;
+  };
+  for (const Case& each : {Case{channel::kMusic, 50, 0, 0, true},
+                           {channel::kMusic, 0, 50, 0, false},
+                           {channel::kMusic, 50, 50, 1, false},
+                           {channel::kEffect2, 0, 50, 0, true},
+                           {channel::kEffect2, 50, 0, 0, false},
+                           {channel::kEffect2, 50, 50, 1, false}}) {
+    app.sys_save[sys::kMusicVolume] = static_cast<int8_t>(each.music);
+    app.sys_save[sys::kEffectVolume] = static_cast<int8_t>(each.effects);
+    app.sys_save[sys::kMusicSuppressed] = static_cast<int8_t>(each.all_off);
+    engine::AudioSource* source = each.channel == channel::kEffect2 ? game.snd_drv.audio_se2.get()
+                                                                    : game.snd_drv.audio_se.get();
+    source->Stop();
+    snd_req_sub(game, sound::kDecide, each.channel);
+    EXPECT_EQ(source->IsPlaying(), each.plays)
+        << each.channel << " " << each.music << " " << each.effects << " " << each.all_off;
+  }
+}
+
+// Without effects nothing ends a jingle, so the music stays silent until they are back.
+TEST_F(SoundTest, AJingleEndsOnlyWhileEffectsAreOn) {
+  Tick(15);
+  bgm_req(game, music::kHome);
+  snd_req_sub(game, sound::kItemJingle, channel::kJingle);
+  app.sys_save[sys::kEffectVolume] = 0;
+  Tick(static_cast<int>(game.snd_drv.audio_data[sound::kItemJingle]->length() * 60) + 40);
+  EXPECT_EQ(Wk.mcamAudioSource->volume(), 0);
+  app.sys_save[sys::kEffectVolume] = 50;
+  Tick(40);
+  EXPECT_FLOAT_EQ(Wk.mcamAudioSource->volume(), 0.24f);
+}
+
+// A delayed sound takes the first free row and is dropped when all twenty wait; a reset frees them.
+TEST_F(SoundTest, DelayedSoundsTakeTheFirstFreeRowUntilReset) {
+  for (int row = 0; row < 21; ++row) snd_req_sub(game, sound::kCursor + row % 2, row, row + 1);
+  for (int row = 0; row < 20; ++row) {
+    EXPECT_EQ(app.snd_req[row].no, sound::kCursor + row % 2) << row;
+    EXPECT_EQ(app.snd_req[row].channel, row);
+    EXPECT_EQ(app.snd_req[row].wait, row + 1);
+  }
+  app.snd_req[4].no = kNoSound;
+  snd_req_sub(game, sound::kDecide, channel::kEffect, 9);
+  EXPECT_EQ(app.snd_req[4].no, sound::kDecide);
+  snd_req_sub_init(game);
+  for (const DelayedSound& row : app.snd_req) EXPECT_EQ(row.no, kNoSound);
 }
 
 // Voice entries go to their own sound numbers; a forgotten sound loses its entry and its clip.

@@ -7,6 +7,7 @@
 #include "data/card_tables.h"
 #include "economy/currencies.h"
 #include "engine/system/files.h"
+#include "field/characters/facing.h"
 #include "field/map/cells.h"
 #include "labyrinth/floor/squares.h"
 #include "platform/device/services.h"
@@ -14,6 +15,7 @@
 #include "platform/files/records.h"
 #include "platform/files/save_slots.h"
 #include "platform/game_time.h"
+#include "platform/sound/sound_ids.h"
 #include "shell/party/belongings.h"
 #include "shell/party/new_game.h"
 #include "shell/startup.h"
@@ -709,6 +711,69 @@ TEST_F(SavesTest, LoadingBringsAnOlderDeliveredErrandToItsQuestsThreshold) {
     ASSERT_TRUE(game_load(game, kAutoSaveSlot));
     EXPECT_EQ(app.scr_hensu[each.variable], each.loaded) << each.variable << " " << each.saved;
     app.scr_hensu[each.variable] = 0;
+  }
+}
+
+// A cleared game goes on from its last save, placed at the depths' entrance facing down.
+TEST_F(SavesTest, ClearDataStartsFromTheLastSavedState) {
+  app.mem_flg.fill(0);
+  app.mem_hensu.fill(0);
+  app.mem_flg[flag::kEndingCover] = 1;
+  app.mem_hensu[var::kGold] = 42;
+  app.scr_flg.fill(3);
+  app.scr_hensu.fill(3);
+  clear_save_make(game);
+  EXPECT_EQ(app.scr_hensu[var::kGold], 42);
+  EXPECT_EQ(app.scr_flg[flag::kMapEntryFade], 1);
+  EXPECT_EQ(app.scr_flg[flag::kEndingCover], 0);
+  EXPECT_EQ(app.scr_hensu[var::kMapMusicRequest], music::kDepths);
+  EXPECT_EQ(app.scr_hensu[var::kMap], 15);
+  EXPECT_EQ(app.scr_hensu[var::kMapName], 15);
+  EXPECT_EQ(app.scr_hensu[var::kPlace], 0);
+  EXPECT_EQ(app.scr_hensu[var::kSavedPlayerX], 5760);
+  EXPECT_EQ(app.scr_hensu[var::kSavedPlayerY], 1560);
+  EXPECT_EQ(app.scr_hensu[var::kSavedPlayerFacing], facing::kDown);
+  EXPECT_EQ(app.mem_flg[flag::kMapEntryFade], 0);
+}
+
+TEST_F(SavesTest, ScriptsSeeTheGraphicsQualityHighestFirst) {
+  struct Case {
+    int8_t option;
+    int16_t seen;
+  };
+  for (const Case& each :
+       {Case{quality::kHigh, 1}, {quality::kMiddle, 2}, {quality::kLow, 3}, {3, 77}, {-1, 77}}) {
+    app.scr_hensu[var::kScriptQuality] = 77;
+    app.sys_save[sys::kQuality] = each.option;
+    QualityScriptHensuuSet(game);
+    EXPECT_EQ(app.scr_hensu[var::kScriptQuality], each.seen) << int{each.option};
+  }
+}
+
+// Only a load from the list remembers its row, and only a row of the list; the auto-save leaves
+// a battle to return to as it was.
+TEST_F(SavesTest, TheLoadsTailKeepsTheListRowAndTheBattleReturnOnlyForTheList) {
+  struct Case {
+    bool quick;
+    int menu_sel;
+    Phase back, back_after;
+    int8_t row;
+  };
+  for (const Case& each : {Case{false, 3, Phase::kBattle, Phase::kLoad, 3},
+                           {false, 4, Phase::kField, Phase::kField, 4},
+                           {false, 5, Phase::kBattle, Phase::kLoad, 9},
+                           {true, 2, Phase::kBattle, Phase::kBattle, 9}}) {
+    app.sys_save[sys::kLastSlotRow] = 9;
+    app.menu_sel = each.menu_sel;
+    app.bk_gamPha = each.back;
+    app.scr_flg[flag::kDifficulty] = 1;
+    load_set(game, each.quick);
+    EXPECT_EQ(app.sys_save[sys::kLastSlotRow], each.row) << each.menu_sel;
+    EXPECT_EQ(app.bk_gamPha, each.back_after) << each.menu_sel;
+    EXPECT_EQ(app.sys_save[sys::kDifficulty], 1);
+    EXPECT_EQ(app.gamPha, Phase::kMapChange);
+    EXPECT_EQ(app.fldNum, -1);
+    EXPECT_EQ(app.plaNum, -1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battlers/monster_record.h"
+#include "data/labyrinth_scripts.h"
 #include "data/monster_look_tables.h"
 #include "data/monster_tables.h"
 #include "economy/inventory.h"
@@ -124,6 +125,13 @@ TEST_F(Collections, AScenarioSquareHidesTheChoicesTaken) {
     app.scr_hensu[var::kEventChoices + c.variable] = 0;
     EXPECT_FALSE(IsDEventSelectSaved(game, c.event, c.choice));
   }
+}
+
+// A number that names no labyrinth event has no outcome list, and so no choices.
+TEST_F(Collections, ALabyrinthEventBeyondTheTableHasNoChoices) {
+  ASSERT_GT(GetDungeonEventLength(0), 0);
+  for (const int event : {-1, DEVE::kEventCount, DEVE::kEventCount + 50})
+    EXPECT_EQ(GetDungeonEventLength(event), 0) << event;
 }
 
 // The event-item list holds the held event items alone, in id order, with their counts; a row

@@ -4,9 +4,10 @@
 
 namespace cathedrion {
 
+// A number that names no event has no outcome list, and so no choices.
 int GetDungeonEventLength(int eventID) {
-  const bool exists = eventID >= 0 && eventID < DEVE::kEventCount;
-  return std::ssize(DEVE::eventSclipt[exists ? 2 * eventID + 1 : 0]) / 2;
+  if (eventID < 0 || eventID >= DEVE::kEventCount) return 0;
+  return std::ssize(DEVE::eventSclipt[2 * eventID + 1]) / 2;
 }
 
 bool IsDEventSelectSaved(gameSystem& game, int eventID, int selectIdx) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "effects/components/followers.h"
 #include "effects/components/movers.h"
@@ -61,6 +62,27 @@ TEST_F(Followers, ATurningFollowerWithoutItsBone) {
   alone->Get<Move>()->trigger = {5, 5, 5};
   Step();
   EXPECT_TRUE(Distance(alone->Get<Move>()->trigger, alone->transform().Position()) < 0.01f);
+}
+
+// Once the character it found has gone, its bone is gone too, and a bone follower does nothing:
+// its move keeps the start it last fed.
+TEST_F(Followers, ABoneFollowerOutlivingItsCharacterLeavesItsMoveAlone) {
+  for (const char* type :
+       {"parts_stalker", "parts_stalker2", "parts_stalkerMov", "parts_stalkerPosLock"}) {
+    auto* body = Character("body", {1, 0, 7});
+    Acting(body);
+    const auto copy = Make(R"({"type": ")" + std::string(type) + R"(", "parts_name": "hand"},
+        {"type": "Move", "moveTime": 9, "wait": 9})");
+    Step();
+    EXPECT_TRUE(IsAt(copy, {1, 1, 7})) << type;
+    engine::Destroy(body);
+    Step();
+    copy->transform().SetPosition({2, 3, 4});
+    copy->Get<Move>()->trigger = {5, 5, 5};
+    Step();
+    EXPECT_EQ(copy->Get<Move>()->trigger.x, 5) << type;
+    EXPECT_TRUE(IsAt(copy, {2, 3, 4})) << type;
+  }
 }
 
 TEST_F(Followers, AChildOfTheBoneSkipsTheFirstObjectsOfTheCharacter) {

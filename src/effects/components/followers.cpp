@@ -21,6 +21,8 @@ engine::SceneObject* ObjectNamed(engine::Transform& near, const engine::Data& na
 void BoneFollower::StalkerTransSet() {
   stalker_obj = game_.now_act_ply_obj;
   stTrans = stalker_obj ? FindBone(*stalker_obj, parts_name, chkBoneNo) : nullptr;
+  isStalkerObjGet = stalker_obj != nullptr;
+  isTransGet = stTrans != nullptr;
 }
 
 void BoneFollower::Read(const engine::Data& settings) {
@@ -68,12 +70,15 @@ void parts_pos_mov::OnStart() {
   move->trigger = {start.x, start.y, move->trigger.z};
 }
 
+// A follower whose bone has gone since does nothing, so that its move flies on undisturbed.
 void parts_stalkerMov::OnFrame() {
+  if (BoneLost()) return;
   if (stTrans) transform().SetPosition(stTrans->Position() + mov_pos);
   FeedMove();
 }
 
 void parts_stalkerPosLock::OnFrame() {
+  if (BoneLost()) return;
   const engine::Vec3 at = stTrans ? stTrans->Position() : transform().Position();
   const auto either = [](float lock, float free) { return lock == kFree ? free : lock; };
   transform().SetPosition(
@@ -82,7 +87,9 @@ void parts_stalkerPosLock::OnFrame() {
 }
 
 void parts_stalker2::OnFrame() {
-  if (!stalker_obj || TakePose()) FeedMove();
+  // With a character but no bone, or a bone that has gone, it does nothing.
+  if (isStalkerObjGet && !TakePose()) return;
+  FeedMove();
 }
 
 void parts_stalkerMov2::OnFrame() {

@@ -29,9 +29,13 @@ class BoneFollower : public GameComponent {
   bool TakePose();
   // Lets a `Move` on this object start from where the object is.
   void FeedMove();
+  // The bone was found, and has gone since.
+  bool BoneLost() const { return isTransGet && !stTrans; }
 
   engine::Handle<engine::SceneObject> stalker_obj;  // the character
   engine::Handle<engine::Transform> stTrans;        // the bone
+  bool isStalkerObjGet = false;                     // a character was acting when last looked
+  bool isTransGet = false;                          // the bone was found then
 };
 
 // Becomes a child of the bone.

@@ -695,6 +695,18 @@ TEST_F(EffectComponents, ADroppedItemShowsAtItsEndForOneFrame) {
   EXPECT_FALSE(item);
 }
 
+// A negative move time would carry the item away from its target for ever: it stays where it
+// stands instead, and is gone on the next frame.
+TEST_F(EffectComponents, ADroppedItemOfNegativeTimeStaysAndVanishes) {
+  const auto item = Make(R"({"type": "DropItemMove", "moveTime": -1, "target": [6, 0, 0]})");
+  item->transform().SetPosition({1, 2, 3});
+  Step();
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(IsAt(item, {1, 2, 3}));
+  Step();
+  EXPECT_FALSE(item);
+}
+
 TEST_F(EffectComponents, AStillMoveStaysAtItsStartAndALookingOneFacesItsWay) {
   const auto still = Make(R"({"type": "Move", "moveTime": 0, "trigger": [1, 2, 3],
       "target": [5, 5, 5]})");

@@ -105,9 +105,16 @@ TEST_F(Followers, AChildOfTheBoneSkipsTheFirstObjectsOfTheCharacter) {
     engine::Destroy(copy);
     Step();
   }
+  // With no bone the effect keeps the place, turn and size that the spawner gave it.
   const auto none = Make(R"({"type": "parts_in_effect", "parts_name": "hand", "chkBoneNo": 4})");
+  none->transform().SetPosition({3, 4, 5});
+  none->transform().SetEuler({0, 30, 0});
+  none->transform().local_scale = {2, 2, 2};
   Step();
   EXPECT_EQ(none->transform().parent(), nullptr);
+  EXPECT_TRUE(IsAt(none, {3, 4, 5}));
+  EXPECT_NEAR(none->transform().Euler().y, 30, 0.01f);
+  EXPECT_EQ(none->transform().local_scale, (engine::Vec3{2, 2, 2}));
 }
 
 TEST_F(Followers, AnAuraTakesItsTargetsPlaceAndLayerOntoItsDefaultGroups) {

@@ -437,5 +437,30 @@ TEST_F(PrimitivesTest, AnImageControlJumpsFirstAndGlidesAfterwards) {
   EXPECT_EQ(getClassImgCtrl(game, u"veil"), nullptr);
 }
 
+// A tinted number takes its set's own digits and signs; a plus stands at full strength, a minus
+// at the number's alpha.
+TEST_F(PrimitivesTest, TintedDigitsKeepTheirSetsPicturesAndTheMinusTakesTheirAlpha) {
+  struct Case {
+    int value;
+    int sign;
+    float sign_alpha;
+  };
+  for (const auto [value, sign, sign_alpha] :
+       {Case{-5, ptn::kMinus, 0.4f}, {5, ptn::kPlus, 1.0f}}) {
+    draw_kazu_img_colF(game, value, 1, 50, 50, 0xFF0000, digit_set::kSmall, 300.0f, 50.0f, 0, 1, 0,
+                       40);
+    ASSERT_EQ(game.req_cnt, 2) << value;
+    for (int request = 0; request < 2; ++request) {
+      EXPECT_FLOAT_EQ(game.req_col[request][0].r, 1.0f) << value;
+      EXPECT_FLOAT_EQ(game.req_col[request][0].g, 0.0f) << value;
+    }
+    EXPECT_NEAR(game.req_col[0][0].a, 0.4f, 1e-3) << value;
+    EXPECT_NEAR(game.req_col[1][0].a, sign_alpha, 1e-3) << value;
+    EXPECT_THAT(TakePatterns(),
+                ElementsAre(Placed{ptn::kSmallDigits + 5, 300, 50}, Placed{sign, 292, 50}))
+        << value;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

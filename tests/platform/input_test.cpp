@@ -631,5 +631,14 @@ TEST_F(TiltKeysTest, ATurnBeyondTheDeadZoneGivesADirectionAndItsSize) {
   for (const TiltCase& tilt : cases) Check(tilt);
 }
 
+// A turn of no size still meets a dead zone of none: no direction, but a size of 0 is stored.
+TEST_F(TiltKeysTest, ANoughtTurnInANoughtDeadZoneStoresASizeOfNought) {
+  const TiltCase cases[] = {
+      {0, 0, -9, _KEY_DIR_UP, 0, 9},
+      {0, 0, 0, 0, 0, 77},
+  };
+  for (const TiltCase& tilt : cases) Check(tilt);
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -40,18 +40,22 @@ void TakeAsLevel(gameSystem& game) {
   StoreAngles(sys_katamuki_nor_deg_calc(latest), work.nor_degx, work.nor_degy, work.nor_degz);
 }
 
+// The dead zones are met, not passed: a turn of no size within a dead zone of none sets no
+// direction but still stores its size.
 void DeriveTiltKeys(KATAMUKI_KEY& work) {
   int sideways_dead_zone = work.key_asobix;
   if (const int pitch = deg_ofs_calc(work.now_degz, work.base_degz);
-      pitch != 0 && std::abs(pitch) >= work.key_asobiy) {
-    work.katamuki_key |= pitch < 0 ? _KEY_DIR_UP : _KEY_DIR_DOWN;
+      std::abs(pitch) >= work.key_asobiy) {
     work.katamuki_power_up_down = std::abs(pitch);
-    sideways_dead_zone = sideways_dead_zone * 120 / 100;
+    if (pitch != 0) {
+      work.katamuki_key |= pitch < 0 ? _KEY_DIR_UP : _KEY_DIR_DOWN;
+      sideways_dead_zone = sideways_dead_zone * 120 / 100;
+    }
   }
   if (const int roll = deg_ofs_calc(work.now_degx, work.base_degx);
-      roll != 0 && std::abs(roll) >= sideways_dead_zone) {
-    work.katamuki_key |= roll < 0 ? _KEY_DIR_LEFT : _KEY_DIR_RIGHT;
+      std::abs(roll) >= sideways_dead_zone) {
     work.katamuki_power_right_left = std::abs(roll);
+    if (roll != 0) work.katamuki_key |= roll < 0 ? _KEY_DIR_LEFT : _KEY_DIR_RIGHT;
   }
 }
 

@@ -640,5 +640,10 @@ TEST_F(TiltKeysTest, ANoughtTurnInANoughtDeadZoneStoresASizeOfNought) {
   for (const TiltCase& tilt : cases) Check(tilt);
 }
 
+// A fifth more than 11 degrees is 13.2: a sideways turn of 13 stays within it.
+TEST_F(TiltKeysTest, TheWidenedSideDeadZoneIsNotRoundedDown) {
+  Check({11, 13, 9, _KEY_DIR_DOWN, 77, 9});
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -41,19 +41,20 @@ void TakeAsLevel(gameSystem& game) {
 }
 
 // The dead zones are met, not passed: a turn of no size within a dead zone of none sets no
-// direction but still stores its size.
+// direction but still stores its size. The sideways one is kept in hundredths of a degree, since
+// it widens by a fifth while up or down is set.
 void DeriveTiltKeys(KATAMUKI_KEY& work) {
-  int sideways_dead_zone = work.key_asobix;
+  int sideways_dead_zone = work.key_asobix * 100;
   if (const int pitch = deg_ofs_calc(work.now_degz, work.base_degz);
       std::abs(pitch) >= work.key_asobiy) {
     work.katamuki_power_up_down = std::abs(pitch);
     if (pitch != 0) {
       work.katamuki_key |= pitch < 0 ? _KEY_DIR_UP : _KEY_DIR_DOWN;
-      sideways_dead_zone = sideways_dead_zone * 120 / 100;
+      sideways_dead_zone = work.key_asobix * 120;
     }
   }
   if (const int roll = deg_ofs_calc(work.now_degx, work.base_degx);
-      std::abs(roll) >= sideways_dead_zone) {
+      std::abs(roll) * 100 >= sideways_dead_zone) {
     work.katamuki_power_right_left = std::abs(roll);
     if (roll != 0) work.katamuki_key |= roll < 0 ? _KEY_DIR_LEFT : _KEY_DIR_RIGHT;
   }

@@ -275,8 +275,13 @@ TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
     file_down_init(game);
     file_down_set(game, "version.txt");
     FetchState state = FetchState::kRunning;
-    for (; state == FetchState::kRunning; state = file_down_get_state(game))
-      Run(coroutine_ver_download(game));
+    for (int frame = 0; frame < 600 && state == FetchState::kRunning; ++frame) {
+      if (std::exchange(game.coroutine_make_flg, task_request::kNone) ==
+          task_request::kVersionDownload)
+        Run(coroutine_ver_download(game));
+      engine_.Step();
+      state = file_down_get_state(game);
+    }
     return state;
   };
   EXPECT_EQ(fetch(), FetchState::kFailed);
@@ -298,6 +303,26 @@ TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
   EXPECT_THAT(values(u"X"), ElementsAre(5));
   EXPECT_THAT(values(u"Y"), ElementsAre(0, 5, 0, 0));
   EXPECT_THAT(values(u"Z"), ElementsAre(-1));
+}
+
+// The pause before a failed fetch is tried again is a second of frames, not a held frame.
+TEST_F(NetworkTest, AFailedVersionFetchIsTriedAgainASecondLaterWithoutHoldingTheFrame) {
+  file_down_init(game);
+  file_down_set(game, "version.txt");
+  game.coroutine_make_flg = task_request::kNone;
+  ASSERT_EQ(Run(coroutine_ver_download(game)), download_end::kNetworkFailure);
+  const int64_t failed_at = engine::UptimeMilliseconds();
+  int frames = 0;
+  while (file_down_get_state(game) == FetchState::kRunning &&
+         game.coroutine_make_flg == task_request::kNone && frames < 120) {
+    EXPECT_NEAR(engine::UptimeMilliseconds() - failed_at, frames * 1000 / 60, 1);
+    engine_.Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 60);
+  EXPECT_EQ(game.coroutine_make_flg, task_request::kVersionDownload);
+  EXPECT_EQ(game.data_download_retry_cnt, 1);
+  EXPECT_EQ(game.data_download_end_flg, download_end::kRunning);
 }
 
 // The frame that finds the deadline passed only marks the time-out; the next one ends the fetch.

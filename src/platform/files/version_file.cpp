@@ -14,7 +14,7 @@ namespace cathedrion {
 namespace {
 
 constexpr int kVersionRetries = 3;
-constexpr int kVersionRetryMilliseconds = 1000;
+constexpr int kVersionRetryPauseFrames = 60;
 constexpr engine::HttpLimits kVersionLimits = {.timeout_milliseconds = 60'000,
                                                .max_bytes = 64 << 10};
 
@@ -22,6 +22,20 @@ FetchState RequestVersionFetch(gameSystem& game) {
   game.data_download_end_flg = download_end::kRunning;
   game.coroutine_make_flg = task_request::kVersionDownload;
   return FetchState::kRunning;
+}
+
+// A failed fetch is tried again a second later; the frames go on meanwhile, and the fetch counts
+// as running until it is tried again or has failed too often.
+FetchState RetryVersionFetch(gameSystem& game) {
+  if (game.data_download_retry_cnt > kVersionRetries) return FetchState::kFailed;
+  if (game.data_download_retry_frame == 0) {
+    game.data_download_retry_frame = engine::FrameCount() + kVersionRetryPauseFrames;
+    return FetchState::kRunning;
+  }
+  if (engine::FrameCount() < game.data_download_retry_frame) return FetchState::kRunning;
+  game.data_download_retry_frame = 0;
+  return ++game.data_download_retry_cnt > kVersionRetries ? FetchState::kFailed
+                                                          : RequestVersionFetch(game);
 }
 
 // The letters, digits, commas and equals signs of a line, full-width ones as their ASCII forms.
@@ -61,6 +75,7 @@ bool ParseVersionLine(std::u16string_view line, VersionData& record) {
 
 void file_down_init(gameSystem& game) {
   game.data_download_idx = game.data_download_max = game.data_download_retry_cnt = 0;
+  game.data_download_retry_frame = 0;
   game.data_download_progress = 0;
   ClearFileProgress(game);
   game.final_gage_len = 0;
@@ -68,6 +83,7 @@ void file_down_init(gameSystem& game) {
 
 void file_down_set(gameSystem& game, std::string_view file_name) {
   game.data_download_max = 1;
+  game.data_download_retry_frame = 0;
   game.data_download_progress = 0;
   ClearFileProgress(game);
   game.gameLibWork.download_file_name = file_name;
@@ -80,11 +96,7 @@ FetchState file_down_get_state(gameSystem& game) {
   if (game.data_download_end_flg == download_end::kRunning) return FetchState::kRunning;
 
   ClearFileProgress(game);
-  if (game.data_download_end_flg != download_end::kDone) {
-    engine::Sleep(kVersionRetryMilliseconds);
-    return ++game.data_download_retry_cnt > kVersionRetries ? FetchState::kFailed
-                                                            : RequestVersionFetch(game);
-  }
+  if (game.data_download_end_flg != download_end::kDone) return RetryVersionFetch(game);
   game.data_download_retry_cnt = 0;
   game.data_download_progress += 100;
   if (++game.data_download_idx < game.data_download_max) return RequestVersionFetch(game);

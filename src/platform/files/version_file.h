@@ -16,7 +16,7 @@ enum class FetchState { kFailed = -1, kIdle = 0, kRunning = 1, kDone = 2 };
 void file_down_init(gameSystem& game);
 // Asks for a text file to be fetched into `download_text`.
 void file_down_set(gameSystem& game, std::string_view file_name);
-// How that stands; it retries a failure three times. To be called once a frame.
+// How that stands; it retries a failure three times, a second apart. To be called once a frame.
 FetchState file_down_get_state(gameSystem& game);
 // The task that fetches it.
 engine::Task coroutine_ver_download(gameSystem& game);

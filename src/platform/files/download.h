@@ -44,7 +44,7 @@ void StartDownloadClock(gameSystem& game);
 bool IsDownloadOverdue(const gameSystem& game);
 
 // For developers: reads a save from the service host into `data`, cut at `len` bytes. Answers how
-// many, or -1.
+// many, or -1. It waits for the host, so it and the transfer below run outside the game's frames.
 int net_data_load_fname(std::string_view prjname, int idx, std::span<uint8_t> data, int len);
 // Fetches scripts `st` to `ed` and the English texts from there. Answers the files written.
 int trans_data_load_all(std::string_view base_folder, std::string_view prjname, int st, int ed);

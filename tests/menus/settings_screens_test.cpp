@@ -58,8 +58,9 @@ TEST_P(SettingsScreens, TheControllerScreenStoresItsChoicesAndReturnsToTheOption
   EXPECT_EQ(app.sys_save[sys::kPadInUse], 0) << "the choice under the cursor is stored";
 
   driver_.Press(KEY_DIR_SOFT1);
-  driver_.Step(2);
-  EXPECT_TRUE(app.gamPha == Phase::kOptionsOpen || app.gamPha == Phase::kOptions);
+  driver_.Step(10);
+  EXPECT_EQ(app.gamPha, Phase::kOptions)
+      << "the tap that closed the screen leaves the options open";
   EXPECT_EQ(app.selOption, 0);
 }
 

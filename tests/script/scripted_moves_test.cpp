@@ -76,6 +76,22 @@ TEST_F(ScriptedMoveTest, ControlPassesToAnotherCharacterWithinTheFrame) {
   EXPECT_FALSE(app.gchr_flg[app.plyIdx] & chr_bit::kScripted);
 }
 
+// The moved character's number is a signed byte: a later slot cannot be named, and the character
+// in control keeps it rather than a number that wraps below the first slot.
+TEST_F(ScriptedMoveTest, ControlStaysWithTheCharacterWhenTheNextCannotBeNamed) {
+  Put({0x81, 200, 0x82, facing::kDown, 0x80});
+  const auto others = app.gchr_flg;
+  EXPECT_FALSE(chr_mov_ctrl(game, kScript));
+  EXPECT_EQ(app.chr_mov_num, app.plyIdx);
+  EXPECT_EQ(app.chr_mov_cod, facing::kDown);
+  EXPECT_TRUE(app.gchr_flg[app.plyIdx] & chr_bit::kScripted);
+  for (int slot = 0; slot < kCharacterSlots; ++slot) {
+    if (slot != app.plyIdx) {
+      EXPECT_EQ(app.gchr_flg[slot], others[slot]) << slot;
+    }
+  }
+}
+
 TEST_F(ScriptedMoveTest, DirectionLettersMoveOrTurnAStep) {
   struct Case {
     std::u16string_view text;

@@ -124,6 +124,15 @@ TEST_F(ImageSlotsTest, BytesBecomeAPictureOnlyWhenTheyHoldOne) {
   EXPECT_EQ(Iget_image_height(game, -1), 0);
 }
 
+// Bytes that cannot be decoded are no picture, even when their header is whole.
+TEST_F(ImageSlotsTest, APictureCutShortAfterItsHeaderIsNoPicture) {
+  const auto png = PictureBytes();
+  image_delete(game, kSystemSlot);
+  EXPECT_EQ(image_set(game, png, kSystemSlot, 40), -1);
+  EXPECT_EQ(app.img_type_tbl[kSystemSlot], 0);
+  ExpectEmpty(kSystemSlot);
+}
+
 TEST_F(ImageSlotsTest, ACopiedPictureLeavesItsOldSlotEmpty) {
   java_image_ptn_set_file_png(game, "sousa_key", kSlot, {}, -1, 120, false);
   app.img_type_tbl[kSlot] = 1;

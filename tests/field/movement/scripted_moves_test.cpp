@@ -310,5 +310,61 @@ TEST_F(ScriptedMoveTest, AGradualTurnOfEightFacingsStepsEveryFourFrames) {
   EXPECT_EQ(lengths[2], 4);
 }
 
+// Ending a looping move stops it where the character stands, fine position included for the
+// party's slots, and forgets the loop.
+TEST_F(ScriptedMoveTest, EndingALoopStopsTheMoveWhereItStands) {
+  for (const int who : {num, eight}) {
+    app.MoveChr.fill(-1);
+    app.move_pos_cnt[slot] = 0;
+    AddStep(who, {4, 1});
+    AddStep(who, {5, 1});
+    app.move_pos_idx[slot] = 1;
+    app.move_lop_flg[slot] = 1;
+    app.move_lop_chr = who;
+    app.gchr_x[who] = 100;
+    app.gchr_y[who] = 70;
+    app.gchr_object_x[who] = 300;
+    app.ply_fmov_x[1] = app.ply_fmov_y[1] = 7;
+    move_lop_end_set(game, who);
+    EXPECT_EQ(app.move_pos_idx[slot], 2) << who;
+    EXPECT_EQ(app.move_lop_flg[slot], 0) << who;
+    EXPECT_EQ(app.move_lop_chr, -1) << who;
+    EXPECT_EQ(app.gchr_object_x[who], 100) << who;
+    EXPECT_EQ(app.gchr_object_y[who], 70) << who;
+    EXPECT_EQ(app.ply_fmov_x[1], who == 1 ? 100 * 65536 : 7) << who;
+    EXPECT_EQ(app.ply_fmov_y[1], who == 1 ? 70 * 65536 : 7) << who;
+  }
+  app.move_lop_chr = num;
+  app.move_lop_flg[slot] = 1;
+  move_lop_end_set(game, 5);
+  EXPECT_EQ(app.move_lop_chr, num);
+  EXPECT_EQ(app.move_lop_flg[slot], 1);
+}
+
+TEST_F(ScriptedMoveTest, AOneStepRequestIsDoneWhenItHasNoTargetOrIsReached) {
+  struct Case {
+    int8_t flg;
+    int who;
+    int16_t x, y;
+    bool want;
+    int8_t flg_after;
+  };
+  const Pos2Int at = PositionOf(game, num);
+  for (const Case& c : {Case{1, num, -1, 60, true, 2},
+                        {1, num, 60, -1, true, 2},
+                        {1, num, static_cast<int16_t>(at.x), static_cast<int16_t>(at.y), true, 2},
+                        {1, num, 300, static_cast<int16_t>(at.y), true, 1},
+                        {1, eight, -1, -1, false, 1},
+                        {2, num, -1, -1, false, 2},
+                        {0, num, -1, -1, false, 0}}) {
+    app.chr_mov_flg = c.flg;
+    app.chr_mov_num = c.who;
+    app.chr_mov_x = c.x;
+    app.chr_mov_y = c.y;
+    EXPECT_EQ(chr_mov_code_get(game, num), c.want) << c.flg << " " << c.who << " " << c.x;
+    EXPECT_EQ(app.chr_mov_flg, c.flg_after) << c.flg << " " << c.who << " " << c.x;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

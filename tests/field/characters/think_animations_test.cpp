@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "field/characters/record.h"
@@ -49,6 +50,38 @@ TEST_F(ThinkTest, ALookAroundShowsItsCycleOncePerCountAndReturns) {
     EXPECT_EQ(Think(num, 9, [&] { return int{app.gchr_muki[num]}; }), c.facings)
         << c.picture << " " << c.muki << " " << c.count << " " << c.wait;
     EXPECT_EQ(app.gchr_furu_cnt[num], 0);
+  }
+}
+
+TEST_F(ThinkTest, ASpinTurnsTheSpriteAQuarterAFrameForItsWholeTurns) {
+  const int num = Make({.x = 3, .y = 0, .image_num = kTownsperson});
+  for (const auto& [way, angles] : {std::pair{1, std::vector<int>{1, 2, 3, 0, 1, 2, 3, 0, 0, 0}},
+                                    std::pair{2, std::vector<int>{3, 2, 1, 0, 3, 2, 1, 0, 0, 0}}}) {
+    app.gchr_ang[num] = 0;
+    app.gchr_ang_idx[num] = way;
+    app.gchr_ang_cnt[num] = 2;
+    EXPECT_EQ(Think(num, 10, [&] { return int{app.gchr_ang[num]}; }), angles) << way;
+    EXPECT_EQ(app.gchr_ang_idx[num], 0) << way;
+  }
+}
+
+TEST_F(ThinkTest, HopsFollowOneAnotherAndWaitBetweenUpdates) {
+  const int num = Make({.x = 3, .y = 0, .image_num = kTownsperson});
+  struct Case {
+    int hops, wait;
+    std::vector<int> heights;
+  };
+  for (const Case& c : {Case{2, 0, {3, 5, 6, 6, 5, 3, 0, 3, 5, 6, 6, 5, 3, 0, 0}},
+                        Case{1, 1, {3, 3, 5, 5, 6, 6, 6, 6, 5, 5, 3, 3, 0, 0, 0}}}) {
+    app.gchr_z[num] = 0;
+    app.gchr_old_z[num] = c.hops;
+    app.gchr_make_z[num] = app.gchr_object_z[num] = pyon_spd_tbl[0].speed;
+    app.gchr_bef_z[num] = app.gchr_muki_cnt[num] = 0;
+    app.gchr_pyon_wait[num] = 0;
+    app.gchr_pyon_wait_add[num] = c.wait;
+    app.gchr_rot_add_frame[num] = app.gchr_rot_add_frame_add[num] = 0;
+    EXPECT_EQ(Think(num, 15, [&] { return app.gchr_z[num] / 4096; }), c.heights) << c.hops;
+    EXPECT_EQ(app.gchr_old_z[num], 0) << c.hops;
   }
 }
 

@@ -121,6 +121,21 @@ TEST_F(RandomTest, GachaChannelContinuesFromTheSystemSave) {
   EXPECT_FALSE(RestoreGachaChannel(game));
 }
 
+// A seed whose scrambled product is 0xFFFFFFFF leaves a word of 2^32, whose high bit the steps
+// carry on and the 64-bit remainder sees.
+TEST_F(RandomTest, AWrappedSeedWordKeepsItsHighBitThroughTheSteps) {
+  set_seed(game, random_channel::kGeneral, 1034572074);
+  EXPECT_EQ(app.srnd_x[0], 1774682002);
+  EXPECT_EQ(app.srnd_y[0], int64_t{1} << 32);
+  EXPECT_EQ(app.srnd_z[0], 2954765718);
+  EXPECT_EQ(app.srnd_w[0], 353175399);
+  EXPECT_EQ(srnd_i(game, 1'000'003), 786036);
+  EXPECT_EQ(srnd_i(game, 1'000'003), 742395);
+  EXPECT_EQ(app.srnd_w[0], 0x14764D957);
+  EXPECT_EQ(srnd(game), 0x061776B8);
+  EXPECT_EQ(srnd_i(game, 0), 0x7B5C7F22);
+}
+
 TEST(Maths, DivisionNeverTraps) {
   EXPECT_EQ(SafeDiv(7, 0), 0);
   EXPECT_EQ(SafeMod(7, 0), 7);

@@ -204,6 +204,24 @@ TEST_F(PrimitivesTest, WindowsArePutTogetherFromTheirPieces) {
   EXPECT_EQ(game.req_cnt, 0);
 }
 
+// The ground is drawn once, twice for a denser one, or not at all; an outline never has one.
+TEST_F(PrimitivesTest, AWindowDrawsItsGroundAsOftenAsAsked) {
+  struct Case {
+    int mode, back, grounds;
+  };
+  for (const auto [mode, back, grounds] : {Case{window_style::kGeneral, back_fill::kNone, 0},
+                                           {window_style::kGeneral, back_fill::kOnce, 1},
+                                           {window_style::kGeneral, back_fill::kTwice, 2},
+                                           {window_style::kGeneral, back_fill::kFrameOnly, 0},
+                                           {window_style::kGeneral, 5, 1},
+                                           {window_style::kOutline, back_fill::kTwice, 0}}) {
+    window_draw(game, 100, 50, 400, 200, mode, back, 100, 100, 0);
+    const auto placed = TakePatterns();
+    EXPECT_EQ(std::ranges::count(placed, 116, &Placed::pattern), grounds) << mode << " " << back;
+    EXPECT_EQ(placed.size(), 8u + grounds) << mode << " " << back;
+  }
+}
+
 // Strips are laid in whole slices of two pixels; an odd pixel left over stays empty.
 TEST_F(PrimitivesTest, AStripLeavesItsOddLastPixelEmpty) {
   window_draw(game, 0, 0, 65, 48, window_style::kBar);

@@ -26,6 +26,8 @@
 #include "battle/flow/status/ailments.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/skills/effect_kinds.h"
+#include "battle/stage/model_slots.h"
+#include "battle/stage/stage_state.h"
 #include "data/card_tables.h"
 #include "economy/currencies.h"
 #include "economy/inventory.h"
@@ -71,6 +73,29 @@ TEST_F(OutcomeTest, RowsRotateBothWays) {
   EXPECT_EQ(Rows(), (std::vector{0}));
   Rotate(row_rotation::kFrontToBack);
   EXPECT_EQ(Rows(), (std::vector{2}));
+}
+
+// A change backward shows its effect on the member who came to the front, a change forward on the
+// one who went to the back.
+TEST_F(OutcomeTest, AChangeShowsItsStepOnTheMemberItBrings) {
+  struct Case {
+    int members, rotation, effect, battler;
+  };
+  for (const auto [members, rotation, effect, battler] :
+       {Case{3, row_rotation::kFrontToBack, 803, 1},
+        {3, row_rotation::kBackToFront, 804, 1},
+        {2, row_rotation::kFrontToBack, 803, 1},
+        {2, row_rotation::kBackToFront, 804, 0}}) {
+    StartBattle(std::vector<Member>(static_cast<size_t>(members)), {{}});
+    game.shared_data.efe_buff_data_efe_no.fill(-1);
+    Rotate(rotation);
+    const auto& shown = game.shared_data.efe_buff_data_efe_no;
+    const auto slot = std::ranges::find(shown, effect);
+    ASSERT_NE(slot, shown.end()) << members << " " << rotation;
+    EXPECT_EQ(game.efe_buff_data_mode[slot - shown.begin()], battler + 1)
+        << members << " " << rotation;
+    EXPECT_EQ(std::ranges::count(shown, effect == 803 ? 804 : 803), 0);
+  }
 }
 
 // Once the rows come full circle the relic strikes the enemy for its whole value, even one whose
@@ -142,6 +167,59 @@ TEST_F(OutcomeTest, ARevivalGivesAnAmountOrAPercent) {
     BtlRevivalSet(game, 1, amount, is_percent);
     EXPECT_EQ(app.btl_chr_hp[1], hp);
     EXPECT_EQ(app.btl_ply_death, 4);
+  }
+}
+
+TEST_F(OutcomeTest, ARevivedEnemyStandsAgainAsItWasMade) {
+  StartBattle({{}}, {{.traits = monster_trait::kActsTwice}});
+  app.monster_dat_tbl[0][monster_column::kScale] = 150;
+  const int model = app.monster_dat_tbl[0][monster_column::kModel] & 0xFF;
+  const float percent = IsBtlDefaultHantenEmy(model) ? -1.5f : 1.5f;
+  const std::array<float, 3> scale{BtlEmyDefaultSizeGet(game, 0, 0) * percent,
+                                   BtlEmyDefaultSizeGet(game, 0, 1) * 1.5f, 1};
+  ASSERT_NE(scale[0], 0);
+  BtlDeathSet(game, kFoe, knock_out::kOrdinary);
+  app.btl_chr_vector[kFoe] = 1;
+  app.btl_chr_scale[kFoe] = {0.1f, 0.1f, 1};
+  app.btl_emy_zoku[0] = app.btl_emy_syuzoku[0] = -7;
+  app.btl_chr_flg2[kFoe] &= ~chr_flg2::kActsAgain;
+  app.btl_chr_death_turn[0] = 3;
+  for (auto& request : app.btl_obj_ani_req) request = {};
+  BtlRevivalSet(game, kFoe, 100, true);
+  EXPECT_EQ(app.btl_chr_vector[kFoe], 0);
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_FLOAT_EQ(app.btl_chr_scale[kFoe][axis], scale[axis]) << axis;
+  EXPECT_EQ(app.btl_emy_zoku[0], app.monster_dat_tbl[0][monster_column::kElement]);
+  EXPECT_EQ(app.btl_emy_syuzoku[0], app.monster_dat_tbl[0][monster_column::kRace]);
+  EXPECT_EQ(app.btl_chr_death_turn[0], 0);
+  EXPECT_TRUE(app.btl_chr_flg2[kFoe] & chr_flg2::kActsAgain);
+  const auto reset = std::ranges::find(app.btl_obj_ani_req, "Reset", &ObjAniReq::ani_name);
+  ASSERT_NE(reset, app.btl_obj_ani_req.end());
+  EXPECT_EQ(reset->wait, 5);
+  EXPECT_EQ(reset->obj_idx, model_slot::kFirstEnemy);
+}
+
+// A member revived without an amount stands with the hit points stored for it, which the revival
+// uses up, or else with 1; either way its fall motions end and the revival relic boosts it.
+TEST_F(OutcomeTest, ARevivedMemberEndsItsFallAndIsBoosted) {
+  const int boost = GiveRelicWith(relic::kBoostOnRevival);
+  ASSERT_GT(boost, 0);
+  for (const int stored : {40, 0}) {
+    StartBattle({{}, {.hp = 30}}, {{}});
+    BtlDeathSet(game, 1, knock_out::kOrdinary);
+    for (auto& stop : app.chr_ani_end_req) stop = {};
+    app.keep_raise_hp = stored;
+    app.btl_chr_add_agl[1] = app.btl_chr_add_str[1] = 0;
+    BtlRevivalSet(game, 1, 0, false);
+    EXPECT_EQ(app.btl_chr_hp_write[1], stored == 0 ? 1 : 30) << stored;
+    EXPECT_EQ(app.keep_raise_hp, 0);
+    EXPECT_EQ(app.btl_chr_add_agl[1], boost) << stored;
+    EXPECT_EQ(app.btl_chr_add_str[1], boost) << stored;
+    std::vector<std::pair<int, int>> stops;
+    for (const auto& stop : app.chr_ani_end_req) {
+      if (stop.motion != kFreeRequest) stops.emplace_back(stop.motion, stop.wait);
+    }
+    EXPECT_THAT(stops, testing::UnorderedElementsAre(std::pair{2, 1}, std::pair{3, 1}));
   }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -233,6 +234,94 @@ TEST_F(StatusTest, ACombosFollowUpCountsNoTurn) {
   const int turns = app.btl_all_trun;
   BtlInitEveryTurn(game);
   EXPECT_EQ(app.btl_all_trun, turns + 1);
+}
+
+TEST_F(StatusTest, AnAllRoundRaiseLiftsSpeedAndStrengthUpToTheLimit) {
+  struct Case {
+    int before;
+    int amount;
+    int after;
+  };
+  for (const auto [before, amount, after] : {Case{0, 5, 5}, {90, 20, 99}, {-10, 4, -6}}) {
+    app.btl_chr_add_agl[0] = app.btl_chr_add_str[0] = static_cast<int16_t>(before);
+    app.btl_chr_add_def[0] = app.btl_chr_add_mnd[0] = 0;
+    BtlAllParameterUpSet(game, 0, amount, 0);
+    EXPECT_EQ(ParameterChanges(game, 0), (std::array{after, after, 0, 0}))
+        << before << "+" << amount;
+  }
+}
+
+// What lets the status step run decides before what keeps it from running, and that before the
+// ordinary case.
+TEST_F(StatusTest, TheStatusStepRunsUnlessTheActionFollowsAnother) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    bool runs;
+  };
+  const int actor = app.btl_act_que_tbl[0];
+  const std::vector<Case> cases{
+      {"nothing set", [] {}, true},
+      {"skipped over a scripted skill",
+       [&] {
+         app.daishouFastTurnFlg = true;
+         app.eventSkillSetFlg = true;
+       },
+       false},
+      {"last action of a paralysed battler",
+       [&] {
+         app.nonDeathFlg[actor] = true;
+         app.btl_chr_stat[actor] = ailment::kParalysed;
+       },
+       false},
+      {"scripted skill with a card in use",
+       [&] {
+         app.eventSkillSetFlg = true;
+         app.isBtlCardUse = true;
+       },
+       true},
+      {"paralysed after damage without a card",
+       [&] {
+         app.btl_chr_stat[actor] = ailment::kParalysed;
+         app.isNonSkillDamageSet = true;
+       },
+       true},
+      {"petrified with a prepared skill",
+       [&] {
+         app.btl_chr_stat[actor] = ailment::kPetrified;
+         app.btl_chr_flg[actor] = chr_flg::kActionFixed;
+       },
+       true},
+      {"prepared skill", [&] { app.btl_chr_flg[actor] = chr_flg::kActionFixed; }, false},
+      {"card in use", [&] { app.isBtlCardUse = true; }, false},
+      {"damage without a card", [&] { app.isNonSkillDamageSet = true; }, false},
+      {"after damage without a card", [&] { app.isNonSkillDamageEnd = true; }, false},
+  };
+  for (const auto& [name, set, runs] : cases) {
+    app.daishouFastTurnFlg = app.eventSkillSetFlg = app.isBtlCardUse = false;
+    app.isNonSkillDamageSet = app.isNonSkillDamageEnd = false;
+    app.nonDeathFlg[actor] = false;
+    app.btl_chr_stat[actor] = 0;
+    app.btl_chr_flg[actor] = 0;
+    set();
+    EXPECT_EQ(IsBtlStatusChk(game), runs) << name;
+  }
+}
+
+TEST_F(StatusTest, EnoughKeptCardsGiveOneMana) {
+  constexpr int kSupport = 3;  // a card without a kept effect
+  const int needed = GiveRelicWith(relic::kManaForKeptCards);
+  StartBattle();
+  ASSERT_GE(needed, 1);
+  ASSERT_LE(needed, kHandSlots);
+  for (int kept = needed - 1; kept <= needed; ++kept) {
+    SetHand(std::vector<int>(static_cast<size_t>(std::min(needed + 1, kHandSlots)), kSupport));
+    for (int slot = 0; slot < kHandSlots; ++slot)
+      app.tefuda_card_flg[slot] = slot < kept ? card_flg::kKept : 0;
+    app.btl_ply_mana[0] = 2;
+    BtlHoziCardKoukaChk(game);
+    EXPECT_EQ(app.btl_ply_mana[0], kept >= needed ? 3 : 2) << kept << " kept of " << needed;
+  }
 }
 
 }  // namespace

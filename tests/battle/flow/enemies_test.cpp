@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "battle/cards/card_model.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/ally_call.h"
 #include "battle/flow/battlers/battlers.h"
@@ -310,6 +312,48 @@ TEST_F(AllyCallTest, AJellyfishSplitsIntoAnotherOfItsKind) {
   EXPECT_EQ(app.btl_emy_max, 3);
   EXPECT_FALSE(app.attack_hit_flg) << "a split that finds no room has failed";
   EXPECT_EQ(app.btl_moji_flg & battle_message::kCallFailed, 0);
+}
+
+// A copy inherits one mark of its caller's, with the giant's beside it; a giant's copy is as
+// strong as a giant but, without another mark, is not marked one.
+TEST_F(AllyCallTest, ACopyTakesAfterItsCallersMarks) {
+  struct Case {
+    int32_t caller_marks;
+    int32_t copy_marks;
+    int hp, strength, agility;  // percent of a plain copy's
+  };
+  constexpr int kJellyfish = 75;
+  constexpr int32_t kGiant = chr_flg2::kGiantElite;
+  constexpr int32_t kMarks =
+      chr_flg2::kSwiftElite | kGiant | chr_flg2::kReadyToFlee | chr_flg2::kRelicDeathBurst;
+  auto rows = std::make_unique<std::array<GDAT::CardRow, card_id::kCount>>(GDAT::skill_data_tbl);
+  (*rows)[kSplittingSkill].power = 0;  // a copy of the caller
+  card_rows = rows.get();
+  struct RestoreRows {
+    ~RestoreRows() { card_rows = &GDAT::skill_data_tbl; }
+  } restore;
+  const auto copy_of = [&](int32_t marks) {
+    StartBattle({{}}, {{.monster = kJellyfish}});
+    app.btl_chr_flg2[kFoe] = (app.btl_chr_flg2[kFoe] & ~kMarks) | marks;
+    Call(kSplittingSkill);
+    return std::array{app.btl_chr_hp_max[kFoe + 1], int{app.btl_chr_atk[kFoe + 1]},
+                      int{app.btl_chr_agl[kFoe + 1]}, app.btl_chr_flg2[kFoe + 1] & kMarks};
+  };
+  const auto plain = copy_of(0);
+  ASSERT_GT(plain[0], 0);
+  EXPECT_EQ(plain[3], 0);
+  for (const auto [caller, copy, hp, strength, agility] :
+       {Case{chr_flg2::kSwiftElite, chr_flg2::kSwiftElite, 100, 100, 250},
+        {kGiant, 0, 300, 200, 70},
+        {kGiant | chr_flg2::kReadyToFlee, kGiant | chr_flg2::kReadyToFlee, 300, 200, 70},
+        {kGiant | chr_flg2::kSwiftElite, kGiant | chr_flg2::kSwiftElite, 300, 200, 250},
+        {chr_flg2::kRelicDeathBurst, chr_flg2::kRelicDeathBurst, 100, 100, 100}}) {
+    const auto got = copy_of(caller);
+    EXPECT_EQ(got[3], copy) << std::hex << caller;
+    EXPECT_NEAR(got[0], plain[0] * hp / 100, 2) << std::hex << caller;
+    EXPECT_NEAR(got[1], plain[1] * strength / 100, 2) << std::hex << caller;
+    EXPECT_NEAR(got[2], plain[2] * agility / 100, 2) << std::hex << caller;
+  }
 }
 
 // Enemies with the skills and the mind of a monster of the tables.
@@ -686,6 +730,60 @@ TEST_F(BehaviourTest, AScriptedMoveIsSpentWhenItIsUsed) {
   EXPECT_EQ(BtlEmyEventChk(game, 0), kNoEnemyEvent);
 }
 
+TEST_F(BehaviourTest, TheScanOfAllEnemiesStopsAtTheFirstScriptedMove) {
+  StartBattle({{}}, {{}, {.behaviour = 100}});
+  std::iter_swap(app.btl_act_que_tbl.begin(), std::ranges::find(app.btl_act_que_tbl, kFoe + 1));
+  app.btl_pha = BattleStep::kCommand;
+  app.startBtlCountTime = 7;
+  BtlEmyEventChk(game);
+  EXPECT_EQ(app.emyThinkChr, 1);
+  EXPECT_EQ(app.emyThinkNo, 1);
+  EXPECT_EQ(app.btl_pha, BattleStep::kCommand);
+  EXPECT_EQ(app.startBtlCountTime, 0);
+
+  const int hp = std::exchange(app.btl_chr_hp[kFoe + 1], 0);
+  EXPECT_EQ(BtlEmyEventChk(game, 1), kNoEnemyEvent) << "fallen";
+  app.btl_chr_hp[kFoe + 1] = hp;
+  app.btl_chr_flg2[kFoe + 1] |= chr_flg2::kDoll;
+  EXPECT_EQ(BtlEmyEventChk(game, 1), kNoEnemyEvent) << "a doll";
+  app.btl_chr_flg2[kFoe + 1] &= ~chr_flg2::kDoll;
+  EXPECT_NE(BtlEmyEventChk(game, 1), kNoEnemyEvent);
+
+  app.btl_chr_stat[kFoe + 1] = ailment::kSealed;
+  app.btlStatusChkPha = StatusCheckStage::kSpare4;
+  BtlEmyEventChk(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kStatusCheck);
+  EXPECT_EQ(app.btlStatusChkPha, StatusCheckStage::kStart);
+
+  app.btl_ply_death = app.btl_ply_max;
+  app.btlPhaEndChk = ActionEndStage::kDeathBursts;
+  BtlEmyEventChk(game);
+  EXPECT_EQ(app.btl_pha, BattleStep::kActionEnd);
+  EXPECT_EQ(app.btlPhaEndChk, ActionEndStage::kReset);
+}
+
+TEST_F(BehaviourTest, OnlyAScriptedMoveIsStoppedByParalysisSealOrStone) {
+  struct Case {
+    int action;
+    int32_t status;
+    bool stopped;
+  };
+  StartBattle({{}}, {{}});
+  app.emyThinkChr = 0;
+  constexpr int kEvent = behaviour_action::kEvent;
+  constexpr int32_t kOtherAilments = 0x200 | 0x1000 | 0x10000;
+  for (const auto [action, status, stopped] : {Case{kEvent, 0, false},
+                                               {kEvent, ailment::kParalysed, true},
+                                               {kEvent, ailment::kSealed, true},
+                                               {kEvent, ailment::kPetrified, true},
+                                               {kEvent, kOtherAilments, false},
+                                               {1, ailment::kStopsEvents, false},
+                                               {0, ailment::kSealed, false}}) {
+    app.btl_chr_stat[kFoe] = status;
+    EXPECT_EQ(IsBtlEmyEventErr(game, action, 0), stopped) << action << " " << std::hex << status;
+  }
+}
+
 // Every enemy of a new battle keeps the target kind it draws from the row its behaviour names.
 TEST_F(BehaviourTest, EachEnemyDrawsItsTargetKindAtSetUp) {
   FormParty({{}});
@@ -752,6 +850,16 @@ TEST_F(EnemiesTest, AMonsterOutsideTheTableBecomesTheFirst) {
   BtlEmySet(game);
   EXPECT_EQ(app.now_monster_group_tbl[1], 0);
   EXPECT_EQ(app.monster_dat_tbl[0][monster_column::kLevel], GDAT::monster_dat_tbl2[0].level);
+}
+
+TEST_F(EnemiesTest, AnAllyOutsideTheTableIsCalledAsTheFirst) {
+  BtlEmyNakamaYobuDataSet(game, 0);
+  const MonsterRecord first = app.monster_dat_tbl_uni;
+  for (const int monster : {-1, static_cast<int>(std::ssize(GDAT::monster_dat_tbl2))}) {
+    app.monster_dat_tbl_uni = {};
+    BtlEmyNakamaYobuDataSet(game, monster);
+    EXPECT_EQ(app.monster_dat_tbl_uni, first) << monster;
+  }
 }
 
 TEST_F(EnemiesTest, TheDifficultyScalesHitPointsOnly) {

@@ -8,6 +8,7 @@
 #include "battle/cards/card_model.h"
 #include "battle/cards/relics/collection_screen.h"
 #include "battle/cards/relics/relic_texts.h"
+#include "battle/flow/battle_steps.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/number_tables.h"
@@ -20,12 +21,14 @@
 #include "labyrinth/rewards/relic_viewers.h"
 #include "labyrinth/run/state_machine.h"
 #include "labyrinth/services/shop.h"
+#include "menus/menu_layers.h"
 #include "pictures/card_frames.h"
 #include "pictures/relics.h"
 #include "pictures/special_cards.h"
 #include "shell/party/new_game.h"
 #include "ui/button_data.h"
 #include "ui/lists/row_painters.h"
+#include "ui/menu_stack.h"
 
 namespace cathedrion {
 namespace {
@@ -207,6 +210,41 @@ TEST_F(CardScreensTest, TheCollectionListsEveryRelicAndHidesThoseNotFound) {
 
   menu_hihou_collection_ret(game);
   EXPECT_EQ(game.delegate_idx, 0);
+}
+
+TEST_F(CardScreensTest, TheCollectionClosesByWhereItWasOpened) {
+  struct Case {
+    const char* where;
+    bool battle, reward, labyrinth;
+    int fade, next_step;
+    bool popped;
+  };
+  SetHihouFlag(game, 3, true);
+  const ListData list = CreateHihouCollectionList(game);
+  EXPECT_EQ(list.shop_item_list[3], 1);
+  EXPECT_EQ(list.shop_item_list[4], 0);
+  EXPECT_EQ(list.have_item_list[164], 164);
+  for (const auto& [where, battle, reward, labyrinth, fade, next_step, popped] :
+       {Case{"battle", true, false, false, 8, 21, false},
+        {"reward", false, true, true, 8, 21, false},
+        {"labyrinth", false, false, true, 8, -1, false},
+        {"home", false, false, false, -1, -1, true}}) {
+    const int depth = game.delegate_idx;
+    menu_hihou_collection_init(game);
+    app.battle_flg = battle;
+    app.isBtlHousyuuGetPha = reward;
+    app.mnuFlg = labyrinth ? layer::kLabyrinth : 0;
+    app.kepp_btl_pha = static_cast<BattleStep>(21);
+    app.next_btl_pha = static_cast<BattleStep>(-1);
+    app.deckWindowFadeOutTime = -1;
+    app.sftKeyChg = 5;
+    menu_hihou_collection_ret(game);
+    EXPECT_EQ(app.deckWindowFadeOutTime, fade) << where;
+    EXPECT_EQ(static_cast<int>(app.next_btl_pha), next_step) << where;
+    EXPECT_EQ(app.sftKeyChg, next_step < 0 ? 5 : 0) << where;
+    EXPECT_EQ(game.delegate_idx, popped ? depth : depth + 1) << where;
+    if (!popped) kill_menu(game);
+  }
 }
 
 // A relic gained in an event is queued with the offset twice, and the picture that flies is the

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <tuple>
 
+#include "battle/cards/cost_and_power.h"
 #include "battle/cards/pile_viewers.h"
 #include "battle/cards/piles/queries.h"
 #include "battle/cards/relics/relic_effects.h"
 #include "battle/cards/usability.h"
 #include "battle/cards/use/card_choice.h"
+#include "battle/cards/use/discard_choice.h"
 #include "battle/cards/use/graveyard_triggers.h"
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/targeting.h"
@@ -225,6 +228,60 @@ TEST_F(CardUseTest, ADiscardSaysWhyItRefusesACard) {
   Pick(1);
   EXPECT_THAT(Ids(Graveyard(game).cards()), ElementsAre(kChainThrow, card_id::kChainWhip));
   EXPECT_EQ(app.btl_chr_skill[0], kChainThrow);
+}
+
+TEST_F(CardUseTest, AnAttackChosenForExileLeavesItsPowerBehind) {
+  app.btl_ply_mana[0] = 9;
+  SetHand({card_id::kExileAttack, kSweep, kSlash});
+  PlayUntil(0, BattleStep::kDiscardChoice);
+  const int slot =
+      static_cast<int>(std::ranges::find(Hand(game).ids, kSlash) - Hand(game).ids.begin());
+  ASSERT_LT(slot, 5);
+  const int power = HandCardPower(game, slot);
+  app.keep_jyogai_card_power = -1;
+  Pick(slot);
+  EXPECT_EQ(app.keep_jyogai_card_power, power);
+  EXPECT_THAT(Ids(ExilePile(game).cards()), testing::Contains(kSlash));
+  EXPECT_NE(app.btl_pha, BattleStep::kDiscardChoice);
+}
+
+// A choice of more than one card takes them one by one, and ends early, keeping the choices made,
+// when the hand holds nothing more that it accepts; a slot without a card is no choice.
+TEST_F(CardUseTest, ADiscardOfSeveralCardsCountsEachAndEndsWhenNoneIsLeft) {
+  const auto slot_of = [&](int card) {
+    return static_cast<int>(std::ranges::find(Hand(game).ids, card) - Hand(game).ids.begin());
+  };
+  for (const bool third_chain : {true, false}) {
+    SetHand({kChainThrow, card_id::kChainWhip, kSlash, card_id::kChainWhip});
+    if (!third_chain) Hand(game).Take(3);
+    Graveyard(game).Clear();
+    app.btl_ply_mana[0] = 3;
+    PlayUntil(0, BattleStep::kDiscardChoice);
+    app.tefuda_select_cnt_max = 2;
+    const BattleStep next = app.next_btl_pha;
+
+    app.tefudaIdx = 4;
+    BtlDeleteCardRequest(game, kChainThrow);
+    EXPECT_EQ(app.tefuda_select_cnt, 0) << "an empty slot";
+
+    Pick(slot_of(card_id::kChainWhip));
+    EXPECT_EQ(app.tefuda_select_cnt, 1);
+    EXPECT_EQ(app.btl_pha, BattleStep::kDiscardChoice);
+    RunUntil([&] { return app.select_card_wait == 0 && !IsHandInputBlocked(game); });
+    ASSERT_EQ(app.btl_pha, BattleStep::kDiscardChoice);
+    if (third_chain) {
+      Pick(slot_of(card_id::kChainWhip));
+    } else {
+      BtlPlyTefudaCardDeleteCtrl(game);
+    }
+    EXPECT_EQ(app.btl_pha, next) << third_chain;
+    EXPECT_EQ(app.tefuda_select_cnt, 0);
+    EXPECT_EQ(app.tefuda_select_cnt_max, 0);
+    EXPECT_EQ(app.btl_chr_skill[0], kChainThrow) << "the card's use goes on";
+    EXPECT_EQ(std::ranges::count(Ids(Graveyard(game).cards()), card_id::kChainWhip),
+              third_chain ? 2 : 1);
+    RunToCommand();
+  }
 }
 
 TEST_F(CardUseTest, APairIsTwoDifferentCardsOfOneCost) {

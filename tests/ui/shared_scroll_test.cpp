@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "support/widget_fixture.h"
 #include "ui/drag_flick.h"
 #include "ui/lists/list_data.h"
@@ -22,6 +24,16 @@ TEST(ScrollData, ExplicitValuesTakeTheClipBeforeThePitch) {
   EXPECT_EQ(data.tap_pos, 0);
   EXPECT_EQ(data.waitCount, 0);
   EXPECT_FALSE(data.keyFlag);
+}
+
+// The row's top goes to the band's top, less the offset of the first row, and never above 0.
+TEST(ScrollData, StartsAtTheRowOfACell) {
+  ScrollData grid(0, 80, 100, 3, 300, 0, 30, 10, 0);
+  for (const auto& [idx, pos] : {std::pair{7, 190}, std::pair{2, 0}, std::pair{3, 90}}) {
+    grid.pos = 555;
+    SetScrollStartPos(idx, grid);
+    EXPECT_EQ(grid.pos, pos) << idx;
+  }
 }
 
 TEST(ListRecords, ADefaultListHoldsNoRows) {

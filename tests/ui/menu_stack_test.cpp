@@ -52,5 +52,27 @@ TEST_F(MenuStack, ClosingEverythingEndsEvenIfAScreenWillNotClose) {
   EXPECT_EQ(app.mnuFlg, layer::kHomeMenu);
 }
 
+TEST_F(MenuStack, AnimationsEndWhenEveryChannelIsAtItsEndOrASubTabSlides) {
+  EXPECT_TRUE(MenuActTimeEndChk(game));
+  app.menuActTimeEnd[5] = 4;
+  EXPECT_FALSE(MenuActTimeEndChk(game));
+  app.subTabMoveYTime = -3;
+  EXPECT_TRUE(MenuActTimeEndChk(game));
+  app.subTabMoveYTime = 0;
+  app.menuActTime[5] = 4;
+  EXPECT_TRUE(MenuActTimeEndChk(game));
+
+  struct Case {
+    int16_t fade, fade2;
+    bool ended;
+  };
+  for (const Case& c :
+       {Case{0, 0, true}, Case{8, 0, false}, Case{0, -8, false}, Case{-1, 1, false}}) {
+    app.menuFadeTime = c.fade;
+    app.menuFadeTime2 = c.fade2;
+    EXPECT_EQ(SubmenuActTimeEndChk(game), c.ended) << c.fade << " " << c.fade2;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

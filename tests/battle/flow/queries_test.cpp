@@ -205,6 +205,16 @@ TEST_F(FlowQueriesTest, TheComboBonusRisesInSteps) {
   }
 }
 
+TEST_F(FlowQueriesTest, TheComboBonusAddsTwoForEveryFiveHitsAndAStepForEveryTwentyFive) {
+  for (const auto& [combo, bonus] :
+       {std::pair{-3, 0}, {1, 0}, {4, 0}, {5, 2}, {50, 55}, {100, 120}, {199, 203}, {201, 250}}) {
+    EXPECT_EQ(BtlComboDamageUpGet(game, combo, false), bonus) << combo;
+    // No card raises the bonus further, so the damage pass reads the same numbers.
+    app.selectSkillIdx = 0;
+    EXPECT_EQ(BtlComboDamageUpGet(game, combo, true), bonus) << combo;
+  }
+}
+
 TEST_F(FlowQueriesTest, TheShownComboClimbsByTwoAndEndsExactly) {
   app.skl_combo_draw_num_sub = 5;
   for (int shown : {2, 4, 5, 5}) {

@@ -1,4 +1,5 @@
 #include "battle/stage/model_loading.h"
+#include "battle/stage/model_materials.h"
 
 #include "battle/stage/stage_fixture.h"
 #include "battle/stage/table_values.h"
@@ -101,6 +102,20 @@ TEST_F(StageTest, AKeptPartyModelIsBoundAgainAndFacesItsPlace) {
   EXPECT_FLOAT_EQ(game.obj_transform[character]->local_scale.x, 4);
   EXPECT_FLOAT_EQ(game.obj_transform[character]->local_scale.y, 4);
   EXPECT_FLOAT_EQ(app.btl_chr_alpha_now[1], 1);
+}
+
+TEST(MaterialNames, AMaterialTakesTheTextureOfItsNameUpToTheFirstBlankInAnyCase) {
+  for (const auto& [name, texture] : {std::pair<std::string_view, int>{"cha_00", 100},
+                                      {"cha_01", 101},
+                                      {"CHA_02 (Instance)", 102},
+                                      {"Cha_03 x", 103},
+                                      {"cha_02(Instance)", -1},
+                                      {" cha_01", -1},
+                                      {"cha_0", -1},
+                                      {"cha_04", -1},
+                                      {"", -1}}) {
+    EXPECT_EQ(tex_name_to_no(name), texture) << name;
+  }
 }
 
 }  // namespace

@@ -725,6 +725,22 @@ TEST_F(GameOverTest, GivingUpLeavesForTheTitleOrTheBattleEndAndDropsTheGains) {
   }
 }
 
+// A revival no longer allowed when its transition ends does nothing: the choice stays under
+// confirmation, and the question is asked again.
+TEST_F(GameOverTest, ARevivalNoLongerAllowedKeepsItsQuestion) {
+  Open();
+  item_add(game, item::kTickets, 1, false);
+  app.selAsk = 0;
+  Frame(_KEY_DIR_SELECT);
+  ASSERT_EQ(app.q_active2, 1);
+  item_add(game, item::kTickets, -1, false);
+  app.efe_draw_flg = transition::kEnded;
+  Frame();
+  EXPECT_EQ(app.gamPha, Phase::kGameOver);
+  EXPECT_EQ(app.efe_draw_flg, 0);
+  EXPECT_EQ(app.q_active2, 1);
+}
+
 }  // namespace
 
 }  // namespace cathedrion

@@ -211,10 +211,12 @@ void GiveUp(gameSystem& game) {
   app.fade_cnt = kFadeFrames;
 }
 
-void CarryOutChoice(gameSystem& game, int choice) {
+// False when the revive is no longer allowed: the choice then stays under confirmation.
+bool CarryOutChoice(gameSystem& game, int choice) {
   if (choice == game_over_choice::kRevive) {
-    if (CanRevive(game)) ReviveParty(game);
-    return;
+    if (!CanRevive(game)) return false;
+    ReviveParty(game);
+    return true;
   }
   BookPremiumCurrency(game);
   if (choice == game_over_choice::kRetry) BtlRetry(game);
@@ -222,6 +224,7 @@ void CarryOutChoice(gameSystem& game, int choice) {
   ResetCombo(game);
   DropBattleGains(game);
   efe_all_reset(game);
+  return true;
 }
 
 void DismissDolls(gameSystem& game) {
@@ -277,8 +280,9 @@ void BtlGameOverCtrl(gameSystem& game) {
     disp_efe_ctrl(game);
   }
   if (app.efe_draw_flg & transition::kEnded) {
-    CarryOutChoice(game, app.selAsk);
-    Clear(app.efe_draw_flg, app.q_active2);
+    // A carried-out choice leaves no question behind over the screen that follows.
+    if (CarryOutChoice(game, app.selAsk)) app.q_active2 = 0;
+    app.efe_draw_flg = 0;
   } else if (app.q_active2 == 0) {
     DrawChoices(game);
   }

@@ -34,10 +34,14 @@ extern const std::array<std::array<Text, 2>, 2> keySetSelMsg;
 inline constexpr std::array<Text, 2> review_str = {u"レビューを書く", u"戻る"};
 
 // Rows of the menu after a lost battle.
-inline constexpr std::array<Text, 4> retry_str = {u"", u"", u"", u""};
+inline constexpr std::array<Text, 4> retry_str = {
+    u"邪光石１２０個で全員復活する", u"戦闘を最初からやり直す", u"あきらめてタイトルへ戻る",
+    u"復活チケットで全員復活する"};
 
 // The other set of those rows.
-inline constexpr std::array<Text, 4> retry_str2 = {u"", u"", u"", u""};
+inline constexpr std::array<Text, 4> retry_str2 = {
+    u"邪光石１２０個で全員復活する", u"戦闘を最初からやり直す", u"あきらめて探索を終える",
+    u"復活チケットで全員復活する"};
 
 // What enemies say in battle.
 inline constexpr ShortTable<Text, 1> btl_msg_tbl = {{u""}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/outcome/game_over.h"
 #include "data/startup_tables.h"
 #include "data/system_texts.h"
 #include "draw2d/image_groups.h"
@@ -292,6 +293,7 @@ void RunCommonTail(gameSystem& game) {
   }
   if (app.dialogFlg == 0) game.dialog_draw_out = 0;
   if (game.dialog_draw_out) drawDialog(game);
+  if (app.q_active2 != 0) DrawGameOverQuestion(game);
 }
 
 }  // namespace

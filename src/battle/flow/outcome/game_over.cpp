@@ -1,5 +1,7 @@
 #include "battle/flow/outcome/game_over.h"
 
+#include <array>
+
 #include "battle/flow/battle_kind.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/flow/battlers/battlers.h"
@@ -40,6 +42,7 @@
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
 #include "ui/buttons.h"
+#include "ui/dialogs.h"
 
 namespace cathedrion {
 namespace {
@@ -102,6 +105,7 @@ void ConfirmChoice(gameSystem& game) {
   PlayDecideSound(game);
   app.q_active2 = app.selAsk + 1;
   app.q_selAsk = kAnswerNo;
+  app.dialogAniTime = 0;
   app.not_flip_cnt = 1;
   app.joyTrg &= ~(kChoiceKeys | _KEY_DIR_SELECT);
   app.joyOldOffTrg &= ~(kChoiceKeys | _KEY_DIR_SELECT);
@@ -126,8 +130,13 @@ void TakeChoiceInput(gameSystem& game) {
   }
 }
 
-void DrawChoices(gameSystem& game) {
+Text ChoiceLabel(gameSystem& game, int choice) {
   const auto& labels = IsDefeatFinal(game) ? GDAT::retry_str : GDAT::retry_str2;
+  const bool by_ticket = choice == game_over_choice::kRevive && IsHaveItem(game, item::kTickets);
+  return labels[by_ticket ? game_over_choice::kReviveByTicket : choice];
+}
+
+void DrawChoices(gameSystem& game) {
   for (int choice = 0; choice < game_over_choice::kCount; ++choice) {
     const bool is_revive = choice == game_over_choice::kRevive;
     const bool is_current = choice == game.gameLibWork.selAsk;
@@ -142,9 +151,7 @@ void DrawChoices(gameSystem& game) {
     __setColor(game, colour);
     game.gameLibWork.huti_col = color::kBlack;
     game.gameLibWork.huti_alpha = 255;
-    const int label =
-        is_revive && IsHaveItem(game, item::kTickets) ? game_over_choice::kReviveByTicket : choice;
-    drawString_sub_key(game, labels[label], 480, y + 14,
+    drawString_sub_key(game, ChoiceLabel(game, choice), 480, y + 14,
                        text_style::kCentred | (is_current ? text_style::kOutline : 0), key);
   }
 }
@@ -286,6 +293,15 @@ void BtlGameOverCtrl(gameSystem& game) {
   } else if (app.q_active2 == 0) {
     DrawChoices(game);
   }
+}
+
+void DrawGameOverQuestion(gameSystem& game) {
+  auto& app = game.gameLibWork;
+  if (app.dialogAniTime < kDialogFadeFrames) ++app.dialogAniTime;
+  const std::array<Text, 2> lines = {ChoiceLabel(game, app.q_active2 - 1), u"よろしいですか？"};
+  // The answers stand no first and yes second, and yes takes the first key.
+  sel_window_draw_sub(game, 5, 220, lines, GDAT::ask_str, {}, 2, kAnswerNo - app.q_selAsk,
+                      KEY_DIR_1, 1, color::kWhite);
 }
 
 bool IsNoRestartBtl(gameSystem& game) {

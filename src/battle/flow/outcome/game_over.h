@@ -12,6 +12,8 @@ void PhaBtlGameOverCtrl(gameSystem& game);
 void PhaBtlGameOverDraw();
 // Runs the choices, and carries out the confirmed one when its transition has ended.
 void BtlGameOverCtrl(gameSystem& game);
+// The question that confirms the choice under confirmation, drawn while there is one.
+void DrawGameOverQuestion(gameSystem& game);
 // Whether the party may not be revived in this battle.
 bool IsNoRestartBtl(gameSystem& game);
 // Goes back to the save arrays from before the battle, and sets it up again.

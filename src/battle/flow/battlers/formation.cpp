@@ -19,6 +19,7 @@
 #include "data/name_texts.h"
 #include "data/system_texts.h"
 #include "data/table_types.h"
+#include "platform/files/save_slots.h"
 #include "script/messages/names.h"
 #include "shell/game_system.h"
 #include "shell/party/belongings.h"
@@ -150,10 +151,9 @@ int hen_tairetu_Xth_chr_get(gameSystem& game, int n) {
 }
 
 int sav_tairetu_idx_get(gameSystem& game, int character, int save_slot) {
-  constexpr int kFormationInSummary = 113;
-  return PlaceOf(
-      std::span(game.gameLibWork.sav_tmp_dat[save_slot]).subspan(kFormationInSummary, kPartySlots),
-      character, -1);
+  return PlaceOf(std::span(game.gameLibWork.sav_tmp_dat[save_slot])
+                     .subspan(slot_summary::kMember, kPartySlots),
+                 character, -1);
 }
 
 int tairetu_num_get(gameSystem& game) { return std::ranges::count_if(Formation(game), IsFilled); }

@@ -12,9 +12,7 @@
 
 namespace cathedrion {
 
-namespace FirebaseMessaging {
-
-void topicOn(gameSystem& game) {
+void FirebaseMessaging::topicOn(gameSystem& game) {
   if (!game.analytics_init) return;
   std::u16string topic = engine::ToUtf16(Binding::get_package_name());
   for (const auto word : {u"vorna.brovinate.", u"premium"})
@@ -23,7 +21,7 @@ void topicOn(gameSystem& game) {
   game.topic_code = engine::ToUtf8(topic);
 }
 
-void almOn() {
+void FirebaseMessaging::almOn() {
   constexpr int64_t kSecondsInDay = 24 * 60 * 60;
   constexpr std::array kReminderDays = {3, 7, 31};
   const std::vector<std::string> titles(kReminderDays.size(), "カテドリオン");
@@ -33,10 +31,8 @@ void almOn() {
   plugin::CallWithActivity(plugin::kReminders, "almOn", {titles, messages, delays});
 }
 
-void almOff() { plugin::CallWithActivity(plugin::kReminders, "almOff"); }
+void FirebaseMessaging::almOff() { plugin::CallWithActivity(plugin::kReminders, "almOff"); }
 
-bool analytics_init_get(const gameSystem& game) { return game.analytics_init; }
-
-}  // namespace FirebaseMessaging
+bool FirebaseMessaging::analytics_init_get(const gameSystem& game) { return game.analytics_init; }
 
 }  // namespace cathedrion

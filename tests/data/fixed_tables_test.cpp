@@ -203,6 +203,7 @@ TEST(FixedTables, RouletteChancesSumToAHundred) {
 TEST(FixedTables, ChartPagesAreWrittenFromTheTop) {
   int pages = 0;
   for (const auto& chart : GDAT::MenuChart) {
+    EXPECT_FALSE(chart.empty());
     for (const auto& page : chart) {
       ++pages;
       EXPECT_FALSE(page.str.front().empty());

@@ -67,8 +67,6 @@ bool BtlChartSet(gameSystem& game, int chart_number) {
   if (!menu_chart_check(game, chart_number)) return false;
   if (app.menu_chart_mode != kNoChart) return true;
   const auto pages = GDAT::MenuChart[chart_number];
-  // A chart without pages has nothing to show: the battle goes on as after a chart already read.
-  if (pages.empty()) return false;
   InterruptBattle(app, BattleStep::kChart);
   app.menu_chart_mode = chart_number;
   app.menu_chart_cnt = 0;

@@ -14,7 +14,10 @@
 #include "battle/hud/command_panel.h"
 #include "battle/skills/triggers/card_draw.h"
 #include "card_fixture.h"
+#include "menus/collections/cards.h"
 #include "shell/packed_values.h"
+#include "shell/party/belongings.h"
+#include "ui/lists/list_records.h"
 
 namespace cathedrion {
 namespace {
@@ -251,6 +254,62 @@ TEST_F(CardCostTest, TheLabelsStandOnTheCardsThatTheyDescribe) {
     marked += says;
   }
   EXPECT_GT(marked, 50);
+}
+
+// Every way of asking for a list row reads the same row; the highest level shows the upgrade.
+TEST_F(CardModelTest, AListRowShowsTheLevelItsListAsksFor) {
+  ListData list(2);
+  list.Add(14, 1, 0);
+  list.Add(kPowerUp, 2, 0);
+  struct Case {
+    int mode, row, id, level, cost, power, hits;
+  };
+  for (const Case& c : {Case{CardMenuData::LIST_MODE_LVMAX, 0, 14, 2, 1, 3, 4},
+                        {CardMenuData::LIST_MODE_LVMAX, 1, 560, 1, 1, 1, 0},
+                        {CardMenuData::LIST_MODE_ZUKAN, 0, 14, 0, 1, 1, 4},
+                        {CardMenuData::LIST_MODE_DECK, 1, kPowerUp, 0, 1, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " row " << c.row);
+    ScrollData scroll;
+    scroll.idx = c.row;
+    game.card_list_mode = c.mode;
+    for (const CardData& shown :
+         {GetCardData(game, c.mode, list, c.row), GetCardData(game, c.mode, list, scroll),
+          GetCardData(game, list, scroll)}) {
+      EXPECT_EQ(
+          std::tuple(shown.cardID, shown.lv, shown.cost, shown.power, shown.atkNum, shown.addPower),
+          std::tuple(c.id, c.level, c.cost, c.power, c.hits, 0));
+    }
+  }
+  EXPECT_EQ(GetCharaMax(game), player_num_get(game));
+}
+
+// A replaced power stands for the base and the level of an attack card, in the hand or in use.
+TEST_F(CardCostTest, AReplacedPowerStandsForTheBaseAndTheLevelOfAnAttackCard) {
+  SetHand({kSlash});
+  app.btl_ply_tefuda_card_lv_sub[0] = 1;
+  const int levelled = GetBtlCardPower(game, 0, kSlash, 1, 0, kFoe);
+  app.power_replace_flg = true;
+  app.power_replace_tbl[0] = kNoReplacement;
+  EXPECT_EQ(GetBtlCardPower(game, 0, kSlash, 1, 0, kFoe), levelled);
+  app.power_replace_tbl[0] = 20;
+  const int replaced = GetBtlCardPower(game, 0, kSlash, 1, 0, kFoe);
+  EXPECT_EQ(replaced - levelled, 20 - (8 + 2));
+  app.tefudaReplaceKeep = 20;
+  EXPECT_EQ(GetBtlCardPower(game, 0, kSlash, 1, kNoSlot, kFoe), replaced);
+}
+
+TEST(CardCounts, LevelledHitsAndFixedCosts) {
+  constexpr int kRushSpear = 40;  // two hits, one more for each level
+  EXPECT_EQ(GetBtlCardDamCount(kRushSpear, 2), 2 + 2);
+  EXPECT_EQ(GetBtlCardDamCount(kSpear, 2), 2);
+  for (const auto& [card, fixed] : {std::pair{328, true},
+                                    {106, true},
+                                    {360, true},
+                                    {377, true},
+                                    {378, false},
+                                    {kSlash, false}}) {
+    EXPECT_EQ(IsNotCostChangeCard(card), fixed) << card;
+  }
 }
 
 }  // namespace

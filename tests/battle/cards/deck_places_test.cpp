@@ -3,6 +3,7 @@
 #include "battle/cards/piles/adding.h"
 #include "battle/cards/piles/pile_state.h"
 #include "battle/cards/piles/queries.h"
+#include "battle/cards/relics/relic_effects.h"
 #include "card_fixture.h"
 
 namespace cathedrion {
@@ -52,6 +53,60 @@ TEST_F(DeckPlacesTest, AHandCardSentBackWithoutItsChangesKeepsItsRunDeckPlace) {
   EXPECT_EQ(left.cost_delta, 0);
   EXPECT_EQ(left.flags, 0);
   EXPECT_EQ(left.glow, 7);
+}
+
+// Removing a run-deck entry moves every growing card that points past the first entry back one.
+TEST_F(DeckPlacesTest, EveryGrowingCardInTheBattleFollowsItsRunDeckEntryDown) {
+  constexpr int kGrowing = card_id::kGrowing;
+  SetHand({kGrowing, kSlash});
+  Hand(game).glows[0] = Hand(game).glows[1] = 3;
+  Graveyard(game).Append({kGrowing, 0, 0, 0, 0, 1});
+  Graveyard(game).Append({kGrowing, 0, 0, 0, 0, 0});
+  ExilePile(game).Append({kGrowing, 0, 0, 0, 0, kNoRunDeckEntry});
+  ExilePile(game).Append({kGrowing, 0, 0, 0, 0, 2});
+  Deck(game).Append({kGrowing, 0, 0, 0, 0, 5});
+  Deck(game).Append({kSlash, 0, 0, 0, 0, 5});
+  BtlGlowIdxShift(game);
+  EXPECT_EQ(Hand(game).glows[0], 2);
+  EXPECT_EQ(Hand(game).glows[1], 3);
+  EXPECT_EQ(Graveyard(game)[0].glow, 0);
+  EXPECT_EQ(Graveyard(game)[1].glow, 0);
+  EXPECT_EQ(ExilePile(game)[0].glow, kNoRunDeckEntry);
+  EXPECT_EQ(ExilePile(game)[1].glow, 1);
+  EXPECT_EQ(Deck(game)[0].glow, 4);
+  EXPECT_EQ(Deck(game)[1].glow, 5);
+}
+
+TEST_F(DeckPlacesTest, OnlyThePartyCountsForTheDeckEntryRelicAndOnlyCopyCardsCopy) {
+  EXPECT_FALSE(IsUseCardEnemy(game, 0));
+  EXPECT_FALSE(IsUseCardEnemy(game, kFoe));
+  EXPECT_FALSE(IsBtlDeckAddDamage(game, 0));
+  GiveRelicWith(relic::kDamageOnDeckAdd);
+  EXPECT_TRUE(IsBtlDeckAddDamage(game, 0));
+  EXPECT_FALSE(IsBtlDeckAddDamage(game, kFoe));
+  for (const auto& [card, copies] : {std::pair{186, true},
+                                     {203, true},
+                                     {331, true},
+                                     {266, true},
+                                     {306, true},
+                                     {602, true},
+                                     {kSlash, false},
+                                     {kDig, false}}) {
+    EXPECT_EQ(IsCardCopySkill(card), copies) << card;
+  }
+}
+
+// A snowman grows on every entry, also when the graveyard is shuffled back in.
+TEST_F(DeckPlacesTest, ACardThatGrowsInTheDeckGrowsOnAReshuffleToo) {
+  constexpr int kSnowman = 158;  // four more power for each entry
+  for (const bool reshuffle : {false, true}) {
+    SCOPED_TRACE(reshuffle ? "reshuffled" : "added");
+    Deck(game).Clear();
+    Deck(game).Append({kSnowman});
+    BtlCardDeckAddKouka(game, kSnowman, 0, false, false, reshuffle);
+    BtlCardDeckAddKouka(game, kSnowman, 0, false, false, reshuffle);
+    EXPECT_EQ(Deck(game)[0].power_delta, 8);
+  }
 }
 
 }  // namespace

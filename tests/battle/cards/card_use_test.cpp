@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "battle/cards/card_faces.h"
 #include "battle/cards/cost_and_power.h"
 #include "battle/cards/pile_viewers.h"
 #include "battle/cards/piles/queries.h"
@@ -12,10 +13,12 @@
 #include "battle/cards/use/hand_input.h"
 #include "battle/cards/use/targeting.h"
 #include "battle/cards/use/use_queue.h"
+#include "battle/flow/battlers/character_queries.h"
 #include "battle/flow/state_machine.h"
 #include "battle/flow/status/status_bits.h"
 #include "battle/hud/menu_layer.h"
 #include "card_fixture.h"
+#include "economy/secret_room.h"
 #include "effects/effect_ids.h"
 #include "effects/effect_state.h"
 #include "effects/queues.h"
@@ -500,6 +503,107 @@ TEST_P(GraveyardCastShow, TheDeckListWaitsOnlyForAVanishThatPlays) {
 
 INSTANTIATE_TEST_SUITE_P(QueueRoom, GraveyardCastShow, testing::Bool(),
                          [](const auto& info) { return info.param ? "Full" : "WithRoom"; });
+
+// The double cast plays a second hand card at the kept target for nothing.
+TEST_F(CardUseTest, ADoubleCastPlaysTheSecondCardFreeAndMakesItTheCommand) {
+  SetHand({kSlash, kSpear});
+  app.btl_ply_tefuda_card_lv_sub[1] = 2;
+  app.btl_ply_tefuda_card_power_sub[1] = 3;
+  app.btl_chr_flg3[0] |= chr_flg3::kDoubleCastPending;
+  app.doubleMagicTefudaIdx = 1;
+  app.doubleMagicTargetIdx = app.area_check = app.btl_chr_area[kFoe];
+  app.keep_cost = 7;
+  app.not_ret_btn_flg = true;
+  const int uses = app.turn_use_card_num;
+  const int power = GetBtlCardPower(game, GetCharaID(game, 0), kSpear, 2, 1, kFoe);
+  BtlDoubleMagicCardRequest(game);
+  EXPECT_EQ(app.btl_ply_mana[0], 3);
+  EXPECT_EQ(app.keep_cost, 7);
+  EXPECT_EQ(app.turn_use_card_num, uses + 1);
+  EXPECT_EQ(std::tuple(app.tefudaLvKeep, app.keep_pow_sub_num, app.keep_power),
+            std::tuple(2, 3, power));
+  EXPECT_EQ(app.Attack_Target, kFoe);
+  EXPECT_EQ(app.selectSkillIdx, kSpear);
+  EXPECT_FALSE(app.not_ret_btn_flg);
+  EXPECT_FALSE(app.btl_chr_flg3[0] & chr_flg3::kDoubleCastPending);
+  EXPECT_THAT(HandIds(), ElementsAre(kSlash, kNoCard, kNoCard, kNoCard, kNoCard));
+}
+
+// A graveyard card cast for free is paid and powered as its changes say, and then leaves for the
+// exile pile when it exiles itself, or else for the top of the graveyard.
+TEST_F(CardUseTest, AGraveyardCastTakesItsChangesAndLeavesItsPlace) {
+  for (const bool exiles : {false, true}) {
+    SCOPED_TRACE(exiles ? "exiles itself" : "stays");
+    Graveyard(game).Clear();
+    ExilePile(game).Clear();
+    Bury({kSpear, kSlash, kSweep});
+    const PileCard cast{kSlash, 1, 2, 4, card_flg::kNoDamage, 0};
+    Graveyard(game).Put(1, cast);
+    app.btl_chr_skill[0] = kSlash;
+    app.doubleMagicBochiIdx = 1;
+    app.doubleMagicKeepLv = 1;
+    app.doubleMagicKeepPower = 4;
+    app.doubleMagicBochiJyogai = exiles;
+    app.doubleMagicTargetIdx = app.btl_chr_area[kFoe];
+    app.cardKoukaMagicFlg = true;
+    app.btl_chr_add_str[0] = 5;
+    const int exiled = app.turn_jyogai_card_num;
+    const int effects = game.req_efe_idx;
+    BtlBochiRandomCardRequest(game);
+    EXPECT_EQ(app.keep_cost, 1 + 2);
+    EXPECT_EQ(app.keep_power, 8 + 2 + 4 + 5 + GetHimituValue(game, boost::kAttackPower));
+    EXPECT_EQ(std::tuple(app.tefudaLvKeep, app.tefudaReplaceKeep), std::tuple(1, 0));
+    EXPECT_TRUE(app.keep_tefuda_dam_zero_flg);
+    EXPECT_EQ(app.btl_ply_mana[0], 3);
+    EXPECT_FALSE(app.cardKoukaMagicFlg);
+    EXPECT_EQ(app.selectSkillIdx, kSlash);
+    EXPECT_EQ(game.req_efe_idx, effects + 1);
+    if (exiles) {
+      EXPECT_EQ(Ids(Graveyard(game).cards()), (std::vector{kSpear, kSweep}));
+      EXPECT_EQ(ExilePile(game)[0], cast);
+      EXPECT_EQ(app.turn_jyogai_card_num, exiled + 1);
+    } else {
+      EXPECT_EQ(Ids(Graveyard(game).cards()), (std::vector{kSpear, kSweep, kSlash}));
+      EXPECT_EQ(Graveyard(game)[2], cast);
+      EXPECT_EQ(app.turn_jyogai_card_num, exiled);
+    }
+  }
+}
+
+// The attack icon turns when the card would bounce off the kept target, or, for a card that hits
+// every enemy, off any living one.
+TEST_F(CardUseTest, TheAttackIconTurnsForATargetThatReflects) {
+  constexpr int kAllFoes = 14;
+  app.btl_cash_area_idx = app.btl_chr_area[kFoe];
+  struct Case {
+    int card;
+    bool reflects, aim_while_using, key_cursor, choosing, on_target;
+    int hp;
+    bool turned;
+  };
+  for (const Case& c : {Case{kSlash, true, false, false, false, false, 1, true},
+                        {kSlash, false, false, false, false, false, 1, false},
+                        {kSlash, true, true, false, false, false, 1, false},
+                        {kSlash, true, false, true, false, false, 1, false},
+                        {kSlash, true, true, true, true, false, 1, true},
+                        {kAllFoes, true, true, true, false, true, 1, true},
+                        {kAllFoes, false, false, false, false, true, 1, false},
+                        {kAllFoes, true, false, false, false, false, 1, true},
+                        {kAllFoes, true, false, false, false, false, 0, false}}) {
+    SCOPED_TRACE(testing::Message()
+                 << c.card << " reflects " << c.reflects << " options " << c.aim_while_using
+                 << c.key_cursor << " choosing " << c.choosing << " on target " << c.on_target
+                 << " hp " << c.hp);
+    app.btl_chr_flg[kFoe] = c.reflects ? chr_flg::kReflect : 0;
+    app.sys_save[sys::kBattleSelection] = c.aim_while_using;
+    app.sys_save[sys::kKeyCursor] = c.key_cursor;
+    app.isTargetSelectionMode = c.choosing;
+    app.btl_chr_hp_write[kFoe] = c.hp;
+    EXPECT_EQ(IsAtkIconMirroChg(game, 0, c.card, c.on_target), c.turned);
+  }
+  app.battle_flg = false;
+  EXPECT_FALSE(IsAtkIconMirroChg(game, 0, kSlash, false));
+}
 
 }  // namespace
 }  // namespace cathedrion

@@ -9,6 +9,7 @@
 #include "battle/cards/relics/collection_screen.h"
 #include "battle/cards/relics/relic_texts.h"
 #include "battle/flow/battle_steps.h"
+#include "data/battle_tables.h"
 #include "data/card_tables.h"
 #include "data/labyrinth_tables.h"
 #include "data/number_tables.h"
@@ -296,6 +297,50 @@ TEST_F(CardScreensTest, ARelicTileIsDrawnFromItsIdWithoutTheOffset) {
     TakePatterns();
     EXPECT_EQ(drawn, tile.patterns) << tile.id;
   }
+}
+
+// The power plate stands where the card's foot is, and the power part of the face 11 px higher.
+TEST_F(CardScreensTest, APowerOnlyFaceShowsThePlateUnderThePowerPart) {
+  for (const auto& [card, rim] : {std::pair{29, ptn::kPowerPlateRim + rarity::kR},
+                                  {card_id::kFirstSheep, ptn::kSheepPlateRim}}) {
+    SCOPED_TRACE(card);
+    const CardData data{card, 0, 2, 15, card == 29 ? kVariableHits : 1};
+    const auto placed = [&](bool power_only) {
+      CardDraw(game, data, ButtonData(100, 100, false, 5), 100, kCardZoom, power_only, false);
+      std::vector<Placed> cards;
+      for (const Placed& each : TakePatterns())
+        if (each.pattern >= ptn::kCardBase) cards.push_back(each);
+      return cards;
+    };
+    const auto face = placed(false);
+    const auto plate = placed(true);
+    ASSERT_GE(plate.size(), 3u);
+    EXPECT_EQ(plate[0].pattern, ptn::kPowerPlate);
+    EXPECT_EQ(plate[1].pattern, rim);
+    EXPECT_EQ(plate[0].x, plate[1].x);
+    std::vector<Placed> power(face.end() - static_cast<std::ptrdiff_t>(plate.size() - 2),
+                              face.end());
+    for (Placed& each : power) each.y -= 11;
+    EXPECT_EQ(std::vector<Placed>(plate.begin() + 2, plate.end()), power);
+  }
+  CardDraw(game, {kNoCard}, ButtonData(100, 100, false, 5), 100, kCardZoom, false, false);
+  EXPECT_THAT(Drawn(), IsEmpty());
+}
+
+TEST_F(CardScreensTest, NumbersKeepTheirLeadingZerosAndStepByTheirRow) {
+  draw_kazu_scale(game, 5, 3, 300, 200, 3, 100, 100, 100);
+  auto placed = TakePatterns();
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[0].pattern, ptn::kPowerDigits + 5);
+  EXPECT_EQ(placed[1].pattern, ptn::kPowerDigits);
+  EXPECT_EQ(placed[2].pattern, ptn::kPowerDigits);
+  EXPECT_EQ(placed[0].x - placed[1].x, 22);  // 11 counted twice
+  draw_kazu_scale(game, 1234, 1, 300, 200, 0, 50, 100, 100);
+  placed = TakePatterns();
+  ASSERT_EQ(placed.size(), 4u);
+  EXPECT_EQ(placed[0].pattern, GDAT::btlDrawNumTbl[0].zero + 4);
+  EXPECT_EQ(placed[3].pattern, GDAT::btlDrawNumTbl[0].zero + 1);
+  EXPECT_EQ(placed[0].x - placed[1].x, 12);  // 24 at half size
 }
 
 }  // namespace

@@ -243,11 +243,12 @@ void item_description_draw(gameSystem& game, int main_x, int main_y, int main_w)
 
 void skill_description_draw(gameSystem& game, int charaID, int main_x, int main_y, int main_w) {
   const int skill = DescribedEntry(game);
-  if (skill < 0 || 2 * skill >= std::ssize(ISTR::skill_setumei_tbl)) return;
+  const int first = ISTR::kCardTextLines * skill;
+  if (skill < 0 || first + 1 >= std::ssize(ISTR::skill_setumei_tbl)) return;
   for (int line = 0; line < 2; ++line) {
     DrawDescriptionLine(
-        game, skl_setumei_chk(game, charaID, ISTR::skill_setumei_tbl[2 * skill + line], skill),
-        line, main_x + main_w / 2, main_y);
+        game, skl_setumei_chk(game, charaID, ISTR::skill_setumei_tbl[first + line], skill), line,
+        main_x + main_w / 2, main_y);
   }
 }
 

@@ -133,6 +133,29 @@ TEST_F(MenuFramePieces, APortraitWearsTheEyesAndMouthOfItsExpression) {
   EXPECT_EQ(Take().size(), 1u);
 }
 
+// The description table holds four lines for each id, from 4 x id.
+TEST_F(MenuFramePieces, ASkillsDescriptionIsTheFirstTwoOfItsFourLines) {
+  for (const int s : {1, 5, 11}) {
+    app.have_item_list[0] = 9;
+    app.have_item_list[1] = static_cast<int16_t>(s);
+    app.have_item_list_max = 2;
+    app.itemIdx = 1;
+    skill_description_draw(game, 0, 100, 200, 400);
+    const auto got = Take();
+    game.font_size = 18;
+    __setColor(game, 0xFFFFFF);
+    for (int i = 0; i < 2; ++i)
+      drawString_sub(game, skl_setumei_chk(game, 0, ISTR::skill_setumei_tbl[4 * s + i], s), 300,
+                     216 + 26 * i, text_style::kCentred | text_style::kShadow);
+    const auto want = Take();
+    EXPECT_FALSE(want.empty()) << s;
+    EXPECT_EQ(got, want) << s;
+  }
+  app.have_item_list_max = 0;
+  skill_description_draw(game, 0, 100, 200, 400);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(MenuFramePieces, TheWholePixelMoneyPanelIsTheFractionalOne) {
   for (int mode = 0; mode <= 5; ++mode) {
     menu_time_gold_draw(game, 672, 10, mode, true, true);

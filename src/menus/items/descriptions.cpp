@@ -122,7 +122,7 @@ std::u16string GetSkillName(int card) {
 }
 
 std::vector<std::u16string> GetSkillDescription(gameSystem& game, int skillID) {
-  return EntryLines(game, ISTR::skill_setumei_tbl, skillID, 4);
+  return EntryLines(game, ISTR::skill_setumei_tbl, skillID, ISTR::kCardTextLines);
 }
 
 void MenuItemSetumeiDraw(gameSystem& game, int x, int y, int itemID, int alpha,

@@ -6,6 +6,7 @@
 namespace cathedrion::ISTR {
 
 // Three description lines for each event item.
+constexpr int kItemTextLines = 3;
 extern const std::array<Text, 288> item_setumei_tbl;
 
 // Five flavour lines for each event item.

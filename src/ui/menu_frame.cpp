@@ -234,9 +234,10 @@ void description_draw(gameSystem& game, std::span<const std::u16string_view> str
 void item_description_draw(gameSystem& game, int main_x, int main_y, int main_w) {
   int number = DescribedEntry(game);
   if (number >= item::kFirstEventItem) number -= item::kFirstEventItem;
-  if (number < 0 || 2 * number >= std::ssize(ISTR::item_setumei_tbl)) return;
+  const int first = ISTR::kItemTextLines * number;
+  if (number < 0 || first + 1 >= std::ssize(ISTR::item_setumei_tbl)) return;
   for (int line = 0; line < 2; ++line) {
-    DrawDescriptionLine(game, get_pname_chg(game, ISTR::item_setumei_tbl[2 * number + line]), line,
+    DrawDescriptionLine(game, get_pname_chg(game, ISTR::item_setumei_tbl[first + line]), line,
                         main_x + main_w / 2, main_y);
   }
 }

@@ -1,7 +1,9 @@
+#include <utility>
 #include <vector>
 
 #include "data/card_tables.h"
 #include "data/shell_script_tables.h"
+#include "data/text_store.h"
 #include "draw2d/draw_fixture.h"
 #include "draw2d/fills.h"
 #include "draw2d/image_groups.h"
@@ -13,6 +15,7 @@
 #include "pictures/widgets.h"
 #include "pictures/windows.h"
 #include "platform/input/key_ids.h"
+#include "script/messages/names.h"
 #include "ui/menu_frame.h"
 
 namespace cathedrion {
@@ -154,6 +157,28 @@ TEST_F(MenuFramePieces, ASkillsDescriptionIsTheFirstTwoOfItsFourLines) {
   app.have_item_list_max = 0;
   skill_description_draw(game, 0, 100, 200, 400);
   EXPECT_TRUE(Take().empty());
+}
+
+// Item descriptions hold three lines for each entry, and event items share the entry of their
+// number.
+TEST_F(MenuFramePieces, AnItemsDescriptionIsTheFirstTwoOfItsThreeLines) {
+  for (const auto& [item, entry] : {std::pair{1, 1}, {7, 7}, {403, 3}}) {
+    app.have_item_list[0] = 9;
+    app.have_item_list[1] = static_cast<int16_t>(item);
+    app.have_item_list_max = 2;
+    app.itemIdx = 1;
+    item_description_draw(game, 100, 200, 400);
+    const auto got = Take();
+    game.font_size = 18;
+    __setColor(game, 0xFFFFFF);
+    for (int i = 0; i < 2; ++i)
+      drawString_sub(game, get_pname_chg(game, ISTR::item_setumei_tbl[3 * entry + i]), 300,
+                     216 + 26 * i, text_style::kCentred | text_style::kShadow);
+    const auto want = Take();
+    EXPECT_FALSE(want.empty()) << item;
+    EXPECT_EQ(got, want) << item;
+  }
+  app.have_item_list_max = 0;
 }
 
 TEST_F(MenuFramePieces, TheWholePixelMoneyPanelIsTheFractionalOne) {

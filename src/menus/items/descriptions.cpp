@@ -109,7 +109,7 @@ int DrawEquipmentRow(gameSystem& game, int value, bool armour, const ButtonData&
 }  // namespace
 
 std::vector<std::u16string> GetItemDescription(gameSystem& game, int itemID) {
-  return EntryLines(game, ISTR::item_setumei_tbl, TextEntryOf(itemID), 3);
+  return EntryLines(game, ISTR::item_setumei_tbl, TextEntryOf(itemID), ISTR::kItemTextLines);
 }
 
 std::vector<std::u16string> GetItemFlavorText(gameSystem& game, int itemID) {

@@ -51,8 +51,10 @@ void setTimer(float& tim, float sec) { tim = std::max(sec, 0.f); }
 void countdownTimer(float& tim) {
   if (tim <= 0) return;
   tim -= engine::DeltaTime();
-  if (tim < engine::kTimeTolerance) tim = 0;
+  if (isTimerAt(tim, 0)) tim = 0;
 }
+
+bool isTimerAt(float tim, float sec) { return tim < sec + engine::kTimeTolerance; }
 
 bool isCompletedTimer(float tim) { return tim <= 0; }
 

@@ -30,6 +30,8 @@ void drawFillRect(gameSystem& game, const ImgCtrl& bctrl);
 // A timer in seconds, which stops at 0.
 void setTimer(float& tim, float sec);
 void countdownTimer(float& tim);
+// Whether a timer counting down has reached sec, allowing for the rounding of summed frame steps.
+bool isTimerAt(float tim, float sec);
 bool isCompletedTimer(float tim);
 
 // Whether the saving notice is showing.

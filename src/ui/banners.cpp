@@ -136,7 +136,7 @@ void ctrlNotifySaveNow(gameSystem& game) {
   if (const ImgCtrl* notice = getClassImgCtrl(game, game.codeNotifySaveNow)) {
     const ImgCtrl* dimmer = getClassImgCtrl(game, kNoticeDimmer);
     if (dimmer) drawFillRect(game, *dimmer);
-    if (notice->alpDst == 100 && left <= kNoticeFadeSeconds) {
+    if (notice->alpDst == 100 && isTimerAt(left, kNoticeFadeSeconds)) {
       FadeOutNotice(game, *notice, left);
       if (dimmer) FadeOutNotice(game, *dimmer, left);
     }

@@ -33,8 +33,8 @@ TEST_F(SaveNotice, TheNoticeAndItsDimmingFadeTogetherInTheirLastQuarterSecondAnd
       }
     }
     EXPECT_EQ(frames, 60) << dim;
-    EXPECT_GT(fade_frame, 0) << dim;
-    EXPECT_LE(fade_time, 0.25f) << dim;
+    EXPECT_EQ(fade_frame, 45) << dim;
+    EXPECT_NEAR(fade_time, 0.25f, 1e-3) << dim;
     EXPECT_EQ(game.timerNotifySaveNow, 0);
     EXPECT_EQ(getClassImgCtrl(game, u"NotifySaveNow"), nullptr);
     EXPECT_EQ(getClassImgCtrl(game, u"FillRect"), nullptr);

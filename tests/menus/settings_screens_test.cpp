@@ -64,6 +64,26 @@ TEST_P(SettingsScreens, TheControllerScreenStoresItsChoicesAndReturnsToTheOption
   EXPECT_EQ(app.selOption, 0);
 }
 
+TEST_P(SettingsScreens, TheTapThatClosesTheLicencesLeavesTheOptionsOpen) {
+  app.title_jump = true;
+  ShowTitleLogo(game, false);
+  app.gamPha = Phase::kOptionsOpen;
+  driver_.Step(3);
+  ASSERT_EQ(app.gamPha, Phase::kOptions);
+  driver_.Press(game.keyButtonNasuFont);
+  driver_.Step(2);
+  ASSERT_TRUE(game.isDrawLicensesWin);
+
+  driver_.Press(KEY_DIR_SOFT1);
+  driver_.Step(10);
+  EXPECT_FALSE(game.isDrawLicensesWin);
+  EXPECT_EQ(app.gamPha, Phase::kOptions)
+      << "the tap that closed the licences leaves the options open";
+  driver_.Press(KEY_DIR_SOFT1);
+  driver_.Step(10);
+  EXPECT_NE(app.gamPha, Phase::kOptions) << "a second tap closes them";
+}
+
 // From the title the pad-position screen stands in for the option list; while the pad is being
 // moved, the back key only ends the move, and a second back key closes the screen.
 TEST_P(SettingsScreens, ThePadScreenFromTheTitleEndsAMoveOnBackBeforeItCloses) {

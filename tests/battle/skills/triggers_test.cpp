@@ -41,6 +41,13 @@ TEST_F(TriggerTest, ABattleOpensWithTraitsAndRelics) {
   EXPECT_EQ(app.isInitKoukaWait, 102);
 }
 
+// Every standing enemy holds the first turn for the intro, and the tail of the effects follows,
+// even when nothing opens the battle.
+TEST_F(TriggerTest, ABattleWithoutStartEffectsWaitsForTheIntroAndItsTail) {
+  PhaBtlInitKoukaChk(game);
+  EXPECT_EQ(app.isInitKoukaWait, 60 + 30);
+}
+
 TEST_F(TriggerTest, ABossBattleSpendsTheAltarsBlessing) {
   app.actionPieceID = square::kBoss;
   app.scr_hensu[var::kAltarMight] = 1;

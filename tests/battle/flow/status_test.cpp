@@ -115,6 +115,7 @@ TEST_F(StatusTest, EveryBuffIsCountedAndRemoved) {
   app.btl_chr_stat[kFoe] = ailment::kAnyUp;
   app.btl_chr_shield[kFoe] = 1;
   EXPECT_EQ(GetBtlBuffValue(game, kFoe, true), 10);
+  EXPECT_EQ(GetBtlBuffValue(game, kFoe, false), 2) << "only might and swiftness";
   BtlStatUpDelete(game, kFoe);
   EXPECT_FALSE(IsBtlEnemyBuff(game, true));
 }

@@ -142,6 +142,17 @@ TEST_F(DamageNumbersTest, ARowWaitsItsTurnAndIsDroppedWithItsTarget) {
   EXPECT_EQ(app.btl_chr_hp_write[kFoe], 22);
 }
 
+// A wait stands still while the labyrinth's own header is shown over the battle.
+TEST_F(DamageNumbersTest, AWaitStandsStillUnderTheLabyrinthHeader) {
+  Queue(kFoe, -8).wait = 3;
+  app.isScenarioMode = true;
+  Draw(BtlDamageDraw, 5);
+  EXPECT_EQ(app.req_dam_tbl[0].wait, 3);
+  app.isBtlBack = true;
+  Draw(BtlDamageDraw, 2);
+  EXPECT_EQ(app.req_dam_tbl[0].wait, 1);
+}
+
 TEST(DamageRiseTest, ANumberHopsTwiceAndSettles) {
   for (const auto& [life, rise] : {std::pair{0.0f, 0.0f},
                                    {0.25f, 40.0f},

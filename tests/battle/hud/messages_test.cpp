@@ -1,6 +1,10 @@
 #include "battle/hud/messages.h"
 
+#include <string>
+#include <utility>
+
 #include "hud_fixture.h"
+#include "support/drawn_shapes.h"
 
 namespace cathedrion {
 namespace {
@@ -49,6 +53,37 @@ TEST_F(BattleMessagesTest, SkippedEffectsHurryAllButAConversation) {
   app.kaiwa_flg = false;
   Draw(BtlMojiDraw);
   EXPECT_EQ(app.moji_time, 8);
+}
+
+// The arrow that asks for a tap stands under the line while either bit of the wait is set, and
+// nothing moves while the results are starting.
+TEST_F(BattleMessagesTest, AnArrowAsksForATapAndTheResultsHoldTheTimer) {
+  const std::string records = std::exchange(game.mem_path, CATHEDRION_DATA_DIR "/bundles/");
+  for (int set = 0; set < 9; ++set) LoadSystemSheet(game, set);
+  game.mem_path = records;
+  constexpr int kArrow = 337;
+  const struct {
+    int flags;
+    bool arrow;
+  } cases[] = {{0x400, true}, {0x20000, true}, {0x200, false}, {0, false}};
+  for (const auto& c : cases) {
+    BtlMessageReq(game, u"毒", u"", 30, false);
+    app.btl_moji_flg = c.flags;
+    Draw(BtlMojiDraw);
+    const auto arrows = ShapesOfPattern(game, kArrow);
+    ASSERT_EQ(arrows.size(), c.arrow ? 1u : 0u) << c.flags;
+    if (c.arrow) {
+      EXPECT_FLOAT_EQ(arrows[0].x, 898 + game.draw_ofx) << c.flags;
+      EXPECT_FLOAT_EQ(arrows[0].y, app.curMov + 106 - game.screen_ofy + game.draw_ofy) << c.flags;
+    }
+  }
+  app.result_start_flg = true;
+  app.btl_moji_flg = 0x400;
+  const int before = app.moji_time;
+  Draw(BtlMojiDraw);
+  EXPECT_EQ(app.moji_time, before);
+  EXPECT_FALSE(Shows(u"毒"));
+  EXPECT_TRUE(ShapesOfPattern(game, kArrow).empty());
 }
 
 }  // namespace

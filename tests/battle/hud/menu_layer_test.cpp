@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "pictures/battle_hud.h"
 #include "pictures/windows.h"
 #include "support/drawn_shapes.h"
+#include "ui/dialogs.h"
 
 namespace cathedrion {
 namespace {
@@ -106,6 +108,53 @@ TEST_F(MenuLayerTest, TheComboCounterStandsClearOfThePileListsCardWindow) {
     }
     app.btl_pha = BattleStep::kCommand;
   }
+}
+
+// The graveyard list always has its decide button, the deck list only where a card is to be
+// picked from it; neither while the list fades in or out.
+TEST_F(MenuLayerTest, APileListHasItsDecideButtonOnlyWhereACardIsPicked) {
+  const struct {
+    void (*list)(gameSystem&);
+    BattleStep step;
+    int16_t fade_in, fade_out;
+    bool button;
+  } cases[] = {
+      {SkillBochiDraw, BattleStep::kGraveyardSkillList, 0, 0, true},
+      {SkillBochiDraw, BattleStep::kGraveyardSkillList, 4, 0, false},
+      {SkillBochiDraw, BattleStep::kGraveyardSkillList, 0, 4, false},
+      {BtlDeckDraw, BattleStep::kDeckSkillList, 0, 0, true},
+      {BtlDeckDraw, BattleStep::kDeckSkillList, 0, 4, false},
+      {BtlDeckDraw, BattleStep::kDeckViewer, 0, 0, false},
+      {BtlDeckDraw, BattleStep::kGraveyardViewer, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    app.btl_pha = c.step;
+    app.deckWindowFadeInTime = c.fade_in;
+    app.deckWindowFadeOutTime = c.fade_out;
+    Draw(c.list);
+    EXPECT_EQ(Offers(KEY_DIR_20), c.button) << static_cast<int>(c.step) << " " << c.fade_in;
+    EXPECT_EQ(Shows(u"決定"), c.button) << static_cast<int>(c.step) << " " << c.fade_in;
+  }
+  app.deckWindowFadeInTime = app.deckWindowFadeOutTime = 0;
+  app.btl_pha = BattleStep::kGraveyardSkillList;
+  Draw(BtlMenuDraw);
+  EXPECT_TRUE(Offers(KEY_DIR_20));
+}
+
+// A dialog opened over the battle is drawn with the frame's keys until it closes.
+TEST_F(MenuLayerTest, ADialogOverTheBattleReadsTheFramesKeysUntilItCloses) {
+  dialog(game, u"使えません");
+  game.isBtlDialog = true;
+  app.joyTrg = 0;
+  Draw(BtlMenuDraw);
+  EXPECT_TRUE(Shows(u"使えません"));
+  EXPECT_TRUE(game.isBtlDialog);
+  app.dialogFlg = 0;
+  app.joyTrg = 0x40;
+  Draw(BtlMenuDraw);
+  EXPECT_EQ(game.dialog_trg, 0x40);
+  EXPECT_FALSE(game.isBtlDialog);
+  EXPECT_FALSE(Shows(u"使えません"));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "draw2d/draw_fixture.h"
 #include "economy/secret_room.h"
 #include "labyrinth/floor/grid.h"
 #include "labyrinth/run/death_ticket.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "labyrinth/run/sheep_cards.h"
+#include "pictures/labyrinth_header.h"
 #include "platform/input/key_ids.h"
 #include "platform/sound/sound_ids.h"
 #include "support/labyrinth_fixture.h"
@@ -128,6 +132,61 @@ TEST_F(DeathTicketTest, TheSheepCursorFindsAFilledSlotAndAFullHandIsFull) {
   EXPECT_TRUE(IsBtlTefudaMax(game));
   app.btl_ply_tefuda_card[3] = -1;
   EXPECT_FALSE(IsBtlTefudaMax(game));
+}
+
+}  // namespace
+}  // namespace cathedrion
+
+namespace cathedrion {
+namespace {
+
+class TicketButtonTest : public DeathTicketTest {
+ protected:
+  TicketButtonTest() {
+    const std::string records = std::exchange(game.mem_path, CATHEDRION_DATA_DIR "/bundles/");
+    for (int set = 0; set < 9; ++set) LoadSystemSheet(game, set);
+    game.mem_path = records;
+  }
+
+  // The icon's request of a drawing of the button alone, or -1 when it was not drawn.
+  int DrawButton(int slide, bool active = false) {
+    req_init(game);
+    g2d_req_init(game, 1);
+    for (auto& key : game.sys_button_key) key.area = key.hit = SoftKey::kNowhere;
+    DungeonDTicketBtn(game, slide, active);
+    for (int request = 0; request < game.req_cnt; ++request)
+      if (PatternOfRequest(game, request) == ptn::kDeathTicketIcon) return request;
+    return -1;
+  }
+};
+
+TEST_F(TicketButtonTest, TheButtonSlidesSidewaysWithTheHeader) {
+  app.dungeonPha = LabyrinthStep::kSquareChoice;
+  for (const int slide : {0, 40, -5}) {
+    const int icon = DrawButton(slide);
+    ASSERT_GE(icon, 0) << slide;
+    const auto& corners = game.req_vert[icon];
+    EXPECT_NEAR(corners[0].x, slide + 19 + game.screen_ofx, 0.5) << slide;
+    EXPECT_NEAR(corners[0].y, 567 + game.screen_ofy, 0.5) << slide;
+    EXPECT_EQ(game.sys_button_key[KEY_DIR_22].area, (RectInt{slide + 9, 556, 66, 66})) << slide;
+  }
+}
+
+TEST_F(TicketButtonTest, TheButtonIsLeftOutWhereItCannotBeUsed) {
+  using enum LabyrinthStep;
+  const std::pair<LabyrinthStep, bool> steps[] = {
+      {kSquareChoice, true}, {kShop, true},     {kEvent, false},      {kRunEnd, false},
+      {kResult, false},      {kLeaving, false}, {kDeckViewer, false}, {kDeathTicket, false}};
+  for (const auto& [step, shown] : steps) {
+    app.dungeonPha = step;
+    EXPECT_EQ(DrawButton(0) >= 0, shown) << static_cast<int>(step);
+  }
+  app.dungeonPha = kSquareChoice;
+  app.dungeonMenuOutActionTime = 20;
+  EXPECT_LT(DrawButton(0), 0) << "the strip has slid out";
+  app.dungeonMenuOutActionTime = 0;
+  SetHimituValue(game, boost::kDeathTickets, 0);
+  EXPECT_LT(DrawButton(0), 0) << "no ticket";
 }
 
 }  // namespace

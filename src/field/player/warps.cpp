@@ -115,6 +115,9 @@ int worp_hit_chk(gameSystem& game, int num, int x, int y, int mode) {
   auto& app = game.gameLibWork;
   const bool person = app.gchr_char_type[num] == char_type::kPerson;
   if (!person && (num != app.plyIdx || IsRiding(game))) return RefuseWarp(game);
+  // Positions are 16-bit, so a wider number wraps before the box is tested.
+  x = static_cast<int16_t>(x);
+  y = static_cast<int16_t>(y);
   for (int area = 0; area < app.worp_chr_cnt; ++area) {
     const RectInt rect = WarpRect(game, area);
     const bool inside = x >= rect.x && x + app.gchr_atr_size_x[num] <= rect.x + rect.width &&

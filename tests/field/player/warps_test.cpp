@@ -153,5 +153,18 @@ TEST_F(WarpTest, AFallOutsideTheRulesReturnsOthersHomeAndHurtsALinkedPartner) {
   EXPECT_EQ(app.ply_ent_flg, 3);
 }
 
+// Characters' positions are 16-bit, so a position given as a wider number wraps before the test.
+TEST_F(WarpTest, AWholeBoxTestTakesPositionsAsSixteenBits) {
+  Enter({"......", ".P....", "......"});
+  const int walker = Make({.x = 5, .y = 2, .image_num = 20, .char_type = char_type::kPerson});
+  app.worp_chr_cnt = 1;
+  app.worp_flg[0] = warp_origin::kScript;
+  app.worp_x[0] = 3 * kCellSize;
+  app.worp_y[0] = kCellSize;
+  app.worp_atr_size_x[0] = app.worp_atr_size_y[0] = kCellSize;
+  EXPECT_EQ(worp_hit_chk(game, walker, 65536 + 180, 60, 0), 0);
+  EXPECT_EQ(worp_hit_chk(game, walker, 180, 65536 + 60, 0), 0);
+}
+
 }  // namespace
 }  // namespace cathedrion

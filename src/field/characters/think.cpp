@@ -91,13 +91,14 @@ void StepLookAround(gameSystem& game, int num) {
   if (app.gchr_furu_cnt[num] < 1) return;
   if (app.gchr_furu_wait_cnt[num] < app.gchr_furu_wait[num]) {
     ++app.gchr_furu_wait_cnt[num];
-    return;
+  } else {
+    app.gchr_furu_wait_cnt[num] = 0;
+    if (IsFuruEnd(++app.gchr_furu_idx[num])) {
+      app.gchr_furu_idx[num] = 0;
+      --app.gchr_furu_cnt[num];
+    }
   }
-  app.gchr_furu_wait_cnt[num] = 0;
-  if (IsFuruEnd(++app.gchr_furu_idx[num])) {
-    app.gchr_furu_idx[num] = 0;
-    --app.gchr_furu_cnt[num];
-  }
+  // The entry is shown on the waiting frames too, over any turn made earlier in the step.
   TurnTo(game, num,
          app.gchr_furu_cnt[num] == 0
              ? app.gchr_furu_muki[num]

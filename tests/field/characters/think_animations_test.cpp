@@ -172,5 +172,21 @@ TEST_F(ThinkTest, APushedBlockThatComesToRestOnABoxStartsItsEvent) {
   EXPECT_EQ(app.eve_chr_num, box);
 }
 
+// Each frame of a look-around shows its entry, also on the frames that wait for the next one,
+// whatever else turned the character in that frame.
+TEST_F(ThinkTest, ALookAroundHoldsItsEntryThroughItsWaits) {
+  const int num = Make({.x = 3, .y = 0, .image_num = kTownsperson, .muki = facing::kDown});
+  app.gchr_furu_idx[num] = app.gchr_furu_wait_cnt[num] = 0;
+  app.gchr_furu_cnt[num] = 1;
+  app.gchr_furu_wait[num] = 2;
+  app.gchr_furu_muki[num] = facing::kDown;
+  app.gchr_muki[num] = facing::kRight;  // its first entry, as a scripted step starts it
+  app.gchr_rot_add[num] = 3;            // turning backwards for good
+  app.gchr_rot_add_frame[num] = app.gchr_rot_add_frame_add[num] = 0;
+  app.sysTim = 1;
+  EXPECT_EQ(Think(num, 12, [&] { return int{app.gchr_muki[num]}; }),
+            (std::vector<int>{0, 0, 3, 3, 3, 2, 2, 2, 3, 3, 3, 3}));
+}
+
 }  // namespace
 }  // namespace cathedrion

@@ -77,6 +77,7 @@ struct Flight {
 constexpr int kFliesOn = 0;
 constexpr int kStopsShort = 2;
 constexpr int kRises = 3;  // flies on, a level higher
+constexpr int kSamplesToClimb = 2;
 
 bool IsInTheWayOfThrow(gameSystem& game, const Flight& flight, Pos2Int at) {
   auto& app = game.gameLibWork;
@@ -113,7 +114,9 @@ int TestFlightCorner(gameSystem& game, const Flight& flight, int probe) {
     app.oldMapY[probe] = at.y / kCellSize;
   } else if (rise > 0) {
     if (!facing::IsVertical(flight.muki) || flight.coming_down) return throw_check::kCliff;
-    if (rise > 1 || !IsCliffFace(game, code)) return throw_check::kTooHigh;
+    // Only a cliff face right before the thrower can be thrown up onto.
+    const bool within_reach = flight.risen || flight.sample < kSamplesToClimb;
+    if (rise > 1 || !IsCliffFace(game, code) || !within_reach) return throw_check::kTooHigh;
     return kRises;
   }
   return kFliesOn;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "field/movement/jumps.h"
@@ -72,6 +73,22 @@ TEST_F(WalkingTest, NoLedgeIsJumpedUnderABridgeDuringAnActionOrOnAMapWithoutLedg
                                                                    : -1)
         << reason;
     game.MLCDataTbl.clear();
+  }
+}
+
+// Thrown upwards, an object climbs a cliff face one level up only straight in front of the
+// thrower, and then flies on over it until it comes down; one met beyond its first two samples
+// is too high.
+TEST_F(WalkingTest, AThrowMeetingACliffFaceBeyondItsFirstSamplesIsTooHigh) {
+  for (const auto& [rows, levels, expected] :
+       {std::tuple{std::vector<std::string_view>{"...", "...", "...", "===", "...", ".P."},
+                   "222211", throw_check::kTooHigh},
+        std::tuple{std::vector<std::string_view>{"...", "...", "...", "===", "===", ".P."},
+                   "222221", throw_check::kCliff}}) {
+    Enter(rows, levels);
+    const int stone = Make({.x = 0, .y = 0, .image_num = 57, .char_type = char_type::kBox});
+    app.gchr_muki[0] = facing::kUp;
+    EXPECT_EQ(chr_throw_chk_sub(game, stone, 3, 0, 0), expected) << levels;
   }
 }
 

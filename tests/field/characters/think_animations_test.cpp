@@ -133,6 +133,13 @@ TEST_F(ThinkTest, TremblingAndRotationAdvanceOnEvenFrames) {
   EXPECT_EQ(Think(num, 10, [&] { return int{app.gchr_add_pru[num]}; }),
             (std::vector<int>{3, 3, 0, 0, 3, 3, 0, 0, 0, 0}));
   EXPECT_EQ(app.gchr_add_pru_cnt[num], 0);
+  // A single tremble, started shifted as a move step starts it, shows 3 and then 0.
+  app.sysTim = 0;
+  app.gchr_add_pru_cnt[num] = 1;
+  app.gchr_add_pru[num] = 3;
+  EXPECT_EQ(Think(num, 4,
+                  [&] { return app.gchr_add_pru_cnt[num] != 0 ? int{app.gchr_add_pru[num]} : -1; }),
+            (std::vector<int>{3, 0, 0, -1}));
 
   struct Case {
     int rotation, stop, passes;

@@ -99,5 +99,36 @@ TEST_F(TreasureTest, ADeathTicketsTwoChestsDissolveTogether) {
   }
 }
 
+// The timer runs on without a chest model, so that the labyrinth does not stand still in the
+// dissolve; a treasure of an event goes back to the event at its next line.
+TEST_F(LabyrinthTest, TheDissolveEndsWithoutAChestAndAnEventsTreasureGoesOnAtItsNextLine) {
+  StartRun();
+  for (const bool from_event : {false, true}) {
+    app.dungeonPha = LabyrinthStep::kTreasureClose;
+    app.actionPieceID = from_event ? square::kEvent : square::kTreasure;
+    app.isDEventMode = app.isHousyuuDouble = from_event;
+    app.dEventTblIdx = 4;
+    app.not_flip_cnt = 0;
+    const int column = vars[var::kLabyrinthColumn];
+    app.housyuuEndWait = 1;
+    app.housyuuDeathTimeWait = 2;
+    app.housyuuDeathTime = 3;
+    for (int frame = 0; frame < 6; ++frame) DungeonTakaraDelete(game);
+    ASSERT_EQ(app.dungeonPha, LabyrinthStep::kTreasureClose) << from_event;
+    DungeonTakaraDelete(game);
+    EXPECT_FALSE(app.isTakaraHihouMode);
+    if (from_event) {
+      EXPECT_EQ(app.dungeonPha, LabyrinthStep::kEvent);
+      EXPECT_EQ(app.dEventTblIdx, 5);
+      EXPECT_FALSE(app.isDEventMode);
+      EXPECT_FALSE(app.isHousyuuDouble);
+      EXPECT_EQ(app.not_flip_cnt, 2);
+    } else {
+      EXPECT_NE(app.dungeonPha, LabyrinthStep::kTreasureClose);
+      EXPECT_EQ(vars[var::kLabyrinthColumn], column + 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

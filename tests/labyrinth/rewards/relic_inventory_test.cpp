@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "battle/cards/relics/relics.h"
+#include "battle/flow/tickers.h"
 #include "data/relic_tables.h"
+#include "field/scenery/relic_tiles.h"
 #include "labyrinth/rewards/relic_inventory.h"
 #include "support/labyrinth_fixture.h"
 
@@ -93,6 +95,31 @@ TEST_F(RelicInventoryTest, LosingARelicNotHeldChangesNothing) {
   EXPECT_EQ(vars[var::kRunRelicTotal], total);
   EXPECT_EQ(game.hihouListData.length, 0);
   EXPECT_EQ(GetBtlHihouData(game, GDAT::hihouDataTbl[3].effects[0].id), 0);
+}
+
+// The one-relic query flashes the relic that the summed query last looked at, and only on a match.
+TEST_F(RelicInventoryTest, TheOneRelicQueryFlashesTheRelicLastCheckedOnAMatch) {
+  constexpr int kAsked = 3, kLastChecked = 5;
+  AddDungeonHihou(game, kAsked, 1);
+  AddDungeonHihou(game, kLastChecked, 1);
+  const auto& effect = GDAT::hihouDataTbl[kAsked].effects[0];
+  const auto flashes = [&] {
+    int shown = 0;
+    for (const auto& row : app.addAnimationData)
+      if (row[pop_up::kPattern] != -1) {
+        EXPECT_EQ(row[pop_up::kPattern], GetHihouIconID(kLastChecked));
+        ++shown;
+      }
+    return shown;
+  };
+  for (auto& row : app.addAnimationData) row[pop_up::kPattern] = -1;
+  app.checkedBeforeHihouID = kLastChecked;
+  EXPECT_EQ(HihouKoukaChk(game, kAsked, effect.id, false), effect.value);
+  EXPECT_EQ(flashes(), 0);
+  EXPECT_EQ(HihouKoukaChk(game, kAsked, effect.id, true), effect.value);
+  EXPECT_EQ(flashes(), 1);
+  EXPECT_EQ(HihouKoukaChk(game, kAsked, 9999, true), 0);
+  EXPECT_EQ(flashes(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "labyrinth/result/result_screen.h"
 #include "pictures/widgets.h"
 #include "platform/input/key_ids.h"
+#include "shell/vocabulary/phase.h"
 #include "shell/vocabulary/variables.h"
 #include "ui/lists/list_drawing.h"
 
@@ -69,6 +70,29 @@ TEST_F(ResultScreenTest, AnEmptyRelicListStillHasItsTrackAndThumb) {
   menu_dungeon_result_draw(game);
   EXPECT_THAT(AreasOf(ptn::kTrackMiddle), testing::Not(testing::IsEmpty()));
   EXPECT_THAT(AreasOf(ptn::kThumbMiddle), testing::Not(testing::IsEmpty()));
+}
+
+// The open-list button shows the full list of the tab; a tap on a tab turns it, and
+// cancel goes back to the summary of the tab last shown.
+TEST_F(ResultScreenTest, TheFullListOpensTurnsItsTabsAndClosesOntoTheSummary) {
+  app.scr_hensu[var::kRunRelicCounts + 7] = 1;
+  Frame(0, KeyBit(KEY_DIR_20));
+  EXPECT_EQ(app.selPha, result_view::kDetail);
+  EXPECT_EQ(app.selTab, list_mode::kResultCards);
+  EXPECT_EQ(app.sftKeyChg, soft_key_label::kBack);
+  EXPECT_EQ(game.listData.length, 3);
+
+  Frame(0, KeyBit(KEY_DIR_20 + 1));
+  EXPECT_EQ(app.selPha, result_view::kDetail);
+  EXPECT_EQ(app.selTab, list_mode::kResultRelics);
+  ASSERT_EQ(game.listData.length, 1);
+  EXPECT_EQ(game.listData.have_item_list[0], 7);
+
+  Frame(0, _KEY_DIR_SOFT1);
+  EXPECT_EQ(app.selPha, result_view::kSummary);
+  EXPECT_EQ(app.selTab, list_mode::kResultRelics);
+  EXPECT_EQ(app.sftKeyChg, soft_key_label::kNext);
+  EXPECT_EQ(game.listData.length, 1);
 }
 
 }  // namespace

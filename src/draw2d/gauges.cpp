@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "battle/flow/battlers/monster_record.h"
 #include "battle/flow/status/status_bits.h"
@@ -31,11 +32,22 @@ int ZoomToWidth(gameSystem& game, int ptn, int width) {
   return SafeDiv(width * 100, get_ptn_width(game, ptn));
 }
 
-// Whatever is left of a value stays visible.
-int GaugePercent(int64_t value, int64_t maximum) {
-  constexpr int kLeastShown = 4;
-  const auto percent = static_cast<int>(value * 100 / maximum);
+// How full a gauge is, in percent: a full one is full however large its values, and whatever is
+// left of a value stays visible. An overfull value gives more than 100, but never more than a bar
+// can be drawn at.
+int64_t GaugePercent(int64_t value, int64_t maximum) {
+  constexpr int64_t kLeastShown = 4;
+  constexpr __int128 kMostShown = std::numeric_limits<int32_t>::max();
+  if (value == maximum) return 100;
+  const auto exact = static_cast<__int128>(value) * 100 / maximum;
+  const auto percent = static_cast<int64_t>(std::clamp(exact, -kMostShown, kMostShown));
   return value >= 1 ? std::max(percent, kLeastShown) : percent;
+}
+
+// The bar's length in pixels, kept to what a pattern's zoom can stretch to.
+int GaugeBarLength(int64_t percent, int width) {
+  constexpr int64_t kLongest = std::numeric_limits<int>::max() / 100;
+  return static_cast<int>(std::min(percent * (width - 2) / 100, kLongest));
 }
 
 int VolumeBarLength(int value, int maximum, int width) {
@@ -78,10 +90,10 @@ void stat_gauge_draw_subF(gameSystem& game, int64_t num, int64_t num_max, float 
   const auto& style = GDAT::gage_ptn[col];
   draw_ptn_sub2F(game, style.background, x, y, ZoomToWidth(game, style.background, wh), 100, 0,
                  alpha, rgb);
-  const int percent = num_max < 1 ? 0 : GaugePercent(num, num_max);
+  const int64_t percent = num_max < 1 ? 0 : GaugePercent(num, num_max);
   if (percent <= 0) return;
   draw_ptn_sub2F(game, style.fill, x + style.fill_x, y + style.fill_y,
-                 ZoomToWidth(game, style.fill, percent * (wh - 2) / 100), 100, 0, alpha, rgb);
+                 ZoomToWidth(game, style.fill, GaugeBarLength(percent, wh)), 100, 0, alpha, rgb);
 }
 
 void stat_gauge_drawF(gameSystem& game, int64_t num, int64_t num_max, float x, float y, int col,

@@ -163,5 +163,26 @@ TEST_F(GaugeRowsTest, IconCountsOfStatusWordsAndBattlers) {
   EXPECT_EQ(count_of(7, 0, 0, 0), 0);
 }
 
+// A full gauge is full however large its values, a nearly full one nearly so, and an overfull one
+// stands out past its frame.
+TEST_F(GaugeRowsTest, AFullGaugeOfHugeValuesIsFull) {
+  for (const int64_t value : {int64_t{7}, INT64_MAX / 50, INT64_MAX}) {
+    StartFrame();
+    stat_gauge_draw(game, value, value, 10, 10, gauge::kHitPoints, 116, 100);
+    ASSERT_EQ(game.req_cnt, 2) << value;
+    EXPECT_EQ(AreaOf(1).width, 114) << value;
+  }
+  StartFrame();
+  stat_gauge_draw(game, INT64_MAX - 1, INT64_MAX, 10, 10, gauge::kHitPoints, 116, 100);
+  ASSERT_EQ(game.req_cnt, 2);
+  EXPECT_EQ(AreaOf(1).width, 112);
+  for (const int64_t maximum : {int64_t{1}, int64_t{1'000'000}}) {
+    StartFrame();
+    stat_gauge_draw(game, INT64_MAX, maximum, 10, 10, gauge::kHitPoints, 116, 100);
+    ASSERT_EQ(game.req_cnt, 2) << maximum;
+    EXPECT_GT(AreaOf(1).width, 116) << maximum;
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

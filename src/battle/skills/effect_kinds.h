@@ -1809,6 +1809,8 @@ constexpr int kTakeBackLastAdded = 833;
 
 // Gets cheaper and stronger whenever it enters the deck, until used.
 //   path: attack, column: any, user: party, aim: foe
+//   param1: the cost it loses
+//   param2: the power it gains
 constexpr int kRipensInDeck = 834;
 
 // Raises HP and its maximum for the battle, and poisons.

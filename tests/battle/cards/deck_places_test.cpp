@@ -109,5 +109,20 @@ TEST_F(DeckPlacesTest, ACardThatGrowsInTheDeckGrowsOnAReshuffleToo) {
   }
 }
 
+// A ripening card gets cheaper and stronger whenever it enters the deck, until used: each entry,
+// a reshuffle too, takes 1 from its cost and adds 5 to its power.
+TEST_F(DeckPlacesTest, ARipeningCardGetsCheaperAndStrongerEachTimeItEntersTheDeck) {
+  constexpr int kRipeFruit = 252;
+  for (const bool reshuffle : {false, true}) {
+    SCOPED_TRACE(reshuffle ? "reshuffled" : "added");
+    Deck(game).Clear();
+    Deck(game).Append({kRipeFruit});
+    BtlCardDeckAddKouka(game, kRipeFruit, 0, false, false, reshuffle);
+    BtlCardDeckAddKouka(game, kRipeFruit, 0, false, false, reshuffle);
+    EXPECT_EQ(Deck(game)[0].cost_delta, -2);
+    EXPECT_EQ(Deck(game)[0].power_delta, 10);
+  }
+}
+
 }  // namespace
 }  // namespace cathedrion

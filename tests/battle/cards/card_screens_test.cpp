@@ -341,6 +341,12 @@ TEST_F(CardScreensTest, NumbersKeepTheirLeadingZerosAndStepByTheirRow) {
   EXPECT_EQ(placed[0].pattern, GDAT::btlDrawNumTbl[0].zero + 4);
   EXPECT_EQ(placed[3].pattern, GDAT::btlDrawNumTbl[0].zero + 1);
   EXPECT_EQ(placed[0].x - placed[1].x, 12);  // 24 at half size
+  // A value below nothing stays on the digit row, as zeros.
+  draw_kazu_scale(game, -17, 2, 300, 200, 3, 100, 100, 100);
+  placed = TakePatterns();
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].pattern, ptn::kPowerDigits);
+  EXPECT_EQ(placed[1].pattern, ptn::kPowerDigits);
 }
 
 }  // namespace

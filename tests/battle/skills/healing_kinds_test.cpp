@@ -10,13 +10,15 @@ namespace {
 using HealingKindsTest = SkillTest;
 
 // A card that revives or restores brings a fallen member back with its power in percent, and
-// heals nothing on top.
+// heals nothing on top, not even what a back-row member's rest left stored earlier in the turn.
 TEST_F(HealingKindsTest, ARestoringCardRevivesAFallenMemberWithItsPercent) {
   BtlDeathSet(game, 1, knock_out::kOrdinary);
   app.btl_chr_add_mnd[0] = 50;
+  app.btl_damage_point = 4;
   Play({.kind = card_kind::kHeal, .power = 30, .a = effect::kReviveOrRestore}, 1);
   EXPECT_EQ(Hp(1), app.btl_chr_hp_max[1] * 30 / 100);
   EXPECT_EQ(app.btl_chr_hp_write[1], Hp(1));
+  EXPECT_EQ(app.btl_damage_point, 0);
 }
 
 // The relic that strengthens the healed gives its value to the healed battler alone.

@@ -70,7 +70,7 @@ struct Flight {
   int object, thrower, muki;
   int sample;
   bool coming_down;  // too low by now to change level
-  bool risen;        // has climbed a cliff face, so the way back down is known
+  bool risen;        // has climbed a cliff face one level up
   Pos2Int from, to;
 };
 
@@ -104,8 +104,9 @@ int TestFlightCorner(gameSystem& game, const Flight& flight, int probe) {
   }
   if (IsInTheWayOfThrow(game, flight, at)) return throw_check::kOccupied;
 
+  // Once over a cliff face, the object flies on at the level it has climbed to.
   const int level = LevelAtPixel(game, at);
-  const int rise = level - app.gchr_height[flight.thrower][corner];
+  const int rise = level - app.gchr_height[flight.thrower][corner] - (flight.risen ? 1 : 0);
   if (rise < 0) {
     const bool dropped = app.oldMapX[probe] >= 0 &&
                          LevelOfCell(game, app.oldMapX[probe], app.oldMapY[probe]) != level;
@@ -114,8 +115,8 @@ int TestFlightCorner(gameSystem& game, const Flight& flight, int probe) {
     app.oldMapY[probe] = at.y / kCellSize;
   } else if (rise > 0) {
     if (!facing::IsVertical(flight.muki) || flight.coming_down) return throw_check::kCliff;
-    // Only a cliff face right before the thrower can be thrown up onto.
-    const bool within_reach = flight.risen || flight.sample < kSamplesToClimb;
+    // Only one cliff face, right before the thrower, can be thrown up onto.
+    const bool within_reach = !flight.risen && flight.sample < kSamplesToClimb;
     if (rise > 1 || !IsCliffFace(game, code) || !within_reach) return throw_check::kTooHigh;
     return kRises;
   }

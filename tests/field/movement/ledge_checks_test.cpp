@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "field/movement/jumps.h"
@@ -77,18 +76,69 @@ TEST_F(WalkingTest, NoLedgeIsJumpedUnderABridgeDuringAnActionOrOnAMapWithoutLedg
 }
 
 // Thrown upwards, an object climbs a cliff face one level up only straight in front of the
-// thrower, and then flies on over it until it comes down; one met beyond its first two samples
-// is too high.
-TEST_F(WalkingTest, AThrowMeetingACliffFaceBeyondItsFirstSamplesIsTooHigh) {
-  for (const auto& [rows, levels, expected] :
-       {std::tuple{std::vector<std::string_view>{"...", "...", "...", "===", "...", ".P."},
-                   "222211", throw_check::kTooHigh},
-        std::tuple{std::vector<std::string_view>{"...", "...", "...", "===", "===", ".P."},
-                   "222221", throw_check::kCliff}}) {
-    Enter(rows, levels);
+// thrower; over it, it flies on at the new level and may come down there or beyond. A cliff face
+// met beyond its first two samples, or a second one over the plateau, is too high, and one met
+// while it comes down is a cliff. The thrower stands on the bottom row, at level 1.
+TEST_F(WalkingTest, AThrowClimbsOneCliffFaceInFrontOfTheThrowerAndLandsOverIt) {
+  struct Case {
+    std::string_view name;
+    std::vector<std::string_view> rows;
+    std::string_view levels;
+    int masu;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"face beyond the first samples",
+       {"...", "...", "...", "===", "...", ".P."},
+       "222211",
+       3,
+       throw_check::kTooHigh},
+      {"onto the plateau",
+       {"...", "...", "...", "...", "===", ".P."},
+       "222221",
+       3,
+       throw_check::kLands},
+      {"over a deep face onto the plateau",
+       {"...", "...", "...", "===", "===", ".P."},
+       "222221",
+       4,
+       throw_check::kLands},
+      {"over the plateau and down its far side",
+       {"...", "...", "...", "...", "===", ".P."},
+       "111221",
+       5,
+       throw_check::kLands},
+      {"down two levels while coming down",
+       {"...", "...", "...", "...", "===", ".P."},
+       "001221",
+       5,
+       throw_check::kTooShort},
+      {"a second face over the plateau",
+       {"...", "...", "===", "...", "===", ".P."},
+       "333221",
+       5,
+       throw_check::kTooHigh},
+      {"a second face while coming down",
+       {"...", "...", "===", "...", "===", ".P."},
+       "333221",
+       4,
+       throw_check::kCliff},
+      {"two levels up",
+       {"...", "...", "...", "...", "===", ".P."},
+       "333331",
+       3,
+       throw_check::kTooHigh},
+  };
+  for (const Case& c : cases) {
+    Enter(c.rows, c.levels);
     const int stone = Make({.x = 0, .y = 0, .image_num = 57, .char_type = char_type::kBox});
     app.gchr_muki[0] = facing::kUp;
-    EXPECT_EQ(chr_throw_chk_sub(game, stone, 3, 0, 0), expected) << levels;
+    app.throw_chk_pos = {-1, -1};
+    EXPECT_EQ(chr_throw_chk_sub(game, stone, c.masu, 0, 0), c.expected) << c.name;
+    if (c.expected != throw_check::kLands) continue;
+    // The last sample, a fixed count of steps from the start.
+    EXPECT_EQ(app.throw_chk_pos[0], kCellSize) << c.name;
+    EXPECT_EQ(app.throw_chk_pos[1], 5 * kCellSize - (6 * c.masu + 1) * WalkStep(game)) << c.name;
   }
 }
 

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d/image_groups.h"
 #include "draw2d/materials.h"
 #include "draw2d/requests.h"
 #include "engine/graphics/texture.h"
+#include "platform/device/services.h"
+#include "shell/party/new_game.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
 
@@ -45,6 +49,14 @@ class DrawTest : public GameTest {
     LoadSystemSheet(game, 0);
     LoadSystemSheet(game, 1);
     StartFrame();
+  }
+
+  // A new game, whose records go to this test's own folder and not among the built bundles,
+  // where the next tests would find them; the pictures are still read where they were built.
+  void NewGame() {
+    const std::string pictures = std::exchange(game.mem_path, Binding::get_mem_path());
+    game_data_init(game);
+    game.mem_path = pictures;
   }
 
   void StartFrame() {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
-#include <utility>
 
 #include "battle/cards/card_data.h"
 #include "draw2d/draw_fixture.h"
@@ -11,8 +9,6 @@
 #include "effects/effect_ids.h"
 #include "labyrinth/rewards/gain_requests.h"
 #include "pictures/card_frames.h"
-#include "platform/device/services.h"
-#include "shell/party/new_game.h"
 
 namespace cathedrion {
 namespace {
@@ -20,10 +16,7 @@ namespace {
 class GainRequests : public DrawTest {
  protected:
   GainRequests() {
-    // A new game writes its records; they go to this test's own folder, not among the bundles.
-    const std::string pictures = std::exchange(game.mem_path, Binding::get_mem_path());
-    game_data_init(game);
-    game.mem_path = pictures;
+    NewGame();
     char_font_set(game, image_group::kCards);
     CardImageLoad(game, 0);
     CardHihouDrawReqInit(game);

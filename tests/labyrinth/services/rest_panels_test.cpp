@@ -1,7 +1,6 @@
 #include "draw2d/draw_fixture.h"
 #include "labyrinth/run/labyrinth_steps.h"
 #include "labyrinth/services/rest.h"
-#include "shell/party/new_game.h"
 
 namespace cathedrion {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 class RestPanelsTest : public DrawTest {
  protected:
   RestPanelsTest() {
-    game_data_init(game);
+    NewGame();
     app.player_max = 3;
     app.mnuFlg = 0;
     DungeonKyuukeiInit(game);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "field/characters/character_bits.h"
@@ -108,7 +110,22 @@ class WalkingTest : public MapTest {
   void Wait(int frames) { Hold(0, frames); }
   Pos2Int Player() { return PositionOf(game, app.plyIdx); }
 
+  // Switches a special floor on with the same row for every tile family. The tables only view
+  // their rows, so the rows are kept here for as long as the test runs.
+  template <typename Row>
+  void OnEveryFamily(List<Row>& table, const Row& row) {
+    auto& rows = std::get<std::array<Row, kFamilies>>(family_rows_);
+    rows.fill(row);
+    table = rows;
+  }
+
   FloorTables tables;
+
+ private:
+  static constexpr int kFamilies = MyukaTbl.size();
+  std::tuple<std::array<TileRange, kFamilies>, std::array<LayerTile, kFamilies>,
+             std::array<GDAT::DamageFloor, kFamilies>>
+      family_rows_;
 };
 
 }  // namespace cathedrion

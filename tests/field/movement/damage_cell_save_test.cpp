@@ -41,9 +41,7 @@ TEST_F(DamageCellSaveTest, ASaveWritesTheDamageCellOnlyWhileOneIsRemembered) {
 // The cell is taken back by the next set-up of a map's characters, which clears the pattern, so
 // that a game loaded on the cell is not hurt there twice.
 TEST_F(DamageCellSaveTest, AGameLoadedOnItsDamageCellIsNotHurtThereTwice) {
-  std::array<GDAT::DamageFloor, 7> spikes;
-  spikes.fill({Part('x'), Part('x'), 0});
-  tables.damage = spikes;
+  OnEveryFamily(tables.damage, GDAT::DamageFloor{Part('x'), Part('x'), 0});
   Enter({"...........", "Px.x.......", "..........."});
   const int full = app.scr_hensu[var::kHpLow];
   const int share = chr_para_get(game, 0, party_parameter::kMaxHp) * 15 / 100;

@@ -23,18 +23,10 @@
 namespace cathedrion {
 namespace {
 
-template <typename Row>
-std::array<Row, 7> ForEveryFamily(Row row) {
-  std::array<Row, 7> rows;
-  rows.fill(row);
-  return rows;
-}
-
 using FloorTest = WalkingTest;
 
 TEST_F(FloorTest, IceSlidesToItsEndOrToAWall) {
-  const auto ice = ForEveryFamily(LayerTile{Part('i'), 0});
-  tables.ice = ice;
+  OnEveryFamily(tables.ice, LayerTile{Part('i'), 0});
   for (const std::string_view row : {"Piiii...", "Piiiii#."}) {
     Enter({"........", row, "........"});
     Hold(_KEY_DIR_RIGHT, 7);
@@ -48,8 +40,7 @@ TEST_F(FloorTest, IceSlidesToItsEndOrToAWall) {
 // cut, as the grid line lies inside them.
 TEST_F(FloorTest, AShortenedSlideEndsOnTheGridUnlessSomeoneStandsThere) {
   constexpr int kTownsperson = 16;
-  const auto ice = ForEveryFamily(LayerTile{Part('i'), 0});
-  tables.ice = ice;
+  OnEveryFamily(tables.ice, LayerTile{Part('i'), 0});
   const struct {
     std::string_view row;
     int from, person, to;
@@ -85,8 +76,7 @@ TEST_F(FloorTest, ADiagonalOnIceAgainstAWallAcrossGoesStraightUpOrDown) {
 }
 
 TEST_F(FloorTest, BeltsCarryRoundABend) {
-  const auto belts = ForEveryFamily(TileRange{Part('>'), Part('v'), 0});
-  tables.belts = belts;
+  OnEveryFamily(tables.belts, TileRange{Part('>'), Part('v'), 0});
   Enter({"......", "P>>v..", "...v..", "......", "......"});
   Hold(_KEY_DIR_RIGHT, 6);
   Wait(60);
@@ -95,8 +85,7 @@ TEST_F(FloorTest, BeltsCarryRoundABend) {
 }
 
 TEST_F(FloorTest, SpikesHurtOnceForEachCellAndNeverKill) {
-  const auto damage = ForEveryFamily(GDAT::DamageFloor{Part('x'), Part('x'), 0});
-  tables.damage = damage;
+  OnEveryFamily(tables.damage, GDAT::DamageFloor{Part('x'), Part('x'), 0});
   Enter({"...........", "Pxxxxxxxxx.", "..........."});
   const int full = app.scr_hensu[var::kHpLow];
   const int share = chr_para_get(game, 0, party_parameter::kMaxHp) * 15 / 100;

@@ -15,13 +15,6 @@
 namespace cathedrion {
 namespace {
 
-template <typename Row>
-std::array<Row, 7> EveryFamily(Row row) {
-  std::array<Row, 7> rows;
-  rows.fill(row);
-  return rows;
-}
-
 using SpecialFloorTest = WalkingTest;
 
 TEST_F(SpecialFloorTest, TwoCharactersAtMostAreTracked) {
@@ -78,7 +71,7 @@ TEST_F(SpecialFloorTest, PartyDamageIsAShareOfMaximumHpAndLeavesOne) {
 }
 
 TEST_F(SpecialFloorTest, ADamageCellHurtsOnceAndTheNextOnlyAfterTheFirstIsForgotten) {
-  tables.damage = EveryFamily(GDAT::DamageFloor{Part('x'), Part('x'), 0});
+  OnEveryFamily(tables.damage, GDAT::DamageFloor{Part('x'), Part('x'), 0});
   Enter({".....", "Pxx..", "....."});
   const int me = app.plyIdx;
   const auto test_at = [&](int x) {
@@ -112,7 +105,7 @@ TEST_F(SpecialFloorTest, ADamageCellHurtsOnceAndTheNextOnlyAfterTheFirstIsForgot
 }
 
 TEST_F(SpecialFloorTest, ABeltSnapsTheRowFirstAndPushesTrackedCharactersAtDoubleSpeed) {
-  tables.belts = EveryFamily(TileRange{Part('>'), Part('v'), 0});
+  OnEveryFamily(tables.belts, TileRange{Part('>'), Part('v'), 0});
   Enter({"......", "P>....", "......", "......"});
   const int me = app.plyIdx;
   StandAt(game, me, {50, 70});
@@ -149,7 +142,7 @@ TEST_F(SpecialFloorTest, ABeltSnapsTheRowFirstAndPushesTrackedCharactersAtDouble
 }
 
 TEST_F(SpecialFloorTest, IceShortensASlideToTheWallAndBendsADiagonal) {
-  tables.ice = EveryFamily(LayerTile{Part('i'), 0});
+  OnEveryFamily(tables.ice, LayerTile{Part('i'), 0});
   Enter({"......", "Piii#.", "......"});
   const int me = app.plyIdx;
   game.cel_move_cnt = 12;  // a step of 5 pixels

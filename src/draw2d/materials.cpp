@@ -1,8 +1,6 @@
 #include "draw2d/materials.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 #include "draw2d/image_tables.h"
 #include "draw2d/requests.h"
@@ -41,12 +39,10 @@ engine::TexturePtr LoadTextureAsset(gameSystem& game, std::string_view name) {
   return nullptr;
 }
 
-// The whole picture is unpacked here, not when it is first drawn, so that bytes with a whole header
-// but a picture cut short are refused rather than taken for a picture.
 int DecodeIntoSlot(gameSystem& game, int no, std::span<const uint8_t> bytes, int type) {
-  std::optional<engine::Image> image = engine::DecodeImage(bytes);
-  const engine::Filter filter = type ? engine::Filter::kBilinear : engine::Filter::kPoint;
-  SetTexture(game, no, image ? engine::Texture::FromImage(std::move(*image), filter) : nullptr);
+  SetTexture(
+      game, no,
+      engine::Texture::Decode(bytes, type ? engine::Filter::kBilinear : engine::Filter::kPoint));
   return HoldsTexture(game, no) ? no : -1;
 }
 

@@ -1,7 +1,14 @@
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "draw2d/draw_fixture.h"
 #include "draw2d/image_tables.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
+#include "platform/files/bundles.h"
 
 namespace cathedrion {
 namespace {
@@ -94,6 +101,30 @@ TEST_F(MaterialsTest, AMissingPictureIsCountedButNotLogged) {
   EXPECT_EQ(engine_.log().size(), logged);
   EXPECT_TRUE(engine_->missing_assets().contains("no_such_picture"));
   EXPECT_TRUE(engine_->missing_assets().contains("set1_149"));
+}
+
+// A bundled picture cut short after a whole header is a loading failure like a missing one: no
+// texture in the slot, -1, and nothing logged, neither now nor when the slot is drawn.
+TEST_F(MaterialsTest, ABundledPictureCutShortAfterItsHeaderIsNoPicture) {
+  const std::string folder = ::testing::TempDir() + "cut_bundle/";
+  std::filesystem::create_directories(folder);
+  game.mem_path = folder;
+  const auto path = get_data_bundle_name(game, "set1_149");
+  ASSERT_TRUE(path);
+  std::ifstream in(std::string(CATHEDRION_DATA_DIR "/resources/set1_149.png"), std::ios::binary);
+  std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GT(png.size(), 40u);
+  png.resize(40);
+  zip_t* bundle = zip_open(path->c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  zip_file_add(bundle, "set1_149.png", zip_source_buffer(bundle, png.data(), png.size(), 0), 0);
+  ASSERT_EQ(zip_close(bundle), 0);
+
+  const size_t logged = engine_.log().size();
+  EXPECT_EQ(makeTexture_png(game, kSlot, "set1_149", 0), -1);
+  EXPECT_FALSE(game.isTexLoadSuccess[kSlot]);
+  if (game.tex_tbl[kSlot]) game.tex_tbl[kSlot]->Pixels();
+  EXPECT_EQ(engine_.log().size(), logged);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(MaterialsTest, APadPictureTakesTheFirstFreeSlotPastTheImageSlots) {

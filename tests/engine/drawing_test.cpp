@@ -113,6 +113,19 @@ TEST_F(DrawingTest, APointIsDrawnWhereTheCameraSaysAndTexturesStandUpright) {
   EXPECT_EQ(color_at({4.4f, 1, 0}), 0);
 }
 
+// A PNG is unpacked when first drawn, so a file cut short must be refused when it is read.
+TEST_F(DrawingTest, APngCutShortAnywhereIsNoTexture) {
+  Image image{8, 8, Bytes(8 * 8 * 4)};
+  for (size_t at = 0; at < image.rgba.size(); ++at) image.rgba[at] = static_cast<uint8_t>(at * 37);
+  const Bytes png = EncodePng(image);
+  const TexturePtr whole = Texture::Decode(png);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->Pixels().rgba, image.rgba);
+  for (const size_t kept : {size_t{33}, png.size() / 2, png.size() - 12, png.size() - 1}) {
+    EXPECT_FALSE(Texture::Decode(ByteView(png).first(kept))) << kept << " of " << png.size();
+  }
+}
+
 TEST_F(DrawingTest, LightsAndFogActOnLitMaterials) {
   AddSquare({0, 0, 5}, kWhite, "Lit");
   SceneAtmosphere().ambient = kBlack;

@@ -15,19 +15,33 @@ constexpr uint32_t kMaxPictureSide = 16384;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+uint32_t NumberAt(ByteView file, size_t at) {
+  return static_cast<uint32_t>(file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 |
+                               file[at + 3]);
+}
+
 // From the header alone; nothing when `file` is no PNG.
 std::optional<Size> PngSize(ByteView file) {
   constexpr size_t kWidthOffset = 16, kHeightOffset = 20, kHeaderSize = 24;
   if (file.size() < kHeaderSize || !AsText(file).starts_with("\x89PNG\r\n\x1a\n"))
     return std::nullopt;
-  const auto number_at = [file](size_t at) {
-    return static_cast<uint32_t>(file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 |
-                                 file[at + 3]);
-  };
-  const uint32_t width = number_at(kWidthOffset), height = number_at(kHeightOffset);
+  const uint32_t width = NumberAt(file, kWidthOffset), height = NumberAt(file, kHeightOffset);
   if (std::min(width, height) == 0 || std::max(width, height) > kMaxPictureSide)
     return std::nullopt;
   return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Whether the chunks of a PNG follow one another whole from its signature to its end chunk: a file
+// cut short anywhere fails. It reads only the chunks' lengths, not what they hold.
+bool IsWholePng(ByteView file) {
+  constexpr size_t kSignatureSize = 8, kChunkFrame = 12, kTypeOffset = 4;
+  for (size_t at = kSignatureSize; file.size() - at >= kChunkFrame;) {
+    const size_t length = NumberAt(file, at);
+    if (length > file.size() - at - kChunkFrame) return false;
+    if (AsText(file.subspan(at + kTypeOffset, 4)) == "IEND") return true;
+    at += kChunkFrame + length;
+  }
+  return false;
 }
 
 }  // namespace
@@ -66,6 +80,7 @@ Bytes EncodePng(const Image& image) {
 
 TexturePtr Texture::Decode(ByteView encoded, Filter filter) {
   if (const std::optional<Size> size = PngSize(encoded)) {
+    if (!IsWholePng(encoded)) return nullptr;
     TexturePtr texture = FromImage({size->width, size->height, {}}, filter);
     texture->encoded_.assign(encoded.begin(), encoded.end());
     return texture;

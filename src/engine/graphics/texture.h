@@ -34,7 +34,8 @@ enum class Wrap { kClamp, kRepeat };
 // A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1).
 class Texture {
  public:
-  // From PNG or JPEG; null when it is neither. A PNG is not unpacked until it is first drawn.
+  // From PNG or JPEG; null when it is neither, or is cut short. A PNG is not unpacked until it is
+  // first drawn: only that its chunks run whole to its end is checked here.
   static TexturePtr Decode(ByteView encoded, Filter filter = Filter::kBilinear);
   static TexturePtr FromImage(Image image, Filter filter = Filter::kBilinear);
 

@@ -10,6 +10,7 @@ constexpr int kItemTextLines = 3;
 extern const std::array<Text, 288> item_setumei_tbl;
 
 // Five flavour lines for each event item.
+constexpr int kItemFlavorLines = 5;
 extern const std::array<Text, 480> item_flavor_tbl;
 
 // Two lines for each hint of the defeat screen.

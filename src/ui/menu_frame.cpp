@@ -17,6 +17,7 @@
 #include "economy/currencies.h"
 #include "economy/inventory.h"
 #include "engine/base/text.h"
+#include "menus/items/descriptions.h"
 #include "pictures/widgets.h"
 #include "pictures/windows.h"
 #include "platform/input/keys.h"
@@ -232,8 +233,7 @@ void description_draw(gameSystem& game, std::span<const std::u16string_view> str
 }
 
 void item_description_draw(gameSystem& game, int main_x, int main_y, int main_w) {
-  int number = DescribedEntry(game);
-  if (number >= item::kFirstEventItem) number -= item::kFirstEventItem;
+  const int number = ItemTextEntry(DescribedEntry(game));
   const int first = ISTR::kItemTextLines * number;
   if (number < 0 || first + 1 >= std::ssize(ISTR::item_setumei_tbl)) return;
   for (int line = 0; line < 2; ++line) {

@@ -42,11 +42,6 @@ std::vector<std::u16string> EntryLines(gameSystem& game, List<Text> table, int e
   return lines;
 }
 
-// An event item shares the texts of the ordinary item of its number.
-int TextEntryOf(int itemID) {
-  return itemID < item::kFirstEventItem ? itemID : itemID - item::kFirstEventItem;
-}
-
 void DrawShopWindow(gameSystem& game, int x, int y, int height, int alpha) {
   paint::Window(game, x, y, kShopWindowWidth, height, window_style::kPanel, alpha);
   paint::Divider(game, x + kShopWindowWidth / 2, y + 46, 406);
@@ -108,12 +103,16 @@ int DrawEquipmentRow(gameSystem& game, int value, bool armour, const ButtonData&
 
 }  // namespace
 
+int ItemTextEntry(int itemID) {
+  return itemID < item::kFirstEventItem ? itemID : itemID - item::kFirstEventItem;
+}
+
 std::vector<std::u16string> GetItemDescription(gameSystem& game, int itemID) {
-  return EntryLines(game, ISTR::item_setumei_tbl, TextEntryOf(itemID), ISTR::kItemTextLines);
+  return EntryLines(game, ISTR::item_setumei_tbl, ItemTextEntry(itemID), ISTR::kItemTextLines);
 }
 
 std::vector<std::u16string> GetItemFlavorText(gameSystem& game, int itemID) {
-  return EntryLines(game, ISTR::item_flavor_tbl, TextEntryOf(itemID), 5);
+  return EntryLines(game, ISTR::item_flavor_tbl, ItemTextEntry(itemID), ISTR::kItemFlavorLines);
 }
 
 std::u16string GetSkillName(int card) {
@@ -161,11 +160,11 @@ void ArmorDescriptionDraw(gameSystem& game, int win_x, int win_y, const ArmorDat
   if (data.itemID != -1) DrawComparisonHeading(game, data, u"DEF", data.def, win_x, win_y);
   // An armour's id is its entry itself: ids from 400 on are not event items here.
   if (game.gameLibWork.shousaiDrawFlg) {
-    paint::Lines(game, EntryLines(game, ISTR::item_flavor_tbl, data.itemID, 5), win_x + 15,
-                 win_y + 65, 20);
+    paint::Lines(game, EntryLines(game, ISTR::item_flavor_tbl, data.itemID, ISTR::kItemFlavorLines),
+                 win_x + 15, win_y + 65, 20);
   } else {
-    paint::Lines(game, EntryLines(game, ISTR::item_setumei_tbl, data.itemID, 3), win_x + 15,
-                 win_y + 58, 23);
+    paint::Lines(game, EntryLines(game, ISTR::item_setumei_tbl, data.itemID, ISTR::kItemTextLines),
+                 win_x + 15, win_y + 58, 23);
   }
   paint::FontSize(game, paint::kUsualFontSize);
 }

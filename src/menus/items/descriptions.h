@@ -12,6 +12,9 @@ namespace cathedrion {
 
 struct gameSystem;
 
+// The entry of an item's texts: an event item shares the texts of the ordinary item of its number.
+int ItemTextEntry(int itemID);
+
 // The description and the flavour text of an item; one empty line when it has none.
 std::vector<std::u16string> GetItemDescription(gameSystem& game, int itemID);
 std::vector<std::u16string> GetItemFlavorText(gameSystem& game, int itemID);

@@ -213,6 +213,17 @@ void ClearFileProgress(gameSystem& game) {
   game.data_download_progress_keep = 0;
 }
 
+void StartRetryPause(gameSystem& game, int frames) {
+  game.data_download_retry_frame = engine::FrameCount() + frames;
+}
+
+RetryPause StepRetryPause(gameSystem& game, int retries) {
+  if (game.data_download_retry_frame == 0) return RetryPause::kNone;
+  if (engine::FrameCount() < game.data_download_retry_frame) return RetryPause::kWaiting;
+  game.data_download_retry_frame = 0;
+  return ++game.data_download_retry_cnt > retries ? RetryPause::kTooMany : RetryPause::kRetry;
+}
+
 void StartDownloadClock(gameSystem& game) {
   game.www_load_size = 0;
   game.photon_www_time_out = engine::UptimeMilliseconds() + kFirstByteMilliseconds;

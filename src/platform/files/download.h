@@ -39,6 +39,12 @@ void ver_file_write(gameSystem& game, const std::string& path, engine::ByteView 
 std::string DownloadAddress(std::string_view remote_name);
 // Clears the progress within the file in hand.
 void ClearFileProgress(gameSystem& game);
+// A failed file is tried again after a pause, which the frames go on through.
+void StartRetryPause(gameSystem& game, int frames);
+enum class RetryPause { kNone, kWaiting, kRetry, kTooMany };
+// Where the pause of the file in hand stands. The frame that ends it counts the failure, and
+// answers kRetry, or kTooMany once the file has failed more than `retries` times.
+RetryPause StepRetryPause(gameSystem& game, int retries);
 // Starts the clock of a transfer, and tells whether it has run out.
 void StartDownloadClock(gameSystem& game);
 bool IsDownloadOverdue(const gameSystem& game);

@@ -14,7 +14,7 @@ namespace cathedrion {
 namespace {
 
 constexpr int kVersionRetries = 3;
-constexpr int kVersionRetryPauseFrames = 60;
+constexpr int kVersionRetryPauseFrames = engine::kStepsPerSecond;
 constexpr engine::HttpLimits kVersionLimits = {.timeout_milliseconds = 60'000,
                                                .max_bytes = 64 << 10};
 
@@ -28,14 +28,12 @@ FetchState RequestVersionFetch(gameSystem& game) {
 // as running until it is tried again or has failed too often.
 FetchState RetryVersionFetch(gameSystem& game) {
   if (game.data_download_retry_cnt > kVersionRetries) return FetchState::kFailed;
-  if (game.data_download_retry_frame == 0) {
-    game.data_download_retry_frame = engine::FrameCount() + kVersionRetryPauseFrames;
-    return FetchState::kRunning;
+  if (game.data_download_retry_frame == 0) StartRetryPause(game, kVersionRetryPauseFrames);
+  switch (StepRetryPause(game, kVersionRetries)) {
+    case RetryPause::kRetry: return RequestVersionFetch(game);
+    case RetryPause::kTooMany: return FetchState::kFailed;
+    default: return FetchState::kRunning;
   }
-  if (engine::FrameCount() < game.data_download_retry_frame) return FetchState::kRunning;
-  game.data_download_retry_frame = 0;
-  return ++game.data_download_retry_cnt > kVersionRetries ? FetchState::kFailed
-                                                          : RequestVersionFetch(game);
 }
 
 // The letters, digits, commas and equals signs of a line, full-width ones as their ASCII forms.

@@ -134,21 +134,17 @@ void StartDownloads(gameSystem& game) {
   game.coroutine_make_flg = task_request::kDataDownload;
 }
 
-// The file in hand is tried again after a pause, which the frames go on through.
-void Retry(gameSystem& game) {
-  game.data_download_retry_frame = engine::FrameCount() + kRetryPauseFrames;
-}
+void Retry(gameSystem& game) { StartRetryPause(game, kRetryPauseFrames); }
 
 // Whether a failed file waits to be tried again. Once the pause is over, `task` is asked for again,
 // until the file has failed too often.
 bool WaitToRetry(gameSystem& game, int8_t task) {
-  if (game.data_download_retry_frame == 0) return false;
-  if (engine::FrameCount() < game.data_download_retry_frame) return true;
-  game.data_download_retry_frame = 0;
-  if (++game.data_download_retry_cnt > kRetries)
-    Interrupt(game.gameLibWork, StartStep::kError);
-  else
-    game.coroutine_make_flg = task;
+  switch (StepRetryPause(game, kRetries)) {
+    case RetryPause::kNone: return false;
+    case RetryPause::kWaiting: break;
+    case RetryPause::kRetry: game.coroutine_make_flg = task; break;
+    case RetryPause::kTooMany: Interrupt(game.gameLibWork, StartStep::kError); break;
+  }
   return true;
 }
 

@@ -225,6 +225,21 @@ TEST_F(DeviceTest, ThePushTopicWaitsForAnalyticsAndTheRemindersAreCancelled) {
               ElementsAre("game.vorna.support.localNotification.almOff(currentActivity)"));
 }
 
+// The push and reminder component may sit on a scene object and be found there; waking it up
+// and running it does nothing, even with analytics ready.
+TEST_F(DeviceTest, ThePushComponentSitsOnAnObjectAndDoesNothingOfItsOwn) {
+  game.analytics_init = true;
+  game.topic_code = "kept";
+  engine::SceneObject* object = engine::CreateObject("Messaging");
+  auto* messaging = object->Add<FirebaseMessaging>();
+  Step(2);
+  EXPECT_EQ(object->Get<FirebaseMessaging>(), messaging);
+  EXPECT_EQ(engine::FindComponent<FirebaseMessaging>("Messaging"), messaging);
+  EXPECT_TRUE(messaging->IsRunning());
+  EXPECT_EQ(game.topic_code, "kept");
+  EXPECT_THAT(engine_->device_calls(), ElementsAre());
+}
+
 // The terms bridge asks nothing before its library object is made, and makes it once.
 TEST_F(DeviceTest, TheTermsBridgeMakesItsLibraryOnce) {
   auto* terms = engine::CreateObject("Terms")->Add<vornaEulaOvrum>();

@@ -166,5 +166,21 @@ TEST_F(WarpTest, AWholeBoxTestTakesPositionsAsSixteenBits) {
   EXPECT_EQ(worp_hit_chk(game, walker, 180, 65536 + 60, 0), 0);
 }
 
+// Only the whole-box test takes the position as 16 bits; the corner test of mode 1 is given the
+// position as it stands, so a position past 16 bits is no corner hit.
+TEST_F(WarpTest, TheCornerTestTakesThePositionAsItStands) {
+  Enter({"......", ".P....", "......"});
+  const int walker = Make({.x = 5, .y = 2, .image_num = 20, .char_type = char_type::kPerson});
+  app.gchr_atr_size_x[walker] = app.gchr_atr_size_y[walker] = 2 * kCellSize;  // never fits whole
+  app.worp_chr_cnt = 1;
+  app.worp_flg[0] = warp_origin::kScript;
+  app.worp_x[0] = 3 * kCellSize;
+  app.worp_y[0] = kCellSize;
+  app.worp_atr_size_x[0] = app.worp_atr_size_y[0] = kCellSize;
+  EXPECT_EQ(worp_hit_chk(game, walker, 180 + 10, 60 + 10, 1), 0);  // the corner rule itself
+  EXPECT_EQ(worp_hit_chk(game, walker, 65536 + 180, 60, 1), -1);
+  EXPECT_EQ(worp_hit_chk(game, walker, 180, 65536 + 60, 1), -1);
+}
+
 }  // namespace
 }  // namespace cathedrion

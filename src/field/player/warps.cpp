@@ -115,13 +115,14 @@ int worp_hit_chk(gameSystem& game, int num, int x, int y, int mode) {
   auto& app = game.gameLibWork;
   const bool person = app.gchr_char_type[num] == char_type::kPerson;
   if (!person && (num != app.plyIdx || IsRiding(game))) return RefuseWarp(game);
-  // Positions are 16-bit, so a wider number wraps before the box is tested.
-  x = static_cast<int16_t>(x);
-  y = static_cast<int16_t>(y);
+  // The whole-box test takes positions as 16-bit, so a wider number wraps there;
+  // the corner test of mode 1 takes the position as it stands.
+  const int bx = static_cast<int16_t>(x);
+  const int by = static_cast<int16_t>(y);
   for (int area = 0; area < app.worp_chr_cnt; ++area) {
     const RectInt rect = WarpRect(game, area);
-    const bool inside = x >= rect.x && x + app.gchr_atr_size_x[num] <= rect.x + rect.width &&
-                        y >= rect.y && y + app.gchr_atr_size_y[num] <= rect.y + rect.height;
+    const bool inside = bx >= rect.x && bx + app.gchr_atr_size_x[num] <= rect.x + rect.width &&
+                        by >= rect.y && by + app.gchr_atr_size_y[num] <= rect.y + rect.height;
     if (!app.worp_flg[area] || !(inside || (mode == 1 && worp_hani_chk(game, x, y, area))))
       continue;
     if (person) return area;

@@ -39,7 +39,6 @@ constexpr int kOpenGoods = 17;  // rows of the exchange before the story is fini
 constexpr int kPassiveKind = 14;
 constexpr int kSettleScreenButton = 1;
 constexpr int kNextTabScreenButton = 101;
-constexpr int kDigitSheet = 1;  // the digits of the owned counts on the rows
 
 void AddShopRow(GameLib& app, int item_no, int price) {
   app.shop_item_list[app.mnuMax] = static_cast<int16_t>(item_no);
@@ -202,7 +201,7 @@ void menu_shop_init(gameSystem& game, int mode) {
   game.shop_tab_list = {0};
   if (mode != shop_request::kNone) {
     app.menuBupLoadFlg = true;
-    LoadSystemSheet(game, kDigitSheet);
+    LoadSystemSheet(game, kShopDigitSheet);
   }
   StockShop(game, mode);
   app.shop_all_price = 0;

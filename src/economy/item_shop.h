@@ -18,6 +18,9 @@ constexpr int kSale = 1;
 constexpr int kExchange = 8;  // for the premium currency
 }  // namespace shop_kind
 
+// The system sheet of the digits that the shop counts with, loaded when it opens.
+constexpr int kShopDigitSheet = 1;
+
 // What a script or the shop hub asks `menu_shop_init` for.
 namespace shop_request {
 constexpr int kNone = 0;

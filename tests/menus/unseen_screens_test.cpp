@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/text_store.h"
+#include "draw2d/image_groups.h"
 #include "economy/currencies.h"
 #include "economy/gacha/boxes.h"
 #include "economy/gacha/prize.h"
@@ -132,6 +133,8 @@ TEST_F(UnseenScreens, TheExchangeCountsAsksAndSettles) {
 TEST_F(UnseenScreens, TheShopsDescriptionWindowsOfItemsAndEquipment) {
   AddItem(game, 0, 3);
   Run(kToTheHub);
+  // The shop loads the sheet of its count digits when it opens; the hub has not.
+  LoadSystemSheet(game, kShopDigitSheet);
   const auto keep_stacked = [](gameSystem& game) { game.gameLibWork.cptDrw |= layer::kStacked; };
   add_menu(
       game, keep_stacked,

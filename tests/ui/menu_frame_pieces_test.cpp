@@ -160,9 +160,19 @@ TEST_F(MenuFramePieces, ASkillsDescriptionIsTheFirstTwoOfItsFourLines) {
 }
 
 // Item descriptions hold three lines for each entry, and event items share the entry of their
-// number.
+// number, with the party's name put in; an id past the entries, or a sliding list, shows nothing.
 TEST_F(MenuFramePieces, AnItemsDescriptionIsTheFirstTwoOfItsThreeLines) {
-  for (const auto& [item, entry] : {std::pair{1, 1}, {7, 7}, {403, 3}}) {
+  constexpr int kNone = -1;
+  app.ply_name_tbl[0] = u"ミナ";
+  for (const auto& [item, entry] : {std::pair{1, 1},
+                                    {7, 7},
+                                    {399, kNone},
+                                    {400, 0},
+                                    {403, 3},
+                                    {449, 49},
+                                    {459, 59},
+                                    {496, kNone},
+                                    {-1, kNone}}) {
     app.have_item_list[0] = 9;
     app.have_item_list[1] = static_cast<int16_t>(item);
     app.have_item_list_max = 2;
@@ -171,13 +181,17 @@ TEST_F(MenuFramePieces, AnItemsDescriptionIsTheFirstTwoOfItsThreeLines) {
     const auto got = Take();
     game.font_size = 18;
     __setColor(game, 0xFFFFFF);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; entry != kNone && i < 2; ++i)
       drawString_sub(game, get_pname_chg(game, ISTR::item_setumei_tbl[3 * entry + i]), 300,
                      216 + 26 * i, text_style::kCentred | text_style::kShadow);
     const auto want = Take();
-    EXPECT_FALSE(want.empty()) << item;
+    EXPECT_EQ(want.empty(), entry == kNone) << item;
     EXPECT_EQ(got, want) << item;
   }
+  app.have_item_list[1] = 1;
+  app.menu_pos_spd_x = 4;
+  item_description_draw(game, 100, 200, 400);
+  EXPECT_TRUE(Take().empty());
   app.have_item_list_max = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <vector>
 
 #include "economy/daily_bonus.h"
 #include "engine/system/clock.h"
@@ -270,15 +271,23 @@ TEST_F(NetworkTest, ThePartsOfABundleCountAsDownloads) {
   EXPECT_EQ(get_all_data_download_idx(game, 1), 4);
 }
 
+// Every try follows the failed one by a second; a failed fetch stays failed, with its end code,
+// and is not tried again.
 TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
+  std::vector<int64_t> tried_at, failed_at;
   const auto fetch = [&] {
+    tried_at.clear();
+    failed_at.clear();
     file_down_init(game);
     file_down_set(game, "version.txt");
     FetchState state = FetchState::kRunning;
     for (int frame = 0; frame < 600 && state == FetchState::kRunning; ++frame) {
       if (std::exchange(game.coroutine_make_flg, task_request::kNone) ==
-          task_request::kVersionDownload)
+          task_request::kVersionDownload) {
+        tried_at.push_back(engine::FrameCount());
         Run(coroutine_ver_download(game));
+        failed_at.push_back(engine::FrameCount());
+      }
       engine_.Step();
       state = file_down_get_state(game);
     }
@@ -286,6 +295,12 @@ TEST_F(NetworkTest, TheVersionFileIsTriedFourTimesAndThenRead) {
   };
   EXPECT_EQ(fetch(), FetchState::kFailed);
   EXPECT_EQ(server_.requests().size(), 4u);
+  ASSERT_EQ(tried_at.size(), 4u);
+  for (size_t i = 1; i < tried_at.size(); ++i) EXPECT_EQ(tried_at[i] - failed_at[i - 1], 61) << i;
+  EXPECT_EQ(game.data_download_end_flg, download_end::kNetworkFailure);
+  engine_.Step();
+  EXPECT_EQ(file_down_get_state(game), FetchState::kFailed);
+  EXPECT_EQ(game.coroutine_make_flg, task_request::kNone);
 
   Offer("version.txt",
         LoopbackServer::Ok(

@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/gl/objects.h"
@@ -123,6 +125,39 @@ TEST_F(DrawingTest, APngCutShortAnywhereIsNoTexture) {
   EXPECT_EQ(whole->Pixels().rgba, image.rgba);
   for (const size_t kept : {size_t{33}, png.size() / 2, png.size() - 12, png.size() - 1}) {
     EXPECT_FALSE(Texture::Decode(ByteView(png).first(kept))) << kept << " of " << png.size();
+  }
+}
+
+// A JPEG is whole when its segments lead to a scan whose data runs to the end marker, not when an
+// end marker stands anywhere: the one of a thumbnail does not count, and bytes may follow the last.
+TEST_F(DrawingTest, AJpegCutShortIsNoTexture) {
+  constexpr int kSide = 64;
+  Image image{kSide, kSide, Bytes(kSide * kSide * 4)};
+  for (size_t at = 0; at < image.rgba.size(); ++at) image.rgba[at] = static_cast<uint8_t>(at * 37);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), kSide, kSide, 32,
+                                                            kSide * 4, SDL_PIXELFORMAT_RGBA32);
+  Bytes jpeg(1 << 20);
+  SDL_RWops* stream = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
+  ASSERT_EQ(IMG_SaveJPG_RW(surface, stream, SDL_FALSE, 90), 0) << IMG_GetError();
+  jpeg.resize(SDL_RWtell(stream));
+  SDL_RWclose(stream);
+  SDL_FreeSurface(surface);
+  const Bytes thumbnail{0xFF, 0xE1, 0x00, 0x08, 0xFF, 0xD8, 0xFF, 0xD9, 0xFF, 0xD9};
+  Bytes with_thumbnail(jpeg.begin(), jpeg.begin() + 2);
+  with_thumbnail.insert(with_thumbnail.end(), thumbnail.begin(), thumbnail.end());
+  with_thumbnail.insert(with_thumbnail.end(), jpeg.begin() + 2, jpeg.end());
+  Bytes with_tail = jpeg;
+  with_tail.insert(with_tail.end(), {0xFF, 0xD8, 0x00, 0x12});
+
+  for (const Bytes* whole : {&jpeg, &with_thumbnail, &with_tail}) {
+    const TexturePtr texture = Texture::Decode(*whole);
+    ASSERT_TRUE(texture) << whole->size();
+    EXPECT_EQ(texture->width(), kSide);
+  }
+  for (const Bytes* cut : {&jpeg, &with_thumbnail}) {
+    for (const size_t kept : {size_t{3}, cut->size() / 2, cut->size() - 2, cut->size() - 1}) {
+      EXPECT_FALSE(Texture::Decode(ByteView(*cut).first(kept))) << kept << " of " << cut->size();
+    }
   }
 }
 

@@ -44,6 +44,45 @@ bool IsWholePng(ByteView file) {
   return false;
 }
 
+constexpr uint8_t kJpegMark = 0xFF, kJpegStuffed = 0x00, kJpegTemporary = 0x01;
+constexpr uint8_t kJpegFirstRestart = 0xD0, kJpegLastRestart = 0xD7, kJpegStart = 0xD8,
+                  kJpegEnd = 0xD9, kJpegScan = 0xDA;
+
+// The place of the code of the next JPEG marker from `at`, or the end of `file`. It passes over the
+// data of a scan, in which FF 00 stands for FF and restart markers may stand, and over fill bytes.
+size_t NextJpegMarker(ByteView file, size_t at) {
+  for (;; ++at) {
+    at = std::find(file.begin() + at, file.end(), kJpegMark) - file.begin();
+    if (file.size() - at < 2) return file.size();
+    const uint8_t code = file[at + 1];
+    const bool restart = code >= kJpegFirstRestart && code <= kJpegLastRestart;
+    if (code != kJpegStuffed && code != kJpegMark && !restart) return at + 1;
+  }
+}
+
+// Whether a JPEG's segments follow one another whole to a scan, and its data run on to the end
+// marker. A segment is passed over by its length, so the end marker of a thumbnail inside one does
+// not count; bytes after the end marker do not matter.
+bool IsWholeJpeg(ByteView file) {
+  constexpr size_t kLengthSize = 2;
+  if (!AsText(file).starts_with("\xFF\xD8")) return false;
+  bool scanned = false;
+  for (size_t at = NextJpegMarker(file, 2); at < file.size(); at = NextJpegMarker(file, at)) {
+    const uint8_t code = file[at++];
+    if (code == kJpegEnd) return scanned;
+    if (code == kJpegStart || code == kJpegTemporary) continue;
+    if (file.size() - at < kLengthSize) return false;
+    const size_t length = static_cast<size_t>(file[at] << 8 | file[at + 1]);
+    if (length < kLengthSize || length > file.size() - at) return false;
+    at += length;
+    scanned = scanned || code == kJpegScan;
+  }
+  return false;
+}
+
+// Whether `file` is a PNG or a JPEG that is not cut short.
+bool IsWholePicture(ByteView file) { return PngSize(file) ? IsWholePng(file) : IsWholeJpeg(file); }
+
 }  // namespace
 
 int Image::RgbAt(int x, int y) const {
@@ -52,7 +91,7 @@ int Image::RgbAt(int x, int y) const {
 }
 
 std::optional<Image> DecodeImage(ByteView encoded) {
-  if (!PngSize(encoded) && !AsText(encoded).starts_with("\xFF\xD8")) return std::nullopt;
+  if (!IsWholePicture(encoded)) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
   const SurfacePtr surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
   if (!surface) return std::nullopt;

@@ -19,7 +19,7 @@ struct Image {
   int RgbAt(int x, int y) const;
 };
 
-// From PNG or JPEG, and to PNG.
+// From PNG or JPEG, nothing when it is neither or is cut short; and to PNG.
 std::optional<Image> DecodeImage(ByteView encoded);
 Bytes EncodePng(const Image& image);
 

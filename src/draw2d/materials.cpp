@@ -39,10 +39,11 @@ engine::TexturePtr LoadTextureAsset(gameSystem& game, std::string_view name) {
   return nullptr;
 }
 
+// Bytes are unpacked at once, so that a picture whose pixels are spoilt fails here, as the caller
+// expects, and not as a blank picture when it is first drawn.
 int DecodeIntoSlot(gameSystem& game, int no, std::span<const uint8_t> bytes, int type) {
-  SetTexture(
-      game, no,
-      engine::Texture::Decode(bytes, type ? engine::Filter::kBilinear : engine::Filter::kPoint));
+  const engine::Filter filter = type ? engine::Filter::kBilinear : engine::Filter::kPoint;
+  SetTexture(game, no, engine::Texture::Decode(bytes, filter, engine::Unpack::kNow));
   return HoldsTexture(game, no) ? no : -1;
 }
 

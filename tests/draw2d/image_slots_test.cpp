@@ -19,12 +19,14 @@ std::vector<uint8_t> PictureBytes() {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The big-endian word at `at` of a PNG.
+size_t PictureWord(const std::vector<uint8_t>& png, size_t at) {
+  return static_cast<uint32_t>(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+}
+
 // The width and height that a PNG's header gives.
 std::pair<int, int> PictureSize(const std::vector<uint8_t>& png) {
-  const auto word = [&](int at) {
-    return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
-  };
-  return {word(16), word(20)};
+  return {static_cast<int>(PictureWord(png, 16)), static_cast<int>(PictureWord(png, 20))};
 }
 
 class ImageSlotsTest : public DrawTest {
@@ -124,13 +126,27 @@ TEST_F(ImageSlotsTest, BytesBecomeAPictureOnlyWhenTheyHoldOne) {
   EXPECT_EQ(Iget_image_height(game, -1), 0);
 }
 
-// Bytes that cannot be decoded are no picture, even when their header is whole.
-TEST_F(ImageSlotsTest, APictureCutShortAfterItsHeaderIsNoPicture) {
+// Bytes that cannot be unpacked are no picture, even when their header is whole or their chunks
+// run whole to the end, and nothing is logged then or later.
+TEST_F(ImageSlotsTest, BytesThatCannotBeUnpackedAreNoPicture) {
   const auto png = PictureBytes();
-  image_delete(game, kSystemSlot);
-  EXPECT_EQ(image_set(game, png, kSystemSlot, 40), -1);
-  EXPECT_EQ(app.img_type_tbl[kSystemSlot], 0);
-  ExpectEmpty(kSystemSlot);
+  auto spoilt = png;
+  size_t at = 8;
+  while (std::string(spoilt.begin() + at + 4, spoilt.begin() + at + 8) != "IDAT")
+    at += 12 + PictureWord(spoilt, at);
+  for (size_t i = at + 10; i < at + 4 + PictureWord(spoilt, at); ++i) spoilt[i] ^= 0x5A;
+
+  const size_t logged = engine_.log().size();
+  for (const auto& [bytes, size] :
+       {std::pair{png, 40}, {spoilt, static_cast<int>(spoilt.size())}}) {
+    image_delete(game, kSystemSlot);
+    EXPECT_EQ(image_set(game, bytes, kSystemSlot, size), -1) << size;
+    EXPECT_EQ(app.img_type_tbl[kSystemSlot], 0);
+    EXPECT_FALSE(game.isTexLoadSuccess[kSystemSlot]);
+    ExpectEmpty(kSystemSlot);
+    if (game.tex_tbl[kSystemSlot]) game.tex_tbl[kSystemSlot]->Pixels();
+  }
+  EXPECT_EQ(engine_.log().size(), logged);
 }
 
 TEST_F(ImageSlotsTest, ACopiedPictureLeavesItsOldSlotEmpty) {

@@ -117,8 +117,9 @@ Bytes EncodePng(const Image& image) {
   return file;
 }
 
-TexturePtr Texture::Decode(ByteView encoded, Filter filter) {
-  if (const std::optional<Size> size = PngSize(encoded)) {
+TexturePtr Texture::Decode(ByteView encoded, Filter filter, Unpack unpack) {
+  const std::optional<Size> size = PngSize(encoded);
+  if (size && unpack == Unpack::kWhenDrawn) {
     if (!IsWholePng(encoded)) return nullptr;
     TexturePtr texture = FromImage({size->width, size->height, {}}, filter);
     texture->encoded_.assign(encoded.begin(), encoded.end());

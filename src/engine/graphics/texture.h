@@ -30,13 +30,17 @@ struct GpuResource {
 
 enum class Filter { kPoint, kBilinear };
 enum class Wrap { kClamp, kRepeat };
+// When a PNG's pixels are unpacked: at once, so that a picture whose pixels are spoilt is refused,
+// or when it is first drawn, which keeps loading quick but finds a spoilt picture only then.
+enum class Unpack { kNow, kWhenDrawn };
 
 // A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1).
 class Texture {
  public:
-  // From PNG or JPEG; null when it is neither, or is cut short. A PNG is not unpacked until it is
-  // first drawn: only that its chunks run whole to its end is checked here.
-  static TexturePtr Decode(ByteView encoded, Filter filter = Filter::kBilinear);
+  // From PNG or JPEG; null when it is neither, or is cut short, or is unpacked now and cannot be.
+  // A JPEG is always unpacked now.
+  static TexturePtr Decode(ByteView encoded, Filter filter = Filter::kBilinear,
+                           Unpack unpack = Unpack::kWhenDrawn);
   static TexturePtr FromImage(Image image, Filter filter = Filter::kBilinear);
 
   std::string name;

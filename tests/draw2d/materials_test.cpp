@@ -1,6 +1,5 @@
 #include <zip.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -106,9 +105,7 @@ TEST_F(MaterialsTest, AMissingPictureIsCountedButNotLogged) {
 // A bundled picture cut short after a whole header is a loading failure like a missing one: no
 // texture in the slot, -1, and nothing logged, neither now nor when the slot is drawn.
 TEST_F(MaterialsTest, ABundledPictureCutShortAfterItsHeaderIsNoPicture) {
-  const std::string folder = ::testing::TempDir() + "cut_bundle/";
-  std::filesystem::create_directories(folder);
-  game.mem_path = folder;
+  game.mem_path = Binding::get_mem_path();
   const auto path = get_data_bundle_name(game, "set1_149");
   ASSERT_TRUE(path);
   std::ifstream in(std::string(CATHEDRION_DATA_DIR "/resources/set1_149.png"), std::ios::binary);
@@ -124,7 +121,6 @@ TEST_F(MaterialsTest, ABundledPictureCutShortAfterItsHeaderIsNoPicture) {
   EXPECT_FALSE(game.isTexLoadSuccess[kSlot]);
   if (game.tex_tbl[kSlot]) game.tex_tbl[kSlot]->Pixels();
   EXPECT_EQ(engine_.log().size(), logged);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(MaterialsTest, APadPictureTakesTheFirstFreeSlotPastTheImageSlots) {

@@ -161,6 +161,41 @@ TEST_F(DrawingTest, AJpegCutShortIsNoTexture) {
   }
 }
 
+// Restart markers between the units of a scan, and fill bytes before a marker, carry no length and
+// end nothing: a JPEG written with them is whole, and cut short it is none. The picture is two
+// grey 8 x 8 units, each coded as a DC difference of 0 and an end of block.
+TEST_F(DrawingTest, AJpegWithRestartMarkersAndFillBytesIsWhole) {
+  const auto segment = [](uint8_t code, const Bytes& body) {
+    const size_t length = body.size() + 2;
+    Bytes bytes{0xFF, code, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)};
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return bytes;
+  };
+  Bytes quantisation(65, 1);
+  quantisation[0] = 0;
+  Bytes dc_codes(18);  // one code of one bit, for a difference of 0
+  dc_codes[1] = 1;
+  Bytes ac_codes = dc_codes;  // the same, for the end of block
+  ac_codes[0] = 0x10;
+  const Bytes fill{0xFF, 0xFF}, units{0x3F, 0xFF, 0xD0, 0x3F}, end{0xFF, 0xFF, 0xD9};
+
+  Bytes jpeg{0xFF, 0xD8};
+  for (const Bytes& part :
+       {segment(0xDB, quantisation), segment(0xC0, {8, 0, 8, 0, 16, 1, 1, 0x11, 0}),
+        segment(0xC4, dc_codes), segment(0xC4, ac_codes), segment(0xDD, {0, 1}), fill,
+        segment(0xDA, {1, 1, 0, 0, 63, 0}), units, end}) {
+    jpeg.insert(jpeg.end(), part.begin(), part.end());
+  }
+
+  const TexturePtr texture = Texture::Decode(jpeg, Filter::kPoint, Unpack::kNow);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->width(), 16);
+  EXPECT_EQ(texture->height(), 8);
+  EXPECT_NEAR(texture->Pixels().RgbAt(12, 4) & 0xFF, 128, 2);
+  for (size_t kept = 0; kept < jpeg.size(); ++kept)
+    EXPECT_FALSE(Texture::Decode(ByteView(jpeg).first(kept))) << kept << " of " << jpeg.size();
+}
+
 TEST_F(DrawingTest, LightsAndFogActOnLitMaterials) {
   AddSquare({0, 0, 5}, kWhite, "Lit");
   SceneAtmosphere().ambient = kBlack;

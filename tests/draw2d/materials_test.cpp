@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "draw2d/draw_fixture.h"
+#include "draw2d/image_slots.h"
 #include "draw2d/image_tables.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
@@ -100,6 +101,18 @@ TEST_F(MaterialsTest, AMissingPictureIsCountedButNotLogged) {
   EXPECT_EQ(engine_.log().size(), logged);
   EXPECT_TRUE(engine_->missing_assets().contains("no_such_picture"));
   EXPECT_TRUE(engine_->missing_assets().contains("set1_149"));
+}
+
+// A picture data file that is not there is told by the result and the empty slot alone, as a
+// missing texture asset is.
+TEST_F(MaterialsTest, AMissingPictureDataFileIsNotLogged) {
+  const size_t logged = engine_.log().size();
+  EXPECT_EQ(makeTexture(game, kSlot, std::string_view("no_such_picture_file"), 1), -1);
+  EXPECT_FALSE(game.isTexLoadSuccess[kSlot]);
+  image_ptn_set_name(game, "no_such_sheet", 40, {}, 0, 1, 120);
+  EXPECT_EQ(game.shared_data.all_img[40], -1);
+  EXPECT_THAT(std::vector(engine_.log().begin() + logged, engine_.log().end()), testing::IsEmpty());
+  EXPECT_TRUE(engine_->missing_assets().contains("no_such_picture_file"));
 }
 
 // A bundled picture cut short after a whole header is a loading failure like a missing one: no

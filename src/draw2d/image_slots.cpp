@@ -69,7 +69,7 @@ void java_image_ptn_set_file_png(gameSystem& game, std::string_view file, int im
 void java_image_ptn_set_file(gameSystem& game, std::string_view file, int imgIdx,
                              PatternTable ptnTbl, int ptnIdx, int /*pal*/, bool cen_flg) {
   Iimage_free(game, imgIdx);
-  const auto bytes = sysFile::fread_buff(game, file, true);
+  const auto bytes = sysFile::fread_buff(game, file, true, engine::Need::kCounted);
   if (bytes.empty()) return;
   game.shared_data.all_img[imgIdx] = makeTexture(game, imgIdx, bytes, 1);
   RegisterPatterns(game, file, imgIdx, ptnTbl, ptnIdx, cen_flg);

@@ -116,7 +116,8 @@ int makeTexture(gameSystem& game, int no, std::span<const uint8_t> buff, int typ
 }
 
 int makeTexture(gameSystem& game, int no, std::string_view name, int type) {
-  return DecodeIntoSlot(game, no, sysFile::fread_buff(game, name, true), type);
+  return DecodeIntoSlot(game, no, sysFile::fread_buff(game, name, true, engine::Need::kCounted),
+                        type);
 }
 
 int makeTexture_png(gameSystem& game, int no, std::string_view name, int /*type*/) {

@@ -67,11 +67,12 @@ int scr_file_read(gameSystem& game, std::string_view scr_name, int num1, int num
 
 namespace sysFile {
 
-engine::ByteView fread_buff(gameSystem& game, std::string_view name, bool japan) {
+engine::ByteView fread_buff(gameSystem& game, std::string_view name, bool japan,
+                            engine::Need need) {
   game.file_buff.clear();
   if (!japan && name.find("set1") != name.npos)
     FillFileBuffer(game, "e" + std::string(name), engine::Need::kOptional);
-  if (game.file_buff.empty()) FillFileBuffer(game, name, engine::Need::kRequired);
+  if (game.file_buff.empty()) FillFileBuffer(game, name, need);
   return game.file_buff;
 }
 

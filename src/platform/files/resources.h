@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/resources.h"
 #include "engine/base/bytes.h"
 #include "platform/files/bundles.h"
 
@@ -29,8 +30,10 @@ namespace sysFile {
 constexpr int kBufferSize = 409'600;
 
 // The asset, until the next call; empty if it is missing or larger than kBufferSize. Unless
-// `japan` is set, its English form is tried first.
-engine::ByteView fread_buff(gameSystem& game, std::string_view name, bool japan);
+// `japan` is set, its English form is tried first. A missing asset is counted and logged as
+// `need` says.
+engine::ByteView fread_buff(gameSystem& game, std::string_view name, bool japan,
+                            engine::Need need = engine::Need::kRequired);
 // The asset, of any size.
 std::optional<engine::Bytes> fread(gameSystem& game, std::string_view name);
 // The asset, or `size` bytes of it, into `buf` from `st`. Answer the bytes copied.

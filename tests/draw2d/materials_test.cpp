@@ -113,6 +113,7 @@ TEST_F(MaterialsTest, AMissingPictureDataFileIsNotLogged) {
   EXPECT_EQ(game.shared_data.all_img[40], -1);
   EXPECT_THAT(std::vector(engine_.log().begin() + logged, engine_.log().end()), testing::IsEmpty());
   EXPECT_TRUE(engine_->missing_assets().contains("no_such_picture_file"));
+  EXPECT_TRUE(engine_->missing_assets().contains("no_such_sheet_001"));
 }
 
 // A bundled picture cut short after a whole header is a loading failure like a missing one: no

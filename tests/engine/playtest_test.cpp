@@ -36,16 +36,42 @@ TEST(PlayScript, SaysWhereAndHowItFailed) {
   EXPECT_THAT(FailureOf(driver, "include " + loop), testing::EndsWith("nested too deeply"));
 }
 
+// The places at which two arrays differ, with both values, for a failure that says where.
+template <typename Array>
+std::vector<std::string> Differences(const Array& first, const Array& second) {
+  std::vector<std::string> differences;
+  for (size_t index = 0; index < first.size(); ++index) {
+    if (first[index] != second[index])
+      differences.push_back(std::to_string(index) + ": " + std::to_string(first[index]) + " then " +
+                            std::to_string(second[index]));
+  }
+  return differences;
+}
+
 TEST(Driver, TwoGamesInOneProcessEndInTheSameState) {
+  struct End {
+    cathedrion::Variables variables;
+    cathedrion::Flags flags;
+    cathedrion::SystemSave system;
+    std::array<int64_t, 2> random;
+    int32_t frame;
+    engine::Md5Digest picture;
+  };
   const auto play = [] {
     Driver driver({.allow_missing_assets = true});
     RunScript(driver, "until phase 7\nwait 120");
     const auto& app = driver.game().gameLibWork;
-    return std::tuple(app.scr_hensu, app.scr_flg, app.sys_save, app.srnd_w, app.sysTim,
-                      engine::Md5(engine::CaptureScreen().rgba));
+    return End{app.scr_hensu, app.scr_flg, app.sys_save,
+               app.srnd_w,    app.sysTim,  engine::Md5(engine::CaptureScreen().rgba)};
   };
-  const auto first = play();
-  EXPECT_TRUE(play() == first);
+  const End first = play();
+  const End second = play();
+  EXPECT_THAT(Differences(first.variables, second.variables), testing::IsEmpty());
+  EXPECT_THAT(Differences(first.flags, second.flags), testing::IsEmpty());
+  EXPECT_THAT(Differences(first.system, second.system), testing::IsEmpty());
+  EXPECT_EQ(first.random, second.random);
+  EXPECT_EQ(first.frame, second.frame);
+  EXPECT_EQ(first.picture, second.picture);
 }
 
 TEST(Driver, TouchesLandWhereTheyAreAimedOnAnyScreen) {

@@ -18,7 +18,7 @@ check() {
 }
 
 check release
-# The leak checker's tracer now and then crashes at the exit of a test that drew (see
+# The leak checker's tracer has crashed now and then at the exit of a test that drew (see
 # cmake/Tests.cmake), so a test that fails here runs once more; a leak or a fault fails both times.
 check asan --label-regex unit --repeat until-pass:2
 ctest --preset asan --parallel "$(nproc)" --tests-regex '^monkey\.'

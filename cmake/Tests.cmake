@@ -25,10 +25,10 @@ foreach(area IN LISTS areas)
   # Under ctest the leak checker's tracer can crash at the exit of a test that drew through the GL
   # driver, while it stops the driver's own threads, though the test itself passed (the same run
   # outside ctest finds no leak). It has done so every time in the 2D drawing tests and in the
-  # message pictures, which are run without the leak checker, and now and then elsewhere. The asan
-  # test preset has Mesa paint on the test's own thread (LP_NUM_THREADS=0), so that no driver
-  # thread is left for the tracer to stop, and the sanitized run of test.sh tries a failed test
-  # once more.
+  # message pictures, and now and then elsewhere. The asan test preset has Mesa paint on the test's
+  # own thread (LP_NUM_THREADS=0), so that no driver thread is left for the tracer to stop; those
+  # two still run without the leak checker, as they did where it crashed every time, and the
+  # sanitized run of test.sh tries a failed test once more.
   set(unchecked "")
   if(area STREQUAL "draw2d")
     set(unchecked "*")

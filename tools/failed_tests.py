@@ -9,13 +9,15 @@ reads
     failed: TEST: WHAT | WHAT | ...
 
 where the WHATs are the test's own words of failure (a check's file and line, the values it
-compared), and a sanitizer's report cut to its error, its first frames and its summary. Lines that
-only say a test started or ended are left out. Prints nothing when no test failed.
+compared), and a sanitizer's report cut to its error, its first frames and its summary, with the
+project's own paths made relative. Lines that only say a test started or ended are left out.
+Prints nothing when no test failed.
 """
 import pathlib
 import re
 import sys
 
+ROOT = pathlib.Path(__file__).resolve().parent.parent
 LONGEST_LINE = 900
 FRAMES_KEPT = 4
 LAST_LINES = 5
@@ -67,7 +69,7 @@ def what_went_wrong(output):
             frames -= 1
         elif not in_failure:
             continue
-        kept.append(re.sub(r"^==\d+==", "", text))
+        kept.append(re.sub(r"^==\d+==", "", text).replace(f"{ROOT}/", ""))
     if not kept:
         kept = [text for text in map(str.strip, output)
                 if text and not BANNER.match(text) and not set(text) <= {"-", "="}]

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/system/files.h"
@@ -55,14 +56,18 @@ TEST(Driver, TwoGamesInOneProcessEndInTheSameState) {
     cathedrion::SystemSave system;
     std::array<int64_t, 2> random;
     int32_t frame;
-    engine::Md5Digest picture;
+    std::string picture;  // the digest of the last frame's picture, in hex
   };
   const auto play = [] {
     Driver driver({.allow_missing_assets = true});
     RunScript(driver, "until phase 7\nwait 120");
     const auto& app = driver.game().gameLibWork;
-    return End{app.scr_hensu, app.scr_flg, app.sys_save,
-               app.srnd_w,    app.sysTim,  engine::Md5(engine::CaptureScreen().rgba)};
+    return End{app.scr_hensu,
+               app.scr_flg,
+               app.sys_save,
+               app.srnd_w,
+               app.sysTim,
+               fmt::format("{:02x}", fmt::join(engine::Md5(engine::CaptureScreen().rgba), ""))};
   };
   const End first = play();
   const End second = play();

@@ -10,17 +10,17 @@ import unittest
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCRIPT = ROOT / "tools" / "failed_tests.py"
 
-# Each test prints what a test program of that kind prints.
+# Each test prints what a test program of that kind prints; the project's paths are made relative.
 OUTPUTS = {
     "passes": """
         [ RUN      ] A.Passes
         [       OK ] A.Passes (3 ms)
     """,
-    "check": """
+    "check": f"""
         Running main() from gtest_main.cc
         [ RUN      ] Driver.TwoGames
         a log line of the game
-        tests/engine/playtest_test.cpp:73: Failure
+        {ROOT}/tests/engine/playtest_test.cpp:73: Failure
         Expected equality of these values:
           first.frame
             Which is: 492

@@ -31,9 +31,9 @@ check asan --label-regex unit --repeat until-pass:2
 ctest --preset asan --parallel "$(nproc)" --tests-regex '^monkey\.' || failed asan
 
 # Quarantined: under the sanitizers in CI, and only there, the test of two games in one process has
-# failed on every try, and CI showed no more than its name; it never failed here. The optimised run
-# above holds it. Here it runs once more and says how it went, without stopping the run, until the
-# cause is known.
+# failed on every try, and CI showed no more than its name; it has never failed on a developer's
+# machine. The optimised run above holds it. Here it runs once more and says how it went, without
+# stopping the run, until the cause is known.
 if ctest --preset asan --label-regex quarantine >build/asan/quarantine.log 2>&1; then
   echo "quarantined, under the sanitizers: passed"
 else

@@ -10,10 +10,18 @@ find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run --Werror
 
 # A long run is often read at its end only, where ctest names the tests that failed and no more:
-# say there what each of them reported, and stop.
+# say there what each of them reported, from ctest's log and what it printed, and stop.
 failed() {
-  python3 tools/failed_tests.py "build/$1"
+  python3 tools/failed_tests.py "build/$1" "$2" || true
   exit 1
+}
+
+# Runs the tests of a preset, keeping what ctest prints in that file beside the build too.
+run_tests() {
+  local preset=$1 console=$2
+  shift 2
+  ctest --preset "$preset" --parallel "$(nproc)" "$@" 2>&1 | tee "build/$preset/$console" ||
+    failed "$preset" "build/$preset/$console"
 }
 
 check() {
@@ -21,23 +29,26 @@ check() {
   shift
   cmake --preset "$preset" --log-level=WARNING -DCATHEDRION_WERROR=ON
   cmake --build --preset "$preset"
-  ctest --preset "$preset" --parallel "$(nproc)" "$@" || failed "$preset"
+  run_tests "$preset" tests.log "$@"
 }
 
 check release
 # The leak checker's tracer has crashed now and then at the exit of a test that drew (see
 # cmake/Tests.cmake), so a test that fails here runs once more; a leak or a fault fails both times.
 check asan --label-regex unit --repeat until-pass:2
-ctest --preset asan --parallel "$(nproc)" --tests-regex '^monkey\.' || failed asan
+run_tests asan monkeys.log --tests-regex '^monkey\.'
 
 # Quarantined: under the sanitizers in CI, and only there, the test of two games in one process has
 # failed on every try, and CI showed no more than its name; it has never failed on a developer's
-# machine. The optimised run above holds it. Here it runs once more and says how it went, without
-# stopping the run, until the cause is known.
-if ctest --preset asan --label-regex quarantine >build/asan/quarantine.log 2>&1; then
+# machine. The optimised run above still runs it, and fails on it. Here it runs once more and says
+# how it went, without stopping the run, until the cause is known.
+quarantine=build/asan/quarantine.log
+if ctest --preset asan --label-regex quarantine >"$quarantine" 2>&1; then
   echo "quarantined, under the sanitizers: passed"
 else
-  python3 tools/failed_tests.py build/asan >build/asan/quarantine.said
-  [[ -s build/asan/quarantine.said ]] || tail -3 build/asan/quarantine.log >build/asan/quarantine.said
-  sed 's/^/quarantined, under the sanitizers: /' build/asan/quarantine.said
+  said=$(python3 tools/failed_tests.py build/asan "$quarantine" || true)
+  if [[ -z $said ]] && grep -q '^No tests were found' "$quarantine"; then
+    said="no test ran"
+  fi
+  sed 's/^/quarantined, under the sanitizers: /' <<<"${said:-failed, as $quarantine says}"
 fi

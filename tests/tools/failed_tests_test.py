@@ -59,8 +59,17 @@ OUTPUTS = {
 }
 
 
+# Tests that end otherwise than by a failing exit code, or fail only once.
+COMMANDS = {
+    "timeout": "echo sleeping; sleep 30",
+    "crash": "echo before the crash; kill -SEGV $$",
+    "flaky": "if [ -f tried ]; then echo the second try; else touch tried; echo the first try; "
+             "exit 1; fi",
+}
+
+
 def run_failing_project(folder):
-    """Runs a project whose tests print OUTPUTS, all but 'passes' failing, and gives its build."""
+    """Runs a project of failing tests twice at most each, and gives its build and ctest's words."""
     source = folder / "source"
     source.mkdir()
     tests = []
@@ -69,14 +78,20 @@ def run_failing_project(folder):
         code = 0 if name == "passes" else 1
         tests.append(f'add_test(NAME area.{name} COMMAND sh -c "cat {source}/{name}.txt; '
                      f'exit {code}")')
+    for name, command in COMMANDS.items():
+        (source / f"{name}.sh").write_text(command + "\n")
+        tests.append(f"add_test(NAME area.{name} COMMAND sh {source}/{name}.sh)")
+    tests.append("set_tests_properties(area.timeout PROPERTIES TIMEOUT 1)")
     (source / "CMakeLists.txt").write_text(
         "cmake_minimum_required(VERSION 3.20)\nproject(failing NONE)\nenable_testing()\n" +
         "\n".join(tests) + "\n")
     build = folder / "build"
     subprocess.run(["cmake", "-S", source, "-B", build], check=True, capture_output=True)
-    subprocess.run(["ctest", "--test-dir", build, "--repeat", "until-pass:2"],
-                   capture_output=True)
-    return build
+    console = folder / "ctest.log"
+    with console.open("w") as out:
+        subprocess.run(["ctest", "--test-dir", build, "--parallel", "4", "--repeat",
+                        "until-pass:2"], stdout=out, stderr=subprocess.STDOUT, cwd=build)
+    return build, console
 
 
 class FailedTestsTest(unittest.TestCase):
@@ -84,20 +99,26 @@ class FailedTestsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
-        build = run_failing_project(pathlib.Path(cls.folder.name))
-        said = subprocess.run([sys.executable, SCRIPT, build], check=True, capture_output=True,
-                              text=True).stdout
+        build, console = run_failing_project(pathlib.Path(cls.folder.name))
+        said = subprocess.run([sys.executable, SCRIPT, build, console], check=True,
+                              capture_output=True, text=True).stdout
         cls.lines = said.splitlines()
 
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
 
+    def lines_of(self, test):
+        return [line.removeprefix(f"failed: area.{test}") for line in self.lines
+                if line.startswith(f"failed: area.{test}:") or
+                line.startswith(f"failed: area.{test} (")]
+
     def line_of(self, test):
-        lines = [line for line in self.lines if line.startswith(f"failed: area.{test}: ")]
-        # Each failed test was tried twice.
+        lines = self.lines_of(test)
+        # Each failed test was tried twice, and said the same both times.
         self.assertEqual(len(lines), 2, self.lines)
-        return lines[0].removeprefix(f"failed: area.{test}: ")
+        self.assertEqual(lines[0], lines[1])
+        return lines[0].removeprefix(": ")
 
     def test_a_passed_test_is_not_named(self):
         self.assertFalse([line for line in self.lines if "area.passes" in line])
@@ -121,6 +142,16 @@ class FailedTestsTest(unittest.TestCase):
     def test_output_with_no_failure_in_it_gives_its_last_lines(self):
         self.assertEqual(self.line_of("quiet"),
                          "line 2 | line 3 | line 4 | line 5 | the last words")
+
+    def test_the_cause_of_a_timeout_or_a_crash_comes_from_ctests_words(self):
+        # The log gives no cause; ctest's closing list gives it for the last try.
+        self.assertEqual(self.lines_of("timeout"), [": sleeping", " (Timeout): sleeping"])
+        self.assertEqual(self.lines_of("crash"),
+                         [": before the crash", " (SEGFAULT): before the crash"])
+
+    def test_a_try_that_failed_before_one_passed_says_so(self):
+        self.assertEqual(self.lines_of("flaky"),
+                         [": the first try (passed when tried again)"])
 
     def test_no_log_says_nothing(self):
         with tempfile.TemporaryDirectory() as empty:

@@ -51,4 +51,13 @@ else
     said="no test ran"
   fi
   sed 's/^/quarantined, under the sanitizers: /' <<<"${said:-failed, as $quarantine says}"
+  # What may tell the cause apart: the same test without the leak checker, which runs at its exit,
+  # and what this process may do.
+  again=failed
+  ASAN_OPTIONS=detect_leaks=0 ctest --preset asan --label-regex quarantine \
+    >"$quarantine.again" 2>&1 && again=passed
+  status=$(grep -E '^(TracerPid|NoNewPrivs|Seccomp|CapEff):' /proc/self/status | tr -s ' \t' ' ' |
+    paste -sd ';' || true)
+  echo "quarantined, without the leak checker: $again; open files $(ulimit -n), locked memory" \
+    "$(ulimit -l), stack $(ulimit -s), virtual memory $(ulimit -v); $status"
 fi

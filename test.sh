@@ -16,7 +16,7 @@ failed() {
   exit 1
 }
 
-# Runs the tests of a preset, keeping what ctest prints in that file beside the build too.
+# Runs the tests of a preset, keeping what ctest prints in the given file in its build folder too.
 run_tests() {
   local preset=$1 console=$2
   shift 2
@@ -40,8 +40,8 @@ run_tests asan monkeys.log --tests-regex '^monkey\.'
 
 # Quarantined: under the sanitizers in CI, and only there, the test of two games in one process has
 # failed on every try, and CI showed no more than its name; it has never failed on a developer's
-# machine. The optimised run above still runs it, and fails on it. Here it runs once more and says
-# how it went, without stopping the run, until the cause is known.
+# machine. The optimised run above still runs it, and a failure of it fails the run. Here it runs
+# once more and says how it went, without stopping the run, until the cause is known.
 quarantine=build/asan/quarantine.log
 if ctest --preset asan --label-regex quarantine >"$quarantine" 2>&1; then
   echo "quarantined, under the sanitizers: passed"

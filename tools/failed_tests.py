@@ -13,7 +13,7 @@ compared) and a sanitizer's report cut to its error, its first frames and its su
 says neither gives its last lines. The project's own paths are made relative, and lines that only
 say that a test started or ended are left out. CONSOLE is what ctest printed: it alone names the
 CAUSE of a test's last try where that was not a failing exit code (a timeout, a crash), which the
-log leaves out. Prints nothing when no test failed.
+log leaves out, and names a test that could not start. Prints nothing when no test failed.
 """
 import pathlib
 import re
@@ -91,9 +91,11 @@ def what_went_wrong(output):
 
 def causes(console):
     """Each failed test's cause as ctest's closing list gives it, where it is not a failed exit."""
-    found = {}
+    found, listing = {}, False
     for line in console.splitlines():
-        if (match := FAILED_TEST.match(line)) and match.group(2) != "Failed":
+        if line.startswith("The following tests FAILED:"):
+            listing = True
+        elif listing and (match := FAILED_TEST.match(line)) and match.group(2) != "Failed":
             found[match.group(1)] = match.group(2)
     return found
 
@@ -119,6 +121,10 @@ def main():
         if len(line) + len(later) > LONGEST_LINE:
             line = line[:LONGEST_LINE - len(later) - 3] + "..."
         print(line + later)
+    # A test that could not start leaves no failed try in the log.
+    for test, cause in cause_of.items():
+        if test not in last_try or tries[last_try[test]][1]:
+            print(f"failed: {test} ({cause}): it did not start")
 
 
 if __name__ == "__main__":

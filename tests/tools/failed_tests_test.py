@@ -1,5 +1,6 @@
 """The one-line account of each failed test, read from the log of a real ctest run."""
 
+import os
 import pathlib
 import subprocess
 import sys
@@ -46,6 +47,14 @@ OUTPUTS = {
 
         SUMMARY: AddressSanitizer: 24 byte(s) leaked in 1 allocation(s).
     """,
+    # Lines like the log's own, a path of the project and a word that plain ASCII cannot take.
+    "strange": f"""
+        1/9 Test: area.other
+        Output:
+        Test Passed.
+        "area.other" end time: Jan 01 00:00 UTC
+        {ROOT}/tests/ran.cpp ran à vide
+    """,
     "quiet": """
         ----------
         line 1
@@ -82,6 +91,7 @@ def run_failing_project(folder):
         (source / f"{name}.sh").write_text(command + "\n")
         tests.append(f"add_test(NAME area.{name} COMMAND sh {source}/{name}.sh)")
     tests.append("set_tests_properties(area.timeout PROPERTIES TIMEOUT 1)")
+    tests.append(f"add_test(NAME area.missing COMMAND {folder}/no-such-program)")
     (source / "CMakeLists.txt").write_text(
         "cmake_minimum_required(VERSION 3.20)\nproject(failing NONE)\nenable_testing()\n" +
         "\n".join(tests) + "\n")
@@ -101,7 +111,8 @@ class FailedTestsTest(unittest.TestCase):
         cls.folder = tempfile.TemporaryDirectory()
         build, console = run_failing_project(pathlib.Path(cls.folder.name))
         said = subprocess.run([sys.executable, SCRIPT, build, console], check=True,
-                              capture_output=True, text=True).stdout
+                              capture_output=True, text=True,
+                              env={**os.environ, "PYTHONIOENCODING": "ascii"}).stdout
         cls.lines = said.splitlines()
 
     @classmethod
@@ -143,11 +154,19 @@ class FailedTestsTest(unittest.TestCase):
         self.assertEqual(self.line_of("quiet"),
                          "line 2 | line 3 | line 4 | line 5 | the last words")
 
+    def test_output_like_the_logs_own_lines_is_the_tests_own(self):
+        self.assertEqual(self.line_of("strange"),
+                         '1/9 Test: area.other | Output: | Test Passed. | '
+                         '"area.other" end time: Jan 01 00:00 UTC | tests/ran.cpp ran \\xe0 vide')
+
     def test_the_cause_of_a_timeout_or_a_crash_comes_from_ctests_words(self):
         # The log gives no cause; ctest's closing list gives it for the last try.
         self.assertEqual(self.lines_of("timeout"), [": sleeping", " (Timeout): sleeping"])
         self.assertEqual(self.lines_of("crash"),
                          [": before the crash", " (SEGFAULT): before the crash"])
+
+    def test_a_test_that_could_not_start_is_named_from_ctests_words(self):
+        self.assertEqual(self.lines_of("missing"), [" (Not Run): it did not start"])
 
     def test_a_try_that_failed_before_one_passed_says_so(self):
         self.assertEqual(self.lines_of("flaky"),

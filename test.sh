@@ -53,11 +53,14 @@ else
   sed 's/^/quarantined, under the sanitizers: /' <<<"${said:-failed, as $quarantine says}"
   # What may tell the cause apart: the same test without the leak checker, which runs at its exit,
   # and what this process may do.
-  again=failed
-  ASAN_OPTIONS=detect_leaks=0 ctest --preset asan --label-regex quarantine \
-    >"$quarantine.again" 2>&1 && again=passed
-  status=$(grep -E '^(TracerPid|NoNewPrivs|Seccomp|CapEff):' /proc/self/status | tr -s ' \t' ' ' |
-    paste -sd ';' || true)
-  echo "quarantined, without the leak checker: $again; open files $(ulimit -n), locked memory" \
-    "$(ulimit -l), stack $(ulimit -s), virtual memory $(ulimit -v); $status"
+  if [[ $said != "no test ran" ]]; then
+    again=failed
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+      ctest --preset asan --label-regex quarantine >"$quarantine.again" 2>&1 && again=passed
+    status=$(grep -E '^(TracerPid|NoNewPrivs|Seccomp|CapEff):' /proc/self/status |
+      tr -s ' \t' ' ' | paste -sd ';' || true)
+    scope=$(cat /proc/sys/kernel/yama/ptrace_scope 2>/dev/null || echo none)
+    echo "quarantined, without the leak checker: $again; open files $(ulimit -n), locked memory" \
+      "$(ulimit -l), stack $(ulimit -s), virtual memory $(ulimit -v); $status; ptrace scope $scope"
+  fi
 fi

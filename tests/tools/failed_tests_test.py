@@ -54,6 +54,7 @@ OUTPUTS = {
         Test Passed.
         "area.other" end time: Jan 01 00:00 UTC
         {ROOT}/tests/ran.cpp ran à vide
+          1 - area.other (Timeout)
     """,
     "quiet": """
         ----------
@@ -99,8 +100,10 @@ def run_failing_project(folder):
     subprocess.run(["cmake", "-S", source, "-B", build], check=True, capture_output=True)
     console = folder / "ctest.log"
     with console.open("w") as out:
-        subprocess.run(["ctest", "--test-dir", build, "--parallel", "4", "--repeat",
-                        "until-pass:2"], stdout=out, stderr=subprocess.STDOUT, cwd=build)
+        # As the presets have it, so that the tests' output reaches the console too.
+        subprocess.run(["ctest", "--test-dir", build, "--parallel", "4", "--output-on-failure",
+                        "--repeat", "until-pass:2"], stdout=out, stderr=subprocess.STDOUT,
+                       cwd=build)
     return build, console
 
 
@@ -156,8 +159,10 @@ class FailedTestsTest(unittest.TestCase):
 
     def test_output_like_the_logs_own_lines_is_the_tests_own(self):
         self.assertEqual(self.line_of("strange"),
-                         '1/9 Test: area.other | Output: | Test Passed. | '
-                         '"area.other" end time: Jan 01 00:00 UTC | tests/ran.cpp ran \\xe0 vide')
+                         'Output: | Test Passed. | "area.other" end time: Jan 01 00:00 UTC | '
+                         'tests/ran.cpp ran \\xe0 vide | 1 - area.other (Timeout)')
+        # A line like ctest's closing list, printed by a test, names no cause.
+        self.assertEqual(self.lines_of("other"), [])
 
     def test_the_cause_of_a_timeout_or_a_crash_comes_from_ctests_words(self):
         # The log gives no cause; ctest's closing list gives it for the last try.
